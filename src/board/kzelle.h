@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+
+#include "board/karte.h"
+#include "board/nnzelle.h"
+
+// 1 while the plan in memory equals the file last loaded or saved; every
+// change sets it to 0.
+extern std::int16_t altdatei;
+
+// The board matrix: one card per cell of anzx columns, anzy rows and anzz
+// sheets (0-based x, y, z). The storage has three levels so that no block
+// grows with more than one dimension: the sheet table, a row table per sheet
+// and a block of anzx cards per row. No operation checks its coordinates.
+class KZelle : public NNZelle {
+public:
+    // States of the storage.
+    static constexpr int komplett = 0;
+    static constexpr int fehlerZeilentabelle = 1;  // failed at the row table of fehlblatt
+    static constexpr int fehlerZeile = 2;          // failed at row fehlzeile of fehlblatt
+    static constexpr int nichts = 99;
+
+    KZelle() = default;
+    virtual ~KZelle() = default;
+
+    // Creates the storage for x * y * z cards (contents not cleared); the
+    // bytes obtained, 0 when memory is short.
+    long neu(int x, int y, int z);
+    // Releases whatever storage exists; the dimensions stay.
+    void null();
+    void grund();
+    void nullsetzen(int x, int y, int z);
+
+    int gibanzx() const { return anzx_; }
+    int gibanzy() const { return anzy_; }
+    int gibanzz() const { return anzz_; }
+    int gibspeicherstand() const { return speicherstand_; }
+    int gibfehlblatt() const { return fehlblatt_; }
+    int gibfehlzeile() const { return fehlzeile_; }
+
+    karte& gibkzelle(int x, int y, int z) { return blaetter_[z][y][x]; }
+    const karte& gibkzelle(int x, int y, int z) const { return blaetter_[z][y][x]; }
+    int kzelleaktiv(int x, int y, int z) const { return gibkzelle(x, y, z).aktiv() ? 1 : 0; }
+
+    void sichern(int x, int y, int z) { sicherung_ = gibkzelle(x, y, z); }
+    void retursichern(int x, int y, int z) { gibkzelle(x, y, z) = sicherung_; }
+
+    void setzen(int x, int y, int z) { gibkzelle(x, y, z).zustand = karte::gesetzt; }
+    void setzenaus(int x, int y, int z) { gibkzelle(x, y, z).zustand = 0; }
+    void setzenanfang(int x, int y, int z) { gibkzelle(x, y, z).zustand |= karte::anfang; }
+    int setzenok(int x, int y, int z) const {
+        return gibkzelle(x, y, z).zustand & karte::gesetzt ? 1 : 0;
+    }
+    int setzenokanfang(int x, int y, int z) const {
+        return gibkzelle(x, y, z).zustand & karte::anfang ? 1 : 0;
+    }
+
+private:
+    using Zeile = platform::Block<karte>;
+    using Zeilentabelle = platform::Block<Zeile>;
+
+    int anzx_ = 0, anzy_ = 0, anzz_ = 0;
+    int speicherstand_ = nichts;
+    int fehlblatt_ = 0, fehlzeile_ = 0;
+    platform::Block<Zeilentabelle> blaetter_;
+    karte sicherung_{};
+};

@@ -1,0 +1,55 @@
+#pragma once
+// Implementations of the platform services that need no window system. They
+// are installed from the start; the Qt program replaces the message boxes.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/memory.h"
+#include "platform/messages.h"
+#include "platform/profile.h"
+
+namespace platform {
+
+// Grants blocks while the plan's storage stays below a budget, half of the
+// machine's physical memory by default, so a plan that cannot fit is refused
+// before the machine starts to swap or the process is killed.
+class SystemMemory : public Memory {
+public:
+    SystemMemory();
+    explicit SystemMemory(std::size_t budget) : budget_(budget) {}
+    bool obtain(std::size_t bytes) override;
+    void release(std::size_t bytes) override;
+    std::size_t freeSpace() const override { return budget_ - live_; }
+
+private:
+    std::size_t budget_;
+    std::size_t live_ = 0;
+};
+
+class SystemClock : public Clock {
+public:
+    std::tm now() override;
+};
+
+// Profile files in the user's configuration folder:
+// $XDG_CONFIG_HOME/kw36/, by default ~/.config/kw36/.
+class IniProfile : public Profile {
+public:
+    std::string read(std::string_view file, std::string_view section, std::string_view key,
+                     std::string_view fallback, std::size_t maxLength) override;
+    bool write(std::string_view file, std::string_view section, std::string_view key,
+               std::string_view value) override;
+    static std::filesystem::path folder();
+};
+
+// Message boxes of a program without windows: "caption: text" on standard
+// error. Questions are answered with their safe choice (No, Cancel).
+class StderrMessages : public MessageBoxes {
+public:
+    Answer show(WindowId owner, std::string_view text, std::string_view caption, Buttons buttons,
+                Icon icon) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/basic/basic.h"
+#include "platform/basic/codepage.h"
+
+namespace platform {
+
+SystemMemory::SystemMemory() {
+    long pages = sysconf(_SC_PHYS_PAGES);
+    long size = sysconf(_SC_PAGESIZE);
+    budget_ = pages > 0 && size > 0 ? static_cast<std::size_t>(pages) * size / 2
+                                    : std::size_t{1} << 30;
+}
+
+bool SystemMemory::obtain(std::size_t bytes) {
+    if (bytes > budget_ - live_) return false;
+    live_ += bytes;
+    return true;
+}
+
+void SystemMemory::release(std::size_t bytes) { live_ -= bytes; }
+
+std::tm SystemClock::now() {
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local;
+}
+
+Answer StderrMessages::show(WindowId, std::string_view text, std::string_view caption,
+                            Buttons buttons, Icon) {
+    std::string line = codepage::toUtf8(caption) + ": " + codepage::toUtf8(text) + "\n";
+    std::fputs(line.c_str(), stderr);
+    switch (buttons) {
+        case Buttons::ok: return Answer::ok;
+        case Buttons::yesNo: return Answer::no;
+        case Buttons::yesNoCancel: return Answer::cancel;
+    }
+    return Answer::ok;
+}
+
+Services& services() {
+    static SystemMemory memory;
+    static StderrMessages messages;
+    static SystemClock clock;
+    static IniProfile profile;
+    static Services installed{&memory, &messages, &clock, &profile};
+    return installed;
+}
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+// The scripted implementation of the platform layer: every procedure of the
+// program runs against it without a display. A test constructs one
+// ScriptedPlatform; it installs itself and puts the previous services back
+// when it goes.
+#include <cstddef>
+#include <ctime>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/memory.h"
+#include "platform/messages.h"
+#include "platform/profile.h"
+
+namespace scripted {
+
+struct Message {
+    platform::WindowId owner;
+    std::string text;
+    std::string caption;
+    platform::Buttons buttons;
+    platform::Icon icon;
+};
+
+// Records every message box; questions are answered from a script. A
+// question that the script does not answer fails the test.
+class Messages : public platform::MessageBoxes {
+public:
+    platform::Answer show(platform::WindowId owner, std::string_view text,
+                          std::string_view caption, platform::Buttons buttons,
+                          platform::Icon icon) override;
+    void answer(platform::Answer a) { script.push_back(a); }
+
+    std::vector<Message> shown;
+    std::deque<platform::Answer> script;
+};
+
+// Grants every request except the N-th one counted from the last failAt, and
+// counts the blocks and bytes that are live.
+class Memory : public platform::Memory {
+public:
+    bool obtain(std::size_t bytes) override;
+    void release(std::size_t bytes) override;
+    std::size_t freeSpace() const override { return std::size_t{1} << 40; }
+
+    void failAt(long n) {
+        failAt_ = n;
+        requests = 0;
+    }
+    long requests = 0;
+    long liveBlocks = 0;
+    std::size_t liveBytes = 0;
+
+private:
+    long failAt_ = 0;
+};
+
+class Clock : public platform::Clock {
+public:
+    std::tm now() override { return time; }
+    std::tm time{};
+};
+
+// Profile files held in memory: file -> "SECTION/Key" -> value.
+class Profile : public platform::Profile {
+public:
+    std::string read(std::string_view file, std::string_view section, std::string_view key,
+                     std::string_view fallback, std::size_t maxLength) override;
+    bool write(std::string_view file, std::string_view section, std::string_view key,
+               std::string_view value) override;
+    std::map<std::string, std::map<std::string, std::string>> files;
+};
+
+class Platform {
+public:
+    Platform();
+    Messages messages;
+    Memory memory;
+    Clock clock;
+    Profile profile;
+
+private:
+    platform::ServicesScope scope_;
+};
+
+}  // namespace scripted
