@@ -1,0 +1,76 @@
+#include "marks/nutzung.h"
+
+namespace {
+
+template <class T>
+void add(T& counter, int delta) {
+    counter = static_cast<T>(counter + delta);
+}
+
+template <class T>
+bool below(T counter, T maximum) {
+    return maximum < 0 || counter < maximum;
+}
+
+template <class T>
+bool above(T counter, T maximum) {
+    return maximum >= 0 && counter > maximum;
+}
+
+}  // namespace
+
+bool Nutzung::zaehle(int bereich, int delta) {
+    switch (bereich) {
+        case alleBereiche:
+            add(anzalles, delta);
+            add(anzblatt, delta);
+            add(anzhinter, delta);
+            add(anzzeile, delta);
+            add(anzspalte, delta);
+            return true;
+        case bereichAlles: add(anzalles, delta); return true;
+        case bereichBlatt: add(anzblatt, delta); return true;
+        case bereichHinter: add(anzhinter, delta); return true;
+        case bereichZeile: add(anzzeile, delta); return true;
+        case bereichSpalte: add(anzspalte, delta); return true;
+        default: return false;
+    }
+}
+
+bool Nutzung::loesche(int bereich) {
+    switch (bereich) {
+        case alleBereiche: anzalles = anzblatt = 0; anzhinter = anzzeile = anzspalte = 0; return true;
+        case bereichAlles: anzalles = 0; return true;
+        case bereichBlatt: anzblatt = 0; return true;
+        case bereichHinter: anzhinter = 0; return true;
+        case bereichZeile: anzzeile = 0; return true;
+        case bereichSpalte: anzspalte = 0; return true;
+        default: return false;
+    }
+}
+
+bool Nutzung::kleinermax() const {
+    return below(anzalles, maxalles) && below(anzblatt, maxblatt) &&
+           below(anzhinter, maxhinter) && below(anzzeile, maxzeile) &&
+           below(anzspalte, maxspalte);
+}
+
+bool Nutzung::groessermax(std::string& liste) const {
+    const struct {
+        bool exceeded;
+        const char* name;
+    } areas[] = {
+        {above(anzalles, maxalles), " Gesamt -"},
+        {above(anzblatt, maxblatt), " Blatt -"},
+        {above(anzhinter, maxhinter), " Hinter -"},
+        {above(anzzeile, maxzeile), " Zeile -"},
+        {above(anzspalte, maxspalte), " Spalte -"},
+    };
+    bool any = false;
+    for (const auto& a : areas) {
+        if (!a.exceeded) continue;
+        liste += a.name;
+        any = true;
+    }
+    return any;
+}
