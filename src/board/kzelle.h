@@ -1,12 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "board/altdatei.h"
 #include "board/karte.h"
 #include "board/nnzelle.h"
-
-// 1 while the plan in memory equals the file last loaded or saved; every
-// change sets it to 0.
-extern std::int16_t altdatei;
 
 // The board matrix: one card per cell of anzx columns, anzy rows and anzz
 // sheets (0-based x, y, z). The storage has three levels so that no block

@@ -1,0 +1,68 @@
+#pragma once
+#include "board/karte.h"
+#include "board/nnzelle.h"
+
+// A fixed number of card places, each holding the marks of one card (never
+// its flags). The tray uses it, and so do the move and swap operations as
+// their temporary store.
+class KRZelle : public NNZelle {
+public:
+    virtual ~KRZelle() = default;
+
+    // Releases the places and obtains n new ones (contents empty); the bytes
+    // obtained, 0 when memory is short (the store then has no places).
+    long neu(int n);
+    // Resizes to n places keeping the first ones; 0 and unchanged when memory
+    // is short.
+    int graen(int n);
+    void null();
+    void grund();
+    int gibanzrei() const { return static_cast<int>(plaetze_.size()); }
+
+    // Moves the card's marks into place i; the card keeps only its flags.
+    int ablegen(int i, karte& k);
+    // Copies place i onto the card's marks; the card's flags stay.
+    int holen(int i, karte& k) const;
+
+protected:
+    bool gueltig(int i) const { return i >= 0 && i < gibanzrei(); }
+    platform::Block<karte> plaetze_;
+};
+
+// The tray of removed cards: places 0 .. letztepos hold cards, oldest first.
+// When it is full the oldest card is dropped, unless the deletion lock
+// ("Löschsperre") is on (loauto = 0); then it refuses.
+class ABZelle : public KRZelle {
+public:
+    void grund();
+
+    int gibletztepos() const { return letztepos_; }
+    int gibauswahlpos() const { return auswahlpos_; }
+    void setauswahlpos(int i) { auswahlpos_ = i; }
+    // The selected card, or none.
+    const karte* gibauswahl() const;
+
+    void loautoein() { loauto_ = 1; }
+    void loautoaus() { loauto_ = 0; }
+    int gibauto() const { return loauto_; }
+
+    bool ablegenok() const { return letztepos_ + 1 < gibanzrei() || loauto_ == 1; }
+    int karteablegen(karte& k);
+    int karteloesch();
+    int kartezeigen(int i, karte& k) const { return i < 0 ? 0 : holen(i, k); }
+
+    // For the plan file: the stored list and its state.
+    void setzliste(int letztepos, int loauto) {
+        letztepos_ = letztepos;
+        loauto_ = loauto;
+    }
+    karte& platz(int i) { return plaetze_[i]; }
+    const karte& platz(int i) const { return plaetze_[i]; }
+
+private:
+    void nachvorne(int ab);  // places ab+1 .. letztepos move one place down
+
+    int letztepos_ = -1;
+    int auswahlpos_ = -1;
+    int loauto_ = 1;
+};
