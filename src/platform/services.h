@@ -9,16 +9,20 @@ class Memory;
 class MessageBoxes;
 class Clock;
 class Profile;
+class Windows;
+class Dialogs;
 
 struct Services {
     Memory* memory;
     MessageBoxes* messageBoxes;
     Clock* clock;
     Profile* profile;
+    Windows* windows;
+    Dialogs* dialogs;
 };
 
 // The installed set. It starts with the implementations of platform/basic,
-// which need no window system.
+// which need no window system (without windows, window requests do nothing).
 Services& services();
 
 // Installs a set for the lifetime of the object and puts the previous one back.

@@ -48,6 +48,12 @@ bool Profile::write(std::string_view file, std::string_view section, std::string
     return true;
 }
 
-Platform::Platform() : scope_({&memory, &messages, &clock, &profile}) {}
+bool Windows::invalidated(platform::WindowId w) const {
+    for (const Invalidation& i : invalidations)
+        if (i.window == w && i.whole) return true;
+    return false;
+}
+
+Platform::Platform() : scope_({&memory, &messages, &clock, &profile, &windows, &dialogs}) {}
 
 }  // namespace scripted

@@ -14,6 +14,8 @@
 #include "platform/memory.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
+#include "platform/window.h"
+#include "support/scripted_dialogs.h"
 
 namespace scripted {
 
@@ -74,6 +76,54 @@ public:
     std::map<std::string, std::map<std::string, std::string>> files;
 };
 
+// Windows that remember what was asked of them.
+class Windows : public platform::Windows {
+public:
+    struct Invalidation {
+        platform::WindowId window;
+        bool whole;  // else rect
+        platform::Rect rect;
+        bool erase;
+        friend bool operator==(const Invalidation&, const Invalidation&) = default;
+    };
+    struct Scroll {
+        int min = 0, max = 0, pos = 0;
+    };
+
+    void invalidate(platform::WindowId w, bool erase) override {
+        invalidations.push_back({w, true, {}, erase});
+    }
+    void invalidate(platform::WindowId w, const platform::Rect& r, bool erase) override {
+        invalidations.push_back({w, false, r, erase});
+    }
+    void update(platform::WindowId w) override { updates.push_back(w); }
+    void show(platform::WindowId w, bool visible) override { shown[w] = visible; }
+    void move(platform::WindowId w, const platform::Rect& r) override { placed[w] = r; }
+    void setCaption(platform::WindowId w, std::string_view text) override {
+        captions[w] = std::string(text);
+    }
+    platform::Size clientSize(platform::WindowId w) override { return sizes[w]; }
+    void setScrollRange(platform::WindowId w, platform::Bar bar, int min, int max,
+                        bool) override {
+        scrolls[{w, bar}].min = min;
+        scrolls[{w, bar}].max = max;
+    }
+    void setScrollPos(platform::WindowId w, platform::Bar bar, int pos, bool) override {
+        scrolls[{w, bar}].pos = pos;
+    }
+
+    // Was the whole window w invalidated?
+    bool invalidated(platform::WindowId w) const;
+
+    std::vector<Invalidation> invalidations;
+    std::vector<platform::WindowId> updates;
+    std::map<platform::WindowId, bool> shown;
+    std::map<platform::WindowId, platform::Rect> placed;
+    std::map<platform::WindowId, std::string> captions;
+    std::map<platform::WindowId, platform::Size> sizes;
+    std::map<std::pair<platform::WindowId, platform::Bar>, Scroll> scrolls;
+};
+
 class Platform {
 public:
     Platform();
@@ -81,6 +131,8 @@ public:
     Memory memory;
     Clock clock;
     Profile profile;
+    Windows windows;
+    Dialogs dialogs;
 
 private:
     platform::ServicesScope scope_;

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/dialog.h"
 #include "platform/memory.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
+#include "platform/window.h"
 
 namespace platform {
 
@@ -50,6 +52,26 @@ class StderrMessages : public MessageBoxes {
 public:
     Answer show(WindowId owner, std::string_view text, std::string_view caption, Buttons buttons,
                 Icon icon) override;
+};
+
+// No windows: requests to windows do nothing; their size is 0.
+class NoWindows : public Windows {
+public:
+    void invalidate(WindowId, bool) override {}
+    void invalidate(WindowId, const Rect&, bool) override {}
+    void update(WindowId) override {}
+    void show(WindowId, bool) override {}
+    void move(WindowId, const Rect&) override {}
+    void setCaption(WindowId, std::string_view) override {}
+    Size clientSize(WindowId) override { return {}; }
+    void setScrollRange(WindowId, Bar, int, int, bool) override {}
+    void setScrollPos(WindowId, Bar, int, bool) override {}
+};
+
+// No dialogs can be shown.
+class NoDialogs : public Dialogs {
+public:
+    int run(WindowId, std::string_view, DialogProcedure&) override { return -1; }
 };
 
 }  // namespace platform

@@ -46,7 +46,9 @@ Services& services() {
     static StderrMessages messages;
     static SystemClock clock;
     static IniProfile profile;
-    static Services installed{&memory, &messages, &clock, &profile};
+    static NoWindows windows;
+    static NoDialogs dialogs;
+    static Services installed{&memory, &messages, &clock, &profile, &windows, &dialogs};
     return installed;
 }
 
