@@ -36,7 +36,7 @@ public:
     virtual ~DialogProcedure() = default;
     // Before the dialog is shown: fill the controls.
     virtual void init(Dialog&) {}
-    virtual void command(Dialog&, int id, Notify) {}
+    virtual void command(Dialog&, int /*id*/, Notify) {}
     // Height of the items of an owner-drawn list.
     virtual int measureItem(Dialog&, int /*control*/) { return 0; }
     virtual void drawItem(Dialog&, const DrawItem&) {}

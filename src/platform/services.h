@@ -11,14 +11,20 @@ class Clock;
 class Profile;
 class Windows;
 class Dialogs;
+class Menus;
+class Cursors;
+class Files;
 
 struct Services {
-    Memory* memory;
-    MessageBoxes* messageBoxes;
-    Clock* clock;
-    Profile* profile;
-    Windows* windows;
-    Dialogs* dialogs;
+    Memory* memory = nullptr;
+    MessageBoxes* messageBoxes = nullptr;
+    Clock* clock = nullptr;
+    Profile* profile = nullptr;
+    Windows* windows = nullptr;
+    Dialogs* dialogs = nullptr;
+    Menus* menus = nullptr;      // the main menu's items by ID
+    Cursors* cursors = nullptr;  // the mouse cursor by name
+    Files* files = nullptr;      // plan files, the file dialogs, temporary files
 };
 
 // The installed set. It starts with the implementations of platform/basic,

@@ -54,6 +54,12 @@ bool Windows::invalidated(platform::WindowId w) const {
     return false;
 }
 
-Platform::Platform() : scope_({&memory, &messages, &clock, &profile, &windows, &dialogs}) {}
+Platform::Platform()
+    : scope_({.memory = &memory,
+              .messageBoxes = &messages,
+              .clock = &clock,
+              .profile = &profile,
+              .windows = &windows,
+              .dialogs = &dialogs}) {}
 
 }  // namespace scripted

@@ -48,7 +48,12 @@ Services& services() {
     static IniProfile profile;
     static NoWindows windows;
     static NoDialogs dialogs;
-    static Services installed{&memory, &messages, &clock, &profile, &windows, &dialogs};
+    static Services installed{.memory = &memory,
+                              .messageBoxes = &messages,
+                              .clock = &clock,
+                              .profile = &profile,
+                              .windows = &windows,
+                              .dialogs = &dialogs};
     return installed;
 }
 

@@ -1,0 +1,32 @@
+// kw36-tool: the command-line companion of KW36. It shares the program's core
+// and shows the program's messages on standard error as "caption: text".
+#include <cstdio>
+#include <cstring>
+
+#include "tool/befehle.h"
+
+namespace {
+
+int aufruf(FILE* out) {
+    std::fputs("usage: kw36-tool COMMAND ARGUMENTS\n\n", out);
+    for (int i = 0; i < befehlanzahl; ++i)
+        std::fprintf(out, "  kw36-tool %s %s\n      %s\n", befehle[i].name, befehle[i].aufruf,
+                     befehle[i].zweck);
+    return 2;
+}
+
+}  // namespace
+
+const Befehl befehle[] = {
+    {"help", "", "shows this text", [](const Argumente&) { return aufruf(stdout), 0; }},
+};
+const int befehlanzahl = sizeof befehle / sizeof befehle[0];
+
+int main(int argc, char** argv) {
+    if (argc < 2) return aufruf(stderr);
+    for (int i = 0; i < befehlanzahl; ++i)
+        if (std::strcmp(argv[1], befehle[i].name) == 0)
+            return befehle[i].ausfuehren(Argumente(argv + 2, argv + argc));
+    std::fprintf(stderr, "kw36-tool: unknown command %s\n", argv[1]);
+    return aufruf(stderr);
+}
