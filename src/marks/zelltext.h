@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "board/karte.h"
+#include "marks/nutzung.h"
+#include "titles/satzliste.h"
+
+// One text mark: its maxima and use counters, its title and description.
+struct Textsatz {
+    Nutzung nutzung;
+    Titelfeld titel{};
+    Textblock text;
+};
+
+// A catalogue of text marks: a numbered list of texts, each counted and
+// limited per area like the colour marks. A card names its text by text
+// number, the index + 1; 0 means no text. A number that names no text of
+// the catalogue (possible only from a damaged file) is treated as no text by
+// every operation.
+class ZellText : public Satzliste<Textsatz> {
+public:
+    using Satzliste::graen;
+    using Satzliste::grundneu;
+
+    // The card's text number in this catalogue (its top or bottom text).
+    virtual int textnummer(const karte& k) const = 0;
+
+    Nutzung* gibnutzung(int index) override;
+
+    // The five maxima, or the five counters, of the text with that index
+    // (0-based) in the order Alles, Blatt, Hinter, Zeile, Spalte; false, with
+    // the values untouched, when the index names no text.
+    bool gibmaxmax(int index, std::int32_t& alles, std::int32_t& blatt, std::int16_t& hinter,
+                   std::int16_t& zeile, std::int16_t& spalte) const;
+    bool gibanzmax(int index, std::int32_t& alles, std::int32_t& blatt, std::int16_t& hinter,
+                   std::int16_t& zeile, std::int16_t& spalte) const;
+
+    // Adds 1 to, or takes 1 from, the counter of the area (all five for area
+    // 0) of the text with that number. No text: 1 and nothing changes;
+    // unknown area: 0.
+    int setzzaehler(int textnummer, int bereich);
+    int senkzaehler(int textnummer, int bereich);
+    // Sets the counter of the area (all five for 0) of every text to 0; 0
+    // for an unknown area.
+    int loeschzaehler(int bereich);
+    // One more use stays within every maximum; true for no text.
+    bool kleinermax(int textnummer) const override;
+    // Appends the names of the areas whose counter is above the maximum;
+    // true when any was. False for no text.
+    bool groessermax(int textnummer, std::string& liste) const;
+    // The card carries the current text (gibpos() + 1).
+    bool textindexgleich(const karte& k) const override;
+
+protected:
+    ZellText() : Satzliste(41) {}
+
+private:
+    Textsatz neuersatz(int) const override { return {}; }
+    const char* ohnetitel() const override { return "++"; }
+    const char* ohnetext() const override { return "++"; }
+    int zaehle(int textnummer, int bereich, int delta);
+};
+
+// The top texts of the cards.
+class ZellTexto : public ZellText {
+public:
+    const char* gibrahmentitel() const override { return "TEXT OBEN"; }
+    int textnummer(const karte& k) const override { return k.obentext; }
+};
+
+// The bottom texts of the cards.
+class ZellTextu : public ZellText {
+public:
+    const char* gibrahmentitel() const override { return "TEXT UNTEN"; }
+    int textnummer(const karte& k) const override { return k.untentext; }
+};

@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "titles/satzliste.h"
+
+// One column, row or sheet title: two title lines, a description, the size
+// of the column or row on screen and the highlight mark.
+struct Titelsatz {
+    Titelfeld titel{};
+    Titelfeld titel2{};
+    Textblock text;
+    std::int16_t groesse = 0;  // breite of a column, hoehe of a row; sheets have none (0)
+    std::int16_t gesetzt = 0;  // 1 = drawn highlighted
+};
+
+// The title list of one axis. The three axes differ only in their frame
+// title, record length and the size a new record gets; the column and row
+// lists make the size visible, the sheet list keeps it at 0.
+class Achsentitel : public Satzliste<Titelsatz> {
+public:
+    const char* gibrahmentitel() const override { return rahmentitel_; }
+    char* gibtitel2() override;
+    const char* gibtitel2(int index) const override;
+
+    void setzen(int index) override;
+    void setzenaus(int index) override;
+    int setzenok(int index) const override;
+    // Copies title lines, description and size of von onto nach; gesetzt
+    // stays. False when memory for the description is short: nach is then
+    // left as it was. Copying a record onto itself changes nothing.
+    bool cpzelle(int von, int nach) override;
+    // Empties both title lines and the description; size and mark stay.
+    void nuzelle(int index) override;
+    // cpzelle, then von is emptied; moving a record onto itself changes nothing.
+    bool mvzelle(int von, int nach) override;
+    // Swaps title lines, descriptions and sizes; the marks stay in place.
+    void tazelle(int a, int b) override;
+    bool akzelle(int index) const override;
+
+    // The date kinds (Datumsart) of title line 1 and 2; 0 = none.
+    int gibtize1() const { return tize1_; }
+    int gibtize2() const { return tize2_; }
+    void setztize1(int art) { tize1_ = art; }
+    void setztize2(int art) { tize2_ = art; }
+    // The reserved word saved and read with the list; 0 in a new plan.
+    int gibreserviert() const { return reserviert_; }
+    void setzreserviert(int wert) { reserviert_ = wert; }
+
+    // For the plan file reader: title line 2 of a record.
+    void setztitel2(int index, std::string_view titel);
+
+protected:
+    Achsentitel(const char* rahmentitel, int satzlaenge, int neuegroesse)
+        : Satzliste(satzlaenge), rahmentitel_(rahmentitel), neuegroesse_(neuegroesse) {}
+
+    int groesse(int index) const;
+    void setzgroesse(int index, int wert);
+
+private:
+    Titelsatz neuersatz(int index) const override;
+
+    const char* rahmentitel_;
+    int neuegroesse_;
+    int tize1_ = 0;
+    int tize2_ = 0;
+    int reserviert_ = 0;
+};
+
+// Column titles ("SPALTE"); a new column is 100 pixels wide.
+class TZelleX : public Achsentitel {
+public:
+    TZelleX() : Achsentitel("SPALTE", 26, 100) {}
+    int angabebreite(int index) const { return groesse(index); }
+    void setzbreite(int index, int breite) { setzgroesse(index, breite); }
+};
+
+// Row titles ("REIHE"); a new row is 55 pixels high.
+class TZelleY : public Achsentitel {
+public:
+    TZelleY() : Achsentitel("REIHE", 26, 55) {}
+    int angabehoehe(int index) const { return groesse(index); }
+    void setzhoehe(int index, int hoehe) { setzgroesse(index, hoehe); }
+};
+
+// Sheet titles ("BLATT") with the year of the date titles. Constructing one
+// sets the base week of the week calculator wo for that year.
+class TZelleZ : public Achsentitel {
+public:
+    TZelleZ();
+    int gibvorgabejahr() const { return vorgabejahr_; }
+    void setzvorgabejahr(int jahr) { vorgabejahr_ = jahr; }
+
+private:
+    int vorgabejahr_ = 1971;
+};
