@@ -1,0 +1,225 @@
+#include "marks/fzelle.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool zaehle(farbe* e, int bereich, int delta) {
+    return e ? e->nutzung.zaehle(bereich, delta) : true;
+}
+
+bool kleiner(const farbe* e) {
+    return !e || FZelle::kleinermaxfa(*e);
+}
+
+bool groesser(const farbe* e, std::string& liste) {
+    return e && e->nutzung.groessermax(liste);
+}
+
+std::string_view titel(const farbe* e) {
+    return e ? e->gibtitel() : "++";
+}
+
+const char* text(const farbe* e) {
+    return e ? e->gibtext() : "++";
+}
+
+bool werte(const farbe* e, bool maxima, std::int32_t& alles, std::int32_t& blatt,
+           std::int16_t& hinter, std::int16_t& zeile, std::int16_t& spalte) {
+    if (!e) return false;
+    const Nutzung& n = e->nutzung;
+    alles = maxima ? n.maxalles : n.anzalles;
+    blatt = maxima ? n.maxblatt : n.anzblatt;
+    hinter = maxima ? n.maxhinter : n.anzhinter;
+    zeile = maxima ? n.maxzeile : n.anzzeile;
+    spalte = maxima ? n.maxspalte : n.anzspalte;
+    return true;
+}
+
+}  // namespace
+
+// ---- the card's mark
+
+FZelle::Pfad FZelle::kartenpfad(const karte& k) const {
+    Pfad p = keinpfad;
+    std::span<const std::uint8_t> bytes = kartenbytes(k);
+    for (std::size_t i = 0; i < bytes.size() && i < p.size(); ++i) p[i] = bytes[i] - 1;
+    return p;
+}
+
+bool FZelle::farbindexgleich(const karte& k) const {
+    const Pfad p = kartenpfad(k);
+    for (int i = 0; i <= ebene; ++i) {
+        if (p[i] != mpos[i]) return false;
+    }
+    return ebene == ebenen - 1 || p[ebene + 1] == -1;
+}
+
+bool FZelle::setzzaehler(const karte& k, int bereich) {
+    return zaehle(lpfarbzahl(kartenpfad(k)), bereich, 1);
+}
+
+bool FZelle::senkzaehler(const karte& k, int bereich) {
+    return zaehle(lpfarbzahl(kartenpfad(k)), bereich, -1);
+}
+
+bool FZelle::kleinermax(const karte& k) const {
+    return kleiner(lpfarbzahl(kartenpfad(k)));
+}
+
+bool FZelle::groessermax(const karte& k, std::string& liste) const {
+    return groesser(lpfarbzahl(kartenpfad(k)), liste);
+}
+
+std::string_view FZelle::gibtitel(const karte& k) const {
+    return titel(lpfarbzahl(kartenpfad(k)));
+}
+
+const char* FZelle::gibtext(const karte& k) const {
+    return text(lpfarbzahl(kartenpfad(k)));
+}
+
+bool FZelle::gibmaxmax(const karte& k, std::int32_t& alles, std::int32_t& blatt,
+                       std::int16_t& hinter, std::int16_t& zeile, std::int16_t& spalte) const {
+    return werte(lpfarbzahl(kartenpfad(k)), true, alles, blatt, hinter, zeile, spalte);
+}
+
+bool FZelle::gibmaxanz(const karte& k, std::int32_t& alles, std::int32_t& blatt,
+                       std::int16_t& hinter, std::int16_t& zeile, std::int16_t& spalte) const {
+    return werte(lpfarbzahl(kartenpfad(k)), false, alles, blatt, hinter, zeile, spalte);
+}
+
+std::string FZelle::gibtitelup(const karte& k) const {
+    return titelpfad(k, true);
+}
+
+std::string FZelle::gibtiteldown(const karte& k) const {
+    return titelpfad(k, false);
+}
+
+std::string FZelle::titelpfad(const karte& k, bool tiefsterzuerst) const {
+    const Pfad p = kartenpfad(k);
+    const int n = static_cast<int>(std::find(p.begin(), p.end(), -1) - p.begin());
+    std::string kette;
+    for (int i = 0; i < n; ++i) {
+        Pfad anfang = keinpfad;
+        std::copy_n(p.begin(), tiefsterzuerst ? n - i : i + 1, anfang.begin());
+        kette += titel(lpfarbzahl(anfang));
+        kette += ' ';
+    }
+    return kette;
+}
+
+// ---- the working paths
+
+const farbe* FZelle::lpfarbzahl(const Pfad& p) const {
+    const farbe* gruppe = wurzel_.get();
+    const farbe* e = nullptr;
+    for (int i : p) {
+        if (i == -1) break;
+        e = eintrag(gruppe, i);
+        if (!e) return nullptr;
+        gruppe = e->unter.get();
+    }
+    return e;
+}
+
+farbe* FZelle::lpfarbzahl(const Pfad& p) {
+    return const_cast<farbe*>(std::as_const(*this).lpfarbzahl(p));
+}
+
+bool FZelle::setzfazaehler(int bereich) {
+    return zaehle(lpfarbzahl(zpos), bereich, 1);
+}
+
+bool FZelle::senkfazaehler(int bereich) {
+    return zaehle(lpfarbzahl(zpos), bereich, -1);
+}
+
+bool FZelle::kleinerfamax() const {
+    return kleiner(lpfarbzahl(zpos));
+}
+
+bool FZelle::groesserfamax(std::string& liste) const {
+    return groesser(lpfarbzahl(zpos), liste);
+}
+
+std::string_view FZelle::gibtitelmpos() const {
+    return titel(lpfarbzahl(mpos));
+}
+
+const char* FZelle::gibtextmpos() const {
+    return text(lpfarbzahl(mpos));
+}
+
+bool FZelle::gibmaxmaxmpos(std::int32_t& alles, std::int32_t& blatt, std::int16_t& hinter,
+                           std::int16_t& zeile, std::int16_t& spalte) const {
+    return werte(lpfarbzahl(mpos), true, alles, blatt, hinter, zeile, spalte);
+}
+
+bool FZelle::gibmaxanzmpos(std::int32_t& alles, std::int32_t& blatt, std::int16_t& hinter,
+                           std::int16_t& zeile, std::int16_t& spalte) const {
+    return werte(lpfarbzahl(mpos), false, alles, blatt, hinter, zeile, spalte);
+}
+
+bool FZelle::loeschzaehler(int bereich) {
+    return jedegruppe([bereich](int, farbe* gruppe) {
+        for (int i = 0; i < farbe::gruppengroesse; ++i) {
+            if (!gruppe[i].nutzung.loesche(bereich)) return false;
+        }
+        return true;
+    });
+}
+
+// ---- storage
+
+long FZelle::neub(int kind) {
+    null();
+    art_ = kind;
+    wurzel_ = neub2();
+    if (!wurzel_) return 0;
+    status_ = 0;
+    return static_cast<long>(wurzel_.bytes());
+}
+
+void FZelle::grund() {
+    for (farbe& e : wurzel_) e = farbe{};
+}
+
+void FZelle::null() {
+    knoten.fill(nullptr);
+    wurzel_.reset();
+    status_ = keinbaum;
+}
+
+Textblock FZelle::neusatz(Textblock& alt, std::size_t laenge) {
+    alt.reset();
+    return satzsp(laenge);
+}
+
+// ---- the tree
+
+farbe* FZelle::eintrag(farbe* gruppe, int i) {
+    return gruppe && i >= 0 && i < farbe::gruppengroesse ? gruppe + i : nullptr;
+}
+
+const farbe* FZelle::eintrag(const farbe* gruppe, int i) {
+    return eintrag(const_cast<farbe*>(gruppe), i);
+}
+
+bool FZelle::jedegruppe(const Besuch& besuch) {
+    pfad.fill(0);
+    return !wurzel_ || lpgruppe(0, wurzel_.get(), besuch);
+}
+
+bool FZelle::lpgruppe(int stufe, farbe* gruppe, const Besuch& besuch) {
+    if (!besuch(stufe, gruppe)) return false;
+    if (stufe == ebenen - 1) return true;
+    for (int i = 0; i < farbe::gruppengroesse; ++i) {
+        if (!gruppe[i].unter) continue;
+        pfad[stufe] = static_cast<std::uint8_t>(i + 1);
+        if (!lpgruppe(stufe + 1, gruppe[i].unter.get(), besuch)) return false;
+    }
+    return true;
+}

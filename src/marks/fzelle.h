@@ -1,0 +1,169 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "board/karte.h"
+#include "board/nnzelle.h"
+#include "marks/farbe.h"
+
+class KZelle;
+
+// A colour catalogue: a tree of groups of ten entries, at most five levels deep
+// (root group = level 0), with a palette of ten colours. A card names an entry
+// by a path of up to five bytes, each 1 + the entry's index on its level and 0
+// for "no choice"; the path ends at the first 0. FarbFeld, FarbDrei and
+// FarbVier bind the catalogue to their bytes of the card.
+//
+// The working paths mpos (selection of the open mark dialog) and zpos
+// (counting) hold one index per level, -1 = none. The operations that take a
+// card resolve the card's own path and leave mpos and zpos alone.
+class FZelle : public NNZelle {
+public:
+    using Pfad = std::array<int, 5>;
+    static constexpr int ebenen = 5;
+    static constexpr int keinbaum = 99;  // status while no tree exists
+    static constexpr Pfad keinpfad = {-1, -1, -1, -1, -1};
+    // The palette of a new catalogue; colours are 0x00BBGGRR.
+    static constexpr std::array<std::uint32_t, farbe::gruppengroesse> standardfarben = {
+        0x00FF00FF,  // red 255, green 0, blue 255
+        0x00008080,  // 128, 128, 0
+        0x00800080,  // 128, 0, 128
+        0x00808000,  // 0, 128, 128
+        0x00808080,  // 128, 128, 128
+        0x00008000,  // 0, 128, 0
+        0x00A0A0A0,  // 160, 160, 160
+        0x00000080,  // 128, 0, 0
+        0x00FFFF00,  // 0, 255, 255
+        0x00000000,  // 0, 0, 0
+    };
+
+    FZelle() = default;
+    virtual ~FZelle() = default;
+    FZelle(const FZelle&) = delete;
+    FZelle& operator=(const FZelle&) = delete;
+
+    // ---- bound by each kind of catalogue
+    // Creates the tree (neub with the kind); the root group's bytes, 0 when
+    // memory is short.
+    virtual long neu() = 0;
+    virtual const char* gibrahmentitel() const = 0;
+    // The card's bytes of this mark, one per level of the kind.
+    virtual std::span<const std::uint8_t> kartenbytes(const karte& k) const = 0;
+    // The card's mark is exactly the entry selected at level ebene: the card's
+    // path agrees with mpos on levels 0 to ebene and ends there (a mark deeper
+    // below the selected entry does not match).
+    virtual bool farbindexgleich(const karte& k) const;
+
+    // ---- the card's mark
+    // The card's path as indices: byte - 1 per level of the kind, -1 beyond.
+    Pfad kartenpfad(const karte& k) const;
+    // Count one use of the card's mark in the area (0 = all five), or take it
+    // back; false for an unknown area. No mark or no such entry: nothing
+    // changes and the result is true.
+    bool setzzaehler(const karte& k, int bereich);
+    bool senkzaehler(const karte& k, int bereich);
+    // One more use stays within every maximum; true without an entry.
+    bool kleinermax(const karte& k) const;
+    // A maximum is exceeded: appends the area names to liste; false without an entry.
+    bool groessermax(const karte& k, std::string& liste) const;
+    // The entry's title, "++" without an entry.
+    std::string_view gibtitel(const karte& k) const;
+    // The entry's description, nullptr when it has none, "++" without an entry.
+    const char* gibtext(const karte& k) const;
+    // The five maxima or counters of the entry; false (out-values untouched)
+    // without an entry.
+    bool gibmaxmax(const karte& k, std::int32_t& alles, std::int32_t& blatt, std::int16_t& hinter,
+                   std::int16_t& zeile, std::int16_t& spalte) const;
+    bool gibmaxanz(const karte& k, std::int32_t& alles, std::int32_t& blatt, std::int16_t& hinter,
+                   std::int16_t& zeile, std::int16_t& spalte) const;
+
+    // ---- the working paths
+    // The entry a path leads to: from the root, one level per index up to the
+    // first -1. nullptr when the first index is -1, when the path leads below
+    // the existing groups or when an index lies outside 0..9.
+    farbe* lpfarbzahl(const Pfad& p);
+    const farbe* lpfarbzahl(const Pfad& p) const;
+    // The counting operations of the entry that zpos leads to.
+    bool setzfazaehler(int bereich);
+    bool senkfazaehler(int bereich);
+    static bool kleinermaxfa(const farbe& e) { return e.nutzung.kleinermax(); }
+    bool kleinerfamax() const;
+    bool groesserfamax(std::string& liste) const;
+    // The getters of the entry that mpos leads to.
+    std::string_view gibtitelmpos() const;
+    const char* gibtextmpos() const;
+    bool gibmaxmaxmpos(std::int32_t& alles, std::int32_t& blatt, std::int16_t& hinter,
+                       std::int16_t& zeile, std::int16_t& spalte) const;
+    bool gibmaxanzmpos(std::int32_t& alles, std::int32_t& blatt, std::int16_t& hinter,
+                       std::int16_t& zeile, std::int16_t& spalte) const;
+
+    // Sets the counter of the area (all five for 0) to 0 in every entry of the
+    // tree; false for an unknown area.
+    bool loeschzaehler(int bereich);
+
+    // ---- storage
+    // Frees any tree and obtains a root group of new entries; status 0 and art
+    // = kind. The group's bytes, 0 when memory is short (then no tree, status 99).
+    long neub(int kind);
+    // A new group of ten new entries; empty when memory is short.
+    static farbe::Gruppe neub2() { return farbe::Gruppe::obtain(farbe::gruppengroesse); }
+    // Makes the entries of the root group new entries.
+    void grund();
+    // Frees the tree with every sub-group and text; status 99. The palette and
+    // anzeige stay.
+    void null();
+    // Frees the old description and returns a zeroed block for a text of
+    // laenge characters; empty when memory is short.
+    static Textblock neusatz(Textblock& alt, std::size_t laenge);
+
+    // ---- the tree
+    int gibstatus() const { return status_; }
+    int gibart() const { return art_; }
+    farbe* gibwurzel() { return wurzel_.get(); }
+    const farbe* gibwurzel() const { return wurzel_.get(); }
+    // Entry i of a group; nullptr when there is no group or i lies outside 0..9.
+    static farbe* eintrag(farbe* gruppe, int i);
+    static const farbe* eintrag(const farbe* gruppe, int i);
+
+    // Visits the root group and then, depth first, every sub-group (entry 0's
+    // tree first); besuch gets the group's level and its ten entries. During
+    // the visit pfad holds the way from the root as the file stores it: byte k
+    // is 1 + the entry taken at level k; bytes beyond the group's level keep
+    // the values of an earlier way. Groups at level 4 are never descended from.
+    // Stops as soon as besuch returns false; the result is false then.
+    using Besuch = std::function<bool(int stufe, farbe* gruppe)>;
+    bool jedegruppe(const Besuch& besuch);
+
+    // ---- working state of the mark dialogs, the drawing and the file code
+    std::array<farbe*, ebenen> knoten{};  // the group shown at each level
+    int ebene = 0;                        // level of the open mark dialog, 0..4
+    Pfad mpos = keinpfad;                 // selection path
+    Pfad zpos = keinpfad;                 // counting path
+    int anzeige = 1;                      // 1 marks drawn as colours, 0 as numbers
+    int gewaehlt = 0;                     // the last mark dialog: 1 chosen, 0 cancelled
+    std::array<std::uint32_t, farbe::gruppengroesse> farben = standardfarben;
+    std::array<std::uint8_t, ebenen - 1> pfad{};  // see jedegruppe
+    KZelle* tafel = nullptr;                      // the board the open dialog counts on
+    // The catalogue the open mark dialog works on.
+    static inline FZelle* zielzelle = nullptr;
+
+protected:
+    // The titles along the card's path, each followed by a space: the deepest
+    // entry first, or the root's entry first. "++" for a level that leads to
+    // no entry.
+    std::string gibtitelup(const karte& k) const;
+    std::string gibtiteldown(const karte& k) const;
+
+private:
+    std::string titelpfad(const karte& k, bool tiefsterzuerst) const;
+    bool lpgruppe(int stufe, farbe* gruppe, const Besuch& besuch);
+
+    int status_ = keinbaum;
+    int art_ = 0;
+    farbe::Gruppe wurzel_;
+};
