@@ -10,6 +10,7 @@
 #include "board/karte.h"
 #include "board/nnzelle.h"
 #include "marks/farbe.h"
+#include "marks/kennzeichen.h"
 
 class KZelle;
 
@@ -22,7 +23,7 @@ class KZelle;
 // The working paths mpos (selection of the open mark dialog) and zpos
 // (counting) hold one index per level, -1 = none. The operations that take a
 // card resolve the card's own path and leave mpos and zpos alone.
-class FZelle : public NNZelle {
+class FZelle : public NNZelle, public Kennzeichen {
 public:
     using Pfad = std::array<int, 5>;
     static constexpr int ebenen = 5;
@@ -43,7 +44,6 @@ public:
     };
 
     FZelle() = default;
-    virtual ~FZelle() = default;
     FZelle(const FZelle&) = delete;
     FZelle& operator=(const FZelle&) = delete;
 
@@ -65,12 +65,12 @@ public:
     // Count one use of the card's mark in the area (0 = all five), or take it
     // back; false for an unknown area. No mark or no such entry: nothing
     // changes and the result is true.
-    bool setzzaehler(const karte& k, int bereich);
-    bool senkzaehler(const karte& k, int bereich);
+    bool setzzaehler(const karte& k, int bereich) override;
+    bool senkzaehler(const karte& k, int bereich) override;
     // One more use stays within every maximum; true without an entry.
     bool kleinermax(const karte& k) const;
     // A maximum is exceeded: appends the area names to liste; false without an entry.
-    bool groessermax(const karte& k, std::string& liste) const;
+    bool groessermax(const karte& k, std::string& liste) const override;
     // The entry's title, "++" without an entry.
     std::string_view gibtitel(const karte& k) const;
     // The entry's description, nullptr when it has none, "++" without an entry.
@@ -104,7 +104,7 @@ public:
 
     // Sets the counter of the area (all five for 0) to 0 in every entry of the
     // tree; false for an unknown area.
-    bool loeschzaehler(int bereich);
+    bool loeschzaehler(int bereich) override;
 
     // ---- storage
     // Frees any tree and obtains a root group of new entries; status 0 and art

@@ -9,13 +9,13 @@ class Kennzeichen {
 public:
     virtual ~Kennzeichen() = default;
     // Count one use, or take one back, of the card's mark in the area (code 0:
-    // all five areas); a card without this mark changes nothing. 0 for an
+    // all five areas); a card without this mark changes nothing. False for an
     // unknown area.
-    virtual int setzzaehler(const karte& k, int bereich) = 0;
-    virtual int senkzaehler(const karte& k, int bereich) = 0;
+    virtual bool setzzaehler(const karte& k, int bereich) = 0;
+    virtual bool senkzaehler(const karte& k, int bereich) = 0;
     // Clear the counters of the area in every entry.
-    virtual int loeschzaehler(int bereich) = 0;
+    virtual bool loeschzaehler(int bereich) = 0;
     // True when the card's mark is used above a maximum; appends the names of
     // the exceeded areas to liste.
-    virtual bool groessermax(const karte& k, std::string& liste) = 0;
+    virtual bool groessermax(const karte& k, std::string& liste) const = 0;
 };

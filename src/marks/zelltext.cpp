@@ -48,7 +48,7 @@ int ZellText::senkzaehler(int textnummer, int bereich) {
     return zaehle(textnummer, bereich, -1);
 }
 
-int ZellText::loeschzaehler(int bereich) {
+bool ZellText::loeschzaehler(int bereich) {
     if (!bekannterBereich(bereich)) return 0;
     for (int i = 0; i < anz_; ++i)
         if (Textsatz* s = satz(i)) s->nutzung.loesche(bereich);

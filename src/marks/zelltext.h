@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/karte.h"
+#include "marks/kennzeichen.h"
 #include "marks/nutzung.h"
 #include "titles/satzliste.h"
 
@@ -18,7 +19,7 @@ struct Textsatz {
 // number, the index + 1; 0 means no text. A number that names no text of
 // the catalogue (possible only from a damaged file) is treated as no text by
 // every operation.
-class ZellText : public Satzliste<Textsatz> {
+class ZellText : public Satzliste<Textsatz>, public Kennzeichen {
 public:
     using Satzliste::graen;
     using Satzliste::grundneu;
@@ -43,12 +44,23 @@ public:
     int senkzaehler(int textnummer, int bereich);
     // Sets the counter of the area (all five for 0) of every text to 0; 0
     // for an unknown area.
-    int loeschzaehler(int bereich);
+    bool loeschzaehler(int bereich) override;
     // One more use stays within every maximum; true for no text.
     bool kleinermax(int textnummer) const override;
     // Appends the names of the areas whose counter is above the maximum;
     // true when any was. False for no text.
     bool groessermax(int textnummer, std::string& liste) const;
+
+    // The same for the card's text in this catalogue.
+    bool setzzaehler(const karte& k, int bereich) override {
+        return setzzaehler(textnummer(k), bereich);
+    }
+    bool senkzaehler(const karte& k, int bereich) override {
+        return senkzaehler(textnummer(k), bereich);
+    }
+    bool groessermax(const karte& k, std::string& liste) const override {
+        return groessermax(textnummer(k), liste);
+    }
     // The card carries the current text (gibpos() + 1).
     bool textindexgleich(const karte& k) const override;
 

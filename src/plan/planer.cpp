@@ -1,0 +1,207 @@
+#include "plan/planer.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/basic/codepage.h"
+#include "platform/messages.h"
+#include "platform/profile.h"
+#include "print/rand.h"
+
+Planer Plan;
+
+void Planer::init() {
+    angelegt = kenangelegt = 0;
+    feldmarkiert = xmarkiert = ymarkiert = zmarkiert = 0;
+    auswahl = 0;
+    mitkarten = 0;
+    zielpos = {0, 0, 0};
+    merkpos = {0, 0, 0};
+    uebertragart = 1;
+    suchkarte = karte{};
+}
+
+long Planer::AnlegenSpeicher(int x, int y, int z) {
+    init();
+    auto freigeben = [this] {
+        spalten.null();
+        zeilen.null();
+        blaetter.null();
+        tafel.null();
+    };
+    freigeben();
+    // All four are attempted, so that a failure anywhere releases them all alike.
+    const long teile[] = {spalten.neu(x), zeilen.neu(y), blaetter.neu(z), tafel.neu(x, y, z)};
+    long summe = 0;
+    for (long t : teile) {
+        if (t == 0) {
+            freigeben();
+            return 0;
+        }
+        summe += t;
+    }
+    spalten.grund();
+    zeilen.grund();
+    blaetter.grund();
+    tafel.grund();
+    angelegt = 1;
+    xerst = yerst = aktblatt = 0;
+    planpfad.clear();
+    planname.clear();
+    return summe;
+}
+
+long Planer::AnlegenSpeKen(int oben, int unten, int masken, int ablageplaetze) {
+    auto freigeben = [this] {
+        texteoben.null();
+        texteunten.null();
+        kartenfarben.null();
+        dreieckfarben.null();
+        viereckfarben.null();
+        maskenkatalog.null();
+        ablage.null();
+    };
+    freigeben();
+    kenangelegt = 0;
+    const long teile[] = {texteoben.neu(oben),    texteunten.neu(unten),
+                          kartenfarben.neu(),     dreieckfarben.neu(),
+                          viereckfarben.neu(),    maskenkatalog.neu(masken),
+                          ablage.neu(ablageplaetze)};
+    for (long t : teile) {
+        if (t == 0) {
+            freigeben();
+            return 0;
+        }
+    }
+    texteoben.grund();
+    texteunten.grund();
+    kartenfarben.grund();
+    dreieckfarben.grund();
+    viereckfarben.grund();
+    maskenkatalog.grund();
+    ablage.grund();
+    kenangelegt = 1;
+    long summe = 0;
+    for (int i = 0; i < 6; ++i) summe += teile[i];  // the tray does not count
+    return summe;
+}
+
+int Planer::AbfrageVorgaben(int& x, int& y, int& z) const {
+    if (!angelegt) return 0;
+    x = tafel.gibanzx();
+    y = tafel.gibanzy();
+    z = tafel.gibanzz();
+    return 1;
+}
+
+int Planer::AbfrageVorKen(int& oben, int& unten, int& masken, int& ablageplaetze) const {
+    if (!kenangelegt) return 0;
+    oben = texteoben.gibanz();
+    unten = texteunten.gibanz();
+    masken = maskenkatalog.gibanz();
+    ablageplaetze = ablage.gibanzrei();
+    return 1;
+}
+
+void Planer::neuzaehlen(int bereich, int x0, int x1, int y0, int y1, int z0, int z1) {
+    for (Kennzeichen* k : kennzeichen()) k->loeschzaehler(bereich);
+    for (int z = z0; z < z1; ++z)
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) setzsammler(tafel.gibkzelle(x, y, z), bereich);
+}
+
+void Planer::gesamtsetzen() {
+    neuzaehlen(bereichAlles, 0, tafel.gibanzx(), 0, tafel.gibanzy(), 0, tafel.gibanzz());
+}
+
+void Planer::blattsetzen(int z) {
+    neuzaehlen(bereichBlatt, 0, tafel.gibanzx(), 0, tafel.gibanzy(), z, z + 1);
+}
+
+void Planer::verdecktsetzen(int x, int y) {
+    neuzaehlen(bereichHinter, x, x + 1, y, y + 1, 0, tafel.gibanzz());
+}
+
+void Planer::spaltesetzen(int z, int y) {
+    neuzaehlen(bereichZeile, 0, tafel.gibanzx(), y, y + 1, z, z + 1);
+}
+
+void Planer::zeilesetzen(int z, int x) {
+    neuzaehlen(bereichSpalte, x, x + 1, 0, tafel.gibanzy(), z, z + 1);
+}
+
+void Planer::Zaehlersetzen(platform::WindowId) {
+    xerst = yerst = aktblatt = 0;
+    gesamtsetzen();
+    blattsetzen(0);
+    platform::Windows& w = platform::windows();
+    w.setScrollPos(platform::blattscroll, platform::Bar::control, 0, true);
+    w.setScrollPos(platform::feld, platform::Bar::horizontal, 0, true);
+    w.setScrollPos(platform::feld, platform::Bar::vertical, 0, true);
+}
+
+void Planer::setzsammler(const karte& k, int bereich) {
+    for (Kennzeichen* c : kennzeichen()) c->setzzaehler(k, bereich);
+}
+
+void Planer::senksammler(const karte& k, int bereich) {
+    for (Kennzeichen* c : kennzeichen()) c->senkzaehler(k, bereich);
+}
+
+void Planer::senkfeld(int x, int y, int z) {
+    const karte& k = tafel.gibkzelle(x, y, z);
+    senksammler(k, bereichAlles);
+    senksammler(k, bereichBlatt);
+}
+
+int Planer::setzfeld(platform::WindowId window, int x, int y, int z) {
+    std::string teile[5] = {"\nText oben   : ", "\nText unten  : ", "\nFarbe Karte : ",
+                            "\nFarbe Drei  : ", "\nFarbe Vier  : "};
+    zeilesetzen(z, x);
+    spaltesetzen(z, y);
+    verdecktsetzen(x, y);
+    const karte& k = tafel.gibkzelle(x, y, z);
+    bool ueberschritten = false;
+    auto kataloge = kennzeichen();
+    for (int i = 0; i < 5; ++i) {
+        if (kataloge[i]->groessermax(k, teile[i]))
+            ueberschritten = true;
+        else
+            teile[i].clear();
+    }
+    if (!ueberschritten) return 1;
+
+    char text[600];
+    std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d %s %s %s %s %s %s %s",
+                  "Karte oder Inhalt k\xF6nnen nicht in das Feld Blatt", z + 1, y + 1, x + 1,
+                  "\n\xFC" "bertragen  werden!", "\nMaximum \xFC" "berschritten bei:",
+                  teile[0].c_str(), teile[1].c_str(), teile[2].c_str(), teile[3].c_str(),
+                  teile[4].c_str());
+    platform::messageBox(window, text, "Maximumfehler!");
+    return 0;
+}
+
+void Planer::nameholen() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    programmdatei = ec ? std::string() : exe.string();
+    programmpfad = ec ? std::string() : exe.parent_path().string() + "/";
+}
+
+void Planer::ausgabename(platform::WindowId window) const {
+    platform::windows().setCaption(window,
+                                   " KW36   Datei: " + codepage::fromUtf8(planpfad));
+}
+
+void Planer::randholen() {
+    platform::Profile& p = platform::profile();
+    auto lesen = [&p](const char* key, const char* fallback) {
+        return p.read("kw36.ini", "PAGE", key, fallback, 254);
+    };
+    randlinks = randwert(lesen("Left", "2.0"));
+    randrechts = randwert(lesen("Right", "2.0"));
+    randoben = randwert(lesen("Top", "2.0"));
+    randunten = randwert(lesen("Bottom", "2.0"));
+    kopfzeile = lesen("Headline", "");
+    fusszeile = lesen("Footline", "");
+}

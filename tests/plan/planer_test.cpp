@@ -1,0 +1,302 @@
+#include "plan/planer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "support/scripted_platform.h"
+#include "support/zaehler.h"
+
+namespace {
+
+class PlanerTest : public ::testing::Test {
+protected:
+    // A 4 x 3 x 2 board, 5 top and bottom texts, 10 masks, 10 tray places.
+    void anlegen() {
+        ASSERT_GT(plan.AnlegenSpeicher(4, 3, 2), 0);
+        ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
+    }
+    // Puts the card at (x, y, z) and counts it as the editing operations do.
+    void legen(int x, int y, int z, const karte& k) {
+        plan.tafel.gibkzelle(x, y, z) = k;
+        plan.setzsammler(k, bereichAlles);
+        if (z == plan.aktblatt) plan.setzsammler(k, bereichBlatt);
+    }
+    void nehmen(int x, int y, int z) {
+        plan.senksammler(plan.tafel.gibkzelle(x, y, z), bereichAlles);
+        if (z == plan.aktblatt) plan.senksammler(plan.tafel.gibkzelle(x, y, z), bereichBlatt);
+        plan.tafel.gibkzelle(x, y, z) = karte{};
+    }
+    static karte karteMit(int oben, std::initializer_list<int> dreieck = {}) {
+        karte k{};
+        k.obentext = static_cast<std::int16_t>(oben);
+        int i = 0;
+        for (int b : dreieck) k.dreieckfarbe[i++] = static_cast<std::uint8_t>(b);
+        return k;
+    }
+
+    scripted::Platform p;
+    Planer plan;
+};
+
+TEST_F(PlanerTest, APlanIsCompleteOnlyWithBoardAndCatalogues) {
+    ASSERT_GT(plan.AnlegenSpeicher(10, 10, 3), 0);
+    int x = 0, y = 0, z = 0;
+    EXPECT_EQ(plan.AbfrageVorgaben(x, y, z), 1);
+    EXPECT_EQ(std::tie(x, y, z), std::make_tuple(10, 10, 3));
+    EXPECT_FALSE(plan.AbfrageAngelegt());
+    int o = 0, u = 0, m = 0, a = 0;
+    EXPECT_EQ(plan.AbfrageVorKen(o, u, m, a), 0);
+
+    ASSERT_GT(plan.AnlegenSpeKen(20, 20, 10, 20), 0);
+    EXPECT_TRUE(plan.AbfrageAngelegt());
+    EXPECT_EQ(plan.AbfrageVorKen(o, u, m, a), 1);
+    EXPECT_EQ(std::tie(o, u, m, a), std::make_tuple(20, 20, 10, 20));
+    EXPECT_EQ(plan.ablage.gibletztepos(), -1);
+    EXPECT_EQ(plan.maskenkatalog.gibtitel(0), std::string("Karte"));
+}
+
+TEST_F(PlanerTest, ANewBoardStartsEmptyAtTheOrigin) {
+    anlegen();
+    plan.xerst = 2;
+    plan.aktblatt = 1;
+    plan.planpfad = "/tmp/alt.pla";
+    plan.tafel.gibkzelle(1, 1, 1).kartenfarbe = 3;
+    ASSERT_GT(plan.AnlegenSpeicher(3, 3, 3), 0);
+    EXPECT_EQ(plan.tafel.kzelleaktiv(1, 1, 1), 0);
+    EXPECT_EQ(plan.xerst + plan.yerst + plan.aktblatt, 0);
+    EXPECT_EQ(plan.planpfad, "");
+    EXPECT_EQ(plan.spalten.gibanz(), 3);
+    EXPECT_EQ(plan.spalten.angabebreite(2), 100);
+    EXPECT_EQ(plan.zeilen.angabehoehe(0), 55);
+}
+
+// Every request of the creation may be the one that fails: the step then
+// leaves nothing of what it created, and the creation that follows works.
+TEST_F(PlanerTest, CreationIsAllOrNothingAtEveryRequest) {
+    p.memory.failAt(0);
+    ASSERT_GT(plan.AnlegenSpeicher(3, 2, 2), 0);
+    const long boardRequests = p.memory.requests;
+    const long boardBlocks = p.memory.liveBlocks;
+    ASSERT_GT(plan.AnlegenSpeKen(2, 2, 10, 10), 0);
+    const long catalogueRequests = p.memory.requests - boardRequests;
+    const long allBlocks = p.memory.liveBlocks;
+
+    for (long n = 1; n <= boardRequests; ++n) {
+        p.memory.failAt(n);
+        EXPECT_EQ(plan.AnlegenSpeicher(3, 2, 2), 0) << n;
+        EXPECT_EQ(plan.angelegt, 0) << n;
+        EXPECT_EQ(p.memory.liveBlocks, allBlocks - boardBlocks) << "board request " << n;
+        EXPECT_EQ(plan.spalten.gibstatus(), TZelle::nichts) << n;
+        EXPECT_EQ(plan.tafel.gibspeicherstand(), KZelle::nichts) << n;
+    }
+    p.memory.failAt(0);
+    ASSERT_GT(plan.AnlegenSpeicher(3, 2, 2), 0);
+    for (long n = 1; n <= catalogueRequests; ++n) {
+        p.memory.failAt(n);
+        EXPECT_EQ(plan.AnlegenSpeKen(2, 2, 10, 10), 0) << n;
+        EXPECT_EQ(plan.kenangelegt, 0) << n;
+        EXPECT_EQ(p.memory.liveBlocks, boardBlocks) << "catalogue request " << n;
+    }
+    p.memory.failAt(0);
+    EXPECT_GT(plan.AnlegenSpeKen(2, 2, 10, 10), 0);
+    EXPECT_EQ(p.memory.liveBlocks, allBlocks);
+}
+
+TEST_F(PlanerTest, CatalogueSizesGrowKeepingTheirContents) {
+    anlegen();
+    plan.texteoben.setztitel(4, "Frueh");
+    EXPECT_NE(plan.aento(8), 0);
+    EXPECT_NE(plan.aentu(6), 0);
+    EXPECT_NE(plan.aenma(12), 0);
+    EXPECT_NE(plan.aenab(15), 0);
+    int o, u, m, a;
+    plan.AbfrageVorKen(o, u, m, a);
+    EXPECT_EQ(std::tie(o, u, m, a), std::make_tuple(8, 6, 12, 15));
+    EXPECT_EQ(plan.texteoben.gibtitel(4), std::string("Frueh"));
+}
+
+TEST_F(PlanerTest, AreaRecountsCountTheirCells) {
+    anlegen();
+    // Top text 2 at (0..3, 2, 0) -- row 3 shown to the user -- and at (2, 0..1, 0).
+    for (int x = 0; x < 4; ++x) plan.tafel.gibkzelle(x, 2, 0) = karteMit(2);
+    plan.tafel.gibkzelle(2, 0, 0) = karteMit(2);
+    plan.tafel.gibkzelle(2, 1, 0) = karteMit(2);
+    plan.tafel.gibkzelle(2, 2, 1) = karteMit(2);
+    const Nutzung& n = *plan.texteoben.gibnutzung(1);
+
+    plan.spaltesetzen(0, 2);
+    EXPECT_EQ(n.anzzeile, 4) << "row 3 of sheet 1 fills area Zeile";
+    plan.zeilesetzen(0, 2);
+    EXPECT_EQ(n.anzspalte, 3) << "column 3 of sheet 1 fills area Spalte";
+    plan.verdecktsetzen(2, 2);
+    EXPECT_EQ(n.anzhinter, 2);
+    plan.blattsetzen(1);
+    EXPECT_EQ(n.anzblatt, 1);
+    plan.gesamtsetzen();
+    EXPECT_EQ(n.anzalles, 7);
+}
+
+TEST_F(PlanerTest, MaximumErrorNamesTheExceededAreasOfEachMark) {
+    anlegen();
+    Nutzung& oben3 = *plan.texteoben.gibnutzung(2);
+    oben3.maxspalte = 2;
+    karte k = karteMit(3, {2, 1});
+    legen(1, 0, 0, k);
+    legen(1, 1, 0, k);
+    EXPECT_EQ(plan.setzfeld(platform::feld, 1, 1, 0), 1);
+    EXPECT_TRUE(p.messages.shown.empty());
+
+    legen(1, 2, 0, k);
+    EXPECT_EQ(plan.setzfeld(platform::feld, 1, 2, 0), 0);
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+    EXPECT_EQ(p.messages.shown[0].caption, "Maximumfehler!");
+    EXPECT_EQ(p.messages.shown[0].owner, platform::feld);
+    EXPECT_EQ(p.messages.shown[0].text,
+              "Karte oder Inhalt k\xF6nnen nicht in das Feld Blatt 1 Zeile 3 Spalte 2 "
+              "\n\xFC" "bertragen  werden! \nMaximum \xFC" "berschritten bei: "
+              "\nText oben   :  Spalte -    ");
+    EXPECT_EQ(oben3.anzspalte, 3) << "the counters stay as they are";
+}
+
+TEST_F(PlanerTest, MaximumErrorListsEveryCatalogueInItsOrder) {
+    anlegen();
+    karte k = karteMit(1, {1});
+    k.untentext = 2;
+    k.kartenfarbe = 4;
+    k.viereckfarbe[0] = 5;
+    plan.texteunten.gibnutzung(1)->maxalles = 0;
+    plan.kartenfarben.gibwurzel()[3].nutzung.maxhinter = 0;
+    plan.viereckfarben.gibwurzel()[4].nutzung.maxblatt = 0;
+    legen(0, 0, 0, k);
+    EXPECT_EQ(plan.setzfeld(platform::feld, 0, 0, 0), 0);
+    EXPECT_EQ(p.messages.shown.at(0).text,
+              "Karte oder Inhalt k\xF6nnen nicht in das Feld Blatt 1 Zeile 1 Spalte 1 "
+              "\n\xFC" "bertragen  werden! \nMaximum \xFC" "berschritten bei:  "
+              "\nText unten  :  Gesamt - \nFarbe Karte :  Hinter -  \nFarbe Vier  :  Blatt -");
+}
+
+TEST_F(PlanerTest, SenkfeldTakesTheCardOutOfAllesAndBlatt) {
+    anlegen();
+    legen(3, 2, 0, karteMit(4, {3}));
+    plan.senkfeld(3, 2, 0);
+    plan.tafel.gibkzelle(3, 2, 0) = karte{};
+    EXPECT_EQ(plan.texteoben.gibnutzung(3)->anzalles, 0);
+    EXPECT_EQ(plan.dreieckfarben.gibwurzel()[2].nutzung.anzblatt, 0);
+    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
+}
+
+// Any sequence of placements and removals keeps Alles and Blatt as a
+// recount gives them, also across sub-groups of the colour trees.
+TEST_F(PlanerTest, CountersFollowPlacementsAndRemovals) {
+    anlegen();
+    farbe& e = plan.viereckfarben.gibwurzel()[1];
+    e.unter = FZelle::neub2();
+    ASSERT_TRUE(e.unter);
+    std::mt19937 rng(36);
+    for (int step = 0; step < 500; ++step) {
+        int x = rng() % 4, y = rng() % 3, z = rng() % 2;
+        if (plan.tafel.kzelleaktiv(x, y, z)) {
+            nehmen(x, y, z);
+        } else {
+            karte k{};
+            k.obentext = rng() % 6;
+            k.untentext = rng() % 6;
+            k.kartenfarbe = rng() % 11;
+            k.viereckfarbe[0] = 1 + rng() % 3;
+            k.viereckfarbe[1] = rng() % 11;
+            k.dreieckfarbe[0] = rng() % 11;
+            legen(x, y, z, k);
+        }
+        if (step % 50 == 0) {
+            plan.aktblatt = (plan.aktblatt + 1) % 2;
+            plan.blattsetzen(plan.aktblatt);
+        }
+        ASSERT_TRUE(scripted::zaehlerFrisch(plan)) << "step " << step;
+    }
+}
+
+TEST_F(PlanerTest, ZaehlersetzenShowsTheFirstSheetFromItsStart) {
+    anlegen();
+    plan.xerst = 2;
+    plan.yerst = 1;
+    plan.aktblatt = 1;
+    plan.tafel.gibkzelle(0, 0, 0) = karteMit(1);
+    plan.tafel.gibkzelle(0, 0, 1) = karteMit(1);
+    plan.Zaehlersetzen(platform::mainWindow);
+    EXPECT_EQ(plan.xerst + plan.yerst + plan.aktblatt, 0);
+    EXPECT_EQ(plan.texteoben.gibnutzung(0)->anzalles, 2);
+    EXPECT_EQ(plan.texteoben.gibnutzung(0)->anzblatt, 1);
+    using platform::Bar;
+    EXPECT_EQ((p.windows.scrolls[{platform::blattscroll, Bar::control}].pos), 0);
+    EXPECT_TRUE(p.windows.scrolls.count({platform::feld, Bar::horizontal}));
+    EXPECT_TRUE(p.windows.scrolls.count({platform::feld, Bar::vertical}));
+}
+
+TEST_F(PlanerTest, InitForgetsThePlanAndTheEditingState) {
+    anlegen();
+    plan.feldmarkiert = plan.xmarkiert = plan.ymarkiert = plan.zmarkiert = 1;
+    plan.auswahl = 2;
+    plan.mitkarten = 1;
+    plan.zielpos = {1, 2, 3};
+    plan.merkpos = {3, 2, 1};
+    plan.uebertragart = 4;
+    plan.suchkarte = karteMit(2);
+    plan.init();
+    EXPECT_FALSE(plan.AbfrageAngelegt());
+    EXPECT_EQ(plan.feldan() + plan.xan() + plan.yan() + plan.zan() + plan.beauswahl(), 0);
+    EXPECT_EQ(plan.mitkarten, 0);
+    EXPECT_EQ(plan.zielpos, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(plan.merkpos, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(plan.uebertragart, 1);
+    EXPECT_FALSE(plan.suchkarte.aktiv());
+}
+
+TEST_F(PlanerTest, CaptionNamesThePlanFile) {
+    plan.ausgabename(platform::mainWindow);
+    EXPECT_EQ(p.windows.captions[platform::mainWindow], " KW36   Datei: ");
+    plan.planpfad = "/home/planer/Schichten M\xC3\xA4rz.pla";  // a UTF-8 path
+    plan.ausgabename(platform::mainWindow);
+    EXPECT_EQ(p.windows.captions[platform::mainWindow],
+              " KW36   Datei: /home/planer/Schichten M\xE4rz.pla");
+}
+
+TEST_F(PlanerTest, PageSettingsComeFromTheProfileWithDefaults) {
+    plan.randholen();
+    EXPECT_FLOAT_EQ(plan.randlinks, 2.0f);
+    EXPECT_FLOAT_EQ(plan.randunten, 2.0f);
+    EXPECT_EQ(plan.kopfzeile, "");
+
+    auto& page = p.profile.files["kw36.ini"];
+    page["PAGE/Left"] = " 1.25";
+    page["PAGE/Right"] = "120";
+    page["PAGE/Top"] = "x";
+    page["PAGE/Headline"] = "Plan &N";
+    page["PAGE/Footline"] = std::string(300, 'f');
+    plan.randholen();
+    EXPECT_FLOAT_EQ(plan.randlinks, 1.25f);
+    EXPECT_FLOAT_EQ(plan.randrechts, 0.0f);
+    EXPECT_FLOAT_EQ(plan.randoben, 0.0f);
+    EXPECT_FLOAT_EQ(plan.randunten, 2.0f);
+    EXPECT_EQ(plan.kopfzeile, "Plan &N");
+    EXPECT_EQ(plan.fusszeile.size(), 254u);
+}
+
+TEST_F(PlanerTest, ProgramDirectoryIsWhereTheProgramLies) {
+    plan.nameholen();
+    EXPECT_EQ(plan.programmdatei, std::filesystem::read_symlink("/proc/self/exe").string());
+    EXPECT_EQ(plan.programmpfad,
+              std::filesystem::path(plan.programmdatei).parent_path().string() + "/");
+}
+
+TEST_F(PlanerTest, TheTrayLockIsThePlansSetting) {
+    anlegen();
+    EXPECT_EQ(plan.gibautoab(), 1);
+    plan.unsetautoab();
+    EXPECT_EQ(plan.ablage.gibauto(), 0);
+    plan.setautoab();
+    EXPECT_EQ(plan.gibautoab(), 1);
+}
+
+}  // namespace
