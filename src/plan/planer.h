@@ -50,6 +50,12 @@ public:
     void ausgabename(platform::WindowId window) const;
     void randholen();
 
+    // ---- Plan files
+
+    // ---- Editing: marking, card operations, column, row and sheet operations
+
+    // ---- Screen: layout, painting, scrolling, cursors
+
     // The tray's deletion lock.
     int gibautoab() const { return ablage.gibauto(); }
     void setautoab() { ablage.loautoein(); }
