@@ -10,7 +10,7 @@ inline constexpr const char* nichtAngelegt = " \nkann nicht angelegt werden!";
 
 // What the installer shows while it works: its window, or a script in the tests.
 class Anzeige {
-  public:
+public:
     virtual ~Anzeige() = default;
     // A message box with the text, the caption and an OK button; returns when it is closed.
     virtual void meldung(const std::string& text, const std::string& titel) = 0;

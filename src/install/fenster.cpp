@@ -13,7 +13,7 @@
 namespace {
 
 // The info text, one entry a line; an empty entry leaves a blank line.
-const char* const text[] = {
+const char* const infotext[] = {
     "Installationsprogramm für KW36",
     "Plantafel am Bildschirm",
     "Install-Version 1.02 vom 04.01.1995",
@@ -35,10 +35,10 @@ QString qt(const std::string& s) {
 
 // A push button that Enter presses as well as Space.
 class Knopf : public QPushButton {
-  public:
+public:
     Knopf(const char* beschriftung, QWidget* eltern) : QPushButton(beschriftung, eltern) {}
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             click();
@@ -47,20 +47,40 @@ class Knopf : public QPushButton {
     }
 };
 
-// The copy panel: "Es wird die Datei" <source> "nach" <target> "übertragen.".
+// The copy panel: "Es wird die Datei" <source> "nach" <target> "übertragen.", on the
+// window colour so that the info text does not shine through.
 class Kopierpanel : public QFrame {
-  public:
+public:
     explicit Kopierpanel(QWidget* eltern) : QFrame(eltern) {
         setFrameStyle(QFrame::Box | QFrame::Plain);
+        setAutoFillBackground(true);
     }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override {
         QFrame::paintEvent(event);
         QPainter p(this);
-        p.drawText(QRect(10, 10, 180, 20), Qt::AlignCenter, QString::fromUtf8("Es wird die Datei"));
-        p.drawText(QRect(10, 90, 180, 20), Qt::AlignCenter, QString::fromUtf8("nach"));
-        p.drawText(QRect(10, 170, 180, 20), Qt::AlignCenter, QString::fromUtf8("übertragen."));
+        const auto zeile = [&](int y, const char* text) {
+            p.drawText(QRect(10, y, 280, 20), Qt::AlignCenter, QString::fromUtf8(text));
+        };
+        zeile(10, "Es wird die Datei");
+        zeile(90, "nach");
+        zeile(170, "übertragen.");
+    }
+};
+
+// A field that shows a path; one too long for it loses its middle, so that the
+// file name at its end stays in sight.
+class Pfadfeld : public QLabel {
+public:
+    explicit Pfadfeld(QWidget* eltern) : QLabel(eltern) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect feld = contentsRect();
+        p.drawText(feld, Qt::AlignLeft | Qt::AlignVCenter,
+                   fontMetrics().elidedText(text(), Qt::ElideMiddle, feld.width()));
     }
 };
 
@@ -74,12 +94,12 @@ Installfenster::Installfenster(install::Orte orte_) : orte(std::move(orte_)) {
     panel->setObjectName("panel");
     panel->setGeometry(100, 150, 300, 200);
     panel->hide();
-    quelle = new QLabel(panel);
+    quelle = new Pfadfeld(panel);
     quelle->setObjectName("quelle");
-    quelle->setGeometry(20, 70, 180, 20);
-    ziel = new QLabel(panel);
+    quelle->setGeometry(20, 70, 260, 20);
+    ziel = new Pfadfeld(panel);
     ziel->setObjectName("ziel");
-    ziel->setGeometry(20, 110, 180, 20);
+    ziel->setGeometry(20, 110, 260, 20);
 
     installKnopf = new Knopf("Install", this);
     installKnopf->setGeometry(120, 430, 80, 30);
@@ -99,7 +119,7 @@ void Installfenster::install() {
 void Installfenster::paintEvent(QPaintEvent*) {
     QPainter p(this);
     int y = 10;
-    for (const char* zeile : text) {
+    for (const char* zeile : infotext) {
         p.drawText(QRect(10, y, 480, 20), Qt::AlignCenter, QString::fromUtf8(zeile));
         y += 20;
     }

@@ -12,7 +12,7 @@ class QPushButton;
 // (102) and "Abbrechen" (103), and the copy panel (104) with the source (105) and the
 // target (106) of the file being copied. Both buttons close the window in the end.
 class Installfenster : public QWidget, public install::Anzeige {
-  public:
+public:
     explicit Installfenster(install::Orte orte);
 
     void meldung(const std::string& text, const std::string& titel) override;
@@ -21,10 +21,10 @@ class Installfenster : public QWidget, public install::Anzeige {
     void zielZeigen(const std::string& pfad) override;
     void fensterVerbergen() override;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     void install();
     // Lets the window show what changed while the installation runs.
     static void sichtbar();

@@ -19,19 +19,19 @@ namespace {
 std::array<char, 30000> puffer;
 constexpr std::size_t blockgroesse = 29998;
 
-// Opens the folder, creating it when it is missing.
+// Whether the folder is there; one that is missing is created.
 bool ordnerBereit(const std::string& ordner) {
     struct stat st {};
     if (stat(ordner.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
     return mkdir(ordner.c_str(), 0777) == 0;
 }
 
-// A regular file opened for reading, or -1.
+// The file opened for reading with its permission bits, or -1.
 int oeffneQuelle(const std::string& pfad, mode_t& modus) {
     const int fd = open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0) {
         close(fd);
         return -1;
     }

@@ -11,7 +11,7 @@ namespace install {
 // has arrived: until then an old file of the same name stays as it was, and a file
 // that fails leaves nothing behind.
 class Neudatei {
-  public:
+public:
     // Opens a fresh temporary file in the folder of `ziel`; ok() tells whether it could.
     explicit Neudatei(std::string ziel);
     ~Neudatei();
@@ -25,7 +25,7 @@ class Neudatei {
     // fails (the temporary file is then removed).
     bool fertig(mode_t modus);
 
-  private:
+private:
     std::string ziel;
     std::string temp;
     int fd = -1;

@@ -19,7 +19,7 @@ using namespace testwelt;
 
 // Answers every message box with OK and notes it, with what the copy panel showed.
 class Meldungen {
-  public:
+public:
     struct Meldung {
         std::string titel;
         std::string text;
@@ -44,7 +44,7 @@ class Meldungen {
         uhr.start();
     }
 
-  private:
+private:
     QTimer uhr;
 };
 
@@ -73,7 +73,7 @@ void klick(QWidget* ziel) {
 }
 
 class Fenster : public ::testing::Test {
-  protected:
+protected:
     Welt welt;
     Installfenster fenster{welt.orte()};
 
@@ -96,8 +96,8 @@ TEST_F(Fenster, LooksAsStated) {
     auto* panel = fenster.findChild<QWidget*>("panel");
     EXPECT_EQ(panel->geometry(), QRect(100, 150, 300, 200));
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(fenster.findChild<QLabel*>("quelle")->geometry(), QRect(20, 70, 180, 20));
-    EXPECT_EQ(fenster.findChild<QLabel*>("ziel")->geometry(), QRect(20, 110, 180, 20));
+    EXPECT_EQ(fenster.findChild<QLabel*>("quelle")->geometry(), QRect(20, 70, 260, 20));
+    EXPECT_EQ(fenster.findChild<QLabel*>("ziel")->geometry(), QRect(20, 110, 260, 20));
     EXPECT_EQ(fenster.focusWidget(), install);
 }
 

@@ -31,7 +31,7 @@ std::string zufall(std::size_t n) {
 }
 
 class Dakop : public ::testing::Test {
-  protected:
+protected:
     Welt welt;
     Protokoll anzeige;
 
@@ -92,13 +92,15 @@ TEST_F(Dakop, UnreadableLinesAreReportedAndTheCopyGoesOn) {
     schreibe(welt.wurzel + "/draussen", "geheim");
     schreibe(welt.set + "unter/datei", "tief");
     schreibe(welt.set + "b", "B");
-    // An empty line names the set's folder itself; the others would reach outside.
-    welt.ladeliste("\nfehlt\n../draussen\nunter/datei\n/etc/hostname\n.\n..\nb\n");
+    // An empty line names the set's folder itself, "unter" is a folder too; the others
+    // would reach outside.
+    welt.ladeliste("\nfehlt\nunter\n../draussen\nunter/datei\n/etc/hostname\n.\n..\nb\n");
 
     ASSERT_EQ(dakop(), 1);
 
     std::vector<Meldung> erwartet;
-    for (const char* name : {"", "fehlt", "../draussen", "unter/datei", "/etc/hostname", ".", ".."})
+    for (const char* name :
+         {"", "fehlt", "unter", "../draussen", "unter/datei", "/etc/hostname", ".", ".."})
         erwartet.emplace_back(geoeffnet(welt.set + name), "Install");
     EXPECT_EQ(anzeige.meldungen, erwartet);
     EXPECT_EQ(namen(welt.ziel), std::vector<std::string>{"b"});
@@ -162,7 +164,7 @@ TEST_F(Dakop, ExistingTargetFolderIsUsedAndItsFilesOverwritten) {
 
 // A full disk: the process may write no more than 50 000 bytes into a file.
 class Dateigrenze {
-  public:
+public:
     Dateigrenze() {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &alt);
@@ -175,7 +177,7 @@ class Dateigrenze {
         std::signal(SIGXFSZ, SIG_DFL);
     }
 
-  private:
+private:
     rlimit alt{};
 };
 

@@ -16,7 +16,7 @@ namespace testwelt {
 // (PATH holds stand-ins of the refresh tools that log their calls). Everything is
 // restored and removed afterwards.
 class Welt {
-  public:
+public:
     explicit Welt(const std::string& homeName = "home");
     ~Welt();
     Welt(const Welt&) = delete;
@@ -38,7 +38,7 @@ class Welt {
     // The file of the set named by the load list.
     void ladeliste(const std::string& text) const;
 
-  private:
+private:
     std::vector<std::pair<std::string, std::string>> gesichert;  // variable, old value
     bool hatteWert[4] = {};
 };

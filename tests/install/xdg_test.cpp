@@ -112,8 +112,15 @@ std::vector<std::string> menue(const std::string& pfad) {
     return zeilen;
 }
 
+TEST(Orte, OwnFolderHoldsTheRunningProgram) {
+    const std::string ordner = install::eigenerOrdner();
+    ASSERT_FALSE(ordner.empty());
+    EXPECT_EQ(ordner.back(), '/');
+    EXPECT_TRUE(gibt(ordner + "kw36_install_tests")) << ordner;
+}
+
 class Xdg : public ::testing::Test {
-  protected:
+protected:
     explicit Xdg(const std::string& homeName = "home") : welt(homeName) {}
     Welt welt;
     Protokoll anzeige;
@@ -181,7 +188,7 @@ TEST_F(Xdg, MenuFolderWithItsThreeItems) {
 // The desktop entries of the program and its files, with a home folder whose name
 // needs every kind of quoting.
 class XdgSchwererName : public Xdg {
-  protected:
+protected:
     XdgSchwererName() : Xdg("Anna's \"Heim\" $HOME `x` 100% \\ ;") {}
 };
 
