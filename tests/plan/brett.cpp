@@ -13,13 +13,18 @@ std::string titelsatz(const TZelle& t, int i) {
     return s.str();
 }
 
+Nutzung ohneNachbarn(Nutzung n) {
+    n.anzhinter = n.anzzeile = n.anzspalte = 0;
+    return n;
+}
+
 void nutzungen(ZellText& t, std::vector<Nutzung>& out) {
-    for (int i = 0; i < t.gibanz(); ++i) out.push_back(*t.gibnutzung(i));
+    for (int i = 0; i < t.gibanz(); ++i) out.push_back(ohneNachbarn(*t.gibnutzung(i)));
 }
 
 void nutzungen(FZelle& f, std::vector<Nutzung>& out) {
     f.jedegruppe([&](int, farbe* g) {
-        for (int i = 0; i < farbe::gruppengroesse; ++i) out.push_back(g[i].nutzung);
+        for (int i = 0; i < farbe::gruppengroesse; ++i) out.push_back(ohneNachbarn(g[i].nutzung));
         return true;
     });
 }

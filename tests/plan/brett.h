@@ -20,7 +20,9 @@ struct Schnappschuss {
     std::vector<std::string> titel;  // every column, row and sheet title record
     std::vector<karte> ablage;       // the tray's places
     int letztepos = 0, auswahlpos = 0, loauto = 0;
-    std::vector<Nutzung> zaehler;  // every entry of the five catalogues
+    // Of every entry of the five catalogues: its maxima and the counters of
+    // areas 1 and 2 (the operations recount areas 3 to 5 as they check).
+    std::vector<Nutzung> zaehler;
 };
 
 Schnappschuss schnappschuss(Planer& plan);
