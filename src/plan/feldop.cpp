@@ -402,17 +402,26 @@ int Planer::feldokzurueck(platform::WindowId window) {
 }
 
 // Stops at a full tray: the cards removed so far stay removed, and the
-// marking begins at the first card left.
+// marking begins at the first card left. Of a block, the cards left beside
+// the new marking are no longer marked.
 void Planer::auswahlent(platform::WindowId window) {
     if (!feldmarkiert) return;
-    for (Versatz v : feldversaetze(*this)) {
+    const std::vector<Versatz> vs = feldversaetze(*this);
+    for (Versatz v : vs) {
         const Ort q = quelle(*this, v);
         karte& k = zelle(*this, q);
         if (k.aktiv()) {
             if (!ablage.ablegenok()) {
                 platform::messageBox(window, "Karten-Ablage ist voll!", "Enfernen von Karten");
+                const int altx = begx, alty = begy;
                 begx = q[0];
                 begy = q[1];
+                for (Versatz w : vs) {
+                    const Ort o{altx + w.i, alty + w.j, begz};
+                    if (imfeld(*this, o)) continue;
+                    tafel.setzenaus(o[0], o[1], o[2]);
+                    neu(*this, window, o);
+                }
                 tafel.setzenanfang(q[0], q[1], q[2]);
                 neu(*this, window, q);
                 return;

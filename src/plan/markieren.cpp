@@ -118,7 +118,8 @@ void Planer::setzfeldend(platform::WindowId window) {
     endx = cursorx;
     endy = cursory;
     // Along each axis the cells from the begin to the end, without the begin
-    // itself unless the axis does not change.
+    // itself unless the axis does not change. The begin keeps its own flags,
+    // also when the end is the begin.
     auto bereich = [](int beg, int end) {
         if (end < beg) return std::pair{end, beg - 1};
         return beg == end ? std::pair{beg, beg} : std::pair{beg + 1, end};
@@ -127,6 +128,7 @@ void Planer::setzfeldend(platform::WindowId window) {
     const auto [y0, y1] = bereich(begy, endy);
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {
+            if (x == begx && y == begy) continue;
             tafel.setzen(x, y, begz);
             feldneu(window, x, y, begz);
         }

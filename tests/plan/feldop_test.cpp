@@ -404,6 +404,30 @@ TEST_F(Feldop, DeleteStopsAtAFullTrayWithTheRestStillMarked) {
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
 }
 
+// A block stops in its second column: the marking now runs from the card
+// left there to the end, and the cards left beside it are no longer marked.
+TEST_F(Feldop, DeleteOfABlockStopsWithAMarkingThatHoldsItsMarks) {
+    ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
+    plan.unsetautoab();
+    for (int i = 0; i < 6; ++i) {
+        karte k = karteMit(1);
+        plan.ablage.karteablegen(k);
+    }
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 3; ++y) legen(x, y, 0, karteMit(x, y));
+    markieren(1, 1, 3, 3);
+    plan.auswahlent(platform::feld);
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"Enfernen von Karten"});
+    EXPECT_EQ(std::tie(plan.begx, plan.begy), std::make_tuple(2, 2));
+    EXPECT_TRUE(zelle(2, 1, 0).aktiv() == false);
+    EXPECT_TRUE(zelle(3, 1, 0).aktiv());
+    EXPECT_FALSE(plan.tafel.setzenok(3, 1, 0)) << "outside the new marking";
+    for (int x = 2; x <= 3; ++x)
+        for (int y = 2; y <= 3; ++y) EXPECT_TRUE(plan.tafel.setzenok(x, y, 0));
+    EXPECT_TRUE(plan.tafel.setzenokanfang(2, 2, 0));
+    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
+}
+
 TEST_F(Feldop, DeletedCardsOfAnotherSheetLeaveTheCurrentSheetsCounts) {
     for (int y = 0; y < 3; ++y) legen(3, y, 0, karteMit(2, 2));
     legen(3, 1, 1, karteMit(2, 2));

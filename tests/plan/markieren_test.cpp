@@ -103,6 +103,15 @@ TEST_F(Markieren, ShiftExtendsToALineOrARectangle) {
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TE-");
 }
 
+TEST_F(Markieren, ShiftOnTheBeginLeavesTheBeginMarkedAsBegin) {
+    voll();
+    markieren(2, 2, 2, 4);
+    klick(2, 2, Planer::mkshift);
+    EXPECT_EQ(markierte(), 1);
+    EXPECT_TRUE(anfang(2, 2));
+    EXPECT_EQ(std::tie(plan.endx, plan.endy), std::make_tuple(2, 2));
+}
+
 TEST_F(Markieren, ShiftDoesNotExtendToAnEmptyCellNorFromAnotherSheet) {
     voll();
     legen(0, 0, 1, karteMit(2));
