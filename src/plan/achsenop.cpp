@@ -19,6 +19,18 @@ using Ort = std::array<int, 3>;  // column, row, sheet
 
 enum class Achse { x, y, z };
 
+// The texts of an axis's messages.
+struct Texte {
+    const char* wort;  // in the target check; nullptr: the axis has none
+    const char* titelkopie;
+    const char* titelverschieben;
+};
+
+constexpr Texte spaltentexte{"Spalte", "Im Titelfeld in der Spalte ",
+                             "Im Titelfeld in der Spalte "};
+constexpr Texte zeilentexte{"Zeile", "Im Titelfeld in der Zeile ", "Im Titelfeld in der Zeile "};
+constexpr Texte blatttexte{nullptr, "Im Titelfeld auf dem Blatt ", "Im Titelfeld auf dem Blatt  "};
+
 struct Lage {
     Planer& p;
     Achse achse;
@@ -28,29 +40,22 @@ struct Lage {
     int& bis;
     int ziel;    // the target of the first marked entry
     int anzahl;  // entries on the axis
-    const char* wort;  // in the target check; nullptr: the axis has none
-    const char* titelkopie;
-    const char* titelverschieben;
-    int quer1, quer2;  // the cells of one entry: quer1 x quer2
+    int quer1;   // the cells of one entry: quer1 x quer2
+    int quer2;
+    Texte texte;
 };
 
 Lage lage(Planer& p, Achse a) {
-    const KZelle& t = p.tafel;
+    const int x = p.tafel.gibanzx(), y = p.tafel.gibanzy(), z = p.tafel.gibanzz();
     switch (a) {
         case Achse::x:
-            return {p, a, p.spalten, p.xmarkiert, p.xvon, p.xbis, p.cursorx, t.gibanzx(),
-                    "Spalte", "Im Titelfeld in der Spalte ", "Im Titelfeld in der Spalte ",
-                    t.gibanzy(), t.gibanzz()};
+            return {p, a, p.spalten, p.xmarkiert, p.xvon, p.xbis, p.cursorx, x, y, z, spaltentexte};
         case Achse::y:
-            return {p, a, p.zeilen, p.ymarkiert, p.yvon, p.ybis, p.cursory, t.gibanzy(),
-                    "Zeile", "Im Titelfeld in der Zeile ", "Im Titelfeld in der Zeile ",
-                    t.gibanzx(), t.gibanzz()};
+            return {p, a, p.zeilen, p.ymarkiert, p.yvon, p.ybis, p.cursory, y, x, z, zeilentexte};
         case Achse::z:
             break;
     }
-    return {p, a, p.blaetter, p.zmarkiert, p.zblatt, p.zblatt, p.aktblatt, t.gibanzz(),
-            nullptr, "Im Titelfeld auf dem Blatt ", "Im Titelfeld auf dem Blatt  ",
-            t.gibanzx(), t.gibanzy()};
+    return {p, a, p.blaetter, p.zmarkiert, p.zblatt, p.zblatt, p.aktblatt, z, x, y, blatttexte};
 }
 
 // Cell (u, v) of entry c: a column's cells by row and sheet, a row's by
@@ -157,12 +162,12 @@ void setzend(const Lage& l) {
 }
 
 int achseok(const Lage& l, platform::WindowId window) {
-    if (!l.wort) return 1;
+    if (!l.texte.wort) return 1;
     for (int o : achsversaetze(l)) {
         const int t = l.ziel + o;
         if (t >= 0 && t < l.anzahl) continue;
-        const std::string von = std::string("Die \xDC" "bertragung von ") + l.wort;
-        const std::string nach = std::string("\nnach ") + l.wort;
+        const std::string von = std::string("Die \xDC" "bertragung von ") + l.texte.wort;
+        const std::string nach = std::string("\nnach ") + l.texte.wort;
         meldung(window, "Auswahlfehler!", "%s  %d  %s  %d  %s", von.c_str(), l.von + o + 1,
                 nach.c_str(), t + 1, "\nist nicht m\xF6glich!");
         return 0;
@@ -179,7 +184,7 @@ void zuwenigspeicher(platform::WindowId window) {
 int achsekop(const Lage& l, platform::WindowId window) {
     for (int o : achsversaetze(l)) {
         if (l.titel.akzelle(l.ziel + o)) continue;
-        meldung(window, "Duplizierfehler", "%s %d %s", l.titelkopie, l.ziel + o + 1,
+        meldung(window, "Duplizierfehler", "%s %d %s", l.texte.titelkopie, l.ziel + o + 1,
                 "ist noch ein Text vorhanden!");
         return 0;
     }
@@ -239,7 +244,7 @@ int achsever(const Lage& l, platform::WindowId window) {
     for (int o : achsversaetze(l)) {
         const int t = l.ziel + o;
         if (l.titel.akzelle(t) || istmarkiert(l, t)) continue;
-        meldung(window, "Duplizierfehler", "%s %d %s", l.titelverschieben, t + 1,
+        meldung(window, "Duplizierfehler", "%s %d %s", l.texte.titelverschieben, t + 1,
                 "ist noch ein Text vorhanden!");
         return 0;
     }

@@ -9,9 +9,9 @@ using brett::karteMit;
 class Achsenop : public brett::Brett {
 protected:
     int zklick(int keys = 0) { return plan.MoPoKeZ(platform::ecke, keys); }
-    void titel(TZelle& t, int i, const char* text, const char* beschreibung = nullptr) {
-        static_cast<Achsentitel&>(t).setztitel(i, text);
-        if (beschreibung) static_cast<Achsentitel&>(t).setztext(i, NNZelle::textkopie(beschreibung));
+    void titel(Achsentitel& t, int i, const char* text, const char* beschreibung = nullptr) {
+        t.setztitel(i, text);
+        if (beschreibung) t.setztext(i, NNZelle::textkopie(beschreibung));
     }
     int markierteZellen() {
         int n = 0;
@@ -40,7 +40,8 @@ TEST_F(Achsenop, ATargetBeyondTheLastColumnIsNamed) {
     EXPECT_EQ(xklick(8), 0);
     EXPECT_EQ(letzte().caption, "Auswahlfehler!");
     EXPECT_EQ(letzte().owner, platform::randx);
-    EXPECT_EQ(letzte().text, "Die \xDC" "bertragung von Spalte  4  \nnach Spalte  11  \nist nicht m\xF6glich!");
+    EXPECT_EQ(letzte().text,
+              "Die \xDC" "bertragung von Spalte  4  \nnach Spalte  11  \nist nicht m\xF6glich!");
     EXPECT_TRUE(brett::gleich(vorher, brett::schnappschuss(plan)));
 }
 
@@ -50,7 +51,8 @@ TEST_F(Achsenop, RowsHaveTheirOwnTargetCheck) {
     plan.cursory = 5;
     EXPECT_EQ(plan.yverschieben(platform::randy), 0);
     EXPECT_EQ(letzte().caption, "Auswahlfehler!");
-    EXPECT_EQ(letzte().text, "Die \xDC" "bertragung von Zeile  6  \nnach Zeile  7  \nist nicht m\xF6glich!");
+    EXPECT_EQ(letzte().text,
+              "Die \xDC" "bertragung von Zeile  6  \nnach Zeile  7  \nist nicht m\xF6glich!");
     EXPECT_EQ(plan.ymarkiert, 1);
 }
 

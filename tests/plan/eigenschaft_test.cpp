@@ -78,7 +78,9 @@ protected:
     }
 
     ::testing::AssertionResult flaggenStimmen() {
-        auto zwischen = [](int i, int a, int b) { return i >= std::min(a, b) && i <= std::max(a, b); };
+        auto zwischen = [](int i, int a, int b) {
+            return i >= std::min(a, b) && i <= std::max(a, b);
+        };
         for (int k = 0; k < 2; ++k)
             for (int y = 0; y < 3; ++y)
                 for (int x = 0; x < 4; ++x) {
@@ -184,8 +186,10 @@ protected:
             case 8:
             case 9: {
                 const int art = wuerfel(z, 0, 2);
-                const int taste = std::array{0, Planer::mkshift, Planer::mkcontrol}[wuerfel(z, 0, 2)];
-                beschreibung = "title click " + std::to_string(art) + " keys " + std::to_string(taste);
+                const int taste =
+                    std::array{0, Planer::mkshift, Planer::mkcontrol}[wuerfel(z, 0, 2)];
+                beschreibung =
+                    "title click " + std::to_string(art) + " keys " + std::to_string(taste);
                 const auto vorher = karten();
                 if (art == 0) xklick(x, taste);
                 if (art == 1) yklick(y, taste);

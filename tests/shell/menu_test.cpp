@@ -95,7 +95,8 @@ TEST_F(Menu, ThePlanWideItemsFollowWhetherAPlanExists) {
     m.Menuegrundaus();
     for (int id : mitplan) EXPECT_FALSE(p.menus.enabled(id)) << id;
     EXPECT_FALSE(p.menus.enabled(1255));
-    for (int id : {1110, 1120, 1155, 1190, 1352, 1910, 1990}) EXPECT_TRUE(p.menus.enabled(id)) << id;
+    for (int id : {1110, 1120, 1155, 1190, 1352, 1910, 1990})
+        EXPECT_TRUE(p.menus.enabled(id)) << id;
 }
 
 TEST_F(Menu, CheckmenueSetsTheMarkOfLoeschsperre) {
