@@ -11,12 +11,13 @@
 #include "marks/zelltext.h"
 #include "masks/zellmask.h"
 #include "platform/window.h"
+#include "shell/menu.h"
 #include "titles/achsentitel.h"
 
 // The plan document: the board, the title lists, the five mark catalogues,
 // the masks and the tray, together with the editing state. The program has
-// exactly one, `Plan`.
-class Planer {
+// exactly one, `Plan`. Its first base holds the state of the main menu.
+class Planer : public menu {
 public:
     // Creation and queries.
     void init();
@@ -53,6 +54,104 @@ public:
     // ---- Plan files
 
     // ---- Editing: marking, card operations, column, row and sheet operations
+
+    // The menu state: the handles are found when the main window is made; the
+    // plan-wide items follow whether a plan exists.
+    void Menueposer(platform::WindowId hauptfenster) { Menuevor(hauptfenster); }
+    void Menuegrund() { menu::Menuegrund(); }
+    void Menuegrundaus() { menu::Menuegrundaus(); }
+
+    // Key flags of a button message.
+    static constexpr int mkshift = 4;
+    static constexpr int mkcontrol = 8;
+
+    // The mouse on the field (8892), the column strip (8890), the row strip
+    // (8891) and the corner (8888): left button down (Ke) and double click
+    // (Be), x and y in the window's client coordinates. The button handlers
+    // return 1 when a marking was started or extended, the result of a copy
+    // when one ran, else 0.
+    int MoPoKeFeld(platform::WindowId window, int keys, int x, int y);
+    int MoPoKeX(platform::WindowId window, int keys, int x);
+    int MoPoKeY(platform::WindowId window, int keys, int y);
+    int MoPoKeZ(platform::WindowId window, int keys);
+    void MoPoBeFeld(platform::WindowId window, int x, int y);
+    void MoPoBeX(platform::WindowId window, int x);
+    void MoPoBeY(platform::WindowId window, int y);
+    void MoPoBeZ(platform::WindowId window);
+
+    // The marked field area (window: the field).
+    void setzfeldbeg(platform::WindowId window);
+    void setzfeldend(platform::WindowId window);   // to a line
+    void setzfeldend2(platform::WindowId window);  // to a rectangle
+    void loeschteilfeld(platform::WindowId window);
+    void loeschfeld(platform::WindowId window);
+    // Choosing the operation that the next click on a target carries out.
+    void auswahlver();
+    void auswahlkop();
+    void auswahltau();
+    void auswahlabb(platform::WindowId window);
+
+    // The operations on the marked cards; the cursor cell of the current sheet
+    // is the target of the begin cell. 1 when done, 0 when refused or undone.
+    int feldok(platform::WindowId window);
+    int duplizieren(platform::WindowId window);
+    int feldokmaxkop(platform::WindowId window);
+    void verschieben(platform::WindowId window);
+    int feldokmaxver(platform::WindowId window);
+    void tauschen(platform::WindowId window);
+    int feldokmaxtau(platform::WindowId window);
+    void uebertrage(platform::WindowId window);  // one mark of the begin card
+    void intausch(platform::WindowId window);
+    void zurueck(platform::WindowId window);     // the tray's selected card
+    int feldokzurueck(platform::WindowId window);
+    void auswahlent(platform::WindowId window);  // the marked cards into the tray
+
+    // The marked columns, rows and sheet (window: the title window).
+    void setzxbeg(platform::WindowId window);
+    void setzybeg(platform::WindowId window);
+    void setzzbeg(platform::WindowId window);
+    void setzxend(platform::WindowId window);
+    void setzyend(platform::WindowId window);
+    void loeschx(platform::WindowId window);
+    void loeschy(platform::WindowId window);
+    void loeschz(platform::WindowId window);
+    // Their operations, with the cursor column or row, or the current sheet,
+    // as the target. 1 when done, 0 when refused.
+    int xok(platform::WindowId window);
+    int yok(platform::WindowId window);
+    int xduplizieren(platform::WindowId window);
+    int yduplizieren(platform::WindowId window);
+    int zduplizieren(platform::WindowId window);
+    int xverschieben(platform::WindowId window);
+    int yverschieben(platform::WindowId window);
+    int zverschieben(platform::WindowId window);
+    int xtauschen(platform::WindowId window);
+    int ytauschen(platform::WindowId window);
+    int ztauschen(platform::WindowId window);
+    int xokmaxkop(platform::WindowId window);
+    int yokmaxkop(platform::WindowId window);
+    int zokmaxkop(platform::WindowId window);
+    int xokmaxver(platform::WindowId window);
+    int yokmaxver(platform::WindowId window);
+    int zokmaxver(platform::WindowId window);
+    int xokmaxtau(platform::WindowId window);
+    int yokmaxtau(platform::WindowId window);
+    int zokmaxtau(platform::WindowId window);
+
+    // Where a cell or title lies in its window: along the axis the sizes of
+    // the visible ones before it, across the window.
+    platform::Rect feldrahmen(int x, int y) const;
+    platform::Rect xrahmen(platform::WindowId window, int x) const;
+    platform::Rect yrahmen(platform::WindowId window, int y) const;
+    // Repaints the cell in the field window when it is visible on the current
+    // sheet, without erasing; the same for a column, row or sheet title.
+    void feldneu(platform::WindowId window, int x, int y, int z) const;
+    void xneu(int x) const;
+    void yneu(int y) const;
+    void zneu(int z) const;
+    // The column under x and the row under y of the visible ones; -1 for none.
+    int spalteunter(int x) const;
+    int zeileunter(int y) const;
 
     // ---- Screen: layout, painting, scrolling, cursors
 

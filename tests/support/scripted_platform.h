@@ -16,6 +16,7 @@
 #include "platform/profile.h"
 #include "platform/window.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_menus.h"
 
 namespace scripted {
 
@@ -133,6 +134,7 @@ public:
     Profile profile;
     Windows windows;
     Dialogs dialogs;
+    Menus menus;
 
 private:
     platform::ServicesScope scope_;

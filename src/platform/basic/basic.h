@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/memory.h"
+#include "platform/menus.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "platform/window.h"
@@ -72,6 +73,18 @@ public:
 class NoDialogs : public Dialogs {
 public:
     int run(WindowId, std::string_view, DialogProcedure&) override { return -1; }
+};
+
+// No menus: a program without windows has none to switch.
+class NoMenus : public Menus {
+public:
+    MenuHandle windowMenu(WindowId) override { return noMenu; }
+    int itemCount(MenuHandle) override { return 0; }
+    std::string itemText(MenuHandle, int) override { return {}; }
+    MenuHandle popup(MenuHandle, int) override { return noMenu; }
+    void enable(MenuHandle, int, bool) override {}
+    void enableAt(MenuHandle, int, bool) override {}
+    void check(MenuHandle, int, bool) override {}
 };
 
 }  // namespace platform

@@ -1,0 +1,442 @@
+// The operations on the marked cards: copy, move and swap to a target, one
+// mark copied or swapped between two cards, the tray's card put back, and the
+// marked cards removed into the tray. Every placed card is checked against
+// the maxima; a failed check undoes the whole operation.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "plan/planer.h"
+#include "plan/versatz.h"
+#include "platform/messages.h"
+
+namespace {
+
+using Ort = std::array<int, 3>;  // column, row, sheet
+
+// One offset of the marked area: it joins the source cell (begx + i,
+// begy + j, begz) with the target cell (cursorx + i, cursory + j, aktblatt).
+struct Versatz {
+    int i, j;
+};
+
+Ort quelle(const Planer& p, Versatz v) { return {p.begx + v.i, p.begy + v.j, p.begz}; }
+Ort ziel(const Planer& p, Versatz v) { return {p.cursorx + v.i, p.cursory + v.j, p.aktblatt}; }
+karte& zelle(Planer& p, const Ort& o) { return p.tafel.gibkzelle(o[0], o[1], o[2]); }
+
+bool imfeld(const Planer& p, const Ort& o) {
+    return o[2] == p.begz && o[0] >= std::min(p.begx, p.endx) &&
+           o[0] <= std::max(p.begx, p.endx) && o[1] >= std::min(p.begy, p.endy) &&
+           o[1] <= std::max(p.begy, p.endy);
+}
+
+// The target area overlaps the marked area on its sheet.
+bool ueberlappend(const Planer& p) {
+    return p.begz == p.aktblatt && ueberlappt(p.begx, p.endx, p.cursorx - p.begx) &&
+           ueberlappt(p.begy, p.endy, p.cursory - p.begy);
+}
+
+// The offsets, columns outer and rows inner. With sicher and a target that
+// overlaps the marked area, from the end nearest the target.
+std::vector<Versatz> feldversaetze(const Planer& p, bool sicher = false) {
+    const bool nachziel = sicher && ueberlappend(p);
+    std::vector<Versatz> v;
+    for (int i : versaetze(p.begx, p.endx, nachziel ? p.cursorx - p.begx : 0))
+        for (int j : versaetze(p.begy, p.endy, nachziel ? p.cursory - p.begy : 0))
+            v.push_back({i, j});
+    return v;
+}
+
+// The temporary store of a move or swap: one place per offset.
+int plaetze(const Planer& p) {
+    return (std::abs(p.endx - p.begx) + 1) * (std::abs(p.endy - p.begy) + 1);
+}
+int platz(const Planer& p, Versatz v) {
+    return std::abs(v.i) * (std::abs(p.endy - p.begy) + 1) + std::abs(v.j);
+}
+
+// A card arrives on the board or leaves it: area 1, and area 2 when the cell
+// lies on the current sheet.
+void zaehlerein(Planer& p, const Ort& o) {
+    p.setzsammler(zelle(p, o), bereichAlles);
+    if (o[2] == p.aktblatt) p.setzsammler(zelle(p, o), bereichBlatt);
+}
+void zaehleraus(Planer& p, const Ort& o) {
+    p.senksammler(zelle(p, o), bereichAlles);
+    if (o[2] == p.aktblatt) p.senksammler(zelle(p, o), bereichBlatt);
+}
+
+void neu(const Planer& p, platform::WindowId window, const Ort& o) {
+    p.feldneu(window, o[0], o[1], o[2]);
+}
+
+// Places the offsets one after the other (platzieren gives the cell it filled)
+// and checks each placed card. When a check fails, zuruecknehmen takes back
+// every offset placed so far, this one included, and the result is 0.
+template <class Platzieren, class Zuruecknehmen>
+int einzeln(Planer& p, platform::WindowId window, const std::vector<Versatz>& vs,
+            Platzieren platzieren, Zuruecknehmen zuruecknehmen) {
+    for (std::size_t n = 0; n < vs.size(); ++n) {
+        const Ort o = platzieren(vs[n]);
+        if (!p.setzfeld(window, o[0], o[1], o[2])) {
+            for (std::size_t k = 0; k <= n; ++k) zuruecknehmen(vs[k]);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void belegt(platform::WindowId window, const Ort& o, const char* caption) {
+    char text[200];
+    std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d %s", "In dem Feld Blatt", o[2] + 1,
+                  o[1] + 1, o[0] + 1, "\nbefindet sich noch eine Karte");
+    platform::messageBox(window, text, caption);
+}
+
+void fehltkarte(platform::WindowId window, const Ort& o, const char* caption) {
+    char text[200];
+    std::snprintf(text, sizeof text, "%s\n %s %d %s %d %s %d %s", "Fehler in", "Spalte\t",
+                  o[0] + 1, " ,\nZeile\t", o[1] + 1, " ,\nBlatt\t", o[2] + 1,
+                  " ,\nes fehlt eine Karte !");
+    platform::messageBox(window, text, caption);
+}
+
+// The bytes of one mark of a card, by the transfer mode: 1 card colour,
+// 2 triangle-colour path, 3 square-colour path, 4 top text, 5 bottom text.
+std::span<std::uint8_t> teil(karte& k, int art) {
+    switch (art) {
+        case 1: return {&k.kartenfarbe, 1};
+        case 2: return k.dreieckfarbe;
+        case 3: return k.viereckfarbe;
+        case 4: return {reinterpret_cast<std::uint8_t*>(&k.obentext), sizeof k.obentext};
+        case 5: return {reinterpret_cast<std::uint8_t*>(&k.untentext), sizeof k.untentext};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+int Planer::feldok(platform::WindowId window) {
+    for (Versatz v : feldversaetze(*this)) {
+        const Ort q = quelle(*this, v);
+        const Ort z = ziel(*this, v);
+        if (z[0] >= 0 && z[0] < tafel.gibanzx() && z[1] >= 0 && z[1] < tafel.gibanzy()) continue;
+        char text[300];
+        std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d %s  %d Zeile %d Spalte %d %s",
+                      "Die \xDC" "bertragung vom Feld Blatt", q[2] + 1, q[1] + 1, q[0] + 1,
+                      "\nin das Feld Blatt", z[2] + 1, z[1] + 1, z[0] + 1,
+                      "\nist nicht m\xF6glich!");
+        platform::messageBox(window, text, "Auswahlfehler!");
+        return 0;
+    }
+    return 1;
+}
+
+int Planer::duplizieren(platform::WindowId window) {
+    if (!feldok(window) || !feldokmaxkop(window)) return 0;
+    altdatei = 0;
+    return 1;
+}
+
+// A target overlapping the marked area is copied from its far end, so no card
+// is copied twice. A target keeps its own marking flags, which outside the
+// marked area are 0.
+int Planer::feldokmaxkop(platform::WindowId window) {
+    for (Versatz v : feldversaetze(*this)) {
+        const Ort z = ziel(*this, v);
+        if (zelle(*this, z).aktiv()) {
+            belegt(window, z, "Duplizierfehler!");
+            return 0;
+        }
+    }
+    return einzeln(
+        *this, window, feldversaetze(*this, true),
+        [&](Versatz v) {
+            const Ort z = ziel(*this, v);
+            karte& k = zelle(*this, z);
+            const std::uint8_t flags = k.zustand;
+            k = zelle(*this, quelle(*this, v));
+            k.zustand = flags;
+            neu(*this, window, z);
+            zaehlerein(*this, z);
+            return z;
+        },
+        [&](Versatz v) {
+            const Ort z = ziel(*this, v);
+            zaehleraus(*this, z);
+            zelle(*this, z).leeren();
+            neu(*this, window, z);
+        });
+}
+
+void Planer::verschieben(platform::WindowId window) {
+    if (feldok(window) && feldokmaxver(window)) altdatei = 0;
+}
+
+// All cards are taken into the store before any is placed, so a target that
+// overlaps the marked area loses nothing.
+int Planer::feldokmaxver(platform::WindowId window) {
+    const std::vector<Versatz> vs = feldversaetze(*this);
+    for (Versatz v : vs) {
+        const Ort z = ziel(*this, v);
+        if (zelle(*this, z).aktiv() && !imfeld(*this, z)) {
+            belegt(window, z, "Verschiebefehler!");
+            return 0;
+        }
+    }
+    KRZelle lager;
+    if (!lager.neu(plaetze(*this))) {
+        NNZelle::spfe(window);
+        return 0;
+    }
+    const bool anderesblatt = begz != aktblatt;
+    for (Versatz v : vs) {
+        const Ort q = quelle(*this, v);
+        lager.ablegen(platz(*this, v), zelle(*this, q));
+        neu(*this, window, q);
+    }
+    const int gelungen = einzeln(
+        *this, window, vs,
+        [&](Versatz v) {
+            const Ort z = ziel(*this, v);
+            lager.holen(platz(*this, v), zelle(*this, z));
+            zelle(*this, z).zustand = 0;
+            neu(*this, window, z);
+            if (anderesblatt) setzsammler(zelle(*this, z), bereichBlatt);
+            return z;
+        },
+        [&](Versatz v) {
+            const Ort z = ziel(*this, v);
+            if (anderesblatt) senksammler(zelle(*this, z), bereichBlatt);
+            tafel.nullsetzen(z[0], z[1], z[2]);
+            neu(*this, window, z);
+        });
+    if (!gelungen) {
+        for (Versatz v : vs) {
+            const Ort q = quelle(*this, v);
+            lager.holen(platz(*this, v), zelle(*this, q));
+            tafel.setzen(q[0], q[1], q[2]);
+            neu(*this, window, q);
+        }
+        tafel.setzenanfang(begx, begy, begz);
+        return 0;
+    }
+    loeschfeld(window);
+    return 1;
+}
+
+void Planer::tauschen(platform::WindowId window) {
+    if (feldok(window) && feldokmaxtau(window)) altdatei = 0;
+}
+
+// A target that overlaps the marked area is refused: its cells would have to
+// be on both sides of the exchange.
+int Planer::feldokmaxtau(platform::WindowId window) {
+    const std::vector<Versatz> vs = feldversaetze(*this);
+    for (Versatz v : vs) {
+        const Ort z = ziel(*this, v);
+        if (!imfeld(*this, z)) continue;
+        char text[200];
+        std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d",
+                      "Der Tauschbereich \xFC" "berschneidet sich im Feld Blatt", z[2] + 1,
+                      z[1] + 1, z[0] + 1);
+        platform::messageBox(window, text, "Auswahlfehler");
+        return 0;
+    }
+    KRZelle a, b;
+    if (!a.neu(plaetze(*this)) || !b.neu(plaetze(*this))) {
+        NNZelle::spfe(window);
+        return 0;
+    }
+    const bool anderesblatt = begz != aktblatt;
+    for (Versatz v : vs) {
+        const Ort q = quelle(*this, v);
+        const Ort z = ziel(*this, v);
+        if (anderesblatt) senksammler(zelle(*this, z), bereichBlatt);
+        a.ablegen(platz(*this, v), zelle(*this, q));
+        b.ablegen(platz(*this, v), zelle(*this, z));
+        neu(*this, window, z);
+        neu(*this, window, q);
+    }
+    auto zielleeren = [&](Versatz v) {
+        const Ort z = ziel(*this, v);
+        if (anderesblatt) senksammler(zelle(*this, z), bereichBlatt);
+        tafel.nullsetzen(z[0], z[1], z[2]);
+        neu(*this, window, z);
+    };
+    auto wiederherstellen = [&] {
+        for (Versatz v : vs) {
+            const Ort q = quelle(*this, v);
+            const Ort z = ziel(*this, v);
+            a.holen(platz(*this, v), zelle(*this, q));
+            b.holen(platz(*this, v), zelle(*this, z));
+            tafel.setzen(q[0], q[1], q[2]);
+            if (anderesblatt) setzsammler(zelle(*this, z), bereichBlatt);
+            neu(*this, window, q);
+            neu(*this, window, z);
+        }
+        tafel.setzenanfang(begx, begy, begz);
+        return 0;
+    };
+    const int ziele = einzeln(
+        *this, window, vs,
+        [&](Versatz v) {
+            const Ort z = ziel(*this, v);
+            a.holen(platz(*this, v), zelle(*this, z));
+            zelle(*this, z).zustand = 0;
+            neu(*this, window, z);
+            if (anderesblatt) setzsammler(zelle(*this, z), bereichBlatt);
+            return z;
+        },
+        zielleeren);
+    if (!ziele) return wiederherstellen();
+    const int quellen = einzeln(
+        *this, window, vs,
+        [&](Versatz v) {
+            const Ort q = quelle(*this, v);
+            b.holen(platz(*this, v), zelle(*this, q));
+            zelle(*this, q).zustand = 0;
+            neu(*this, window, q);
+            return q;
+        },
+        [&](Versatz v) {
+            const Ort q = quelle(*this, v);
+            tafel.nullsetzen(q[0], q[1], q[2]);
+            neu(*this, window, q);
+        });
+    if (!quellen) {
+        for (Versatz v : vs) zielleeren(v);
+        return wiederherstellen();
+    }
+    loeschfeld(window);
+    return 1;
+}
+
+void Planer::uebertrage(platform::WindowId window) {
+    const Ort z{cursorx, cursory, aktblatt};
+    if (!zelle(*this, z).aktiv()) {
+        fehltkarte(window, z, "Karteninhalt \xFC" "bertragen.");
+        return;
+    }
+    altdatei = 0;
+    tafel.sichern(z[0], z[1], z[2]);
+    zaehleraus(*this, z);
+    std::ranges::copy(teil(zelle(*this, {begx, begy, begz}), uebertragart),
+                      teil(zelle(*this, z), uebertragart).begin());
+    neu(*this, window, z);
+    zaehlerein(*this, z);
+    if (setzfeld(window, z[0], z[1], z[2])) return;
+    zaehleraus(*this, z);
+    tafel.retursichern(z[0], z[1], z[2]);
+    zaehlerein(*this, z);
+    neu(*this, window, z);
+}
+
+// The begin card is counted in area 2 only while it lies on the current sheet.
+void Planer::intausch(platform::WindowId window) {
+    const Ort z{cursorx, cursory, aktblatt};
+    const Ort b{begx, begy, begz};
+    if (!zelle(*this, z).aktiv()) {
+        fehltkarte(window, z, "Karteninhalt tauschen.");
+        return;
+    }
+    altdatei = 0;
+    auto tausch = [&] {
+        std::ranges::swap_ranges(teil(zelle(*this, z), uebertragart),
+                                 teil(zelle(*this, b), uebertragart));
+        neu(*this, window, z);
+        neu(*this, window, b);
+    };
+    zaehleraus(*this, z);
+    zaehleraus(*this, b);
+    tausch();
+    zaehlerein(*this, z);
+    bool gelungen = setzfeld(window, z[0], z[1], z[2]);
+    if (gelungen) {
+        zaehlerein(*this, b);
+        gelungen = setzfeld(window, b[0], b[1], b[2]);
+        if (!gelungen) zaehleraus(*this, b);
+    }
+    if (!gelungen) {
+        zaehleraus(*this, z);
+        tausch();
+        zaehlerein(*this, z);
+        zaehlerein(*this, b);
+        return;
+    }
+    loeschfeld(window);
+    if (zelle(*this, z).aktiv()) {
+        setzfeldbeg(window);
+        auswahl = 7;
+        ausfeldmenue();
+    }
+}
+
+void Planer::zurueck(platform::WindowId window) { feldokzurueck(window); }
+
+int Planer::feldokzurueck(platform::WindowId window) {
+    const Ort z{cursorx, cursory, aktblatt};
+    karte& k = zelle(*this, z);
+    if (k.aktiv()) {
+        belegt(window, z, "Duplizierfehler!");
+        return 0;
+    }
+    const karte* abgelegt = ablage.gibauswahl();
+    if (!abgelegt) return 0;
+    k = *abgelegt;
+    k.zustand = 0;
+    neu(*this, window, z);
+    zaehlerein(*this, z);
+    if (!setzfeld(window, z[0], z[1], z[2])) {
+        zaehleraus(*this, z);
+        tafel.nullsetzen(z[0], z[1], z[2]);
+        neu(*this, window, z);
+        return 0;
+    }
+    ablage.karteloesch();
+    if (!ablage.gibauswahl()) auswahlabb(window);
+    return 1;
+}
+
+// Stops at a full tray: the cards removed so far stay removed, and the
+// marking begins at the first card left. Of a block, the cards left beside
+// the new marking are no longer marked.
+void Planer::auswahlent(platform::WindowId window) {
+    if (!feldmarkiert) return;
+    const std::vector<Versatz> vs = feldversaetze(*this);
+    for (Versatz v : vs) {
+        const Ort q = quelle(*this, v);
+        karte& k = zelle(*this, q);
+        if (k.aktiv()) {
+            if (!ablage.ablegenok()) {
+                platform::messageBox(window, "Karten-Ablage ist voll!", "Enfernen von Karten");
+                const int altx = begx, alty = begy;
+                begx = q[0];
+                begy = q[1];
+                for (Versatz w : vs) {
+                    const Ort o{altx + w.i, alty + w.j, begz};
+                    if (imfeld(*this, o)) continue;
+                    tafel.setzenaus(o[0], o[1], o[2]);
+                    neu(*this, window, o);
+                }
+                tafel.setzenanfang(q[0], q[1], q[2]);
+                neu(*this, window, q);
+                return;
+            }
+            const karte entfernt = k;
+            if (!ablage.karteablegen(k)) {
+                platform::messageBox(window, "Schwerer Fehler im Programm!", "Fehler!!");
+                return;
+            }
+            senksammler(entfernt, bereichAlles);
+            if (q[2] == aktblatt) senksammler(entfernt, bereichBlatt);
+        }
+        tafel.setzenaus(q[0], q[1], q[2]);
+        neu(*this, window, q);
+    }
+    feldmarkiert = 0;
+    endfeldmenue();
+}

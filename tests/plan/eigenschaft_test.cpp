@@ -1,0 +1,240 @@
+// Random editing on random small boards, through the entry points a user
+// reaches: clicks on cells and titles, the commands the menu offers, the
+// tray's "Übertragen" and the content dialog. After every step the counters
+// of areas 1 and 2 equal a recount, the marking flags match the marking, no
+// card is lost or made twice except by a copy, and a refusal changes nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+
+#include "brett.h"
+
+namespace {
+
+using Zufall = std::mt19937;
+
+int wuerfel(Zufall& z, int von, int bis) { return std::uniform_int_distribution(von, bis)(z); }
+
+karte zufallskarte(Zufall& z) {
+    return brett::karteMit(wuerfel(z, 1, 3), wuerfel(z, 1, 3), wuerfel(z, 1, 3), wuerfel(z, 1, 3),
+                           wuerfel(z, 1, 3));
+}
+
+void zufallsmaxima(Zufall& z, Nutzung& n) {
+    auto klein = [&](int bis) { return wuerfel(z, 0, 3) == 0 ? wuerfel(z, 1, bis) : -1; };
+    n.maxalles = klein(8);
+    n.maxblatt = klein(5);
+    n.maxhinter = static_cast<std::int16_t>(klein(2));
+    n.maxzeile = static_cast<std::int16_t>(klein(3));
+    n.maxspalte = static_cast<std::int16_t>(klein(2));
+}
+
+class Eigenschaft : public brett::Brett {
+protected:
+    void anlegen(Zufall& z) {
+        ASSERT_GT(plan.AnlegenSpeicher(4, 3, 2), 0);
+        ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 3), 0);
+        plan.unsetautoab();  // a full tray refuses instead of dropping its oldest card
+        plan.xletzt = 3;
+        plan.yletzt = 2;
+        for (int i = 0; i < 3; ++i) {
+            zufallsmaxima(z, *plan.texteoben.gibnutzung(i));
+            zufallsmaxima(z, *plan.texteunten.gibnutzung(i));
+            zufallsmaxima(z, plan.kartenfarben.gibwurzel()[i].nutzung);
+            zufallsmaxima(z, plan.dreieckfarben.gibwurzel()[i].nutzung);
+            zufallsmaxima(z, plan.viereckfarben.gibwurzel()[i].nutzung);
+        }
+        for (int k = 0; k < 2; ++k)
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < 4; ++x)
+                    if (wuerfel(z, 0, 1)) zelle(x, y, k) = zufallskarte(z);
+        plan.gesamtsetzen();
+        plan.blattsetzen(0);
+    }
+
+    // The cards of the board and the tray, by their marks.
+    std::multiset<karte::Stored> karten() {
+        std::multiset<karte::Stored> m;
+        for (int k = 0; k < 2; ++k)
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < 4; ++x)
+                    if (zelle(x, y, k).aktiv()) m.insert(zelle(x, y, k).gespeichert());
+        for (int i = 0; i <= plan.ablage.gibletztepos(); ++i)
+            m.insert(plan.ablage.platz(i).gespeichert());
+        return m;
+    }
+
+    // The cards of the marked field area.
+    std::multiset<karte::Stored> markierte() {
+        std::multiset<karte::Stored> m;
+        for (int x = std::min(plan.begx, plan.endx); x <= std::max(plan.begx, plan.endx); ++x)
+            for (int y = std::min(plan.begy, plan.endy); y <= std::max(plan.begy, plan.endy); ++y)
+                if (zelle(x, y, plan.begz).aktiv())
+                    m.insert(zelle(x, y, plan.begz).gespeichert());
+        return m;
+    }
+
+    ::testing::AssertionResult flaggenStimmen() {
+        auto zwischen = [](int i, int a, int b) {
+            return i >= std::min(a, b) && i <= std::max(a, b);
+        };
+        for (int k = 0; k < 2; ++k)
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < 4; ++x) {
+                    bool soll = false;
+                    if (plan.feldmarkiert)
+                        soll = k == plan.begz && zwischen(x, plan.begx, plan.endx) &&
+                               zwischen(y, plan.begy, plan.endy);
+                    if (plan.mitkarten) {
+                        soll = soll || (plan.xmarkiert && zwischen(x, plan.xvon, plan.xbis)) ||
+                               (plan.ymarkiert && zwischen(y, plan.yvon, plan.ybis)) ||
+                               (plan.zmarkiert && k == plan.zblatt);
+                    }
+                    const bool anfang = plan.feldmarkiert && x == plan.begx && y == plan.begy &&
+                                        k == plan.begz;
+                    if (plan.tafel.setzenok(x, y, k) != soll ||
+                        plan.tafel.setzenokanfang(x, y, k) != anfang)
+                        return ::testing::AssertionFailure()
+                               << "flags " << int(zelle(x, y, k).zustand) << " at " << x << ","
+                               << y << "," << k;
+                }
+        const int arten = plan.feldmarkiert + plan.xmarkiert + plan.ymarkiert + plan.zmarkiert;
+        if (arten > 1) return ::testing::AssertionFailure() << arten << " kinds of marking";
+        return ::testing::AssertionSuccess();
+    }
+
+    // One random step; beschreibung says what it was.
+    void schritt(Zufall& z, std::string& beschreibung) {
+        const int x = wuerfel(z, 0, 3), y = wuerfel(z, 0, 2);
+        const int keys = wuerfel(z, 0, 2) == 0 ? Planer::mkshift : 0;
+        auto frei = [&](int id) { return p.menus.enabled(id); };
+        switch (wuerfel(z, 0, 9)) {
+            case 0:
+            case 1:
+            case 2: {
+                beschreibung = "click " + std::to_string(x) + "," + std::to_string(y) +
+                               (keys ? " with shift" : "");
+                const bool ziel = !keys && plan.feldmarkiert && plan.auswahl > 0 &&
+                                  !plan.tafel.setzenok(x, y, plan.aktblatt);
+                const int auswahl = plan.auswahl;
+                const auto vorher = karten();
+                const auto quelle = markierte();
+                const std::array<int, 3> b{plan.begx, plan.begy, plan.begz};
+                const brett::Schnappschuss s = brett::schnappschuss(plan);
+                const int ergebnis = klick(x, y, keys);
+                if (ziel && auswahl == 2 && ergebnis == 1) {
+                    auto erwartet = vorher;
+                    erwartet.insert(quelle.begin(), quelle.end());
+                    EXPECT_EQ(karten(), erwartet) << "a copy adds the marked cards";
+                } else if (ziel && auswahl >= 6) {
+                    // Only the two cards of a content transfer change.
+                    const brett::Schnappschuss n = brett::schnappschuss(plan);
+                    for (std::size_t i = 0; i < s.karten.size(); ++i) {
+                        const int zx = i % 4, zy = (i / 4) % 3, zk = static_cast<int>(i / 12);
+                        const bool beteiligt =
+                            (zx == x && zy == y && zk == plan.aktblatt) ||
+                            (zx == b[0] && zy == b[1] && zk == b[2]);
+                        if (!beteiligt) {
+                            EXPECT_EQ(n.karten[i].gespeichert(), s.karten[i].gespeichert())
+                                << "cell " << i;
+                        }
+                    }
+                } else {
+                    EXPECT_EQ(karten(), vorher);
+                }
+                return;
+            }
+            case 3:
+                beschreibung = "sheet change";
+                blatt(1 - plan.aktblatt);
+                return;
+            case 4: {
+                const int id = std::array{1210, 1220, 1230}[wuerfel(z, 0, 2)];
+                beschreibung = "command " + std::to_string(id);
+                if (!frei(id)) return;
+                if (id == 1210) plan.auswahlver();
+                if (id == 1220) plan.auswahlkop();
+                if (id == 1230) plan.auswahltau();
+                return;
+            }
+            case 5:
+                beschreibung = "content dialog";
+                if (!p.menus.item("Karteninhalt").enabled) return;
+                plan.uebertragart = wuerfel(z, 1, 5);
+                plan.auswahl = wuerfel(z, 6, 7);
+                plan.ausfeldmenue();
+                return;
+            case 6:
+                beschreibung = "tray dialog, \xDC" "bertragen";
+                if (plan.ablage.gibletztepos() < 0) return;
+                plan.ablage.setauswahlpos(wuerfel(z, 0, plan.ablage.gibletztepos()));
+                plan.loeschfeld(platform::feld);
+                plan.auswahl = 5;
+                plan.ausfeldmenue();
+                return;
+            case 7: {
+                beschreibung = "command 1240 or 1225";
+                const auto vorher = karten();
+                if (frei(1240)) plan.auswahlent(platform::feld);
+                if (frei(1225)) plan.auswahlabb(platform::feld);
+                EXPECT_EQ(karten(), vorher);
+                return;
+            }
+            case 8:
+            case 9: {
+                const int art = wuerfel(z, 0, 2);
+                const int taste =
+                    std::array{0, Planer::mkshift, Planer::mkcontrol}[wuerfel(z, 0, 2)];
+                beschreibung =
+                    "title click " + std::to_string(art) + " keys " + std::to_string(taste);
+                const auto vorher = karten();
+                if (art == 0) xklick(x, taste);
+                if (art == 1) yklick(y, taste);
+                if (art == 2) plan.MoPoKeZ(platform::ecke, taste);
+                EXPECT_EQ(karten(), vorher);
+                return;
+            }
+        }
+    }
+};
+
+bool ablehnung(const std::string& caption) {
+    static const std::set<std::string> ablehnungen = {
+        "Auswahlfehler!", "Auswahlfehler",  "Duplizierfehler!",          "Duplizierfehler",
+        "Maximumfehler!", "Verschiebefehler!", "Karteninhalt \xFC" "bertragen.",
+        "Karteninhalt tauschen."};
+    return ablehnungen.contains(caption);
+}
+
+TEST_F(Eigenschaft, RandomEditingKeepsCountersCardsAndMarksTrue) {
+    int ablehnungen = 0, schritte = 0;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        Zufall z(seed);
+        anlegen(z);
+        for (int n = 0; n < 250; ++n) {
+            std::string beschreibung;
+            const brett::Schnappschuss vorher = brett::schnappschuss(plan);
+            const std::size_t meldungen = p.messages.shown.size();
+            schritt(z, beschreibung);
+            ++schritte;
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " step " << n << ": "
+                                            << beschreibung);
+            ASSERT_TRUE(scripted::zaehlerFrisch(plan));
+            ASSERT_TRUE(flaggenStimmen());
+            if (p.messages.shown.size() > meldungen &&
+                ablehnung(p.messages.shown.back().caption)) {
+                ++ablehnungen;
+                ASSERT_TRUE(brett::gleich(vorher, brett::schnappschuss(plan)))
+                    << p.messages.shown.back().caption << ": " << p.messages.shown.back().text;
+            }
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_GT(ablehnungen, 100) << "the random steps should meet refusals";
+    RecordProperty("steps", schritte);
+}
+
+}  // namespace
