@@ -60,6 +60,7 @@ Platform::Platform()
               .clock = &clock,
               .profile = &profile,
               .windows = &windows,
-              .dialogs = &dialogs}) {}
+              .dialogs = &dialogs,
+              .cursors = &cursors}) {}
 
 }  // namespace scripted

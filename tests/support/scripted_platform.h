@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/cursors.h"
 #include "platform/memory.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -111,6 +112,7 @@ public:
     void setScrollPos(platform::WindowId w, platform::Bar bar, int pos, bool) override {
         scrolls[{w, bar}].pos = pos;
     }
+    void destroy(platform::WindowId w) override { destroyed.push_back(w); }
 
     // Was the whole window w invalidated?
     bool invalidated(platform::WindowId w) const;
@@ -122,6 +124,20 @@ public:
     std::map<platform::WindowId, std::string> captions;
     std::map<platform::WindowId, platform::Size> sizes;
     std::map<std::pair<platform::WindowId, platform::Bar>, Scroll> scrolls;
+    std::vector<platform::WindowId> destroyed;
+};
+
+// The cursor last set over each window ("" = the window's own), and how deep
+// the wait cursor is.
+class Cursors : public platform::Cursors {
+public:
+    void set(platform::WindowId w, std::string_view name) override {
+        over[w] = std::string(name);
+    }
+    void beginWait() override { ++waiting; }
+    void endWait() override { --waiting; }
+    std::map<platform::WindowId, std::string> over;
+    int waiting = 0;
 };
 
 class Platform {
@@ -133,6 +149,7 @@ public:
     Profile profile;
     Windows windows;
     Dialogs dialogs;
+    Cursors cursors;
 
 private:
     platform::ServicesScope scope_;

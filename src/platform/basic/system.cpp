@@ -48,12 +48,14 @@ Services& services() {
     static IniProfile profile;
     static NoWindows windows;
     static NoDialogs dialogs;
+    static NoCursors cursors;
     static Services installed{.memory = &memory,
                               .messageBoxes = &messages,
                               .clock = &clock,
                               .profile = &profile,
                               .windows = &windows,
-                              .dialogs = &dialogs};
+                              .dialogs = &dialogs,
+                              .cursors = &cursors};
     return installed;
 }
 
