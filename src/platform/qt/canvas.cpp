@@ -4,11 +4,37 @@
 #include <algorithm>
 #include <cmath>
 #include <QPolygon>
+#include <QStaticText>
+#include <string>
+#include <unordered_map>
 #include <QString>
 
 #include "platform/qt/text.h"
 
 namespace platform::qt {
+
+namespace {
+
+// Texts laid out once: a plan shows the same few titles again and again.
+struct Gesetzt {
+    QStaticText text;
+    int breite;
+};
+
+const Gesetzt& gesetzt(std::string_view text, const QFont& schrift) {
+    static std::unordered_map<std::string, Gesetzt> fertig;
+    auto i = fertig.find(std::string(text));
+    if (i != fertig.end()) return i->second;
+    if (fertig.size() > 4096) fertig.clear();
+    QStaticText s(qtext(text));
+    s.setTextFormat(Qt::PlainText);
+    s.setPerformanceHint(QStaticText::AggressiveCaching);
+    s.prepare(QTransform(), schrift);
+    const int breite = static_cast<int>(std::ceil(s.size().width()));
+    return fertig.emplace(std::string(text), Gesetzt{s, breite}).first->second;
+}
+
+}  // namespace
 
 QColor qfarbe(Colour c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
 
@@ -18,7 +44,7 @@ QFont QtCanvas::schrift() {
     return f;
 }
 
-QtCanvas::QtCanvas(QPainter& p) : p_(p) {
+QtCanvas::QtCanvas(QPainter& p) : p_(p), masse_(schrift()) {
     p_.setRenderHint(QPainter::Antialiasing, false);
     p_.setRenderHint(QPainter::TextAntialiasing, true);
     p_.setFont(schrift());
@@ -90,16 +116,22 @@ void QtCanvas::line(Point from, Point to) {
 
 void QtCanvas::text(const Rect& box, std::string_view text, Align align) {
     if (text.empty() || box.width() <= 0 || box.height() <= 0) return;
-    const QRect q(box.left, box.top, box.width(), box.height());
-    const int flags = Qt::AlignHCenter | Qt::TextSingleLine |
-                      (align == Align::top ? Qt::AlignTop : Qt::AlignVCenter);
-    const QString s = qtext(text);
-    p_.save();
-    p_.setClipRect(q, Qt::IntersectClip);
-    if (!transparent_) p_.fillRect(p_.boundingRect(q, flags, s).intersected(q), Qt::white);
+    const Gesetzt& g = gesetzt(text, p_.font());
+    const QRect kasten(box.left, box.top, box.width(), box.height());
+    const int h = masse_.height();
+    const QRect flaeche(box.left + (box.width() - g.breite) / 2,
+                        align == Align::top ? box.top : box.top + (box.height() - h) / 2,
+                        g.breite, h);
+    // A text that does not fit is cut at its box.
+    const bool schneiden = !kasten.contains(flaeche);
+    if (schneiden) {
+        p_.save();
+        p_.setClipRect(kasten, Qt::IntersectClip);
+    }
+    if (!transparent_) p_.fillRect(flaeche.intersected(kasten), Qt::white);
     p_.setPen(qfarbe(textColour_));
-    p_.drawText(q, flags, s);
-    p_.restore();
+    p_.drawStaticText(flaeche.topLeft(), g.text);
+    if (schneiden) p_.restore();
 }
 
 void QtCanvas::picture(std::string_view resource, Point topLeft) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "platform/canvas.h"
@@ -27,6 +28,7 @@ public:
 private:
     void stifteinsetzen(bool fuellen);
     QPainter& p_;
+    QFontMetrics masse_;
     Pen pen_;
     Brush brush_;
     Colour textColour_ = black;
