@@ -18,10 +18,54 @@ namespace {
 // ---- a 3 x 5 pixel font for the few letters the cursors carry
 
 const std::map<char, const char*> buchstaben = {
-    {'Z', "###" "..#" ".#." "#.." "###"}, {'E', "###" "#.." "##." "#.." "###"},
-    {'I', "###" ".#." ".#." ".#." "###"}, {'L', "#.." "#.." "#.." "#.." "###"},
-    {'1', ".#." "##." ".#." ".#." "###"}, {'2', "##." "..#" ".#." "#.." "###"},
-    {'n', "..." "##." "#.#" "#.#" "#.#"}, {' ', "..." "..." "..." "..." "..."},
+    {'Z',
+     "###"
+     "..#"
+     ".#."
+     "#.."
+     "###"},
+    {'E',
+     "###"
+     "#.."
+     "##."
+     "#.."
+     "###"},
+    {'I',
+     "###"
+     ".#."
+     ".#."
+     ".#."
+     "###"},
+    {'L',
+     "#.."
+     "#.."
+     "#.."
+     "#.."
+     "###"},
+    {'1',
+     ".#."
+     "##."
+     ".#."
+     ".#."
+     "###"},
+    {'2',
+     "##."
+     "..#"
+     ".#."
+     "#.."
+     "###"},
+    {'n',
+     "..."
+     "##."
+     "#.#"
+     "#.#"
+     "#.#"},
+    {' ',
+     "..."
+     "..."
+     "..."
+     "..."
+     "..."},
 };
 
 void schreiben(QImage& bild, int x, int y, const char* text) {
@@ -180,7 +224,7 @@ const std::map<int, Zeichner> zeiger = {
 
 // The colours of the cards on the board and in the icon (16-colour palette).
 const QColor kartenfarben[] = {
-    {255, 0, 0}, {0, 128, 0}, {0, 0, 255}, {255, 255, 0},
+    {255, 0, 0},   {0, 128, 0},   {0, 0, 255}, {255, 255, 0},
     {255, 0, 255}, {0, 128, 128}, {128, 0, 0}, {0, 255, 255},
 };
 
@@ -190,9 +234,9 @@ QImage planungstafel() {
     QImage bild(128, 160, QImage::Format_ARGB32);
     bild.fill(QColor(192, 192, 192));
     QPainter p(&bild);
-    p.fillRect(4, 4, 120, 140, QColor(128, 64, 0));     // frame
-    p.fillRect(8, 8, 112, 132, Qt::white);              // board
-    p.fillRect(8, 8, 112, 12, QColor(0, 0, 128));       // title band
+    p.fillRect(4, 4, 120, 140, QColor(128, 64, 0));  // frame
+    p.fillRect(8, 8, 112, 132, Qt::white);           // board
+    p.fillRect(8, 8, 112, 12, QColor(0, 0, 128));    // title band
     for (int x = 28; x < 120; x += 23) p.fillRect(x + 2, 11, 18, 6, Qt::white);
     for (int y = 24; y < 136; y += 19) p.fillRect(10, y + 3, 14, 5, QColor(128, 128, 128));
     p.setPen(QColor(128, 128, 128));

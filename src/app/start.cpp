@@ -12,8 +12,7 @@ Programm::Programm(std::string befehlszeile) {
     Plan.init();
     lpcmd = std::move(befehlszeile);
     platform::qt::QtWindows& w = plattform.windows;
-    haupt_ = &w.hauptfenster(" KW36 ", WINPROC);
-    besitz_.reset(haupt_);
+    haupt_.reset(&w.hauptfenster(" KW36 ", WINPROC));
     haupt_->show();
     w.kind(platform::ecke, WINPROCECKE, Kindfenster::rand);
     w.kind(platform::ecke2, WINPROCECKE2, Kindfenster::titelband);
@@ -28,10 +27,11 @@ Programm::Programm(std::string befehlszeile) {
 
     // The end of the session asks the main window whether it may come.
     QObject::connect(
-        qGuiApp, &QGuiApplication::commitDataRequest, haupt_,
+        qGuiApp, &QGuiApplication::commitDataRequest, haupt_.get(),
         [this](QSessionManager& sitzung) {
             if (!sitzung.allowsInteraction()) return;
-            const int erlaubt = haupt_->flaeche().senden(platform::Message(platform::Message::queryEnd));
+            const int erlaubt =
+                haupt_->flaeche().senden(platform::Message(platform::Message::queryEnd));
             sitzung.release();
             if (!erlaubt) sitzung.cancel();
         },

@@ -8,13 +8,13 @@
 // with its children created in their order. The message loop is the
 // application's.
 class Programm {
-public:
+  public:
     // befehlszeile: the plan file to open, or empty.
     explicit Programm(std::string befehlszeile);
     platform::qt::QtPlattform plattform;
     platform::qt::Hauptfenster& hauptfenster() { return *haupt_; }
 
-private:
+  private:
     platform::qt::Hauptfenster* haupt_ = nullptr;
     std::unique_ptr<platform::qt::Hauptfenster> besitz_;
 };

@@ -24,9 +24,13 @@ void kanten(const DrawItem& d, bool ganz) {
 
 }  // namespace
 
-void FarbFeld::muster(Canvas& c, Point p) const { c.rectangle({p.x, p.y, p.x + 60, p.y + 20}); }
+void FarbFeld::muster(Canvas& c, Point p) const {
+    c.rectangle({p.x, p.y, p.x + 60, p.y + 20});
+}
 
-void FarbVier::muster(Canvas& c, Point p) const { c.rectangle({p.x, p.y, p.x + 20, p.y + 20}); }
+void FarbVier::muster(Canvas& c, Point p) const {
+    c.rectangle({p.x, p.y, p.x + 20, p.y + 20});
+}
 
 void FarbDrei::muster(Canvas& c, Point p) const {
     const Point ecken[] = {p, {p.x + 20, p.y}, {p.x + 20, p.y + 20}};
@@ -66,7 +70,8 @@ void FZelle::zeichnen(const DrawItem& d, int mitgrau) const {
         c.text({L + 60, T + 10, L + 190, T + 30}, titel, platform::Align::top);
     }
     if (ausgegraut) c.setTextColour(platform::black);
-    if (!einstufig() && e && e->unter) c.text({R - 20, T + 5, R, T + 25}, ">", platform::Align::top);
+    if (!einstufig() && e && e->unter)
+        c.text({R - 20, T + 5, R, T + 25}, ">", platform::Align::top);
     kanten(d, true);
 }
 

@@ -29,21 +29,21 @@ enum class ScrollCode {
 // One message to a window procedure. Only the fields of its kind are set.
 struct Message {
     enum Kind {
-        create,       // the window exists, before it is shown
-        size,         // its client area changed size
-        paint,        // canvas: paint the client area
-        setCursor,    // the mouse is over the window: choose its cursor
-        leftDown,     // point, keys
-        leftDouble,   // point
-        rightDown,    // point
-        keyDown,      // key
-        keyUp,        // key
-        hScroll,      // code, position; from the window's own bar or a bar control in it
-        vScroll,      // code, position
-        wheel,        // steps (positive: away from the user), keys
-        command,      // id: a menu item, an accelerator or a push button
-        close,        // the close box
-        queryEnd,     // the session ends
+        create,      // the window exists, before it is shown
+        size,        // its client area changed size
+        paint,       // canvas: paint the client area
+        setCursor,   // the mouse is over the window: choose its cursor
+        leftDown,    // point, keys
+        leftDouble,  // point
+        rightDown,   // point
+        keyDown,     // key
+        keyUp,       // key
+        hScroll,     // code, position; from the window's own bar or a bar control in it
+        vScroll,     // code, position
+        wheel,       // steps (positive: away from the user), keys
+        command,     // id: a menu item, an accelerator or a push button
+        close,       // the close box
+        queryEnd,    // the session ends
     };
     explicit Message(Kind k) : kind(k) {}
     Kind kind;

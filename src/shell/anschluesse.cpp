@@ -9,7 +9,9 @@ void Menueposer(WindowId) {}
 void Menuegrund() {}
 void Menuegrundaus() {}
 void ladenob(WindowId, const std::string&, const std::string&) {}
-int nurspeichern(WindowId) { return 0; }
+int nurspeichern(WindowId) {
+    return 0;
+}
 void helpend(WindowId) {}
 void CommandMsg(WindowId, int) {}
 void bearbeitenmenue(WindowId, Point) {}

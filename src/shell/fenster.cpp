@@ -8,12 +8,12 @@ namespace {
 using platform::WindowId;
 
 // The fixed sizes of the layout, in pixels.
-constexpr int eckebreite = 100;     // corner, row strip and sheet label
-constexpr int bandhoehe = 55;       // corner and column strip
-constexpr int knopfbreite = 17;     // the button column at the right of the top band
+constexpr int eckebreite = 100;  // corner, row strip and sheet label
+constexpr int bandhoehe = 55;    // corner and column strip
+constexpr int knopfbreite = 17;  // the button column at the right of the top band
 constexpr int knopfhoehe = 18;
-constexpr int etikett = 17;         // height of the sheet label
-constexpr int blattbalkenoben = 36; // the sheet scroll bar inside the corner
+constexpr int etikett = 17;          // height of the sheet label
+constexpr int blattbalkenoben = 36;  // the sheet scroll bar inside the corner
 constexpr int blattbalkenhoehe = 19;
 
 void setzen(WindowId w, int x, int y, int breite, int hoehe) {

@@ -86,8 +86,10 @@ void scrollen(WindowId feld, const Achse& a, ScrollCode code, int position) {
 }  // namespace
 
 void Planer::VorgabeScroll(WindowId feld) {
-    xmax = groesstererster(tafel.gibanzx(), randbreite, [this](int i) { return spalten.angabebreite(i); });
-    ymax = groesstererster(tafel.gibanzy(), randhoehe, [this](int j) { return zeilen.angabehoehe(j); });
+    xmax = groesstererster(tafel.gibanzx(), randbreite,
+                           [this](int i) { return spalten.angabebreite(i); });
+    ymax = groesstererster(tafel.gibanzy(), randhoehe,
+                           [this](int j) { return zeilen.angabehoehe(j); });
     platform::Windows& w = platform::windows();
     w.setScrollRange(feld, Bar::horizontal, 0, xmax, true);
     w.setScrollRange(feld, Bar::vertical, 0, ymax, true);
@@ -157,21 +159,35 @@ void Planer::HScrollMsgEcke(WindowId ecke, ScrollCode code, int position) {
 
 void Planer::TastenDownMsg(WindowId feld, Key taste) {
     switch (taste) {
-        case Key::left: HScrollMsg(feld, ScrollCode::lineUp, 0); break;
-        case Key::right: HScrollMsg(feld, ScrollCode::lineDown, 0); break;
-        case Key::up: VScrollMsg(feld, ScrollCode::lineUp, 0); break;
-        case Key::down: VScrollMsg(feld, ScrollCode::lineDown, 0); break;
-        default: break;
+        case Key::left:
+            HScrollMsg(feld, ScrollCode::lineUp, 0);
+            break;
+        case Key::right:
+            HScrollMsg(feld, ScrollCode::lineDown, 0);
+            break;
+        case Key::up:
+            VScrollMsg(feld, ScrollCode::lineUp, 0);
+            break;
+        case Key::down:
+            VScrollMsg(feld, ScrollCode::lineDown, 0);
+            break;
+        default:
+            break;
     }
 }
 
 void Planer::TastenUpMsg(WindowId feld, Key taste) {
     switch (taste) {
         case Key::left:
-        case Key::right: HScrollMsg(feld, ScrollCode::endScroll, 0); break;
+        case Key::right:
+            HScrollMsg(feld, ScrollCode::endScroll, 0);
+            break;
         case Key::up:
-        case Key::down: VScrollMsg(feld, ScrollCode::endScroll, 0); break;
-        default: break;
+        case Key::down:
+            VScrollMsg(feld, ScrollCode::endScroll, 0);
+            break;
+        default:
+            break;
     }
 }
 
@@ -179,6 +195,7 @@ void Planer::RadMsg(WindowId feld, int schritte, int tasten) {
     if (schritte == 0) return;
     auto scroll = tasten & platform::shiftKey ? &Planer::HScrollMsg : &Planer::VScrollMsg;
     const ScrollCode richtung = schritte > 0 ? ScrollCode::lineUp : ScrollCode::lineDown;
-    for (int n = schritte > 0 ? schritte : -schritte; n > 0; --n) (this->*scroll)(feld, richtung, 0);
+    for (int n = schritte > 0 ? schritte : -schritte; n > 0; --n)
+        (this->*scroll)(feld, richtung, 0);
     (this->*scroll)(feld, ScrollCode::endScroll, 0);
 }

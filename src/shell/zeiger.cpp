@@ -34,10 +34,17 @@ const char* Planer::zeigerwahl(platform::WindowId w) const {
             }
             if (op == 5) return "cursor_6";
             return feldan() ? "cursor_1" : nullptr;
-        case platform::ecke: markiert = zan(); break;
-        case platform::randx: markiert = xan(); break;
-        case platform::randy: markiert = yan(); break;
-        default: return nullptr;
+        case platform::ecke:
+            markiert = zan();
+            break;
+        case platform::randx:
+            markiert = xan();
+            break;
+        case platform::randy:
+            markiert = yan();
+            break;
+        default:
+            return nullptr;
     }
     if (!markiert) return nullptr;
     const char* z = suchen(titelzeiger, op);

@@ -10,7 +10,9 @@ void demoplanbauen(int spalten, int zeilen, int blaetter) {
     const char* hallen[] = {"Halle 1", "Halle 2", "Werkbank", "Lager", "Presse", "Montage"};
     for (int x = 0; x < spalten; ++x) {
         Plan.spalten.setztitel(x, hallen[x % 6]);
-        Plan.spalten.setztitel2(x, x % 2 ? "Nord" : "S\xFC" "d");
+        Plan.spalten.setztitel2(x, x % 2 ? "Nord"
+                                         : "S\xFC"
+                                           "d");
     }
     const char* leute[] = {"Anna", "Bernd", "Carla", "Dieter", "Eva", "Fritz", "G\xFCnter"};
     for (int y = 0; y < zeilen; ++y) {
@@ -23,7 +25,11 @@ void demoplanbauen(int spalten, int zeilen, int blaetter) {
         Plan.blaetter.setztitel(z, kw);
         Plan.blaetter.setztitel2(z, "1995");
     }
-    const char* oben[] = {"Drehen", "Fr\xE4sen", "Bohren", "Schwei\xDF" "en", "Pr\xFC" "fen"};
+    const char* oben[] = {"Drehen", "Fr\xE4sen", "Bohren",
+                          "Schwei\xDF"
+                          "en",
+                          "Pr\xFC"
+                          "fen"};
     for (int i = 0; i < 5; ++i) Plan.texteoben.setztitel(i, oben[i]);
     const char* unten[] = {"Auftr. 1", "Auftr. 2", "eilt!", "Kunde A"};
     for (int i = 0; i < 4; ++i) Plan.texteunten.setztitel(i, unten[i]);

@@ -16,7 +16,7 @@ using platform::qt::Flaeche;
 namespace {
 
 class FensterTest : public ::testing::Test {
-protected:
+  protected:
     FensterTest() : programm("") {}
     ~FensterTest() override { altdatei = 1; }
 
@@ -57,10 +57,20 @@ TEST_F(FensterTest, TheLayoutFollowsTheWindowSize) {
         int w, h;
         QRect feld, randx, randy, ecke2, knopfM;
     };
-    for (const Fall& f : {Fall{400, 300, {100, 55, 300, 245}, {100, 0, 283, 55},
-                               {0, 55, 100, 228}, {0, 283, 100, 17}, {383, 36, 17, 18}},
-                          Fall{900, 640, {100, 55, 800, 585}, {100, 0, 783, 55},
-                               {0, 55, 100, 568}, {0, 623, 100, 17}, {883, 36, 17, 18}}}) {
+    for (const Fall& f : {Fall{400,
+                               300,
+                               {100, 55, 300, 245},
+                               {100, 0, 283, 55},
+                               {0, 55, 100, 228},
+                               {0, 283, 100, 17},
+                               {383, 36, 17, 18}},
+                          Fall{900,
+                               640,
+                               {100, 55, 800, 585},
+                               {100, 0, 783, 55},
+                               {0, 55, 100, 568},
+                               {0, 623, 100, 17},
+                               {883, 36, 17, 18}}}) {
         SCOPED_TRACE(f.w);
         groesse(f.w, f.h);
         ASSERT_EQ(programm.hauptfenster().centralWidget()->size(), QSize(f.w, f.h));
@@ -90,7 +100,9 @@ TEST_F(FensterTest, TheFieldShowsACardAndAnEmptyMarkedCellAtTheirPlaces) {
     Plan.tafel.setzen(0, 1, 0);
     groesse(700, 500);
     const QImage b = feldbild();
-    auto farbe = [](platform::Colour c) { return qRgb(platform::redOf(c), platform::greenOf(c), platform::blueOf(c)); };
+    auto farbe = [](platform::Colour c) {
+        return qRgb(platform::redOf(c), platform::greenOf(c), platform::blueOf(c));
+    };
 
     // The card in the box 100..200 x 0..55: frame inside (101 .. 198,
     // 1 .. 53), white top third, card colour below it.
@@ -198,7 +210,6 @@ TEST_F(FensterTest, ThePendingOperationShowsItsCursorOverTheField) {
     Plan.auswahl = 1;
     Plan.feldmarkiert = 1;
     Flaeche* f = flaeche(platform::feld);
-    QTest::mouseMove(f, QPoint(30, 30));
     QMouseEvent bewegung(QEvent::MouseMove, QPointF(31, 31), f->mapToGlobal(QPointF(31, 31)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(f, &bewegung);

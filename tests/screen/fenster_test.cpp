@@ -60,16 +60,16 @@ struct Zeigerfall {
 TEST_F(FensterTest, TheCursorShowsThePendingOperation) {
     using namespace platform;
     const std::vector<Zeigerfall> faelle = {
-        {feld, 1, 1, 0, 0, 0, "cursor_3"},   {feld, 2, 1, 0, 0, 0, "cursor_5"},
-        {feld, 3, 1, 0, 0, 0, "cursor_4"},   {feld, 6, 1, 0, 0, 0, "cursor_7"},
-        {feld, 7, 1, 0, 0, 0, "cursor_11"},  {feld, 5, 0, 0, 0, 0, "cursor_6"},
-        {feld, 5, 1, 0, 0, 0, "cursor_6"},   {feld, 4, 1, 0, 0, 0, "cursor_1"},
-        {feld, 1, 0, 1, 1, 1, nullptr},      {feld, 0, 1, 0, 0, 0, nullptr},
-        {randx, 1, 0, 1, 0, 0, "cursor_8"},  {randx, 2, 0, 1, 0, 0, "cursor_10"},
-        {randx, 3, 0, 1, 0, 0, "cursor_9"},  {randx, 6, 0, 1, 0, 0, "cursor_2"},
-        {randx, 1, 1, 0, 1, 1, nullptr},     {randy, 3, 0, 0, 1, 0, "cursor_9"},
-        {randy, 1, 0, 1, 0, 1, nullptr},     {ecke, 2, 0, 0, 0, 1, "cursor_10"},
-        {ecke, 0, 0, 0, 0, 1, nullptr},      {ecke2, 1, 1, 1, 1, 1, nullptr},
+        {feld, 1, 1, 0, 0, 0, "cursor_3"},  {feld, 2, 1, 0, 0, 0, "cursor_5"},
+        {feld, 3, 1, 0, 0, 0, "cursor_4"},  {feld, 6, 1, 0, 0, 0, "cursor_7"},
+        {feld, 7, 1, 0, 0, 0, "cursor_11"}, {feld, 5, 0, 0, 0, 0, "cursor_6"},
+        {feld, 5, 1, 0, 0, 0, "cursor_6"},  {feld, 4, 1, 0, 0, 0, "cursor_1"},
+        {feld, 1, 0, 1, 1, 1, nullptr},     {feld, 0, 1, 0, 0, 0, nullptr},
+        {randx, 1, 0, 1, 0, 0, "cursor_8"}, {randx, 2, 0, 1, 0, 0, "cursor_10"},
+        {randx, 3, 0, 1, 0, 0, "cursor_9"}, {randx, 6, 0, 1, 0, 0, "cursor_2"},
+        {randx, 1, 1, 0, 1, 1, nullptr},    {randy, 3, 0, 0, 1, 0, "cursor_9"},
+        {randy, 1, 0, 1, 0, 1, nullptr},    {ecke, 2, 0, 0, 0, 1, "cursor_10"},
+        {ecke, 0, 0, 0, 0, 1, nullptr},     {ecke2, 1, 1, 1, 1, 1, nullptr},
     };
     for (const Zeigerfall& f : faelle) {
         Plan.auswahl = f.auswahl;
@@ -94,7 +94,7 @@ TEST_F(FensterTest, TheSetCursorMessageSetsTheChosenCursorOrLeavesTheDefault) {
 // ---- the main window
 
 class HauptTest : public PlanFixture {
-protected:
+  protected:
     void SetUp() override {
         p.windows.sizes[platform::mainWindow] = {400, 300};
         WINPROC(platform::mainWindow, Message(Message::create));

@@ -11,7 +11,7 @@ using scripted::Windows;
 namespace {
 
 class ScrollenTest : public PlanFixture {
-protected:
+  protected:
     // 30 columns and rows 20 pixels wide and high, strips 100 long: from
     // column 25 on the rest fits.
     void SetUp() override {
@@ -77,7 +77,7 @@ TEST_F(ScrollenTest, RowsScrollTheSameWayWithTheRowStrip) {
 }
 
 class BlattTest : public ScrollenTest {
-protected:
+  protected:
     // A card on sheet 3 whose sheet count tells whether sheet 3 was counted.
     void SetUp() override {
         ScrollenTest::SetUp();
@@ -98,12 +98,12 @@ struct Blattschritt {
 
 TEST_F(BlattTest, TheSheetBarChangesTheSheetAsTheTableSays) {
     const std::vector<Blattschritt> schritte = {
-        {ScrollCode::lineUp, 4, 0, 3, true},      {ScrollCode::lineUp, 0, 0, 0, false},
-        {ScrollCode::lineDown, 2, 0, 3, true},    {ScrollCode::lineDown, 11, 0, 11, false},
-        {ScrollCode::pageUp, 8, 0, 3, true},      {ScrollCode::pageUp, 4, 0, 4, false},
-        {ScrollCode::pageDown, 0, 0, 5, true},    {ScrollCode::pageDown, 7, 0, 7, false},
+        {ScrollCode::lineUp, 4, 0, 3, true},        {ScrollCode::lineUp, 0, 0, 0, false},
+        {ScrollCode::lineDown, 2, 0, 3, true},      {ScrollCode::lineDown, 11, 0, 11, false},
+        {ScrollCode::pageUp, 8, 0, 3, true},        {ScrollCode::pageUp, 4, 0, 4, false},
+        {ScrollCode::pageDown, 0, 0, 5, true},      {ScrollCode::pageDown, 7, 0, 7, false},
         {ScrollCode::thumbPosition, 0, 3, 3, true}, {ScrollCode::thumbTrack, 0, 3, 3, false},
-        {ScrollCode::top, 3, 0, 3, false},        {ScrollCode::bottom, 3, 0, 3, false},
+        {ScrollCode::top, 3, 0, 3, false},          {ScrollCode::bottom, 3, 0, 3, false},
     };
     for (const Blattschritt& s : schritte) {
         SCOPED_TRACE(static_cast<int>(s.code));
@@ -120,7 +120,8 @@ TEST_F(BlattTest, TheSheetBarChangesTheSheetAsTheTableSays) {
             EXPECT_EQ(blattzaehler(), zaehlervorher);
         }
         if (s.vorher != s.danach) {
-            EXPECT_EQ(p.windows.scrolls[std::pair(platform::blattscroll, Bar::control)].pos, s.danach);
+            EXPECT_EQ(p.windows.scrolls[std::pair(platform::blattscroll, Bar::control)].pos,
+                      s.danach);
             const auto neu = s.code == ScrollCode::thumbPosition
                                  ? ganz(platform::blattscroll, false)
                                  : ganz(platform::ecke, false);

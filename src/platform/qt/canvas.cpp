@@ -1,13 +1,13 @@
 #include "platform/qt/canvas.h"
 
 #include <QPixmap>
-#include <algorithm>
-#include <cmath>
 #include <QPolygon>
 #include <QStaticText>
+#include <QString>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_map>
-#include <QString>
 
 #include "platform/qt/text.h"
 
@@ -36,7 +36,9 @@ const Gesetzt& gesetzt(std::string_view text, const QFont& schrift) {
 
 }  // namespace
 
-QColor qfarbe(Colour c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+QColor qfarbe(Colour c) {
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
 
 QFont QtCanvas::schrift() {
     QFont f;
@@ -70,7 +72,8 @@ void QtCanvas::stifteinsetzen(bool fuellen) {
 
 void QtCanvas::rectangle(const Rect& r) {
     if (r.width() <= 0 || r.height() <= 0) return;
-    if (!brush_.none) p_.fillRect(QRect(r.left, r.top, r.width(), r.height()), qfarbe(brush_.colour));
+    if (!brush_.none)
+        p_.fillRect(QRect(r.left, r.top, r.width(), r.height()), qfarbe(brush_.colour));
     if (pen_.none) return;
     // The outline inside the box, as wide as the pen.
     const QColor c = qfarbe(pen_.colour);
@@ -120,8 +123,8 @@ void QtCanvas::text(const Rect& box, std::string_view text, Align align) {
     const QRect kasten(box.left, box.top, box.width(), box.height());
     const int h = masse_.height();
     const QRect flaeche(box.left + (box.width() - g.breite) / 2,
-                        align == Align::top ? box.top : box.top + (box.height() - h) / 2,
-                        g.breite, h);
+                        align == Align::top ? box.top : box.top + (box.height() - h) / 2, g.breite,
+                        h);
     // A text that does not fit is cut at its box.
     const bool schneiden = !kasten.contains(flaeche);
     if (schneiden) {

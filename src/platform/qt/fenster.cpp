@@ -22,13 +22,20 @@ int tastenvon(Qt::KeyboardModifiers m) {
 
 Key tastevon(int qt) {
     switch (qt) {
-        case Qt::Key_Left: return Key::left;
-        case Qt::Key_Right: return Key::right;
-        case Qt::Key_Up: return Key::up;
-        case Qt::Key_Down: return Key::down;
-        case Qt::Key_PageUp: return Key::pageUp;
-        case Qt::Key_PageDown: return Key::pageDown;
-        default: return Key::other;
+        case Qt::Key_Left:
+            return Key::left;
+        case Qt::Key_Right:
+            return Key::right;
+        case Qt::Key_Up:
+            return Key::up;
+        case Qt::Key_Down:
+            return Key::down;
+        case Qt::Key_PageUp:
+            return Key::pageUp;
+        case Qt::Key_PageDown:
+            return Key::pageDown;
+        default:
+            return Key::other;
     }
 }
 
@@ -67,7 +74,9 @@ void Flaeche::paintEvent(QPaintEvent*) {
     --malend;
 }
 
-void Flaeche::resizeEvent(QResizeEvent*) { senden(Message(Message::size)); }
+void Flaeche::resizeEvent(QResizeEvent*) {
+    senden(Message(Message::size));
+}
 
 void Flaeche::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton)
@@ -82,9 +91,13 @@ void Flaeche::mouseDoubleClickEvent(QMouseEvent* e) {
     zeigerwaehlen();
 }
 
-void Flaeche::mouseMoveEvent(QMouseEvent*) { zeigerwaehlen(); }
+void Flaeche::mouseMoveEvent(QMouseEvent*) {
+    zeigerwaehlen();
+}
 
-void Flaeche::enterEvent(QEnterEvent*) { zeigerwaehlen(); }
+void Flaeche::enterEvent(QEnterEvent*) {
+    zeigerwaehlen();
+}
 
 void Flaeche::zeigerwaehlen() {
     if (!senden(Message(Message::setCursor))) unsetCursor();
@@ -133,14 +146,29 @@ Balken::Balken(Qt::Orientation o, Flaeche& ziel, Message::Kind art, QWidget* elt
         const int gezogen = sliderPosition();
         setSliderPosition(value());  // the program moves the thumb
         switch (aktion) {
-            case SliderSingleStepSub: melden(ScrollCode::lineUp, 0); break;
-            case SliderSingleStepAdd: melden(ScrollCode::lineDown, 0); break;
-            case SliderPageStepSub: melden(ScrollCode::pageUp, 0); break;
-            case SliderPageStepAdd: melden(ScrollCode::pageDown, 0); break;
-            case SliderToMinimum: melden(ScrollCode::top, 0); break;
-            case SliderToMaximum: melden(ScrollCode::bottom, 0); break;
-            case SliderMove: melden(ScrollCode::thumbTrack, gezogen); break;
-            default: break;
+            case SliderSingleStepSub:
+                melden(ScrollCode::lineUp, 0);
+                break;
+            case SliderSingleStepAdd:
+                melden(ScrollCode::lineDown, 0);
+                break;
+            case SliderPageStepSub:
+                melden(ScrollCode::pageUp, 0);
+                break;
+            case SliderPageStepAdd:
+                melden(ScrollCode::pageDown, 0);
+                break;
+            case SliderToMinimum:
+                melden(ScrollCode::top, 0);
+                break;
+            case SliderToMaximum:
+                melden(ScrollCode::bottom, 0);
+                break;
+            case SliderMove:
+                melden(ScrollCode::thumbTrack, gezogen);
+                break;
+            default:
+                break;
         }
     });
     connect(this, &QAbstractSlider::sliderReleased, this,
@@ -153,7 +181,9 @@ void Balken::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 // The wheel over a scroll bar scrolls like the wheel over the field.
-void Balken::wheelEvent(QWheelEvent* e) { e->ignore(); }
+void Balken::wheelEvent(QWheelEvent* e) {
+    e->ignore();
+}
 
 void Balken::melden(ScrollCode code, int position) {
     Message m(art_);
@@ -225,8 +255,7 @@ void Kindfenster::paintEvent(QPaintEvent* e) {
 
 // ---- Hauptfenster
 
-Hauptfenster::Hauptfenster(WindowProcedure proc)
-    : flaeche_(new Flaeche(mainWindow, proc, this)) {
+Hauptfenster::Hauptfenster(WindowProcedure proc) : flaeche_(new Flaeche(mainWindow, proc, this)) {
     setCentralWidget(flaeche_);
     flaeche_->setFocusPolicy(Qt::StrongFocus);
 }
@@ -247,6 +276,8 @@ Hauptfenster& QtWindows::hauptfenster(std::string_view titel, WindowProcedure pr
     if (const QScreen* s = QGuiApplication::primaryScreen())
         groesse = groesse.boundedTo(s->availableSize() * 9 / 10);
     haupt_->resize(groesse);
+    // Room for the corner, a column and a row.
+    haupt_->setMinimumSize(240, 160);
     fenster_[mainWindow] = {haupt_, &haupt_->flaeche(), nullptr, nullptr};
     haupt_->flaeche().senden(Message(Message::create));
     return *haupt_;

@@ -50,7 +50,9 @@ Answer QtMessages::show(WindowId owner, std::string_view text, std::string_view 
     auto a = antworten.find(box.clickedButton());
     if (a != antworten.end()) return a->second;
     // Closed without a button: the safe answer.
-    return buttons == Buttons::ok ? Answer::ok : buttons == Buttons::yesNo ? Answer::no : Answer::cancel;
+    return buttons == Buttons::ok      ? Answer::ok
+           : buttons == Buttons::yesNo ? Answer::no
+                                       : Answer::cancel;
 }
 
 void QtCursors::set(WindowId w, std::string_view name) {
@@ -68,8 +70,12 @@ void QtCursors::set(WindowId w, std::string_view name) {
     f->setCursor(i->second);
 }
 
-void QtCursors::beginWait() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void QtCursors::beginWait() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-void QtCursors::endWait() { QApplication::restoreOverrideCursor(); }
+void QtCursors::endWait() {
+    QApplication::restoreOverrideCursor();
+}
 
 }  // namespace platform::qt
