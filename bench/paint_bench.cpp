@@ -17,7 +17,7 @@ namespace {
 constexpr int breite = 1920, hoehe = 1080;
 
 class Nichts : public platform::Canvas {
-  public:
+public:
     void setPen(const platform::Pen&) override {}
     void setBrush(const platform::Brush&) override {}
     void setTextColour(platform::Colour) override {}

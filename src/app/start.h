@@ -8,13 +8,12 @@
 // with its children created in their order. The message loop is the
 // application's.
 class Programm {
-  public:
+public:
     // befehlszeile: the plan file to open, or empty.
     explicit Programm(std::string befehlszeile);
     platform::qt::QtPlattform plattform;
     platform::qt::Hauptfenster& hauptfenster() { return *haupt_; }
 
-  private:
-    platform::qt::Hauptfenster* haupt_ = nullptr;
-    std::unique_ptr<platform::qt::Hauptfenster> besitz_;
+private:
+    std::unique_ptr<platform::qt::Hauptfenster> haupt_;
 };

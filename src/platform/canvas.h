@@ -62,7 +62,7 @@ enum class Align { centre, top };
 // A new canvas has a black 1-pixel pen, a white brush, black text and an
 // opaque (white) text background.
 class Canvas {
-  public:
+public:
     virtual ~Canvas() = default;
     virtual void setPen(const Pen& pen) = 0;
     virtual void setBrush(const Brush& brush) = 0;

@@ -9,7 +9,7 @@ namespace platform {
 // The mouse cursor: the pictures "cursor_1" ... "cursor_11" over a window,
 // and the wait cursor during long work.
 class Cursors {
-  public:
+public:
     virtual ~Cursors() = default;
     // The cursor over the window is the named picture until the window asks
     // again; an empty name gives the window's own cursor (the arrow).
@@ -26,7 +26,7 @@ inline Cursors& cursors() {
 
 // Shows the wait cursor for its lifetime.
 class WaitCursor {
-  public:
+public:
     WaitCursor() { cursors().beginWait(); }
     ~WaitCursor() { cursors().endWait(); }
     WaitCursor(const WaitCursor&) = delete;

@@ -13,7 +13,7 @@ namespace {
 constexpr QRgb schwarz = 0xFF000000, weiss = 0xFFFFFFFF, rot = 0xFFFF0000;
 
 class CanvasTest : public ::testing::Test {
-  protected:
+protected:
     CanvasTest() : bild(40, 40, QImage::Format_RGB32) { bild.fill(Qt::white); }
     template <class Zeichnen>
     void malen(Zeichnen z) {

@@ -16,7 +16,7 @@ using platform::qt::Flaeche;
 namespace {
 
 class FensterTest : public ::testing::Test {
-  protected:
+protected:
     FensterTest() : programm("") {}
     ~FensterTest() override { altdatei = 1; }
 

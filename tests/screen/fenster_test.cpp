@@ -94,7 +94,7 @@ TEST_F(FensterTest, TheSetCursorMessageSetsTheChosenCursorOrLeavesTheDefault) {
 // ---- the main window
 
 class HauptTest : public PlanFixture {
-  protected:
+protected:
     void SetUp() override {
         p.windows.sizes[platform::mainWindow] = {400, 300};
         WINPROC(platform::mainWindow, Message(Message::create));

@@ -9,7 +9,7 @@ using scripted::Drawn;
 namespace {
 
 class MalenTest : public PlanFixture {
-  protected:
+protected:
     void SetUp() override { anlegen(4, 3, 2); }
     static karte karteMit(int farbe) {
         karte k{};

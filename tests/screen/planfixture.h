@@ -8,7 +8,7 @@
 #include "support/scripted_platform.h"
 
 class PlanFixture : public ::testing::Test {
-  protected:
+protected:
     // A board of x * y * z cells with default sizes (columns 100, rows 55).
     void anlegen(int x, int y, int z) {
         Plan.init();

@@ -11,7 +11,7 @@ using scripted::Windows;
 namespace {
 
 class ScrollenTest : public PlanFixture {
-  protected:
+protected:
     // 30 columns and rows 20 pixels wide and high, strips 100 long: from
     // column 25 on the rest fits.
     void SetUp() override {
@@ -77,7 +77,7 @@ TEST_F(ScrollenTest, RowsScrollTheSameWayWithTheRowStrip) {
 }
 
 class BlattTest : public ScrollenTest {
-  protected:
+protected:
     // A card on sheet 3 whose sheet count tells whether sheet 3 was counted.
     void SetUp() override {
         ScrollenTest::SetUp();

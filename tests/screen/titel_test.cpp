@@ -12,7 +12,7 @@ namespace {
 constexpr platform::Colour hervorgehoben = platform::rgb(255, 200, 0);
 
 class TitelTest : public ::testing::Test {
-  protected:
+protected:
     TitelTest() {
         spalten.neu(6);
         zeilen.neu(6);

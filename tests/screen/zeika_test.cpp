@@ -14,7 +14,7 @@ using scripted::Drawn;
 namespace {
 
 class ZeikaTest : public ::testing::Test {
-  protected:
+protected:
     ZeikaTest() {
         feld.neu();
         drei.neu();
@@ -142,7 +142,7 @@ TEST_F(ZeikaTest, TopAndBottomTextsStandInTheirBoxes) {
 // ---- list items
 
 class ListTest : public ZeikaTest {
-  protected:
+protected:
     platform::DrawItem item(int i, platform::DrawItem::Action a, bool selected) {
         return {2203, i, a, selected, {0, 40, 250, 80}, c};
     }

@@ -21,7 +21,7 @@ struct Drawn {
 };
 
 class RecordingCanvas : public platform::Canvas {
-  public:
+public:
     void setPen(const platform::Pen& p) override { pen_ = p; }
     void setBrush(const platform::Brush& b) override { brush_ = b; }
     void setTextColour(platform::Colour c) override { textColour_ = c; }
@@ -53,7 +53,7 @@ class RecordingCanvas : public platform::Canvas {
 
     std::vector<Drawn> calls;
 
-  private:
+private:
     Drawn& add(Drawn::What what) {
         calls.push_back(
             {what, {}, {}, {}, platform::Align::centre, pen_, brush_, textColour_, transparent_});

@@ -9,7 +9,7 @@ namespace platform::qt {
 // The canvas on a QPainter: no antialiasing, so that every shape covers
 // exactly the pixels the canvas promises.
 class QtCanvas : public Canvas {
-  public:
+public:
     explicit QtCanvas(QPainter& p);
     void setPen(const Pen& pen) override { pen_ = pen; }
     void setBrush(const Brush& brush) override { brush_ = brush; }
@@ -25,7 +25,7 @@ class QtCanvas : public Canvas {
     // The font of every text the program draws.
     static QFont schrift();
 
-  private:
+private:
     void stifteinsetzen(bool fuellen);
     QPainter& p_;
     QFontMetrics masse_;

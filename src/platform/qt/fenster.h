@@ -16,12 +16,12 @@ namespace platform::qt {
 // The client area of a window: it paints, and takes the mouse, the keys and
 // the wheel. What its procedure leaves unhandled goes on to the parent.
 class Flaeche : public QWidget {
-  public:
+public:
     Flaeche(WindowId id, WindowProcedure proc, QWidget* eltern);
     int senden(const Message& m) const { return proc_(id_, m); }
     WindowId id() const { return id_; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -32,7 +32,7 @@ class Flaeche : public QWidget {
     void keyReleaseEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
-  private:
+private:
     void zeigerwaehlen();
     WindowId id_;
     WindowProcedure proc_;
@@ -43,14 +43,14 @@ class Flaeche : public QWidget {
 // line and page steps, the thumb dragged and released, and the end of every
 // action. It moves only when the program sets its position.
 class Balken : public QScrollBar {
-  public:
+public:
     Balken(Qt::Orientation o, Flaeche& ziel, Message::Kind art, QWidget* eltern);
 
-  protected:
+protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
-  private:
+private:
     void melden(ScrollCode code, int position);
     Flaeche& ziel_;
     Message::Kind art_;
@@ -59,7 +59,7 @@ class Balken : public QScrollBar {
 // A child window: an optional black border, an optional caption band that
 // shows its text, optional scroll bars, and its client area.
 class Kindfenster : public QFrame {
-  public:
+public:
     enum Stil { rand = 1, titelband = 2, rollbalken = 4 };
     Kindfenster(WindowId id, WindowProcedure proc, int stil, QWidget* eltern);
     Flaeche& flaeche() { return *flaeche_; }
@@ -67,11 +67,11 @@ class Kindfenster : public QFrame {
     Balken* senkrecht() { return senkrecht_; }
     void setzetitel(const QString& text);
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent*) override;
     void paintEvent(QPaintEvent* e) override;
 
-  private:
+private:
     Flaeche* flaeche_;
     Balken* waagrecht_ = nullptr;
     Balken* senkrecht_ = nullptr;
@@ -83,20 +83,20 @@ class Kindfenster : public QFrame {
 // goes to the window procedure, which destroys the window when the program
 // may end.
 class Hauptfenster : public QMainWindow {
-  public:
+public:
     explicit Hauptfenster(WindowProcedure proc);
     Flaeche& flaeche() { return *flaeche_; }
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* e) override;
 
-  private:
+private:
     Flaeche* flaeche_;
 };
 
 // The windows by their identifiers.
 class QtWindows : public Windows {
-  public:
+public:
     // The main window, sized but not yet shown; its create message has run.
     Hauptfenster& hauptfenster(std::string_view titel, WindowProcedure proc);
     // A child of the main window at (0, 0), 1 x 1, shown.
@@ -122,7 +122,7 @@ class QtWindows : public Windows {
     void setScrollPos(WindowId w, Bar bar, int pos, bool redraw) override;
     void destroy(WindowId w) override;
 
-  private:
+private:
     struct Teile {
         QWidget* aussen = nullptr;  // what is moved and shown
         Flaeche* flaeche = nullptr;

@@ -13,36 +13,36 @@ namespace platform::qt {
 
 // Message boxes with German buttons; questions with the stop icon.
 class QtMessages : public MessageBoxes {
-  public:
+public:
     explicit QtMessages(QtWindows& w) : windows_(w) {}
     Answer show(WindowId owner, std::string_view text, std::string_view caption, Buttons buttons,
                 Icon icon) override;
 
-  private:
+private:
     QtWindows& windows_;
 };
 
 // The cursor pictures of the resources, hot spot at the top left.
 class QtCursors : public Cursors {
-  public:
+public:
     explicit QtCursors(QtWindows& w) : windows_(w) {}
     void set(WindowId w, std::string_view name) override;
     void beginWait() override;
     void endWait() override;
 
-  private:
+private:
     QtWindows& windows_;
     std::map<std::string, QCursor, std::less<>> bilder_;
 };
 
 class QtPlattform {
-  public:
+public:
     QtPlattform();
     QtWindows windows;
     QtMessages messages{windows};
     QtCursors cursors{windows};
 
-  private:
+private:
     ServicesScope scope_;
 };
 
