@@ -106,7 +106,8 @@ int WINPROC(WindowId haupt, const Message& m) {
         case Message::keyDown:
         case Message::keyUp:
         case Message::wheel:
-            // The field takes the keys and the wheel wherever the focus is.
+            // The field takes the keys wherever the focus is, and the wheel
+            // wherever the mouse is.
             return WINPROCFELD(platform::feld, m);
         case Message::command:
             if (m.id == beenden)
@@ -145,6 +146,8 @@ int WINPROCECKE(WindowId ecke, const Message& m) {
         case Message::rightDown:
             anschluss::bearbeitenmenue(ecke, m.point);
             return 1;
+        case Message::wheel:
+            return WINPROCFELD(platform::feld, m);
         default:
             return 0;
     }
@@ -172,6 +175,8 @@ int WINPROCRANDX(WindowId randx, const Message& m) {
         case Message::rightDown:
             anschluss::bearbeitenmenue(randx, m.point);
             return 1;
+        case Message::wheel:
+            return WINPROCFELD(platform::feld, m);
         default:
             return 0;
     }
@@ -193,6 +198,8 @@ int WINPROCRANDY(WindowId randy, const Message& m) {
         case Message::rightDown:
             anschluss::bearbeitenmenue(randy, m.point);
             return 1;
+        case Message::wheel:
+            return WINPROCFELD(platform::feld, m);
         default:
             return 0;
     }

@@ -174,6 +174,26 @@ TEST_F(FensterTest, ArrowKeysScrollTheFieldAndTheSheetBarChangesTheSheet) {
     EXPECT_EQ(programm.plattform.windows.widget(platform::ecke2)->isVisible(), true);
 }
 
+TEST_F(FensterTest, TheWheelScrollsRowsOverTheFieldAndOverTheStrips) {
+    demoplanbauen(30, 30, 1);
+    groesse(500, 400);
+    auto rad = [](QWidget* w, QPoint winkel, Qt::KeyboardModifiers tasten) {
+        QWheelEvent e(QPointF(20, 20), w->mapToGlobal(QPointF(20, 20)), {}, winkel, Qt::NoButton,
+                      tasten, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    rad(flaeche(platform::feld), {0, -240}, Qt::NoModifier);
+    EXPECT_EQ(Plan.yerst, 2);
+    rad(flaeche(platform::randy), {0, 120}, Qt::NoModifier);
+    EXPECT_EQ(Plan.yerst, 1);
+    rad(flaeche(platform::feld), {0, -120}, Qt::ShiftModifier);
+    EXPECT_EQ(Plan.xerst, 1);
+    rad(flaeche(platform::feld), {0, -60}, Qt::NoModifier);
+    EXPECT_EQ(Plan.yerst, 1) << "half a step";
+    rad(flaeche(platform::feld), {0, -60}, Qt::NoModifier);
+    EXPECT_EQ(Plan.yerst, 2);
+}
+
 TEST_F(FensterTest, TheCloseBoxAsksAboutAnUnsavedPlanAndCancelKeepsTheProgram) {
     demoplanbauen(5, 5, 1);
     groesse(500, 400);

@@ -200,6 +200,10 @@ TEST_F(HauptTest, KeysAndTheWheelOfTheMainWindowGoToTheField) {
     rad.steps = -2;
     WINPROC(platform::mainWindow, rad);
     EXPECT_EQ(Plan.yerst, 2);
+    rad.steps = 1;  // over a strip or the corner the wheel scrolls the field too
+    WINPROCRANDY(platform::randy, rad);
+    WINPROCECKE(platform::ecke, rad);
+    EXPECT_EQ(Plan.yerst, 0);
 }
 
 TEST_F(HauptTest, TheSheetBarDoesNothingWithoutAPlan) {
