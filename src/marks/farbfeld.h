@@ -12,4 +12,10 @@ public:
     }
     // The card's colour is the entry selected at level ebene.
     bool farbindexgleich(const karte& k) const override { return k.kartenfarbe - 1 == mpos[ebene]; }
+    // The card's colour fills the lower two thirds of r.
+    void zeika(platform::Canvas& c, const platform::Rect& r, const karte& k) const;
+
+private:
+    void muster(platform::Canvas& c, platform::Point p) const override;
+    bool einstufig() const override { return true; }
 };

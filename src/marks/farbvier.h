@@ -11,4 +11,9 @@ public:
     }
     using FZelle::gibtiteldown;
     using FZelle::gibtitelup;
+    // Five squares in the left half of r's top third, or their digits.
+    void zeika(platform::Canvas& c, const platform::Rect& r, const karte& k) const;
+
+private:
+    void muster(platform::Canvas& c, platform::Point p) const override;
 };

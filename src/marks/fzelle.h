@@ -11,6 +11,8 @@
 #include "board/nnzelle.h"
 #include "marks/farbe.h"
 #include "marks/kennzeichen.h"
+#include "platform/canvas.h"
+#include "platform/dialog.h"
 
 class KZelle;
 
@@ -139,6 +141,21 @@ public:
     using Besuch = std::function<bool(int stufe, farbe* gruppe)>;
     bool jedegruppe(const Besuch& besuch);
 
+    // ---- drawing (marks/zeika.cpp, marks/listenzeichnen.cpp)
+    // The colour of a level's byte v: palette colour v - 1, white for 0.
+    platform::Colour farbevon(int v) const;
+    // Item d.item of the group the open mark dialog shows (knoten[ebene]):
+    // the kind's sample, the digit, the title, ">" for a sub-group and the
+    // bevels. With grau 1, an entry that allows no further use has a grey
+    // digit and title.
+    void zeichnen(const platform::DrawItem& d, int grau) const;
+    // Palette colour d.item as a sample with its bevels.
+    void zeichneneinf(const platform::DrawItem& d) const;
+    // The sample of the entry being edited (mpos at ebene) in its editor.
+    void zeichnentitel(platform::Canvas& c) const;
+    // The bevel of a list item: left and top edges in a, bottom and right in b.
+    static void zeit2(const platform::DrawItem& d, platform::Colour a, platform::Colour b);
+
     // ---- working state of the mark dialogs, the drawing and the file code
     std::array<farbe*, ebenen> knoten{};  // the group shown at each level
     int ebene = 0;                        // level of the open mark dialog, 0..4
@@ -153,6 +170,15 @@ public:
     static inline FZelle* zielzelle = nullptr;
 
 protected:
+    // The kind's sample shape with its top-left corner at p, filled with the
+    // current brush and outlined with the current pen.
+    virtual void muster(platform::Canvas& c, platform::Point p) const = 0;
+    // The card colour has one level: its list items show no digit and no ">".
+    virtual bool einstufig() const { return false; }
+    // Number display of triangles and squares: the card's path as five digits
+    // and points centred in the box; nothing for a path without a choice.
+    void zahlanzeige(platform::Canvas& c, const platform::Rect& box, const karte& k) const;
+
     // The titles along the card's path, each followed by a space: the deepest
     // entry first, or the root's entry first. "++" for a level that leads to
     // no entry.

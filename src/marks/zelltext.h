@@ -5,6 +5,7 @@
 #include "board/karte.h"
 #include "marks/kennzeichen.h"
 #include "marks/nutzung.h"
+#include "platform/canvas.h"
 #include "titles/satzliste.h"
 
 // One text mark: its maxima and use counters, its title and description.
@@ -64,8 +65,14 @@ public:
     // The card carries the current text (gibpos() + 1).
     bool textindexgleich(const karte& k) const override;
 
+    // Draws the card's text centred in this catalogue's box of r: the text's
+    // title, or its number when the title is empty; nothing for no text.
+    void zeika(platform::Canvas& c, const platform::Rect& r, const karte& k) const;
+
 protected:
     ZellText() : Satzliste(41) {}
+    // Where this catalogue's text stands inside the card's area r.
+    virtual platform::Rect textfeld(const platform::Rect& r) const = 0;
 
 private:
     Textsatz neuersatz(int) const override { return {}; }
@@ -79,6 +86,9 @@ class ZellTexto : public ZellText {
 public:
     const char* gibrahmentitel() const override { return "TEXT OBEN"; }
     int textnummer(const karte& k) const override { return k.obentext; }
+
+private:
+    platform::Rect textfeld(const platform::Rect& r) const override;
 };
 
 // The bottom texts of the cards.
@@ -86,4 +96,7 @@ class ZellTextu : public ZellText {
 public:
     const char* gibrahmentitel() const override { return "TEXT UNTEN"; }
     int textnummer(const karte& k) const override { return k.untentext; }
+
+private:
+    platform::Rect textfeld(const platform::Rect& r) const override;
 };

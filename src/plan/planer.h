@@ -10,6 +10,8 @@
 #include "marks/kennzeichen.h"
 #include "marks/zelltext.h"
 #include "masks/zellmask.h"
+#include "platform/canvas.h"
+#include "platform/message.h"
 #include "platform/window.h"
 #include "shell/menu.h"
 #include "titles/achsentitel.h"
@@ -154,6 +156,40 @@ public:
     int zeileunter(int y) const;
 
     // ---- Screen: layout, painting, scrolling, cursors
+    // Layout of the main window's children (shell/layout.cpp).
+    void Fenstergroesse(platform::WindowId haupt);
+    void eckeauf(platform::WindowId haupt);
+    void auf(platform::WindowId haupt);
+    // The title dialog of the current sheet, opened by a double click on the corner.
+    void MoPoBeZ(platform::WindowId ecke, platform::Point punkt);
+
+    // Painting (shell/malen.cpp): the title strips, which set xletzt and
+    // randbreite, yletzt and randhoehe; the field; one cell of the current
+    // sheet in the box x0..x1, y0..y1; the card of the cursor cell or the
+    // search pattern in a dialog; the sheet title and the sheet label.
+    void zeirandx(platform::WindowId streifen, platform::Canvas& c);
+    void zeirandy(platform::WindowId streifen, platform::Canvas& c);
+    void zeifeld(platform::WindowId feld, platform::Canvas& c);
+    void rahmen(platform::Canvas& c, int i, int j, int x0, int y0, int x1, int y1);
+    void rahmenindia(platform::Canvas& c, int links, int oben);
+    void rahmenindiasuka(platform::Canvas& c, int links, int oben);
+    void eckeausgabe(platform::WindowId ecke, platform::Canvas& c);
+    void eckeausgabe2(platform::WindowId ecke2);
+
+    // Scrolling (shell/scrollen.cpp): the scroll ranges, the field by columns
+    // and rows, the current sheet; the arrow keys and the mouse wheel.
+    void VorgabeScroll(platform::WindowId feld);
+    void HScrollMsg(platform::WindowId feld, platform::ScrollCode code, int position);
+    void VScrollMsg(platform::WindowId feld, platform::ScrollCode code, int position);
+    void HScrollMsgEcke(platform::WindowId ecke, platform::ScrollCode code, int position);
+    void TastenDownMsg(platform::WindowId feld, platform::Key taste);
+    void TastenUpMsg(platform::WindowId feld, platform::Key taste);
+    // Wheel steps away from the user scroll up, with Shift to the left.
+    void RadMsg(platform::WindowId feld, int schritte, int tasten);
+
+    // The cursor over a window for the pending operation (shell/zeiger.cpp),
+    // nullptr for the window's own.
+    const char* zeigerwahl(platform::WindowId w) const;
 
     // The tray's deletion lock.
     int gibautoab() const { return ablage.gibauto(); }

@@ -55,6 +55,8 @@ public:
     virtual Size clientSize(WindowId w) = 0;
     virtual void setScrollRange(WindowId w, Bar bar, int min, int max, bool redraw) = 0;
     virtual void setScrollPos(WindowId w, Bar bar, int pos, bool redraw) = 0;
+    // Destroying the main window ends the program's message loop with 0.
+    virtual void destroy(WindowId w) = 0;
 };
 
 inline Windows& windows() { return *services().windows; }

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "platform/canvas.h"
 #include "titles/satzliste.h"
 
 // One column, row or sheet title: two title lines, a description, the size
@@ -51,6 +53,17 @@ public:
     void setztitel2(int index, std::string_view titel);
 
 protected:
+    // Drawing (titles/achsentitel_zeichnen.cpp): the title box of a record,
+    // highlighted while the title is marked, and the text of a title line:
+    // the line itself, or, when it is empty and the date kind art is not 0,
+    // the date title of that kind for year, sheet and index.
+    void titelkasten(platform::Canvas& c, int index, const platform::Rect& r) const;
+    static std::string titelzeile(const char* zeile, int art, int jahr, int blatt, int index);
+    // The number strip and the two title lines in their boxes.
+    void titeltexte(platform::Canvas& c, int index, const platform::Rect& nummer,
+                    const platform::Rect& zeile1, const platform::Rect& zeile2, int jahr,
+                    int blatt) const;
+
     Achsentitel(const char* rahmentitel, int satzlaenge, int neuegroesse)
         : Satzliste(satzlaenge), rahmentitel_(rahmentitel), neuegroesse_(neuegroesse) {}
 
@@ -73,6 +86,9 @@ public:
     TZelleX() : Achsentitel("SPALTE", 26, 100) {}
     int angabebreite(int index) const { return groesse(index); }
     void setzbreite(int index, int breite) { setzgroesse(index, breite); }
+    // Draws the title of the column with its left edge at x into a strip of
+    // that height; the result is the column's width.
+    int rahmen(platform::Canvas& c, int index, int x, int hoehe, int jahr, int blatt) const;
 };
 
 // Row titles ("REIHE"); a new row is 55 pixels high.
@@ -81,6 +97,9 @@ public:
     TZelleY() : Achsentitel("REIHE", 26, 55) {}
     int angabehoehe(int index) const { return groesse(index); }
     void setzhoehe(int index, int hoehe) { setzgroesse(index, hoehe); }
+    // Draws the title of the row with its top edge at y into a strip of that
+    // width; the result is the row's height.
+    int rahmen(platform::Canvas& c, int index, int y, int breite, int jahr, int blatt) const;
 };
 
 // Sheet titles ("BLATT") with the year of the date titles. Constructing one
@@ -90,6 +109,9 @@ public:
     TZelleZ();
     int gibvorgabejahr() const { return vorgabejahr_; }
     void setzvorgabejahr(int jahr) { vorgabejahr_ = jahr; }
+    // Draws the title of the sheet into the top of the window area r; the
+    // week calculator wo is set to the sheet's weeks first.
+    void rahmen(platform::Canvas& c, const platform::Rect& r, int blatt) const;
 
 private:
     int vorgabejahr_ = 1971;

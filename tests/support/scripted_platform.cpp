@@ -61,6 +61,7 @@ Platform::Platform()
               .profile = &profile,
               .windows = &windows,
               .dialogs = &dialogs,
-              .menus = &menus}) {}
+              .menus = &menus,
+              .cursors = &cursors}) {}
 
 }  // namespace scripted

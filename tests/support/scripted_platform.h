@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/cursors.h"
 #include "platform/memory.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -112,6 +113,7 @@ public:
     void setScrollPos(platform::WindowId w, platform::Bar bar, int pos, bool) override {
         scrolls[{w, bar}].pos = pos;
     }
+    void destroy(platform::WindowId w) override { destroyed.push_back(w); }
 
     // Was the whole window w invalidated?
     bool invalidated(platform::WindowId w) const;
@@ -123,6 +125,20 @@ public:
     std::map<platform::WindowId, std::string> captions;
     std::map<platform::WindowId, platform::Size> sizes;
     std::map<std::pair<platform::WindowId, platform::Bar>, Scroll> scrolls;
+    std::vector<platform::WindowId> destroyed;
+};
+
+// The cursor last set over each window ("" = the window's own), and how deep
+// the wait cursor is.
+class Cursors : public platform::Cursors {
+public:
+    void set(platform::WindowId w, std::string_view name) override {
+        over[w] = std::string(name);
+    }
+    void beginWait() override { ++waiting; }
+    void endWait() override { --waiting; }
+    std::map<platform::WindowId, std::string> over;
+    int waiting = 0;
 };
 
 class Platform {
@@ -135,6 +151,7 @@ public:
     Windows windows;
     Dialogs dialogs;
     Menus menus;
+    Cursors cursors;
 
 private:
     platform::ServicesScope scope_;

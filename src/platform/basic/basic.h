@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/cursors.h"
 #include "platform/dialog.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
@@ -67,6 +68,15 @@ public:
     Size clientSize(WindowId) override { return {}; }
     void setScrollRange(WindowId, Bar, int, int, bool) override {}
     void setScrollPos(WindowId, Bar, int, bool) override {}
+    void destroy(WindowId) override {}
+};
+
+// No mouse, no cursors.
+class NoCursors : public Cursors {
+public:
+    void set(WindowId, std::string_view) override {}
+    void beginWait() override {}
+    void endWait() override {}
 };
 
 // No dialogs can be shown.

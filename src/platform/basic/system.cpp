@@ -42,20 +42,16 @@ Answer StderrMessages::show(WindowId, std::string_view text, std::string_view ca
 }
 
 Services& services() {
-    static SystemMemory memory;
-    static StderrMessages messages;
-    static SystemClock clock;
-    static IniProfile profile;
-    static NoWindows windows;
-    static NoDialogs dialogs;
-    static NoMenus menus;
-    static Services installed{.memory = &memory,
-                              .messageBoxes = &messages,
-                              .clock = &clock,
-                              .profile = &profile,
-                              .windows = &windows,
-                              .dialogs = &dialogs,
-                              .menus = &menus};
+    // Never destroyed: the plan, a global, gives its blocks back to the
+    // memory when the program ends, after function-local statics are gone.
+    static Services& installed = *new Services{.memory = new SystemMemory,
+                                               .messageBoxes = new StderrMessages,
+                                               .clock = new SystemClock,
+                                               .profile = new IniProfile,
+                                               .windows = new NoWindows,
+                                               .dialogs = new NoDialogs,
+                                               .menus = new NoMenus,
+                                               .cursors = new NoCursors};
     return installed;
 }
 

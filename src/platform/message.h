@@ -1,0 +1,66 @@
+#pragma once
+#include "platform/canvas.h"
+#include "platform/window.h"
+
+namespace platform {
+
+// Modifier keys held with a mouse or wheel message (bit flags).
+constexpr int shiftKey = 1;
+constexpr int controlKey = 2;
+
+// The keys the program tells apart; every other key is `other`.
+enum class Key { other, left, right, up, down, pageUp, pageDown };
+
+// What the user did to a scroll bar. The numbers are those of the scroll
+// tables: line and page steps, the thumb released (position) or dragged
+// (track), the ends, and the end of a scroll action after any of them.
+enum class ScrollCode {
+    lineUp = 0,
+    lineDown = 1,
+    pageUp = 2,
+    pageDown = 3,
+    thumbPosition = 4,
+    thumbTrack = 5,
+    top = 6,
+    bottom = 7,
+    endScroll = 8,
+};
+
+// One message to a window procedure. Only the fields of its kind are set.
+struct Message {
+    enum Kind {
+        create,      // the window exists, before it is shown
+        size,        // its client area changed size
+        paint,       // canvas: paint the client area
+        setCursor,   // the mouse is over the window: choose its cursor
+        leftDown,    // point, keys
+        leftDouble,  // point
+        rightDown,   // point
+        keyDown,     // key
+        keyUp,       // key
+        hScroll,     // code, position; from the window's own bar or a bar control in it
+        vScroll,     // code, position
+        wheel,       // steps (positive: away from the user), keys
+        command,     // id: a menu item, an accelerator or a push button
+        close,       // the close box
+        queryEnd,    // the session ends
+    };
+    explicit Message(Kind k) : kind(k) {}
+    Kind kind;
+    Canvas* canvas = nullptr;
+    Point point;
+    int keys = 0;
+    Key key = Key::other;
+    ScrollCode code = ScrollCode::endScroll;
+    int position = 0;
+    int steps = 0;
+    int id = 0;
+};
+
+// A window procedure of the core. The result is 1 when the message was
+// handled (a cursor was set, a key or wheel step was used) and 0 when the
+// platform's default applies (the class cursor; the parent gets the key or
+// wheel step). For queryEnd, 0 refuses the end of the session.
+using WindowProcedure = int (*)(WindowId, const Message&);
+
+}  // namespace platform

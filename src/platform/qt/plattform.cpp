@@ -1,0 +1,81 @@
+#include "platform/qt/plattform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "platform/qt/text.h"
+
+namespace platform::qt {
+namespace {
+
+Services qtdienste(QtPlattform& q) {
+    Services s = services();
+    s.windows = &q.windows;
+    s.messageBoxes = &q.messages;
+    s.cursors = &q.cursors;
+    return s;
+}
+
+}  // namespace
+
+QtPlattform::QtPlattform() : scope_(qtdienste(*this)) {}
+
+Answer QtMessages::show(WindowId owner, std::string_view text, std::string_view caption,
+                        Buttons buttons, Icon icon) {
+    QWidget* eltern = windows_.widget(owner);
+    if (!eltern) eltern = QApplication::activeWindow();
+    QMessageBox box(icon == Icon::stop ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    qtext(caption), qtext(text), QMessageBox::NoButton, eltern);
+    std::map<QAbstractButton*, Answer> antworten;
+    auto knopf = [&](const char* beschriftung, QMessageBox::ButtonRole rolle, Answer a) {
+        antworten[box.addButton(QString::fromUtf8(beschriftung), rolle)] = a;
+    };
+    switch (buttons) {
+        case Buttons::ok:
+            knopf("OK", QMessageBox::AcceptRole, Answer::ok);
+            break;
+        case Buttons::yesNo:
+            knopf("Ja", QMessageBox::YesRole, Answer::yes);
+            knopf("Nein", QMessageBox::NoRole, Answer::no);
+            break;
+        case Buttons::yesNoCancel:
+            knopf("Ja", QMessageBox::YesRole, Answer::yes);
+            knopf("Nein", QMessageBox::NoRole, Answer::no);
+            knopf("Abbrechen", QMessageBox::RejectRole, Answer::cancel);
+            break;
+    }
+    box.exec();
+    auto a = antworten.find(box.clickedButton());
+    if (a != antworten.end()) return a->second;
+    // Closed without a button: the safe answer.
+    return buttons == Buttons::ok      ? Answer::ok
+           : buttons == Buttons::yesNo ? Answer::no
+                                       : Answer::cancel;
+}
+
+void QtCursors::set(WindowId w, std::string_view name) {
+    Flaeche* f = windows_.flaeche(w);
+    if (!f) return;
+    if (name.empty()) {
+        f->unsetCursor();
+        return;
+    }
+    auto i = bilder_.find(name);
+    if (i == bilder_.end()) {
+        const QPixmap bild(QStringLiteral(":/bilder/") + qtext(name) + QStringLiteral(".png"));
+        i = bilder_.emplace(std::string(name), QCursor(bild, 0, 0)).first;
+    }
+    f->setCursor(i->second);
+}
+
+void QtCursors::beginWait() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtCursors::endWait() {
+    QApplication::restoreOverrideCursor();
+}
+
+}  // namespace platform::qt

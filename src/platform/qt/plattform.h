@@ -1,0 +1,49 @@
+#pragma once
+// The Qt platform: windows, message boxes and cursors of Qt, the other
+// services from platform/basic. It is installed while it lives.
+#include <QCursor>
+#include <map>
+#include <string>
+
+#include "platform/cursors.h"
+#include "platform/messages.h"
+#include "platform/qt/fenster.h"
+
+namespace platform::qt {
+
+// Message boxes with German buttons; questions with the stop icon.
+class QtMessages : public MessageBoxes {
+public:
+    explicit QtMessages(QtWindows& w) : windows_(w) {}
+    Answer show(WindowId owner, std::string_view text, std::string_view caption, Buttons buttons,
+                Icon icon) override;
+
+private:
+    QtWindows& windows_;
+};
+
+// The cursor pictures of the resources, hot spot at the top left.
+class QtCursors : public Cursors {
+public:
+    explicit QtCursors(QtWindows& w) : windows_(w) {}
+    void set(WindowId w, std::string_view name) override;
+    void beginWait() override;
+    void endWait() override;
+
+private:
+    QtWindows& windows_;
+    std::map<std::string, QCursor, std::less<>> bilder_;
+};
+
+class QtPlattform {
+public:
+    QtPlattform();
+    QtWindows windows;
+    QtMessages messages{windows};
+    QtCursors cursors{windows};
+
+private:
+    ServicesScope scope_;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,53 @@
+// The main window's children: where each stands for the main window's
+// client size, and the sheet title's double click.
+#include "plan/planer.h"
+#include "shell/anschluesse.h"
+
+namespace {
+
+using platform::WindowId;
+
+// The fixed sizes of the layout, in pixels.
+constexpr int eckebreite = 100;  // corner, row strip and sheet label
+constexpr int bandhoehe = 55;    // corner and column strip
+constexpr int knopfbreite = 17;  // the button column at the right of the top band
+constexpr int knopfhoehe = 18;
+constexpr int etikett = 17;          // height of the sheet label
+constexpr int blattbalkenoben = 36;  // the sheet scroll bar inside the corner
+constexpr int blattbalkenhoehe = 19;
+
+void setzen(WindowId w, int x, int y, int breite, int hoehe) {
+    platform::windows().move(w, {x, y, x + breite, y + hoehe});
+}
+
+}  // namespace
+
+void Planer::Fenstergroesse(WindowId haupt) {
+    const platform::Size s = platform::windows().clientSize(haupt);
+    fensterhoehe = s.height;
+    fensterbreite = s.width;
+}
+
+void Planer::eckeauf(WindowId) {
+    setzen(platform::ecke, 0, 0, eckebreite, bandhoehe);
+    setzen(platform::blattscroll, 0, blattbalkenoben, eckebreite, blattbalkenhoehe);
+}
+
+void Planer::auf(WindowId) {
+    const int W = fensterbreite, H = fensterhoehe;
+    setzen(platform::randx, eckebreite, 0, W - eckebreite - knopfbreite, bandhoehe);
+    int y = 0;
+    for (WindowId knopf : {platform::knopfW, platform::knopfS, platform::knopfM}) {
+        setzen(knopf, W - knopfbreite, y, knopfbreite, knopfhoehe);
+        platform::windows().show(knopf, true);
+        y += knopfhoehe;
+    }
+    setzen(platform::randy, 0, bandhoehe, eckebreite, H - bandhoehe - etikett);
+    setzen(platform::feld, eckebreite, bandhoehe, W - eckebreite, H - bandhoehe);
+    setzen(platform::ecke2, 0, H - etikett, eckebreite, etikett);
+}
+
+void Planer::MoPoBeZ(WindowId ecke, platform::Point) {
+    anschluss::ReadDiatitelz(ecke, aktblatt);
+    platform::windows().invalidate(ecke, false);
+}

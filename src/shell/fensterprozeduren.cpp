@@ -1,0 +1,242 @@
+#include "shell/fensterprozeduren.h"
+
+#include "plan/planer.h"
+#include "platform/cursors.h"
+#include "shell/anschluesse.h"
+
+using platform::Message;
+using platform::WindowId;
+
+std::string lpcmd;
+
+namespace {
+
+// The children are shown once when a plan is there, and hidden once while
+// none is.
+int gezeigt = 0;
+int verborgen = 0;
+
+constexpr int beenden = 1190;  // "&Beenden"
+
+void kinderzeigen(bool sichtbar) {
+    for (WindowId w : {platform::feld, platform::randx, platform::randy, platform::ecke2})
+        platform::windows().show(w, sichtbar);
+}
+
+int zeiger(WindowId w) {
+    const char* name = Plan.zeigerwahl(w);
+    if (!name) return 0;
+    platform::cursors().set(w, name);
+    return 1;
+}
+
+// The plan file named on the command line: the whole text is its path, the
+// part after the last "/" its name.
+void befehlszeileladen(WindowId haupt) {
+    if (lpcmd.empty()) return;
+    const auto schnitt = lpcmd.rfind('/');
+    anschluss::ladenob(haupt, lpcmd,
+                       schnitt == std::string::npos ? lpcmd : lpcmd.substr(schnitt + 1));
+}
+
+void malen(WindowId haupt, platform::Canvas& c) {
+    if (Plan.AbfrageAngelegt()) {
+        if (!gezeigt) {
+            gezeigt = 1;
+            kinderzeigen(true);
+        }
+        anschluss::Menuegrund();
+        Plan.eckeauf(haupt);
+        Plan.auf(haupt);
+    } else {
+        anschluss::Menuegrundaus();
+        if (!verborgen) {
+            verborgen = 1;
+            kinderzeigen(false);
+        }
+        c.picture("bitmap_2", {200, 200});
+    }
+}
+
+// The end of the program: an unsaved plan is saved first when the user
+// wants it; Cancel, or a save that fails, keeps the program running.
+void herunterfahren(WindowId haupt) {
+    const platform::Answer a = sicherungsfrage(haupt);
+    if (a == platform::Answer::cancel) return;
+    if (a == platform::Answer::yes && !anschluss::nurspeichern(haupt)) return;
+    anschluss::helpend(haupt);
+    platform::windows().destroy(haupt);
+}
+
+}  // namespace
+
+platform::Answer sicherungsfrage(WindowId haupt) {
+    if (!Plan.AbfrageAngelegt() || altdatei != 0) return platform::Answer::no;
+    return platform::messageBox(haupt, "soll der Plan gesichert werden",
+                                "Planer: Abfrage sichern!!", platform::Buttons::yesNoCancel,
+                                platform::Icon::stop);
+}
+
+int WINPROC(WindowId haupt, const Message& m) {
+    switch (m.kind) {
+        case Message::create:
+            gezeigt = verborgen = 0;
+            Plan.nameholen();
+            Plan.Fenstergroesse(haupt);
+            anschluss::Menueposer(haupt);
+            befehlszeileladen(haupt);
+            return 1;
+        case Message::size:
+            Plan.Fenstergroesse(haupt);
+            if (Plan.AbfrageAngelegt()) {
+                Plan.eckeauf(haupt);
+                Plan.auf(haupt);
+            }
+            platform::windows().update(haupt);
+            return 1;
+        case Message::paint:
+            malen(haupt, *m.canvas);
+            return 1;
+        case Message::queryEnd: {
+            const platform::Answer a = sicherungsfrage(haupt);
+            if (a == platform::Answer::cancel) return 0;
+            if (a == platform::Answer::yes) anschluss::nurspeichern(haupt);
+            return 1;
+        }
+        case Message::keyDown:
+        case Message::keyUp:
+        case Message::wheel:
+            // The field takes the keys wherever the focus is, and the wheel
+            // wherever the mouse is.
+            return WINPROCFELD(platform::feld, m);
+        case Message::command:
+            if (m.id == beenden)
+                herunterfahren(haupt);
+            else
+                anschluss::CommandMsg(haupt, m.id);
+            return 1;
+        case Message::close: {
+            Message befehl(Message::command);
+            befehl.id = beenden;
+            return WINPROC(haupt, befehl);
+        }
+        default:
+            return 0;
+    }
+}
+
+int WINPROCECKE(WindowId ecke, const Message& m) {
+    switch (m.kind) {
+        case Message::paint:
+            if (Plan.AbfrageAngelegt()) Plan.eckeausgabe(ecke, *m.canvas);
+            return 1;
+        case Message::setCursor:
+            return zeiger(ecke);
+        case Message::hScroll:
+            // The sheet scroll bar stays on screen without a plan; it has no
+            // sheets to change to then.
+            if (Plan.AbfrageAngelegt()) Plan.HScrollMsgEcke(ecke, m.code, m.position);
+            return 1;
+        case Message::leftDown:
+            anschluss::MoPoKeZ(ecke, m.keys, m.point);
+            return 1;
+        case Message::leftDouble:
+            Plan.MoPoBeZ(ecke, m.point);
+            return 1;
+        case Message::rightDown:
+            anschluss::bearbeitenmenue(ecke, m.point);
+            return 1;
+        case Message::wheel:
+            return WINPROCFELD(platform::feld, m);
+        default:
+            return 0;
+    }
+}
+
+int WINPROCECKE2(WindowId ecke2, const Message& m) {
+    if (m.kind != Message::paint) return 0;
+    if (Plan.AbfrageAngelegt()) Plan.eckeausgabe2(ecke2);
+    return 1;
+}
+
+int WINPROCRANDX(WindowId randx, const Message& m) {
+    switch (m.kind) {
+        case Message::paint:
+            if (Plan.AbfrageAngelegt()) Plan.zeirandx(randx, *m.canvas);
+            return 1;
+        case Message::setCursor:
+            return zeiger(randx);
+        case Message::leftDown:
+            anschluss::MoPoKeX(randx, m.keys, m.point);
+            return 1;
+        case Message::leftDouble:
+            anschluss::MoPoBeX(randx, m.point);
+            return 1;
+        case Message::rightDown:
+            anschluss::bearbeitenmenue(randx, m.point);
+            return 1;
+        case Message::wheel:
+            return WINPROCFELD(platform::feld, m);
+        default:
+            return 0;
+    }
+}
+
+int WINPROCRANDY(WindowId randy, const Message& m) {
+    switch (m.kind) {
+        case Message::paint:
+            if (Plan.AbfrageAngelegt()) Plan.zeirandy(randy, *m.canvas);
+            return 1;
+        case Message::setCursor:
+            return zeiger(randy);
+        case Message::leftDown:
+            anschluss::MoPoKeY(randy, m.keys, m.point);
+            return 1;
+        case Message::leftDouble:
+            anschluss::MoPoBeY(randy, m.point);
+            return 1;
+        case Message::rightDown:
+            anschluss::bearbeitenmenue(randy, m.point);
+            return 1;
+        case Message::wheel:
+            return WINPROCFELD(platform::feld, m);
+        default:
+            return 0;
+    }
+}
+
+int WINPROCFELD(WindowId feld, const Message& m) {
+    switch (m.kind) {
+        case Message::paint:
+            if (Plan.AbfrageAngelegt()) Plan.zeifeld(feld, *m.canvas);
+            return 1;
+        case Message::setCursor:
+            return zeiger(feld);
+        case Message::keyDown:
+            Plan.TastenDownMsg(feld, m.key);
+            return 1;
+        case Message::keyUp:
+            Plan.TastenUpMsg(feld, m.key);
+            return 1;
+        case Message::wheel:
+            Plan.RadMsg(feld, m.steps, m.keys);
+            return 1;
+        case Message::hScroll:
+            Plan.HScrollMsg(feld, m.code, m.position);
+            return 1;
+        case Message::vScroll:
+            Plan.VScrollMsg(feld, m.code, m.position);
+            return 1;
+        case Message::leftDown:
+            anschluss::MoPoKeFeld(feld, m.keys, m.point);
+            return 1;
+        case Message::leftDouble:
+            anschluss::MoPoBeFeld(feld, m.point);
+            return 1;
+        case Message::rightDown:
+            anschluss::bearbeitenmenue(feld, m.point);
+            return 1;
+        default:
+            return 0;
+    }
+}

@@ -1,0 +1,141 @@
+// Painting a plan: the title strips, the field of cards of the current sheet,
+// one cell, a card in a dialog, the sheet title and the sheet label.
+#include <algorithm>
+#include <cstdio>
+
+#include "plan/planer.h"
+
+using platform::Brush;
+using platform::Canvas;
+using platform::Pen;
+using platform::Rect;
+using platform::WindowId;
+
+namespace {
+
+// Paints titles from the first one on, each at the position the ones before
+// it leave, until the strip's length is passed. The result is the last title
+// painted that is at least partly visible: the first one whose end lies past
+// the strip, or the last title of the axis.
+template <class Titel>
+int streifen(int erst, int anzahl, int laenge, Titel zeichnen) {
+    int letzt = erst, pos = 0;
+    while (letzt < anzahl) {
+        pos += zeichnen(letzt, pos);
+        if (pos > laenge) break;
+        ++letzt;
+    }
+    if (letzt == anzahl) --letzt;
+    return letzt;
+}
+
+// A white card with a black frame in r, and the five marks of k on it.
+void karteausgeben(Planer& p, Canvas& c, const Rect& r, const karte& k) {
+    c.setPen(Pen::solid(platform::black));
+    c.setBrush(Brush::solid(platform::white));
+    c.rectangle(r);
+    c.setBrush(Brush::empty());
+    c.rectangle(r);
+    c.setTransparent(true);
+    p.kartenfarben.zeika(c, r, k);
+    p.dreieckfarben.zeika(c, r, k);
+    p.viereckfarben.zeika(c, r, k);
+    p.texteoben.zeika(c, r, k);
+    p.texteunten.zeika(c, r, k);
+}
+
+}  // namespace
+
+void Planer::zeirandx(WindowId w, Canvas& c) {
+    const platform::Size s = platform::windows().clientSize(w);
+    randbreite = s.width;
+    const int jahr = blaetter.gibvorgabejahr();
+    xletzt = streifen(xerst, tafel.gibanzx(), randbreite, [&](int i, int x) {
+        return spalten.rahmen(c, i, x, s.height, jahr, aktblatt);
+    });
+}
+
+void Planer::zeirandy(WindowId w, Canvas& c) {
+    const platform::Size s = platform::windows().clientSize(w);
+    randhoehe = s.height;
+    const int jahr = blaetter.gibvorgabejahr();
+    yletzt = streifen(yerst, tafel.gibanzy(), randhoehe, [&](int j, int y) {
+        return zeilen.rahmen(c, j, y, s.width, jahr, aktblatt);
+    });
+}
+
+void Planer::zeifeld(WindowId w, Canvas& c) {
+    // The strips may have been painted for a bigger board than the one now
+    // shown; no cell outside the board is drawn.
+    const int xbis = std::min(xletzt, tafel.gibanzx() - 1);
+    const int ybis = std::min(yletzt, tafel.gibanzy() - 1);
+    int x0 = 0;
+    for (int i = xerst; i <= xbis; ++i) {
+        const int x1 = x0 + spalten.angabebreite(i);
+        int y0 = 0;
+        for (int j = yerst; j <= ybis; ++j) {
+            const int y1 = y0 + zeilen.angabehoehe(j);
+            rahmen(c, i, j, x0, y0, x1, y1);
+            y0 = y1;
+        }
+        x0 = x1;
+    }
+    VorgabeScroll(w);
+}
+
+void Planer::rahmen(Canvas& c, int i, int j, int x0, int y0, int x1, int y1) {
+    const karte& k = tafel.gibkzelle(i, j, aktblatt);
+    const Rect r{x0 + 1, y0 + 1, x1 - 1, y1 - 1};
+    Rect e;
+    e.left = x0 + (x1 - x0) / 8;
+    e.top = y0 + (y1 - y0) / 8;
+    e.right = e.left + static_cast<int>(0.75 * (x1 - x0));
+    e.bottom = e.top + static_cast<int>(0.75 * (y1 - y0));
+
+    // A card is white with its marks; an empty cell is black. The marking
+    // is drawn in the colour that stands out.
+    const bool mitkarte = tafel.kzelleaktiv(i, j, aktblatt);
+    platform::Colour zeichen = platform::black;
+    if (mitkarte) {
+        karteausgeben(*this, c, r, k);
+    } else {
+        c.setPen(Pen::solid(platform::black));
+        c.setBrush(Brush::solid(platform::black));
+        c.rectangle(r);
+        c.setBrush(Brush::empty());
+        c.rectangle(r);
+        zeichen = platform::white;
+    }
+    if (!tafel.setzenok(i, j, aktblatt)) return;
+    c.setPen(Pen::solid(zeichen));
+    c.line({r.left, r.bottom}, {r.right, r.top});
+    c.line({r.left, r.top}, {r.right, r.bottom});
+    if (tafel.setzenokanfang(i, j, aktblatt)) {
+        c.setBrush(Brush::empty());
+        c.ellipse(e);
+    }
+}
+
+void Planer::rahmenindia(Canvas& c, int links, int oben) {
+    const int w = spalten.angabebreite(cursorx), h = zeilen.angabehoehe(cursory);
+    karteausgeben(*this, c, {links + 1, oben + 1, links + w - 1, oben + h - 1},
+                  tafel.gibkzelle(cursorx, cursory, aktblatt));
+}
+
+void Planer::rahmenindiasuka(Canvas& c, int links, int oben) {
+    const int w = spalten.angabebreite(0), h = zeilen.angabehoehe(0);
+    karteausgeben(*this, c, {links + 1, oben + 1, links + w - 1, oben + h - 1}, suchkarte);
+}
+
+void Planer::eckeausgabe(WindowId ecke, Canvas& c) {
+    const platform::Size s = platform::windows().clientSize(ecke);
+    blaetter.rahmen(c, {0, 0, s.width, s.height}, aktblatt);
+    platform::windows().invalidate(platform::ecke2, true);
+    platform::windows().update(platform::ecke2);
+}
+
+void Planer::eckeausgabe2(WindowId ecke2) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Blatt: %d", aktblatt + 1);
+    platform::windows().setCaption(ecke2, text);
+}

@@ -1,0 +1,52 @@
+// The mouse cursor shows the pending operation over the marked area.
+#include "plan/planer.h"
+
+namespace {
+
+struct Zeiger {
+    int auswahl;
+    const char* name;
+};
+
+// Over the field, with a marked field area.
+constexpr Zeiger feldzeiger[] = {
+    {1, "cursor_3"}, {2, "cursor_5"}, {3, "cursor_4"}, {6, "cursor_7"}, {7, "cursor_11"},
+};
+// Over the corner or a strip, with marked sheets, columns or rows.
+constexpr Zeiger titelzeiger[] = {{1, "cursor_8"}, {2, "cursor_10"}, {3, "cursor_9"}};
+
+const char* suchen(const auto& tabelle, int auswahl) {
+    for (const Zeiger& z : tabelle)
+        if (z.auswahl == auswahl) return z.name;
+    return nullptr;
+}
+
+}  // namespace
+
+const char* Planer::zeigerwahl(platform::WindowId w) const {
+    const int op = beauswahl();
+    if (op == 0) return nullptr;
+    int markiert;
+    switch (w) {
+        case platform::feld:
+            if (feldan()) {
+                if (const char* z = suchen(feldzeiger, op)) return z;
+            }
+            if (op == 5) return "cursor_6";
+            return feldan() ? "cursor_1" : nullptr;
+        case platform::ecke:
+            markiert = zan();
+            break;
+        case platform::randx:
+            markiert = xan();
+            break;
+        case platform::randy:
+            markiert = yan();
+            break;
+        default:
+            return nullptr;
+    }
+    if (!markiert) return nullptr;
+    const char* z = suchen(titelzeiger, op);
+    return z ? z : "cursor_2";
+}

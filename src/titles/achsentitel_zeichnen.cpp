@@ -1,0 +1,65 @@
+// The column, row and sheet titles on screen.
+#include <cstdio>
+
+#include "titles/achsentitel.h"
+#include "titles/woche.h"
+
+using platform::Align;
+using platform::Canvas;
+using platform::Rect;
+
+namespace {
+constexpr platform::Colour hervorgehoben = platform::rgb(255, 200, 0);
+}
+
+void Achsentitel::titelkasten(Canvas& c, int index, const Rect& r) const {
+    c.setPen(platform::Pen::solid(platform::black));
+    c.setBrush(platform::Brush::solid(setzenok(index) ? hervorgehoben : platform::white));
+    c.rectangle(r);
+}
+
+std::string Achsentitel::titelzeile(const char* zeile, int art, int jahr, int blatt, int index) {
+    std::string text = zeile;
+    if (text.empty() && art != 0) ermtitel(text, art, jahr, blatt, index);
+    return text;
+}
+
+void Achsentitel::titeltexte(Canvas& c, int index, const Rect& nummer, const Rect& zeile1,
+                             const Rect& zeile2, int jahr, int blatt) const {
+    c.setTransparent(true);
+    char zahl[16];
+    std::snprintf(zahl, sizeof zahl, "%3d", index + 1);
+    c.text(nummer, zahl, Align::centre);
+    c.text(zeile1, titelzeile(gibtitel(index), gibtize1(), jahr, blatt, index), Align::centre);
+    c.text(zeile2, titelzeile(gibtitel2(index), gibtize2(), jahr, blatt, index), Align::centre);
+}
+
+int TZelleX::rahmen(Canvas& c, int index, int x, int hoehe, int jahr, int blatt) const {
+    const int w = angabebreite(index);
+    titelkasten(c, index, {x + 1, 0, x + w - 1, hoehe - 2});
+    titeltexte(c, index, {x + 1, 1, x + w - 1, 12}, {x + 1, 12, x + w - 1, 33},
+               {x + 1, 33, x + w - 1, hoehe - 3}, jahr, blatt);
+    return w;
+}
+
+int TZelleY::rahmen(Canvas& c, int index, int y, int breite, int jahr, int blatt) const {
+    const int h = angabehoehe(index);
+    titelkasten(c, index, {0, y + 1, breite - 2, y + h - 1});
+    titeltexte(c, index, {0, y + 3, breite, y + 13}, {0, y + 13, breite, y + 33},
+               {0, y + 33, breite, y + h - 1}, jahr, blatt);
+    return h;
+}
+
+void TZelleZ::rahmen(Canvas& c, const Rect& r, int blatt) const {
+    wo.woeckwe(blatt);
+    titelkasten(c, blatt, {r.left, r.top, r.right, 36});
+    c.setTransparent(true);
+    const int drittel = r.height() / 3;
+    const int jahr = gibvorgabejahr();
+    // The second line shows no generated day names or day numbers.
+    const int art2 = gibtize2() >= 3 ? gibtize2() : 0;
+    c.text({r.left, r.top, r.right, r.top + drittel},
+           titelzeile(gibtitel(blatt), gibtize1(), jahr, blatt, blatt), Align::centre);
+    c.text({r.left, r.top + drittel, r.right, 2 * drittel},
+           titelzeile(gibtitel2(blatt), art2, jahr, blatt, blatt), Align::centre);
+}

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "planfixture.h"
+
+using platform::Point;
+using platform::Rect;
+using scripted::Drawn;
+
+namespace {
+
+class MalenTest : public PlanFixture {
+protected:
+    void SetUp() override { anlegen(4, 3, 2); }
+    static karte karteMit(int farbe) {
+        karte k{};
+        k.kartenfarbe = static_cast<std::uint8_t>(farbe);
+        return k;
+    }
+};
+
+TEST_F(MalenTest, ACardIsWhiteWithABlackFrameAndItsMarksInOrder) {
+    Plan.tafel.gibkzelle(1, 0, 0) = karteMit(2);
+    Plan.rahmen(c, 1, 0, 100, 0, 200, 55);
+    const Rect innen{101, 1, 199, 54};
+    ASSERT_GE(c.calls.size(), 3u);
+    EXPECT_EQ(c.calls[0].rect, innen);
+    EXPECT_EQ(c.calls[0].brush, platform::Brush::solid(platform::white));
+    EXPECT_EQ(c.calls[0].pen, platform::Pen::solid(platform::black));
+    EXPECT_EQ(c.calls[1].rect, innen);
+    EXPECT_TRUE(c.calls[1].brush.none) << "the frame once more";
+    // The card colour first, then five triangles, five squares.
+    EXPECT_EQ(c.calls[2].rect, (Rect{102, 18, 198, 53}));
+    EXPECT_EQ(c.calls[2].brush.colour, Plan.kartenfarben.farben[1]);
+    EXPECT_TRUE(c.calls[2].transparent);
+    EXPECT_EQ(c.only(Drawn::polygon).size(), 5u);
+    EXPECT_EQ(c.calls.size(), 2u + 1 + 5 + 5);
+    EXPECT_TRUE(c.only(Drawn::line).empty());
+}
+
+TEST_F(MalenTest, AnEmptyMarkedCellIsBlackWithWhiteDiagonalsAndItsStartAWhiteEllipse) {
+    Plan.tafel.setzen(0, 1, 0);
+    Plan.tafel.setzenanfang(0, 1, 0);
+    Plan.rahmen(c, 0, 1, 0, 55, 100, 110);
+    const Rect innen{1, 56, 99, 109};
+    ASSERT_EQ(c.calls.size(), 5u);
+    EXPECT_EQ(c.calls[0].rect, innen);
+    EXPECT_EQ(c.calls[0].brush.colour, platform::black);
+    EXPECT_EQ(c.calls[1].rect, innen);
+    EXPECT_EQ(c.calls[2].points, (std::vector<Point>{{1, 109}, {99, 56}}));
+    EXPECT_EQ(c.calls[3].points, (std::vector<Point>{{1, 56}, {99, 109}}));
+    EXPECT_EQ(c.calls[2].pen.colour, platform::white);
+    EXPECT_EQ(c.calls[4].what, Drawn::ellipse);
+    EXPECT_EQ(c.calls[4].rect, (Rect{12, 61, 87, 102}));
+    EXPECT_EQ(c.calls[4].pen.colour, platform::white);
+    EXPECT_TRUE(c.calls[4].brush.none);
+}
+
+TEST_F(MalenTest, AMarkedCardHasBlackDiagonalsAndAnUnmarkedEmptyCellNone) {
+    Plan.tafel.gibkzelle(2, 2, 0) = karteMit(1);
+    Plan.tafel.setzen(2, 2, 0);
+    Plan.rahmen(c, 2, 2, 0, 0, 100, 55);
+    const auto linien = c.only(Drawn::line);
+    ASSERT_EQ(linien.size(), 2u);
+    EXPECT_EQ(linien[0].pen.colour, platform::black);
+    EXPECT_TRUE(c.only(Drawn::ellipse).empty());
+
+    c.calls.clear();
+    Plan.rahmen(c, 3, 2, 0, 0, 100, 55);
+    EXPECT_EQ(c.calls.size(), 2u);
+}
+
+TEST_F(MalenTest, TheStripsFindTheLastVisibleTitle) {
+    p.windows.sizes[platform::randx] = {250, 53};
+    p.windows.sizes[platform::randy] = {98, 200};
+    Plan.zeirandx(platform::randx, c);
+    Plan.zeirandy(platform::randy, c);
+    EXPECT_EQ(Plan.randbreite, 250);
+    EXPECT_EQ(Plan.randhoehe, 200);
+    EXPECT_EQ(Plan.xletzt, 2) << "the first column that passes the strip";
+    EXPECT_EQ(Plan.yletzt, 2) << "all rows fit: the last row";
+    EXPECT_EQ(c.only(Drawn::rectangle).size(), 3u + 3u);
+
+    Plan.xerst = 2;
+    Plan.zeirandx(platform::randx, c);
+    EXPECT_EQ(Plan.xletzt, 3) << "all fit: the last column";
+}
+
+TEST_F(MalenTest, TheFieldPaintsTheVisibleRangeThenSetsTheScrollRanges) {
+    Plan.tafel.gibkzelle(2, 1, 0) = karteMit(1);
+    Plan.xerst = 1;
+    Plan.xletzt = 2;
+    Plan.yerst = 1;
+    Plan.yletzt = 2;
+    Plan.randbreite = 250;
+    Plan.randhoehe = 120;
+    Plan.zeifeld(platform::feld, c);
+    // Cells (1,1) (1,2) (2,1) (2,2): the card at (2,1) has the origin
+    // (100, 0) of the second column.
+    const auto r = c.only(Drawn::rectangle);
+    EXPECT_EQ(r[0].rect, (Rect{1, 1, 99, 54}));
+    EXPECT_EQ(r[2].rect, (Rect{1, 56, 99, 109}));
+    EXPECT_EQ(r[4].rect, (Rect{101, 1, 199, 54}));
+    EXPECT_EQ(r[4].brush.colour, platform::white);
+    EXPECT_EQ(r.back().rect, (Rect{101, 56, 199, 109}));
+
+    EXPECT_EQ(Plan.xmax, 2);
+    EXPECT_EQ(Plan.ymax, 1);
+    const auto& s = p.windows.scrolls;
+    EXPECT_EQ(s.at({platform::feld, platform::Bar::horizontal}).max, 2);
+    EXPECT_EQ(s.at({platform::feld, platform::Bar::vertical}).max, 1);
+    EXPECT_EQ(s.at({platform::blattscroll, platform::Bar::control}).max, 1);
+}
+
+TEST_F(MalenTest, ScrollRangesWhenEverythingFitsAndWhenTheLastColumnIsTooWide) {
+    Plan.randbreite = 400;
+    Plan.randhoehe = 200;
+    Plan.VorgabeScroll(platform::feld);
+    EXPECT_EQ(Plan.xmax, 0);
+    EXPECT_EQ(Plan.ymax, 0);
+
+    Plan.spalten.setzbreite(3, 500);
+    Plan.VorgabeScroll(platform::feld);
+    EXPECT_EQ(Plan.xmax, 3);
+}
+
+TEST_F(MalenTest, AFieldLeftFromABiggerBoardDrawsOnlyCellsOfThisOne) {
+    Plan.xletzt = 30;
+    Plan.yletzt = 30;
+    Plan.zeifeld(platform::feld, c);
+    EXPECT_EQ(c.only(Drawn::rectangle).size(), 2u * 4 * 3);
+}
+
+TEST_F(MalenTest, CardsInDialogsHaveTheSizeOfTheirCell) {
+    Plan.spalten.setzbreite(1, 80);
+    Plan.cursorx = 1;
+    Plan.cursory = 2;
+    Plan.tafel.gibkzelle(1, 2, 0) = karteMit(3);
+    Plan.tafel.setzen(1, 2, 0);
+    Plan.rahmenindia(c, 20, 30);
+    EXPECT_EQ(c.calls[0].rect, (Rect{21, 31, 99, 84}));
+    EXPECT_EQ(c.calls[2].brush.colour, Plan.kartenfarben.farben[2]);
+    EXPECT_TRUE(c.only(Drawn::line).empty()) << "no marking in a dialog";
+
+    c.calls.clear();
+    Plan.suchkarte = karteMit(4);
+    Plan.rahmenindiasuka(c, 0, 0);
+    EXPECT_EQ(c.calls[0].rect, (Rect{1, 1, 99, 54}));
+    EXPECT_EQ(c.calls[2].brush.colour, Plan.kartenfarben.farben[3]);
+}
+
+TEST_F(MalenTest, TheCornerShowsTheSheetTitleAndTheLabelItsNumber) {
+    p.windows.sizes[platform::ecke] = {98, 53};
+    Plan.aktblatt = 1;
+    Plan.blaetter.setztitel(1, "KW 12");
+    Plan.eckeausgabe(platform::ecke, c);
+    EXPECT_EQ(c.calls[0].rect, (Rect{0, 0, 98, 36}));
+    EXPECT_EQ(c.texts()[0], "KW 12");
+    EXPECT_TRUE(p.windows.invalidated(platform::ecke2));
+    EXPECT_EQ(p.windows.updates, std::vector<platform::WindowId>{platform::ecke2});
+
+    Plan.eckeausgabe2(platform::ecke2);
+    EXPECT_EQ(p.windows.captions[platform::ecke2], "Blatt: 2");
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "planfixture.h"
+#include "support/zaehler.h"
+
+using platform::Bar;
+using platform::Key;
+using platform::ScrollCode;
+using scripted::Windows;
+
+namespace {
+
+class ScrollenTest : public PlanFixture {
+protected:
+    // 30 columns and rows 20 pixels wide and high, strips 100 long: from
+    // column 25 on the rest fits.
+    void SetUp() override {
+        anlegen(30, 30, 12);
+        for (int i = 0; i < 30; ++i) {
+            Plan.spalten.setzbreite(i, 20);
+            Plan.zeilen.setzhoehe(i, 20);
+        }
+        Plan.randbreite = Plan.randhoehe = 100;
+        Plan.VorgabeScroll(platform::feld);
+        p.windows.invalidations.clear();
+    }
+    static Windows::Invalidation ganz(platform::WindowId w, bool erase) {
+        return {w, true, {}, erase};
+    }
+};
+
+struct Schritt {
+    ScrollCode code;
+    int erst, position;
+    int danach;
+    std::vector<Windows::Invalidation> neu;  // for the column axis
+};
+
+TEST_F(ScrollenTest, TheFieldScrollsAsTheTableSays) {
+    ASSERT_EQ(Plan.xmax, 25);
+    const auto streifen = ganz(platform::randx, true);
+    const std::vector<Schritt> schritte = {
+        {ScrollCode::lineUp, 3, 0, 2, {streifen}},
+        {ScrollCode::lineUp, 0, 0, 0, {}},
+        {ScrollCode::lineDown, 3, 0, 4, {streifen}},
+        {ScrollCode::lineDown, 25, 0, 25, {}},
+        {ScrollCode::pageDown, 0, 0, 5, {streifen}},
+        {ScrollCode::pageDown, 25, 0, 25, {streifen}},
+        {ScrollCode::pageUp, 10, 0, 5, {streifen}},
+        {ScrollCode::pageUp, 0, 0, 0, {streifen}},
+        {ScrollCode::thumbPosition, 3, 17, 17, {ganz(platform::feld, false)}},
+        {ScrollCode::thumbTrack, 3, 12, 12, {streifen}},
+        {ScrollCode::top, 3, 0, 3, {}},
+        {ScrollCode::bottom, 3, 0, 3, {}},
+        {ScrollCode::endScroll, 3, 0, 3, {ganz(platform::feld, true), streifen}},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(static_cast<int>(s.code));
+        Plan.xerst = s.erst;
+        p.windows.invalidations.clear();
+        Plan.HScrollMsg(platform::feld, s.code, s.position);
+        EXPECT_EQ(Plan.xerst, s.danach);
+        EXPECT_EQ(p.windows.invalidations, s.neu);
+        if (s.erst != s.danach) {
+            EXPECT_EQ(p.windows.scrolls[std::pair(platform::feld, Bar::horizontal)].pos, s.danach);
+        }
+    }
+}
+
+TEST_F(ScrollenTest, RowsScrollTheSameWayWithTheRowStrip) {
+    Plan.yerst = 10;
+    Plan.VScrollMsg(platform::feld, ScrollCode::pageUp, 0);
+    EXPECT_EQ(Plan.yerst, 5);
+    EXPECT_EQ(p.windows.scrolls[std::pair(platform::feld, Bar::vertical)].pos, 5);
+    EXPECT_EQ(p.windows.invalidations, (std::vector{ganz(platform::randy, true)}));
+    EXPECT_EQ(Plan.xerst, 0);
+}
+
+class BlattTest : public ScrollenTest {
+protected:
+    // A card on sheet 3 whose sheet count tells whether sheet 3 was counted.
+    void SetUp() override {
+        ScrollenTest::SetUp();
+        karte k{};
+        k.kartenfarbe = 1;
+        Plan.tafel.gibkzelle(0, 0, 3) = k;
+        Plan.gesamtsetzen();
+        Plan.blattsetzen(Plan.aktblatt);
+    }
+    int blattzaehler() const { return Plan.kartenfarben.gibwurzel()[0].nutzung.anzblatt; }
+};
+
+struct Blattschritt {
+    ScrollCode code;
+    int vorher, position, danach;
+    bool gezaehlt;  // the sheet's usage was recounted
+};
+
+TEST_F(BlattTest, TheSheetBarChangesTheSheetAsTheTableSays) {
+    const std::vector<Blattschritt> schritte = {
+        {ScrollCode::lineUp, 4, 0, 3, true},        {ScrollCode::lineUp, 0, 0, 0, false},
+        {ScrollCode::lineDown, 2, 0, 3, true},      {ScrollCode::lineDown, 11, 0, 11, false},
+        {ScrollCode::pageUp, 8, 0, 3, true},        {ScrollCode::pageUp, 4, 0, 4, false},
+        {ScrollCode::pageDown, 0, 0, 5, true},      {ScrollCode::pageDown, 7, 0, 7, false},
+        {ScrollCode::thumbPosition, 0, 3, 3, true}, {ScrollCode::thumbTrack, 0, 3, 3, false},
+        {ScrollCode::top, 3, 0, 3, false},          {ScrollCode::bottom, 3, 0, 3, false},
+    };
+    for (const Blattschritt& s : schritte) {
+        SCOPED_TRACE(static_cast<int>(s.code));
+        Plan.aktblatt = s.vorher;
+        Plan.blattsetzen(s.vorher);
+        const int zaehlervorher = blattzaehler();
+        p.windows.invalidations.clear();
+        Plan.HScrollMsgEcke(platform::ecke, s.code, s.position);
+        EXPECT_EQ(Plan.aktblatt, s.danach);
+        if (s.gezaehlt) {
+            EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
+            EXPECT_EQ(blattzaehler(), s.danach == 3 ? 1 : 0);
+        } else {
+            EXPECT_EQ(blattzaehler(), zaehlervorher);
+        }
+        if (s.vorher != s.danach) {
+            EXPECT_EQ(p.windows.scrolls[std::pair(platform::blattscroll, Bar::control)].pos,
+                      s.danach);
+            const auto neu = s.code == ScrollCode::thumbPosition
+                                 ? ganz(platform::blattscroll, false)
+                                 : ganz(platform::ecke, false);
+            EXPECT_EQ(p.windows.invalidations, std::vector{neu});
+        } else {
+            EXPECT_TRUE(p.windows.invalidations.empty());
+        }
+    }
+}
+
+TEST_F(BlattTest, TheEndOfASheetScrollRepaintsCornerStripsAndField) {
+    Plan.HScrollMsgEcke(platform::ecke, ScrollCode::endScroll, 0);
+    EXPECT_EQ(p.windows.invalidations,
+              (std::vector{ganz(platform::ecke, false), ganz(platform::randx, true),
+                           ganz(platform::randy, true), ganz(platform::feld, true)}));
+}
+
+TEST_F(ScrollenTest, ArrowKeysScrollOnKeyDownAndRepaintTheFieldOnKeyUp) {
+    Plan.xerst = Plan.yerst = 5;
+    Plan.TastenDownMsg(platform::feld, Key::right);
+    Plan.TastenDownMsg(platform::feld, Key::right);
+    Plan.TastenDownMsg(platform::feld, Key::up);
+    EXPECT_EQ(Plan.xerst, 7);
+    EXPECT_EQ(Plan.yerst, 4);
+    Plan.TastenDownMsg(platform::feld, Key::left);
+    Plan.TastenDownMsg(platform::feld, Key::down);
+    EXPECT_EQ(Plan.xerst, 6);
+    EXPECT_EQ(Plan.yerst, 5);
+    EXPECT_FALSE(p.windows.invalidated(platform::feld));
+
+    Plan.TastenUpMsg(platform::feld, Key::left);
+    EXPECT_TRUE(p.windows.invalidated(platform::feld));
+
+    p.windows.invalidations.clear();
+    for (Key k : {Key::pageUp, Key::pageDown, Key::other}) {
+        Plan.TastenDownMsg(platform::feld, k);
+        Plan.TastenUpMsg(platform::feld, k);
+    }
+    EXPECT_EQ(Plan.xerst, 6);
+    EXPECT_EQ(Plan.yerst, 5);
+    EXPECT_TRUE(p.windows.invalidations.empty());
+}
+
+TEST_F(ScrollenTest, TheWheelScrollsRowsAndWithShiftColumnsThenRepaintsTheField) {
+    Plan.xerst = Plan.yerst = 5;
+    Plan.RadMsg(platform::feld, 2, 0);
+    EXPECT_EQ(Plan.yerst, 3);
+    EXPECT_EQ(p.windows.invalidations.back(), ganz(platform::randy, true));
+    EXPECT_TRUE(p.windows.invalidated(platform::feld));
+    Plan.RadMsg(platform::feld, -1, platform::shiftKey);
+    EXPECT_EQ(Plan.xerst, 6);
+    EXPECT_EQ(Plan.yerst, 3);
+}
+
+}  // namespace
