@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plan/planer.h"
+#include "platform/message.h"
 #include "plan/versatz.h"
 #include "platform/messages.h"
 
@@ -345,8 +346,8 @@ int mopoke(const Lage& l, platform::WindowId fenster, int keys) {
             p.loeschx(platform::randx);
         p.loeschz(platform::ecke);
     }
-    const int strg = (keys & Planer::mkcontrol) ? 1 : 0;
-    if (keys & Planer::mkshift) {
+    const int strg = (keys & platform::controlKey) ? 1 : 0;
+    if (keys & platform::shiftKey) {
         if (l.achse == Achse::z || !l.markiert || p.auswahl != 0) return 0;
         setzend(l);
         return 1;

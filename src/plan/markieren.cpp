@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plan/planer.h"
+#include "platform/message.h"
 #include "platform/dialog.h"
 
 namespace {
@@ -203,7 +204,7 @@ int Planer::MoPoKeFeld(platform::WindowId window, int keys, int x, int y) {
     loeschz(platform::ecke);
 
     const bool karte = tafel.kzelleaktiv(cursorx, cursory, aktblatt);
-    if (keys & mkshift) {
+    if (keys & platform::shiftKey) {
         if (auswahl > 0 || !karte || !feldmarkiert || begz != aktblatt) return 0;
         if (cursorx == begx || cursory == begy)
             setzfeldend(window);

@@ -63,13 +63,10 @@ public:
     void Menuegrund() { menu::Menuegrund(); }
     void Menuegrundaus() { menu::Menuegrundaus(); }
 
-    // Key flags of a button message.
-    static constexpr int mkshift = 4;
-    static constexpr int mkcontrol = 8;
-
     // The mouse on the field (8892), the column strip (8890), the row strip
     // (8891) and the corner (8888): left button down (Ke) and double click
-    // (Be), x and y in the window's client coordinates. The button handlers
+    // (Be), x and y in the window's client coordinates, keys the flags
+    // platform::shiftKey and platform::controlKey. The button handlers
     // return 1 when a marking was started or extended, the result of a copy
     // when one ran, else 0.
     int MoPoKeFeld(platform::WindowId window, int keys, int x, int y);
@@ -160,8 +157,6 @@ public:
     void Fenstergroesse(platform::WindowId haupt);
     void eckeauf(platform::WindowId haupt);
     void auf(platform::WindowId haupt);
-    // The title dialog of the current sheet, opened by a double click on the corner.
-    void MoPoBeZ(platform::WindowId ecke, platform::Point punkt);
 
     // Painting (shell/malen.cpp): the title strips, which set xletzt and
     // randbreite, yletzt and randhoehe; the field; one cell of the current

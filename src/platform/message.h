@@ -4,9 +4,10 @@
 
 namespace platform {
 
-// Modifier keys held with a mouse or wheel message (bit flags).
-constexpr int shiftKey = 1;
-constexpr int controlKey = 2;
+// Modifier keys held with a mouse or wheel message (bit flags, with the
+// values that the button messages of the program have always carried).
+constexpr int shiftKey = 4;
+constexpr int controlKey = 8;
 
 // The keys the program tells apart; every other key is `other`.
 enum class Key { other, left, right, up, down, pageUp, pageDown };

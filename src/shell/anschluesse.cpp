@@ -6,8 +6,6 @@
 namespace anschluss {
 
 void Menueposer(WindowId) {}
-void Menuegrund() {}
-void Menuegrundaus() {}
 void ladenob(WindowId, const std::string&, const std::string&) {}
 int nurspeichern(WindowId) {
     return 0;
@@ -15,14 +13,4 @@ int nurspeichern(WindowId) {
 void helpend(WindowId) {}
 void CommandMsg(WindowId, int) {}
 void bearbeitenmenue(WindowId, Point) {}
-
-void MoPoKeZ(WindowId, int, Point) {}
-void MoPoKeX(WindowId, int, Point) {}
-void MoPoKeY(WindowId, int, Point) {}
-void MoPoKeFeld(WindowId, int, Point) {}
-void MoPoBeX(WindowId, Point) {}
-void MoPoBeY(WindowId, Point) {}
-void MoPoBeFeld(WindowId, Point) {}
-void ReadDiatitelz(WindowId, int) {}
-
 }  // namespace anschluss

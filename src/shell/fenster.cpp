@@ -47,7 +47,3 @@ void Planer::auf(WindowId) {
     setzen(platform::ecke2, 0, H - etikett, eckebreite, etikett);
 }
 
-void Planer::MoPoBeZ(WindowId ecke, platform::Point) {
-    anschluss::ReadDiatitelz(ecke, aktblatt);
-    platform::windows().invalidate(ecke, false);
-}

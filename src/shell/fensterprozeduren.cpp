@@ -45,11 +45,11 @@ void malen(WindowId haupt, platform::Canvas& c) {
             gezeigt = 1;
             kinderzeigen(true);
         }
-        anschluss::Menuegrund();
+        Plan.Menuegrund();
         Plan.eckeauf(haupt);
         Plan.auf(haupt);
     } else {
-        anschluss::Menuegrundaus();
+        Plan.Menuegrundaus();
         if (!verborgen) {
             verborgen = 1;
             kinderzeigen(false);
@@ -138,10 +138,10 @@ int WINPROCECKE(WindowId ecke, const Message& m) {
             if (Plan.AbfrageAngelegt()) Plan.HScrollMsgEcke(ecke, m.code, m.position);
             return 1;
         case Message::leftDown:
-            anschluss::MoPoKeZ(ecke, m.keys, m.point);
+            Plan.MoPoKeZ(ecke, m.keys);
             return 1;
         case Message::leftDouble:
-            Plan.MoPoBeZ(ecke, m.point);
+            Plan.MoPoBeZ(ecke);
             return 1;
         case Message::rightDown:
             anschluss::bearbeitenmenue(ecke, m.point);
@@ -167,10 +167,10 @@ int WINPROCRANDX(WindowId randx, const Message& m) {
         case Message::setCursor:
             return zeiger(randx);
         case Message::leftDown:
-            anschluss::MoPoKeX(randx, m.keys, m.point);
+            Plan.MoPoKeX(randx, m.keys, m.point.x);
             return 1;
         case Message::leftDouble:
-            anschluss::MoPoBeX(randx, m.point);
+            Plan.MoPoBeX(randx, m.point.x);
             return 1;
         case Message::rightDown:
             anschluss::bearbeitenmenue(randx, m.point);
@@ -190,10 +190,10 @@ int WINPROCRANDY(WindowId randy, const Message& m) {
         case Message::setCursor:
             return zeiger(randy);
         case Message::leftDown:
-            anschluss::MoPoKeY(randy, m.keys, m.point);
+            Plan.MoPoKeY(randy, m.keys, m.point.y);
             return 1;
         case Message::leftDouble:
-            anschluss::MoPoBeY(randy, m.point);
+            Plan.MoPoBeY(randy, m.point.y);
             return 1;
         case Message::rightDown:
             anschluss::bearbeitenmenue(randy, m.point);
@@ -228,10 +228,10 @@ int WINPROCFELD(WindowId feld, const Message& m) {
             Plan.VScrollMsg(feld, m.code, m.position);
             return 1;
         case Message::leftDown:
-            anschluss::MoPoKeFeld(feld, m.keys, m.point);
+            Plan.MoPoKeFeld(feld, m.keys, m.point.x, m.point.y);
             return 1;
         case Message::leftDouble:
-            anschluss::MoPoBeFeld(feld, m.point);
+            Plan.MoPoBeFeld(feld, m.point.x, m.point.y);
             return 1;
         case Message::rightDown:
             anschluss::bearbeitenmenue(feld, m.point);

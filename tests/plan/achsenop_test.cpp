@@ -34,7 +34,7 @@ TEST_F(Achsenop, ATargetBeyondTheLastColumnIsNamed) {
     ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
     plan.xletzt = 9;
     xklick(1);
-    xklick(3, Planer::mkshift);
+    xklick(3, platform::shiftKey);
     plan.auswahlkop();
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     EXPECT_EQ(xklick(8), 0);
@@ -47,7 +47,7 @@ TEST_F(Achsenop, ATargetBeyondTheLastColumnIsNamed) {
 
 TEST_F(Achsenop, RowsHaveTheirOwnTargetCheck) {
     yklick(4);
-    yklick(5, Planer::mkshift);
+    yklick(5, platform::shiftKey);
     plan.cursory = 5;
     EXPECT_EQ(plan.yverschieben(platform::randy), 0);
     EXPECT_EQ(letzte().caption, "Auswahlfehler!");
@@ -60,7 +60,7 @@ TEST_F(Achsenop, AColumnMarkedWithCtrlMovesWithItsCardsOnEverySheet) {
     for (int z = 0; z < 3; ++z) legen(2, z + 1, z, karteMit(z + 1, 1));
     legen(3, 0, 0, karteMit(5));
     titel(plan.spalten, 2, "Montag", "Beschreibung");
-    EXPECT_EQ(xklick(2, Planer::mkcontrol), 1);
+    EXPECT_EQ(xklick(2, platform::controlKey), 1);
     EXPECT_EQ(p.menus.bearbeiten(), "V--T--") << "with cards no copy";
     EXPECT_EQ(markierteZellen(), 18);
     EXPECT_TRUE(plan.spalten.setzenok(2));
@@ -104,8 +104,8 @@ TEST_F(Achsenop, AMoveOntoAnOverlappingRangeLosesNothing) {
             plan.spalten.setzbreite(x, 60 + x);
             legen(x, x, 1, karteMit(x));
         }
-        xklick(f.beginn, Planer::mkcontrol);
-        xklick(f.ende, Planer::mkshift);
+        xklick(f.beginn, platform::controlKey);
+        xklick(f.ende, platform::shiftKey);
         plan.auswahlver();
         if (f.direkt) {
             plan.cursorx = f.ziel;
@@ -130,7 +130,7 @@ TEST_F(Achsenop, AMoveOntoAnOverlappingRangeLosesNothing) {
 
 TEST_F(Achsenop, ASwapOntoAnOverlappingRangeIsRefused) {
     xklick(0);
-    xklick(2, Planer::mkshift);
+    xklick(2, platform::shiftKey);
     plan.cursorx = 1;
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     EXPECT_EQ(plan.xtauschen(platform::randx), 0);
@@ -145,7 +145,7 @@ TEST_F(Achsenop, ASwapOfRowsExchangesTitlesAndCards) {
     plan.zeilen.setzhoehe(3, 40);
     legen(1, 0, 2, karteMit(1));
     legen(4, 3, 0, karteMit(2));
-    yklick(0, Planer::mkcontrol);
+    yklick(0, platform::controlKey);
     plan.auswahltau();
     EXPECT_EQ(yklick(3), 1);
     EXPECT_EQ(std::string(plan.zeilen.gibtitel(3)), "oben");
@@ -162,7 +162,7 @@ TEST_F(Achsenop, ASwapOfRowsExchangesTitlesAndCards) {
 TEST_F(Achsenop, ACardInTheWayOfAMoveIsNamedAndFound) {
     legen(4, 3, 1, karteMit(1));
     legen(2, 3, 2, karteMit(2));
-    yklick(1, Planer::mkcontrol);
+    yklick(1, platform::controlKey);
     plan.auswahlver();
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     EXPECT_EQ(yklick(3), 0);
@@ -174,8 +174,8 @@ TEST_F(Achsenop, ACardInTheWayOfAMoveIsNamedAndFound) {
 
     legen(5, 0, 2, karteMit(3));
     legen(4, 5, 0, karteMit(3));
-    xklick(2, Planer::mkcontrol);
-    xklick(3, Planer::mkshift);
+    xklick(2, platform::controlKey);
+    xklick(3, platform::shiftKey);
     plan.auswahlver();
     EXPECT_EQ(xklick(4), 0);
     EXPECT_EQ(letzte().text, "Eine Karte ist im Feld  \n Blatt 2\n Zeile 4\n Spalte 5");
@@ -216,7 +216,7 @@ TEST_F(Achsenop, ShortMemoryWhileCarryingTitlesUndoesThem) {
             SCOPED_TRACE(testing::Message() << "operation " << auswahl << " request " << n);
             plan.loeschx(platform::randx);
             xklick(0);
-            xklick(2, Planer::mkshift);
+            xklick(2, platform::shiftKey);
             plan.auswahl = auswahl;
             plan.cursorx = 3;
             const brett::Schnappschuss vorher = brett::schnappschuss(plan);
@@ -238,7 +238,7 @@ TEST_F(Achsenop, SwappingTheMarkedSheetWithTheCurrentOne) {
     legen(0, 0, 0, karteMit(1, 1));
     legen(1, 1, 0, karteMit(1, 2));
     legen(5, 5, 1, karteMit(3, 3));
-    EXPECT_EQ(zklick(Planer::mkcontrol), 1);
+    EXPECT_EQ(zklick(platform::controlKey), 1);
     EXPECT_EQ(markierteZellen(), 36);
     EXPECT_EQ(p.menus.bearbeiten(), "V--T--");
     blatt(1);
@@ -258,7 +258,7 @@ TEST_F(Achsenop, MovingASheetWithItsCardsNeedsAnEmptyCurrentSheet) {
     legen(3, 2, 0, karteMit(4));
     legen(1, 4, 2, karteMit(2));
     legen(0, 5, 2, karteMit(2));
-    zklick(Planer::mkcontrol);
+    zklick(platform::controlKey);
     blatt(2);
     plan.auswahlver();
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
@@ -296,14 +296,14 @@ TEST_F(Achsenop, ASheetCopyCopiesOnlyTheTitle) {
 TEST_F(Achsenop, AMarkingOfOneKindClearsTheOthers) {
     legen(1, 1, 0, karteMit(1));
     xklick(1);
-    xklick(3, Planer::mkshift);
-    EXPECT_EQ(yklick(2, Planer::mkshift), 0);
+    xklick(3, platform::shiftKey);
+    EXPECT_EQ(yklick(2, platform::shiftKey), 0);
     EXPECT_EQ(plan.xmarkiert, 0);
     EXPECT_EQ(plan.ymarkiert, 0);
     for (int x = 1; x <= 3; ++x) EXPECT_FALSE(plan.spalten.setzenok(x));
     EXPECT_EQ(p.menus.bearbeiten(), "------");
 
-    yklick(2, Planer::mkcontrol);
+    yklick(2, platform::controlKey);
     EXPECT_EQ(markierteZellen(), 18);
     klick(1, 1);
     EXPECT_EQ(plan.ymarkiert, 0);
@@ -322,7 +322,7 @@ TEST_F(Achsenop, AMarkingOfOneKindClearsTheOthers) {
 // operation; the marked titles are repainted with erasing.
 TEST_F(Achsenop, AClickOnAMarkedTitleRestartsTheMarking) {
     xklick(1);
-    xklick(3, Planer::mkshift);
+    xklick(3, platform::shiftKey);
     plan.auswahlver();
     p.windows.invalidations.clear();
     EXPECT_EQ(xklick(2), 1);

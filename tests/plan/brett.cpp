@@ -145,7 +145,7 @@ int Brett::yklick(int y, int keys) { return plan.MoPoKeY(platform::randy, keys, 
 
 void Brett::markieren(int x0, int y0, int x1, int y1) {
     klick(x0, y0);
-    if (x0 != x1 || y0 != y1) klick(x1, y1, Planer::mkshift);
+    if (x0 != x1 || y0 != y1) klick(x1, y1, platform::shiftKey);
 }
 
 std::vector<std::string> Brett::meldungen() const {

@@ -109,7 +109,7 @@ protected:
     // One random step; beschreibung says what it was.
     void schritt(Zufall& z, std::string& beschreibung) {
         const int x = wuerfel(z, 0, 3), y = wuerfel(z, 0, 2);
-        const int keys = wuerfel(z, 0, 2) == 0 ? Planer::mkshift : 0;
+        const int keys = wuerfel(z, 0, 2) == 0 ? platform::shiftKey : 0;
         auto frei = [&](int id) { return p.menus.enabled(id); };
         switch (wuerfel(z, 0, 9)) {
             case 0:
@@ -187,7 +187,7 @@ protected:
             case 9: {
                 const int art = wuerfel(z, 0, 2);
                 const int taste =
-                    std::array{0, Planer::mkshift, Planer::mkcontrol}[wuerfel(z, 0, 2)];
+                    std::array{0, platform::shiftKey, platform::controlKey}[wuerfel(z, 0, 2)];
                 beschreibung =
                     "title click " + std::to_string(art) + " keys " + std::to_string(taste);
                 const auto vorher = karten();

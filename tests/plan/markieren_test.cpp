@@ -98,7 +98,7 @@ TEST_F(Markieren, ShiftExtendsToALineOrARectangle) {
     EXPECT_EQ(p.menus.bearbeiten(), "-D--E-") << "a block can only be copied or removed";
 
     // Extending again first clears the old extension.
-    klick(2, 1, Planer::mkshift);
+    klick(2, 1, platform::shiftKey);
     EXPECT_EQ(markierte(), 2);
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TE-");
 }
@@ -106,7 +106,7 @@ TEST_F(Markieren, ShiftExtendsToALineOrARectangle) {
 TEST_F(Markieren, ShiftOnTheBeginLeavesTheBeginMarkedAsBegin) {
     voll();
     markieren(2, 2, 2, 4);
-    klick(2, 2, Planer::mkshift);
+    klick(2, 2, platform::shiftKey);
     EXPECT_EQ(markierte(), 1);
     EXPECT_TRUE(anfang(2, 2));
     EXPECT_EQ(std::tie(plan.endx, plan.endy), std::make_tuple(2, 2));
@@ -116,17 +116,17 @@ TEST_F(Markieren, ShiftDoesNotExtendToAnEmptyCellNorFromAnotherSheet) {
     voll();
     legen(0, 0, 1, karteMit(2));
     klick(1, 1);
-    EXPECT_EQ(klick(5, 1, Planer::mkshift), 0);
+    EXPECT_EQ(klick(5, 1, platform::shiftKey), 0);
     EXPECT_EQ(markierte(), 1);
 
     blatt(1);
-    EXPECT_EQ(klick(0, 0, Planer::mkshift), 0);
+    EXPECT_EQ(klick(0, 0, platform::shiftKey), 0);
     EXPECT_EQ(markierte(0), 1);
     EXPECT_EQ(markierte(1), 0);
 
     blatt(0);
     plan.auswahlver();
-    EXPECT_EQ(klick(1, 3, Planer::mkshift), 0) << "not while an operation is chosen";
+    EXPECT_EQ(klick(1, 3, platform::shiftKey), 0) << "not while an operation is chosen";
     EXPECT_EQ(plan.auswahl, 1);
 }
 

@@ -214,9 +214,13 @@ TEST_F(HauptTest, TheSheetBarDoesNothingWithoutAPlan) {
     EXPECT_TRUE(p.windows.invalidations.empty());
 }
 
-TEST_F(HauptTest, ADoubleClickOnTheCornerRepaintsItWithoutErasing) {
+TEST_F(HauptTest, ADoubleClickOnTheCornerOpensTheSheetTitleAndRepaintsWithoutErasing) {
     anlegen(3, 3, 4);
+    Plan.aktblatt = 2;
+    p.dialogs.expect("dialog_2", [](scripted::OpenDialog& d) { d.press(3); });
     WINPROCECKE(platform::ecke, Message(Message::leftDouble));
+    EXPECT_EQ(TZelle::zielzelle, &Plan.blaetter);
+    EXPECT_EQ(Plan.blaetter.gibpos(), 2);
     ASSERT_EQ(p.windows.invalidations.size(), 1u);
     EXPECT_EQ(p.windows.invalidations[0].window, platform::ecke);
     EXPECT_FALSE(p.windows.invalidations[0].erase);
