@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "plan/planer.h"
+#include "shell/invalidieren.h"
 
 using platform::Bar;
 using platform::Key;
@@ -74,7 +75,7 @@ void scrollen(WindowId feld, const Achse& a, ScrollCode code, int position) {
             setzen(position);
             break;
         case ScrollCode::endScroll:
-            w.invalidate(feld, true);
+            irf(feld);
             break;
         case ScrollCode::top:
         case ScrollCode::bottom:
@@ -147,9 +148,7 @@ void Planer::HScrollMsgEcke(WindowId ecke, ScrollCode code, int position) {
             break;
         case ScrollCode::endScroll:
             w.invalidate(ecke, false);
-            w.invalidate(platform::randx, true);  // irxyf
-            w.invalidate(platform::randy, true);
-            w.invalidate(platform::feld, true);
+            irxyf(ecke);
             break;
         case ScrollCode::top:
         case ScrollCode::bottom:
