@@ -1,0 +1,299 @@
+#include "platform/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+using platform::Control;
+using platform::MenuItem;
+using platform::Resources;
+
+namespace {
+
+TEST(Resources, TheProgramsOwnAreReadWithoutFault) {
+    EXPECT_EQ(platform::resources().faults(), std::vector<std::string>{});
+}
+
+// The main menu as the user must find it: a text without ID is a popup,
+// ID 0 without text a separator; grau: grayed when the menu is loaded.
+struct Punkt {
+    int id;
+    const char* text;
+    bool grau;
+    std::initializer_list<Punkt> unter = {};
+};
+
+const std::initializer_list<Punkt> hauptmenue = {
+    {0, "Datei", false, {
+        {1110, "&Neuer Planer...", false},
+        {1120, "&\xD6" "ffne Planer...", false},
+        {0, nullptr, false},
+        {1125, "&Planer Gr\xF6\xDF" "e \xE4ndern...", true},
+        {1126, "Planer &Vorgaben \xE4ndern...", true},
+        {0, nullptr, false},
+        {1130, "Speichern &unter...", true},
+        {1140, "&Speichern", true},
+        {0, nullptr, false},
+        {1155, "Blatt&rand einstellen ...", false},
+        {0, nullptr, false},
+        {1190, "&Beenden", false},
+    }},
+    {0, "Bearbeiten", false, {
+        {1210, "&Verschieben", true},
+        {1230, "&Tauschen", true},
+        {1220, "&Duplizieren", true},
+        {1225, "&Arbeitsgang abbrechen", true},
+        {1240, "&Entfernen", true},
+        {0, "Karteninhalt", true, {
+            {1247, "&Tauschen...", true},
+            {1245, "&Duplizieren...", true},
+        }},
+        {0, nullptr, false},
+        {1270, "&Position...", true},
+        {1250, "&Suchen", true},
+        {1255, "Suchen &weiter\tF3", true},
+    }},
+    {0, "Kennzeichen", false, {
+        {1310, "&Kartenfarbe...", true},
+        {1320, "&Viereckfarbe...", true},
+        {1330, "&Dreieckfarbe...", true},
+        {0, nullptr, false},
+        {1340, "Text &oben...", true},
+        {1350, "Text &unten...", true},
+        {0, nullptr, false},
+        {1352, "&Titelzeilen Datum...", false},
+        {0, nullptr, false},
+        {1280, "&L\xF6sche alle Karten...", true},
+    }},
+    {0, "Anzeigen", false, {
+        {1360, "&Masken...", true},
+        {1370, "Maske a&usw\xE4hlen... ", true},
+        {0, nullptr, false},
+        {1380, "&Ablage...", true},
+        {0, nullptr, false},
+        {1390, "&Planer Daten...", true},
+    }},
+    {0, "Optionen", false, {
+        {0, "&Kennfarben", false, {
+            {1410, "&Kartenfarbe...", true},
+            {1420, "&Viereckfarbe...", true},
+            {1430, "&Dreieckfarbe...", true},
+        }},
+        {0, nullptr, false},
+        {1450, "&Vier oder Zahl...", true},
+        {1460, "&Drei oder Zahl...", true},
+        {0, nullptr, false},
+        {1470, "&L\xF6schsperre", true},
+    }},
+    {0, "Hilfe", false, {
+        {1910, "Inde&x", false},
+        {1920, "&Hilfe verwenden", false},
+        {1930, "&Grundlagen", false},
+        {1940, "&Planer", false},
+        {1960, "&Men\xFCs verwenden", false},
+        {1970, "&Funktionen", false},
+        {1980, "&Tastatur", false},
+        {0, nullptr, false},
+        {1990, "&Info \xFC" "ber Planer", false},
+    }},
+};
+
+void vergleichen(const std::vector<MenuItem>& ist, std::initializer_list<Punkt> soll,
+                 const std::string& wo) {
+    ASSERT_EQ(ist.size(), soll.size()) << wo;
+    std::size_t i = 0;
+    for (const Punkt& p : soll) {
+        const MenuItem& m = ist[i++];
+        const std::string hier = wo + " > " + (p.text ? p.text : "separator");
+        if (!p.text) {
+            EXPECT_EQ(m.kind, MenuItem::separator) << hier;
+            continue;
+        }
+        EXPECT_EQ(m.kind, p.id ? MenuItem::command : MenuItem::popup) << hier;
+        EXPECT_EQ(m.id, p.id) << hier;
+        EXPECT_EQ(m.text, p.text) << hier;
+        EXPECT_EQ(m.grayed, p.grau) << hier;
+        EXPECT_FALSE(m.checked) << hier;
+        vergleichen(m.items, p.unter, hier);
+    }
+}
+
+TEST(Resources, TheMainMenuHasEveryItemInItsPlaceAndState) {
+    const auto* m = platform::resources().menu("menu_1");
+    ASSERT_NE(m, nullptr);
+    vergleichen(*m, hauptmenue, "menu_1");
+}
+
+TEST(Resources, TheDialogMenusAndTheAcceleratorTable) {
+    const auto* m2 = platform::resources().menu("menu_2");
+    const auto* m3 = platform::resources().menu("menu_3");
+    ASSERT_TRUE(m2 && m3);
+    const std::initializer_list<Punkt> gemeinsam = {
+        {0, "Ausgabe", false, {{2700, "Drucken", false}}},
+        {0, "Bearbeiten", false, {{2610, "Ausschneiden", false}, {2620, "Kopieren", false},
+                                  {2630, "Einf\xFCgen", false}, {2640, "L\xF6schen", false}}}};
+    vergleichen(*m2, gemeinsam, "menu_2");
+    ASSERT_EQ(m3->size(), 3u);
+    vergleichen({(*m3)[0], (*m3)[1]}, gemeinsam, "menu_3");
+    vergleichen({(*m3)[2]}, {{0, "Hilfe", false, {{1970, "&Funktionen", false}}}}, "menu_3");
+
+    const auto* tasten = platform::resources().accelerators("accelerators_1");
+    ASSERT_NE(tasten, nullptr);
+    ASSERT_EQ(tasten->size(), 1u);
+    EXPECT_EQ((*tasten)[0].key, "F3");
+    EXPECT_EQ((*tasten)[0].id, 1255);
+}
+
+TEST(Resources, ThePresetsDialogsHaveTheirCaptionsAndControls) {
+    struct Fall {
+        const char* name;
+        const char* caption;
+        std::initializer_list<int> edits;
+        std::initializer_list<int> knoepfe;
+        int enter, escape;
+    };
+    const Fall faelle[] = {
+        {"dialog_1", "Planer Vorgaben", {2010, 2020, 2030}, {1, 3}, 1, 3},
+        {"dialog_6", "Vorgaben Text- und Maskenanzahl", {2040, 2050, 2060, 2070}, {1, 3}, 1, 3},
+        {"dialog_7", "\xDC" "ber den Planer", {}, {2202}, 2202, 2202},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const platform::DialogResource* d = platform::resources().dialog(f.name);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->caption, f.caption);
+        for (int id : f.edits) {
+            ASSERT_NE(d->control(id), nullptr) << id;
+            EXPECT_EQ(d->control(id)->kind, Control::edit) << id;
+        }
+        for (int id : f.knoepfe) {
+            ASSERT_NE(d->control(id), nullptr) << id;
+            EXPECT_EQ(d->control(id)->kind, Control::button) << id;
+        }
+        int enter = 0;
+        for (const Control& c : d->controls)
+            if (c.has(Control::defaultButton)) enter = c.id;
+        EXPECT_EQ(enter, f.enter);
+        EXPECT_EQ(d->cancelId(), f.escape);
+        // Every control lies inside the dialog.
+        for (const Control& c : d->controls) {
+            EXPECT_GE(c.x, 0);
+            EXPECT_GE(c.y, 0);
+            EXPECT_LE(c.x + c.width, d->width) << c.text;
+            EXPECT_LE(c.y + c.height, d->height) << c.text;
+        }
+    }
+    EXPECT_EQ(platform::resources().dialog("dialog_99"), nullptr);
+}
+
+TEST(Resources, AControlLineGivesKindIdTextBoxAndOptions) {
+    const Resources r(
+        "# a test\n"
+        "dialog d \"Titel \\\"x\\\"\" 100 50   # comment\n"
+        "  edit 7 \"\" 1 2 30 12 limit=8 multiline readonly\n"
+        "  label - \"Gr\xC3\xB6\xC3\x9F" "e:\" 1 20 30 9 right\n"
+        "  radio 10 \"a\" 1 1 9 9\n"
+        "  radio 11 \"b\" 1 1 9 9\n"
+        "  radio 12 \"c\" 1 1 9 9 group\n"
+        "  check 13 \"d\" 1 1 9 9\n"
+        "  radio 14 \"e\" 1 1 9 9\n"
+        "  list 20 \"\" 1 1 9 9 ownerdraw disabled\n"
+        "  combo 21 \"\" 1 1 9 9 editable hidden\n"
+        "  button 1 \"OK\" 1 1 9 9 default cancel\n"
+        "end\n");
+    ASSERT_EQ(r.faults(), std::vector<std::string>{});
+    const platform::DialogResource* d = r.dialog("d");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->caption, "Titel \"x\"");
+    EXPECT_EQ(d->width, 100);
+    EXPECT_EQ(d->height, 50);
+    ASSERT_EQ(d->controls.size(), 10u);
+    const Control& e = d->controls[0];
+    EXPECT_EQ(e.kind, Control::edit);
+    EXPECT_EQ(e.id, 7);
+    EXPECT_EQ((std::array{e.x, e.y, e.width, e.height}), (std::array{1, 2, 30, 12}));
+    EXPECT_EQ(e.limit, 8);
+    EXPECT_TRUE(e.has(Control::multiline) && e.has(Control::readOnly));
+    EXPECT_FALSE(e.has(Control::defaultButton));
+    EXPECT_EQ(d->controls[1].id, -1);
+    EXPECT_EQ(d->controls[1].text, "Gr\xF6\xDF" "e:") << "code page 1252";
+    EXPECT_TRUE(d->controls[1].has(Control::right));
+    // Radio groups: 10 and 11 together, 12 begins one, 14 after a check box
+    // another.
+    EXPECT_EQ(d->control(10)->radioGroup, 1);
+    EXPECT_EQ(d->control(11)->radioGroup, 1);
+    EXPECT_EQ(d->control(12)->radioGroup, 2);
+    EXPECT_EQ(d->control(13)->radioGroup, 0);
+    EXPECT_EQ(d->control(14)->radioGroup, 3);
+    EXPECT_TRUE(d->control(20)->has(Control::ownerDraw) && d->control(20)->has(Control::disabled));
+    EXPECT_TRUE(d->control(21)->has(Control::editable) && d->control(21)->has(Control::hidden));
+    EXPECT_EQ(d->cancelId(), 1);
+    EXPECT_EQ(d->control(-1), nullptr) << "controls without ID are not addressed";
+}
+
+TEST(Resources, NestedPopupsAndItemStates) {
+    const Resources r(
+        "menu m\n"
+        "  popup \"A\"\n"
+        "    item 5 \"eins\\tF5\" checked\n"
+        "    popup \"B\" grayed\n"
+        "      item 6 \"zwei\" grayed\n"
+        "    end\n"
+        "    separator\n"
+        "  end\n"
+        "  popup \"C\"\n"
+        "  end\n"
+        "end\n"
+        "accelerators k\n"
+        "  Ctrl+X 7\n"
+        "end\n");
+    ASSERT_EQ(r.faults(), std::vector<std::string>{});
+    const auto* m = r.menu("m");
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->size(), 2u);
+    const MenuItem& a = (*m)[0];
+    ASSERT_EQ(a.items.size(), 3u);
+    EXPECT_EQ(a.items[0].text, "eins\tF5");
+    EXPECT_TRUE(a.items[0].checked);
+    EXPECT_EQ(a.items[1].kind, MenuItem::popup);
+    EXPECT_TRUE(a.items[1].grayed);
+    ASSERT_EQ(a.items[1].items.size(), 1u);
+    EXPECT_EQ(a.items[1].items[0].id, 6);
+    EXPECT_EQ(a.items[2].kind, MenuItem::separator);
+    EXPECT_TRUE((*m)[1].items.empty());
+    ASSERT_TRUE(r.accelerators("k"));
+    EXPECT_EQ(r.accelerators("k")->at(0).key, "Ctrl+X");
+    EXPECT_EQ(r.menu("k"), nullptr);
+}
+
+TEST(Resources, LinesThatCannotBeReadAreNamedAndLeftOut) {
+    const Resources r(
+        "dialog d \"D\" 10 10\n"
+        "  edit x \"\" 1 1 1 1\n"          // 2: the ID is no number
+        "  slider 4 \"\" 1 1 1 1\n"        // 3: no such kind
+        "  button 5 \"OK\" 1 1 1\n"        // 4: a size is missing
+        "  button 6 \"OK\" 1 1 1 1 blink\n" // 5: no such option
+        "  button 7 \"OK 1 1 1 1\n"        // 6: the quote is not closed
+        "  button 8 \"OK\" 1 1 1 1\n"
+        "end\n"
+        "menu m\n"
+        "  item 1 \"a\" bold\n"  // 10
+        "  item \"b\"\n"         // 11
+        "  popup \"c\"\n"
+        "end\n");  // closes only the popup: the menu has no end
+    EXPECT_EQ(r.faults(), (std::vector<std::string>{
+                              "line 2:   edit x \"\" 1 1 1 1",
+                              "line 3:   slider 4 \"\" 1 1 1 1",
+                              "line 4:   button 5 \"OK\" 1 1 1",
+                              "line 5:   button 6 \"OK\" 1 1 1 1 blink",
+                              "line 6:   button 7 \"OK 1 1 1 1",
+                              "line 10:   item 1 \"a\" bold",
+                              "line 11:   item \"b\"",
+                              "the last block has no end",
+                          }));
+    ASSERT_NE(r.dialog("d"), nullptr);
+    ASSERT_EQ(r.dialog("d")->controls.size(), 1u);
+    EXPECT_EQ(r.dialog("d")->controls[0].id, 8);
+}
+
+}  // namespace
