@@ -5,6 +5,7 @@
 #include "plan/planer.h"
 #include "platform/message.h"
 #include "platform/dialog.h"
+#include "shell/readdialog.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ public:
 
 int oeffnen(platform::WindowId owner, const char* resource) {
     Schliessen procedure;
-    return platform::dialogs().run(owner, resource, procedure) == 1;
+    return ReadDialog(owner, resource, procedure);
 }
 
 // The hit test of a click on the field: the cursor cell follows each axis that

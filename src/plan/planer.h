@@ -152,6 +152,35 @@ public:
     int spalteunter(int x) const;
     int zeileunter(int y) const;
 
+    // ---- Commands: search and position, deleting all cards, help
+    // (dialogs/, shell/hilfe.cpp)
+
+    // The next card from one column behind zielpos on that matches the
+    // pattern suchkarte, row by row, then sheet by sheet: 1 when found
+    // (zielpos is its place, "Suchen &weiter" enabled), else 0 ("Suchen
+    // &weiter" grayed, after "Keine Karte gefunden." unless the pattern is
+    // empty).
+    int suchen(platform::WindowId haupt);
+    // The view moved to zielpos; a card that cannot come to the top left is
+    // named in a message.
+    void stellensu(platform::WindowId haupt);
+    // The view moved to zielpos, as far as the scroll ranges allow.
+    void stellen(platform::WindowId haupt);
+    // The remembered position: the view's, or the start of a field marking
+    // ("M"); jumping to it ("S"); exchanging it with the view's ("W").
+    void merk();
+    void spring(platform::WindowId haupt);
+    void merkundspring(platform::WindowId haupt);
+    // Empties every cell after the user's Yes; the cards do not go to the tray.
+    void allekartenloeschen(platform::WindowId haupt);
+
+    // The help file "kw36.hlp" in programmpfad: its index, one of its help
+    // contexts, and the end of the help window at shut-down.
+    std::string hilfedatei() const;
+    void helpindex(platform::WindowId haupt);
+    void helpmenuever(platform::WindowId window, int kontext);
+    void helpend(platform::WindowId haupt);
+
     // ---- Screen: layout, painting, scrolling, cursors
     // Layout of the main window's children (shell/layout.cpp).
     void Fenstergroesse(platform::WindowId haupt);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/canvas.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
@@ -30,6 +31,10 @@ public:
     virtual void enable(MenuHandle m, int id, bool enabled) = 0;
     virtual void enableAt(MenuHandle m, int position, bool enabled) = 0;
     virtual void check(MenuHandle m, int id, bool checked) = 0;
+    // Opens the popup at the point of the window's client area, as the mouse
+    // left it; what the user chooses arrives as a command at the window whose
+    // menu holds the popup.
+    virtual void track(MenuHandle popup, WindowId window, Point point) = 0;
 };
 
 inline Menus& menus() { return *services().menus; }

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-enum class Buttons { ok, yesNo, yesNoCancel };
+enum class Buttons { ok, yesNo, yesNoCancel, okCancel };
 enum class Icon { none, stop };
 enum class Answer { ok, cancel, yes, no };
 

@@ -14,6 +14,7 @@ class Dialogs;
 class Menus;
 class Cursors;
 class Files;
+class Help;
 
 struct Services {
     Memory* memory = nullptr;
@@ -25,6 +26,7 @@ struct Services {
     Menus* menus = nullptr;      // the main menu's items by ID
     Cursors* cursors = nullptr;  // the mouse cursor by name
     Files* files = nullptr;      // plan files, the file dialogs, temporary files
+    Help* help = nullptr;        // the help window
 };
 
 // The installed set. It starts with the implementations of platform/basic,

@@ -15,7 +15,7 @@ constexpr Zeiger feldzeiger[] = {
 // Over the corner or a strip, with marked sheets, columns or rows.
 constexpr Zeiger titelzeiger[] = {{1, "cursor_8"}, {2, "cursor_10"}, {3, "cursor_9"}};
 
-const char* suchen(const auto& tabelle, int auswahl) {
+const char* zeigerfuer(const auto& tabelle, int auswahl) {
     for (const Zeiger& z : tabelle)
         if (z.auswahl == auswahl) return z.name;
     return nullptr;
@@ -30,7 +30,7 @@ const char* Planer::zeigerwahl(platform::WindowId w) const {
     switch (w) {
         case platform::feld:
             if (feldan()) {
-                if (const char* z = suchen(feldzeiger, op)) return z;
+                if (const char* z = zeigerfuer(feldzeiger, op)) return z;
             }
             if (op == 5) return "cursor_6";
             return feldan() ? "cursor_1" : nullptr;
@@ -47,6 +47,6 @@ const char* Planer::zeigerwahl(platform::WindowId w) const {
             return nullptr;
     }
     if (!markiert) return nullptr;
-    const char* z = suchen(titelzeiger, op);
+    const char* z = zeigerfuer(titelzeiger, op);
     return z ? z : "cursor_2";
 }

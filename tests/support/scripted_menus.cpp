@@ -2,104 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include "platform/resources.h"
 
 namespace scripted {
 namespace {
 
 constexpr platform::MenuHandle leiste = 1;
 
-struct Punkt {
-    int id;
-    const char* text;
-    bool grau;
-    std::initializer_list<Punkt> unter = {};
-};
-
-// The main menu: ID 0 and text nullptr is a separator, a text without ID a popup.
-const std::initializer_list<Punkt> hauptmenue = {
-    {0, "Datei", false, {
-        {1110, "&Neuer Planer...", false},
-        {1120, "&\xD6" "ffne Planer...", false},
-        {0, nullptr, false},
-        {1125, "&Planer Gr\xF6\xDF" "e \xE4ndern...", true},
-        {1126, "Planer &Vorgaben \xE4ndern...", true},
-        {0, nullptr, false},
-        {1130, "Speichern &unter...", true},
-        {1140, "&Speichern", true},
-        {0, nullptr, false},
-        {1155, "Blatt&rand einstellen ...", false},
-        {0, nullptr, false},
-        {1190, "&Beenden", false},
-    }},
-    {0, "Bearbeiten", false, {
-        {1210, "&Verschieben", true},
-        {1230, "&Tauschen", true},
-        {1220, "&Duplizieren", true},
-        {1225, "&Arbeitsgang abbrechen", true},
-        {1240, "&Entfernen", true},
-        {0, "Karteninhalt", true, {
-            {1247, "&Tauschen...", true},
-            {1245, "&Duplizieren...", true},
-        }},
-        {0, nullptr, false},
-        {1270, "&Position...", true},
-        {1250, "&Suchen", true},
-        {1255, "Suchen &weiter\tF3", true},
-    }},
-    {0, "Kennzeichen", false, {
-        {1310, "&Kartenfarbe...", true},
-        {1320, "&Viereckfarbe...", true},
-        {1330, "&Dreieckfarbe...", true},
-        {0, nullptr, false},
-        {1340, "Text &oben...", true},
-        {1350, "Text &unten...", true},
-        {0, nullptr, false},
-        {1352, "&Titelzeilen Datum...", false},
-        {0, nullptr, false},
-        {1280, "&L\xF6sche alle Karten...", true},
-    }},
-    {0, "Anzeigen", false, {
-        {1360, "&Masken...", true},
-        {1370, "Maske a&usw\xE4hlen... ", true},
-        {0, nullptr, false},
-        {1380, "&Ablage...", true},
-        {0, nullptr, false},
-        {1390, "&Planer Daten...", true},
-    }},
-    {0, "Optionen", false, {
-        {0, "&Kennfarben", false, {
-            {1410, "&Kartenfarbe...", true},
-            {1420, "&Viereckfarbe...", true},
-            {1430, "&Dreieckfarbe...", true},
-        }},
-        {0, nullptr, false},
-        {1450, "&Vier oder Zahl...", true},
-        {1460, "&Drei oder Zahl...", true},
-        {0, nullptr, false},
-        {1470, "&L\xF6schsperre", true},
-    }},
-    {0, "Hilfe", false, {
-        {1910, "Inde&x", false},
-        {1920, "&Hilfe verwenden", false},
-        {1930, "&Grundlagen", false},
-        {1940, "&Planer", false},
-        {1960, "&Men\xFCs verwenden", false},
-        {1970, "&Funktionen", false},
-        {1980, "&Tastatur", false},
-        {0, nullptr, false},
-        {1990, "&Info \xFC" "ber Planer", false},
-    }},
-};
-
+// Builds the menu m from the items of its resource; every popup gets the
+// next free handle.
 void aufbauen(std::map<platform::MenuHandle, std::vector<Menus::Item>>& menus,
-              platform::MenuHandle m, std::initializer_list<Punkt> punkte) {
-    for (const Punkt& p : punkte) {
-        Menus::Item item{p.id, p.text ? p.text : "", !p.grau, false, platform::noMenu};
-        if (p.unter.size() > 0) {
+              platform::MenuHandle m, const std::vector<platform::MenuItem>& punkte) {
+    for (const platform::MenuItem& p : punkte) {
+        Menus::Item item{p.id, p.text, !p.grayed, p.checked, platform::noMenu};
+        if (p.kind == platform::MenuItem::popup) {
             item.popup = static_cast<platform::MenuHandle>(menus.size()) + 1;
             menus[item.popup];
-            aufbauen(menus, item.popup, p.unter);
+            aufbauen(menus, item.popup, p.items);
         }
         menus[m].push_back(item);
     }
@@ -109,7 +28,8 @@ void aufbauen(std::map<platform::MenuHandle, std::vector<Menus::Item>>& menus,
 
 Menus::Menus() {
     menus[leiste];
-    aufbauen(menus, leiste, hauptmenue);
+    const std::vector<platform::MenuItem>* menu_1 = platform::resources().menu("menu_1");
+    if (menu_1) aufbauen(menus, leiste, *menu_1);
     windows[platform::mainWindow] = leiste;
 }
 
@@ -143,6 +63,10 @@ void Menus::enableAt(platform::MenuHandle m, int position, bool enabled) {
 
 void Menus::check(platform::MenuHandle m, int id, bool checked) {
     if (Item* i = find(m, id)) i->checked = checked;
+}
+
+void Menus::track(platform::MenuHandle popup, platform::WindowId window, platform::Point point) {
+    tracked.push_back({popup, window, point});
 }
 
 Menus::Item* Menus::find(platform::MenuHandle m, int id) {

@@ -1,6 +1,6 @@
 #pragma once
 // Menus held in memory. The main window carries the program's main menu
-// ("menu_1") with its items, texts and initial states; every request of the
+// (the resource "menu_1") with its items, texts and initial states; every request of the
 // program changes the state of the items, so that a test asserts after each
 // step which items are enabled, grayed and checked.
 #include <map>
@@ -31,6 +31,8 @@ public:
     void enable(platform::MenuHandle m, int id, bool enabled) override;
     void enableAt(platform::MenuHandle m, int position, bool enabled) override;
     void check(platform::MenuHandle m, int id, bool checked) override;
+    void track(platform::MenuHandle popup, platform::WindowId window,
+               platform::Point point) override;
 
     // The item with that command ID, or the popup item with that text; the
     // test fails when there is none.
@@ -47,6 +49,13 @@ public:
     // main window's menu bar.
     std::map<platform::MenuHandle, std::vector<Item>> menus;
     std::map<platform::WindowId, platform::MenuHandle> windows;
+    // The popups opened at a point of a window, in their order.
+    struct Tracked {
+        platform::MenuHandle popup;
+        platform::WindowId window;
+        platform::Point point;
+    };
+    std::vector<Tracked> tracked;
 
 private:
     Item* find(platform::MenuHandle m, int id);

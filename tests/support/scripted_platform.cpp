@@ -62,6 +62,7 @@ Platform::Platform()
               .windows = &windows,
               .dialogs = &dialogs,
               .menus = &menus,
-              .cursors = &cursors}) {}
+              .cursors = &cursors,
+              .help = &help}) {}
 
 }  // namespace scripted

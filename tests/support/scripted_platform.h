@@ -12,6 +12,7 @@
 
 #include "platform/clock.h"
 #include "platform/cursors.h"
+#include "platform/help.h"
 #include "platform/memory.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -141,6 +142,19 @@ public:
     int waiting = 0;
 };
 
+// The help requests in their order: "index FILE", "context FILE NUMBER",
+// "hilfe" (the help on using help) and "quit FILE".
+class Help : public platform::Help {
+public:
+    void context(std::string_view file, int number) override {
+        calls.push_back("context " + std::string(file) + " " + std::to_string(number));
+    }
+    void index(std::string_view file) override { calls.push_back("index " + std::string(file)); }
+    void helpOnHelp() override { calls.push_back("hilfe"); }
+    void quit(std::string_view file) override { calls.push_back("quit " + std::string(file)); }
+    std::vector<std::string> calls;
+};
+
 class Platform {
 public:
     Platform();
@@ -152,6 +166,7 @@ public:
     Dialogs dialogs;
     Menus menus;
     Cursors cursors;
+    Help help;
 
 private:
     platform::ServicesScope scope_;

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/cursors.h"
 #include "platform/dialog.h"
+#include "platform/help.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
@@ -95,6 +96,16 @@ public:
     void enable(MenuHandle, int, bool) override {}
     void enableAt(MenuHandle, int, bool) override {}
     void check(MenuHandle, int, bool) override {}
+    void track(MenuHandle, WindowId, Point) override {}
+};
+
+// No help window.
+class NoHelp : public Help {
+public:
+    void context(std::string_view, int) override {}
+    void index(std::string_view) override {}
+    void helpOnHelp() override {}
+    void quit(std::string_view) override {}
 };
 
 }  // namespace platform

@@ -37,6 +37,7 @@ Answer StderrMessages::show(WindowId, std::string_view text, std::string_view ca
         case Buttons::ok: return Answer::ok;
         case Buttons::yesNo: return Answer::no;
         case Buttons::yesNoCancel: return Answer::cancel;
+        case Buttons::okCancel: return Answer::cancel;
     }
     return Answer::ok;
 }
@@ -51,7 +52,8 @@ Services& services() {
                                                .windows = new NoWindows,
                                                .dialogs = new NoDialogs,
                                                .menus = new NoMenus,
-                                               .cursors = new NoCursors};
+                                               .cursors = new NoCursors,
+                                               .help = new NoHelp};
     return installed;
 }
 

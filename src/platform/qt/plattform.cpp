@@ -45,6 +45,10 @@ Answer QtMessages::show(WindowId owner, std::string_view text, std::string_view 
             knopf("Nein", QMessageBox::NoRole, Answer::no);
             knopf("Abbrechen", QMessageBox::RejectRole, Answer::cancel);
             break;
+        case Buttons::okCancel:
+            knopf("OK", QMessageBox::AcceptRole, Answer::ok);
+            knopf("Abbrechen", QMessageBox::RejectRole, Answer::cancel);
+            break;
     }
     box.exec();
     auto a = antworten.find(box.clickedButton());

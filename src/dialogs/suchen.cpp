@@ -1,0 +1,60 @@
+// The search for the next card that matches the pattern `suchkarte`, and the
+// view on the card found.
+#include <algorithm>
+#include <cstdio>
+
+#include "plan/planer.h"
+#include "platform/messages.h"
+#include "shell/menu.h"
+
+namespace {
+
+// A field of the pattern that is 0 does not take part; a colour path takes
+// part as a whole when its first step is set.
+bool passt(const karte& muster, const karte& k) {
+    if (muster.kartenfarbe && muster.kartenfarbe != k.kartenfarbe) return false;
+    if (muster.obentext && muster.obentext != k.obentext) return false;
+    if (muster.untentext && muster.untentext != k.untentext) return false;
+    auto pfad = [](const std::uint8_t (&m)[5], const std::uint8_t (&f)[5]) {
+        return !m[0] || std::equal(m, m + 5, f);
+    };
+    return pfad(muster.viereckfarbe, k.viereckfarbe) && pfad(muster.dreieckfarbe, k.dreieckfarbe);
+}
+
+bool leer(const karte& muster) {
+    return !muster.kartenfarbe && !muster.viereckfarbe[0] && !muster.dreieckfarbe[0] &&
+           !muster.obentext && !muster.untentext;
+}
+
+}  // namespace
+
+int Planer::suchen(platform::WindowId haupt) {
+    if (leer(suchkarte)) return 0;
+    ++zielpos[0];
+    const int nx = tafel.gibanzx(), ny = tafel.gibanzy(), nz = tafel.gibanzz();
+    // Row and column start at the target on its own sheet and row only.
+    int y0 = zielpos[1], x0 = zielpos[0];
+    for (int z = zielpos[2]; z < nz; ++z, y0 = 0) {
+        for (int y = y0; y < ny; ++y, x0 = 0) {
+            for (int x = x0; x < nx; ++x) {
+                if (!passt(suchkarte, tafel.gibkzelle(x, y, z))) continue;
+                zielpos = {x, y, z};
+                platform::menus().enable(hmenu, idm::suchenweiter, true);
+                return 1;
+            }
+        }
+    }
+    zielpos[0] = zielpos[1] = 0;
+    platform::menus().enable(hmenu, idm::suchenweiter, false);
+    platform::messageBox(haupt, "Keine Karte gefunden.", "Suchen");
+    return 0;
+}
+
+void Planer::stellensu(platform::WindowId haupt) {
+    stellen(haupt);
+    if (zielpos[0] <= xmax && zielpos[1] <= ymax) return;
+    char text[120];
+    std::snprintf(text, sizeof text, "%s\n%s%d\n%s%d", "Die gesuchte Karte ist in", "Zeile  : ",
+                  zielpos[1] + 1, "Spalte : ", zielpos[0] + 1);
+    platform::messageBox(haupt, text, "Suchen von Karten");
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The presets of a plan: its size ("dialog_1": columns, rows, sheets) and the
+// sizes of its catalogues ("dialog_6": top texts, bottom texts, masks, tray
+// places), each asked for a new plan and for a change of the open one; and
+// the about box ("dialog_7"). Each procedure ends its dialog with 1 when it
+// made or changed the plan, else with 0.
+#include <array>
+
+#include "plan/planer.h"
+#include "platform/dialog.h"
+
+// A new, empty board of the size entered; the main window's caption is
+// renewed.
+class VORGABEN : public platform::DialogProcedure {
+public:
+    VORGABEN(Planer& plan, platform::WindowId haupt) : plan_(plan), haupt_(haupt) {}
+    void init(platform::Dialog& d) override;
+    void command(platform::Dialog& d, int id, platform::Notify) override;
+
+private:
+    Planer& plan_;
+    platform::WindowId haupt_;
+};
+
+// All catalogues made new and empty with the sizes entered.
+class VORKEN : public platform::DialogProcedure {
+public:
+    explicit VORKEN(Planer& plan) : plan_(plan) {}
+    void init(platform::Dialog& d) override;
+    void command(platform::Dialog& d, int id, platform::Notify) override;
+
+private:
+    Planer& plan_;
+};
+
+// The catalogues enlarged to the sizes entered, keeping their entries; they
+// cannot shrink.
+class VORKEN_AENDERN : public platform::DialogProcedure {
+public:
+    explicit VORKEN_AENDERN(Planer& plan) : plan_(plan) {}
+    void init(platform::Dialog& d) override;
+    void command(platform::Dialog& d, int id, platform::Notify) override;
+
+private:
+    Planer& plan_;
+    std::array<int, 4> alt_{};
+};
+
+// The about box: three centred lines drawn above its button "Schließen".
+class INFO : public platform::DialogProcedure {
+public:
+    void command(platform::Dialog& d, int id, platform::Notify) override;
+    void paint(platform::Dialog& d, platform::Canvas& c) override;
+};

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "board/altdatei.h"
+#include "screen/planfixture.h"
+#include "support/zaehler.h"
+
+using platform::Answer;
+
+namespace {
+
+using Pos = std::array<int, 3>;
+
+class Position : public PlanFixture {
+protected:
+    void SetUp() override {
+        anlegen(8, 6, 3);
+        Plan.Menuevor(platform::mainWindow);
+        Plan.xmax = 5;  // 3 columns and 3 rows fit
+        Plan.ymax = 3;
+    }
+    ~Position() override { altdatei = 1; }
+    void legen(int x, int y, int z, int oben, int vier0 = 0, int vier1 = 0) {
+        karte& k = Plan.tafel.gibkzelle(x, y, z);
+        k.obentext = static_cast<std::int16_t>(oben);
+        k.viereckfarbe[0] = static_cast<std::uint8_t>(vier0);
+        k.viereckfarbe[1] = static_cast<std::uint8_t>(vier1);
+    }
+    Pos ansicht() const { return {Plan.xerst, Plan.yerst, Plan.aktblatt}; }
+    bool neugemalt() const {
+        for (platform::WindowId w :
+             {platform::randx, platform::randy, platform::feld, platform::ecke})
+            if (!p.windows.invalidated(w)) return false;
+        return true;
+    }
+};
+
+TEST_F(Position, AnEmptyPatternSearchesNothingAndSaysNothing) {
+    legen(0, 0, 0, 1);
+    Plan.zielpos = {-1, 0, 0};
+    EXPECT_EQ(Plan.suchen(platform::mainWindow), 0);
+    EXPECT_TRUE(p.messages.shown.empty());
+    EXPECT_EQ(Plan.zielpos, (Pos{-1, 0, 0}));
+}
+
+TEST_F(Position, TheSearchGoesOnRowByRowAndSheetBySheetAndNeverWrapsRound) {
+    for (Pos c : {Pos{0, 0, 0}, Pos{7, 0, 0}, Pos{2, 1, 0}, Pos{0, 0, 1}, Pos{5, 5, 2}})
+        legen(c[0], c[1], c[2], 2);
+    legen(1, 0, 0, 3);  // another top text
+    Plan.suchkarte.obentext = 2;
+    Plan.zielpos = {-1, 0, 0};  // as the dialog leaves it for the start at 1, 1, 1
+    std::vector<Pos> gefunden;
+    while (Plan.suchen(platform::mainWindow)) {
+        gefunden.push_back(Plan.zielpos);
+        EXPECT_TRUE(p.menus.enabled(1255));
+    }
+    EXPECT_EQ(gefunden,
+              (std::vector<Pos>{{0, 0, 0}, {7, 0, 0}, {2, 1, 0}, {0, 0, 1}, {5, 5, 2}}));
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+    EXPECT_EQ(p.messages.shown[0].text, "Keine Karte gefunden.");
+    EXPECT_EQ(p.messages.shown[0].caption, "Suchen");
+    EXPECT_FALSE(p.menus.enabled(1255));
+    EXPECT_EQ(Plan.zielpos, (Pos{0, 0, 2})) << "the start of the sheet where it began";
+}
+
+TEST_F(Position, APatternComparesOnlyItsFieldsAndColourPathsAsAWhole) {
+    legen(0, 0, 0, 4, 2, 0);
+    legen(1, 0, 0, 4, 2, 3);
+    legen(2, 0, 0, 5, 2, 3);
+    Plan.tafel.gibkzelle(0, 0, 0).kartenfarbe = 7;
+    struct Fall {
+        const char* name;
+        karte muster;
+        std::vector<Pos> treffer;
+    };
+    auto muster = [](int oben, int vier0, int vier1) {
+        karte k{};
+        k.obentext = static_cast<std::int16_t>(oben);
+        k.viereckfarbe[0] = static_cast<std::uint8_t>(vier0);
+        k.viereckfarbe[1] = static_cast<std::uint8_t>(vier1);
+        return k;
+    };
+    const Fall faelle[] = {
+        {"top text only, whatever the colours", muster(4, 0, 0), {{0, 0, 0}, {1, 0, 0}}},
+        {"square path 2 alone", muster(0, 2, 0), {{0, 0, 0}}},
+        {"square path 2, 3", muster(0, 2, 3), {{1, 0, 0}, {2, 0, 0}}},
+        {"both", muster(5, 2, 3), {{2, 0, 0}}},
+    };
+    for (const Fall& f : faelle) {
+        Plan.suchkarte = f.muster;
+        Plan.zielpos = {-1, 0, 0};
+        std::vector<Pos> gefunden;
+        while (Plan.suchen(platform::mainWindow)) gefunden.push_back(Plan.zielpos);
+        EXPECT_EQ(gefunden, f.treffer) << f.name;
+    }
+}
+
+TEST_F(Position, TheCardFoundIsShownAndNamedWhenItCannotComeToTheTopLeft) {
+    legen(7, 4, 2, 1);
+    Plan.suchkarte.obentext = 1;
+    Plan.zielpos = {-1, 0, 0};
+    ASSERT_EQ(Plan.suchen(platform::mainWindow), 1);
+    Plan.stellensu(platform::mainWindow);
+    EXPECT_EQ(ansicht(), (Pos{5, 3, 2}));
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+    EXPECT_EQ(p.messages.shown[0].text, "Die gesuchte Karte ist in\nZeile  : 5\nSpalte : 8");
+    EXPECT_EQ(p.messages.shown[0].caption, "Suchen von Karten");
+    EXPECT_EQ(Plan.tafel.gibkzelle(7, 4, 2).zustand, 0) << "not selected";
+    auto lage = [&](platform::WindowId w, platform::Bar b) { return p.windows.scrolls[{w, b}].pos; };
+    EXPECT_EQ(lage(platform::feld, platform::Bar::horizontal), 5);
+    EXPECT_EQ(lage(platform::feld, platform::Bar::vertical), 3);
+    EXPECT_EQ(lage(platform::blattscroll, platform::Bar::control), 2);
+    EXPECT_TRUE(neugemalt());
+
+    Plan.zielpos = {2, 1, 2};
+    Plan.stellensu(platform::mainWindow);
+    EXPECT_EQ(ansicht(), (Pos{2, 1, 2}));
+    EXPECT_EQ(p.messages.shown.size(), 1u) << "no message for a card that comes to the top left";
+}
+
+TEST_F(Position, ASheetChangeRecountsTheSheet) {
+    legen(0, 0, 1, 1);
+    Plan.setzsammler(Plan.tafel.gibkzelle(0, 0, 1), bereichAlles);
+    Plan.zielpos = {0, 0, 1};
+    Plan.stellen(platform::mainWindow);
+    EXPECT_EQ(Plan.aktblatt, 1);
+    EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
+}
+
+TEST_F(Position, TheRememberedPosition) {
+    Plan.xerst = 1;
+    Plan.yerst = 2;
+    Plan.merk();
+    EXPECT_EQ(Plan.merkpos, (Pos{1, 2, 0}));
+
+    // With a field marking its start, lowered to what the scroll ranges allow.
+    Plan.feldmarkiert = 1;
+    Plan.begx = 7;
+    Plan.begy = 2;
+    Plan.begz = 1;
+    Plan.merk();
+    EXPECT_EQ(Plan.merkpos, (Pos{5, 2, 1}));
+    Plan.feldmarkiert = 0;
+
+    // "S" at the remembered position does nothing and paints nothing.
+    Plan.merkpos = {1, 2, 0};
+    Plan.spring(platform::mainWindow);
+    Plan.merkundspring(platform::mainWindow);
+    EXPECT_TRUE(p.windows.invalidations.empty());
+
+    // "S" goes there and keeps it; "W" twice comes back.
+    Plan.merkpos = {4, 1, 2};
+    Plan.spring(platform::mainWindow);
+    EXPECT_EQ(ansicht(), (Pos{4, 1, 2}));
+    EXPECT_EQ(Plan.merkpos, (Pos{4, 1, 2}));
+    EXPECT_TRUE(neugemalt());
+    Plan.merkpos = {0, 3, 1};
+    Plan.merkundspring(platform::mainWindow);
+    EXPECT_EQ(ansicht(), (Pos{0, 3, 1}));
+    EXPECT_EQ(Plan.merkpos, (Pos{4, 1, 2}));
+    Plan.merkundspring(platform::mainWindow);
+    EXPECT_EQ(ansicht(), (Pos{4, 1, 2}));
+    EXPECT_EQ(Plan.merkpos, (Pos{0, 3, 1}));
+    EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
+}
+
+TEST_F(Position, DeletingAllCardsAsksFirstAndLeavesTitlesCataloguesAndTray) {
+    legen(1, 1, 0, 1);
+    legen(3, 2, 2, 2);
+    Plan.gesamtsetzen();
+    Plan.spalten.setztitel(0, "Halle");
+    Plan.texteoben.setztitel(0, "Drehen");
+    karte abgelegt = Plan.tafel.gibkzelle(1, 1, 0);
+    Plan.ablage.karteablegen(abgelegt);
+    const int imablage = Plan.ablage.gibletztepos();
+    Plan.xerst = 2;
+    Plan.aktblatt = 2;
+    altdatei = 1;
+
+    p.messages.answer(Answer::no);
+    Plan.allekartenloeschen(platform::mainWindow);
+    EXPECT_TRUE(Plan.tafel.gibkzelle(3, 2, 2).aktiv());
+    EXPECT_EQ(altdatei, 1);
+
+    p.messages.answer(Answer::yes);
+    Plan.allekartenloeschen(platform::mainWindow);
+    ASSERT_EQ(p.messages.shown.size(), 2u);
+    EXPECT_EQ(p.messages.shown[1].text, "Sollen alle Karten gel\xF6scht werden!");
+    EXPECT_EQ(p.messages.shown[1].caption, "Planer: Karten l\xF6schen!!");
+    EXPECT_EQ(p.messages.shown[1].buttons, platform::Buttons::yesNo);
+    EXPECT_EQ(p.messages.shown[1].icon, platform::Icon::stop);
+    for (int z = 0; z < 3; ++z)
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x) EXPECT_FALSE(Plan.tafel.gibkzelle(x, y, z).aktiv());
+    EXPECT_EQ(std::string(Plan.spalten.gibtitel(0)), "Halle");
+    EXPECT_EQ(std::string(Plan.texteoben.gibtitel(0)), "Drehen");
+    EXPECT_EQ(Plan.ablage.gibletztepos(), imablage);
+    EXPECT_EQ(ansicht(), (Pos{0, 0, 0}));
+    EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
+    EXPECT_TRUE(neugemalt());
+    EXPECT_TRUE(p.windows.invalidated(platform::mainWindow));
+    EXPECT_EQ(altdatei, 0);
+}
+
+TEST_F(Position, DeletingAllCardsDoesNothingWithoutMarks) {
+    Plan.init();
+    Plan.allekartenloeschen(platform::mainWindow);
+    EXPECT_TRUE(p.messages.shown.empty());
+}
+
+}  // namespace
