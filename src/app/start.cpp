@@ -12,7 +12,8 @@ Programm::Programm(std::string befehlszeile) {
     Plan.init();
     lpcmd = std::move(befehlszeile);
     platform::qt::QtWindows& w = plattform.windows;
-    haupt_.reset(&w.hauptfenster(" KW36 ", WINPROC));
+    haupt_.reset(
+        &w.hauptfenster(" KW36 ", WINPROC, plattform.menus.leiste("menu_1", platform::mainWindow)));
     haupt_->show();
     w.kind(platform::ecke, WINPROCECKE, Kindfenster::rand);
     w.kind(platform::ecke2, WINPROCECKE2, Kindfenster::titelband);
@@ -23,6 +24,7 @@ Programm::Programm(std::string befehlszeile) {
     w.knopf(platform::knopfW, "W");
     w.knopf(platform::knopfS, "S");
     w.knopf(platform::knopfM, "M");
+    plattform.menus.tasten("accelerators_1", platform::mainWindow);
     Plan.randholen();
 
     // The end of the session asks the main window whether it may come.

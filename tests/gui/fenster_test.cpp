@@ -20,9 +20,13 @@ protected:
     FensterTest() : programm("") {}
     ~FensterTest() override { altdatei = 1; }
 
-    // The main window with a client area of w x h, painted.
+    // The main window with a client area of w x h (below its menu bar),
+    // painted.
     void groesse(int w, int h) {
-        programm.hauptfenster().resize(w, h);
+        platform::qt::Hauptfenster& haupt = programm.hauptfenster();
+        haupt.resize(w, h);
+        malen();
+        haupt.resize(w, 2 * h - haupt.centralWidget()->height());
         malen();
     }
     void malen() {

@@ -268,8 +268,10 @@ void Hauptfenster::closeEvent(QCloseEvent* e) {
 
 // ---- QtWindows
 
-Hauptfenster& QtWindows::hauptfenster(std::string_view titel, WindowProcedure proc) {
+Hauptfenster& QtWindows::hauptfenster(std::string_view titel, WindowProcedure proc,
+                                      QMenuBar* menue) {
     haupt_ = new Hauptfenster(proc);
+    if (menue) haupt_->setMenuBar(menue);
     haupt_->setWindowTitle(qtext(titel));
     haupt_->setWindowIcon(QIcon(QStringLiteral(":/bilder/icon_1.png")));
     QSize groesse(1024, 720);
@@ -314,6 +316,10 @@ QPushButton& QtWindows::knopf(WindowId id, std::string_view text) {
     fenster_[id] = {k, nullptr, nullptr, nullptr};
     return *k;
 }
+
+void QtWindows::anmelden(WindowId id, QWidget* dialog) { fenster_[id] = {dialog, nullptr, nullptr, nullptr}; }
+
+void QtWindows::abmelden(WindowId id) { fenster_.erase(id); }
 
 QWidget* QtWindows::widget(WindowId w) const {
     auto i = fenster_.find(w);

@@ -3,6 +3,7 @@
 // window procedure in the core, as a neutral message.
 #include <QFrame>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <map>
@@ -97,8 +98,10 @@ private:
 // The windows by their identifiers.
 class QtWindows : public Windows {
 public:
-    // The main window, sized but not yet shown; its create message has run.
-    Hauptfenster& hauptfenster(std::string_view titel, WindowProcedure proc);
+    // The main window with its menu bar, sized but not yet shown; its
+    // create message has run.
+    Hauptfenster& hauptfenster(std::string_view titel, WindowProcedure proc,
+                               QMenuBar* menue = nullptr);
     // A child of the main window at (0, 0), 1 x 1, shown.
     Kindfenster& kind(WindowId id, WindowProcedure proc, int stil);
     // A scroll-bar control in a child's client area, 10 x 10, shown; it
@@ -107,6 +110,10 @@ public:
     // A push button of the main window, 10 x 10, hidden; it sends its id
     // as a command to the main window.
     QPushButton& knopf(WindowId id, std::string_view text);
+
+    // An open dialog, known by its identifier while it is open.
+    void anmelden(WindowId id, QWidget* dialog);
+    void abmelden(WindowId id);
 
     QWidget* widget(WindowId w) const;
     Flaeche* flaeche(WindowId w) const;

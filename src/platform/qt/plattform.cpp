@@ -15,6 +15,9 @@ Services qtdienste(QtPlattform& q) {
     s.windows = &q.windows;
     s.messageBoxes = &q.messages;
     s.cursors = &q.cursors;
+    s.menus = &q.menus;
+    s.dialogs = &q.dialogs;
+    s.help = &q.hilfe;
     return s;
 }
 

@@ -1,13 +1,17 @@
 #pragma once
-// The Qt platform: windows, message boxes and cursors of Qt, the other
-// services from platform/basic. It is installed while it lives.
+// The Qt platform: windows, menus, dialogs, message boxes, cursors and the
+// help window of Qt, the other services from platform/basic. It is installed
+// while it lives.
 #include <QCursor>
 #include <map>
 #include <string>
 
 #include "platform/cursors.h"
 #include "platform/messages.h"
+#include "platform/qt/dialoge.h"
 #include "platform/qt/fenster.h"
+#include "platform/qt/hilfe.h"
+#include "platform/qt/menues.h"
 
 namespace platform::qt {
 
@@ -41,6 +45,9 @@ public:
     QtWindows windows;
     QtMessages messages{windows};
     QtCursors cursors{windows};
+    QtMenus menus{windows};
+    QtDialogs dialogs{windows};
+    QtHilfe hilfe;
 
 private:
     ServicesScope scope_;
