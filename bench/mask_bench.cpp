@@ -71,7 +71,7 @@ BENCHMARK(Find)->Unit(benchmark::kMillisecond);
 
 // Remembers the time of each benchmark for the ratios.
 class Zeiten : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) zeit[r.benchmark_name()] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);

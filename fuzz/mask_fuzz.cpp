@@ -12,9 +12,9 @@
 namespace {
 
 class Stumm : public platform::MessageBoxes {
-public:
-    platform::Answer show(platform::WindowId, std::string_view, std::string_view,
-                          platform::Buttons, platform::Icon) override {
+  public:
+    platform::Answer show(platform::WindowId, std::string_view, std::string_view, platform::Buttons,
+                          platform::Icon) override {
         return platform::Answer::ok;
     }
 };
@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string maske(reinterpret_cast<const char*>(data), size);
     for (beispiel::Pos k : {beispiel::A, beispiel::G}) {
         for (int bereich = 0; bereich < 6; ++bereich) {
-            const char* text = auswerter.matext(platform::noWindow, maske.c_str(), *plan, k.x, k.y,
-                                                k.z, bereich);
+            const char* text =
+                auswerter.matext(platform::noWindow, maske.c_str(), *plan, k.x, k.y, k.z, bereich);
             if (text && std::strlen(text) > maauf::puffergroesse - 1) __builtin_trap();
         }
     }

@@ -7,18 +7,29 @@ void kasu::starten(int sx, int sy, int sz, int anzx, int anzy, int anzz, int art
     aktiv = 1;
 }
 
-void kasu::startkaho(int sx, int sy, int sz, int anzx, int anzy, int anzz, int& x, int& y,
-                     int& z, int art, int mit, int bis) {
+void kasu::startkaho(int sx, int sy, int sz, int anzx, int anzy, int anzz, int& x, int& y, int& z,
+                     int art, int mit, int bis) {
     starten(sx, sy, sz, anzx, anzy, anzz, art);
     mitkarte = mit;
     biskarte = bis;
     switch (art) {
-        case zeile: x = -1, y = sy, z = sz; break;
-        case spalte: x = sx, y = -1, z = sz; break;
-        case hinter: x = sx, y = sy, z = -1; break;
-        case blatt: x = 0, y = -1, z = sz; break;
-        case alles: x = 0, y = -1, z = 0; break;
-        default: break;
+        case zeile:
+            x = -1, y = sy, z = sz;
+            break;
+        case spalte:
+            x = sx, y = -1, z = sz;
+            break;
+        case hinter:
+            x = sx, y = sy, z = -1;
+            break;
+        case blatt:
+            x = 0, y = -1, z = sz;
+            break;
+        case alles:
+            x = 0, y = -1, z = 0;
+            break;
+        default:
+            break;
     }
 }
 
@@ -59,9 +70,12 @@ bool kasu::kahobeg(int& x, int& y, int& z) {
 // into the next outer one.
 bool kasu::vor(int& x, int& y, int& z) const {
     switch (bereichsart) {
-        case zeile: return ++x < nx;
-        case spalte: return ++y < ny;
-        case hinter: return ++z < nz;
+        case zeile:
+            return ++x < nx;
+        case spalte:
+            return ++y < ny;
+        case hinter:
+            return ++z < nz;
         case blatt:
             if (++y < ny) return true;
             y = 0;
@@ -72,15 +86,19 @@ bool kasu::vor(int& x, int& y, int& z) const {
             if (++x < nx) return true;
             x = 0;
             return ++z < nz;
-        default: return false;
+        default:
+            return false;
     }
 }
 
 bool kasu::zurueck(int& x, int& y, int& z) const {
     switch (bereichsart) {
-        case zeile: return --x >= 0;
-        case spalte: return --y >= 0;
-        case hinter: return --z >= 0;
+        case zeile:
+            return --x >= 0;
+        case spalte:
+            return --y >= 0;
+        case hinter:
+            return --z >= 0;
         case blatt:
             if (--y >= 0) return true;
             y = ny - 1;
@@ -91,16 +109,22 @@ bool kasu::zurueck(int& x, int& y, int& z) const {
             if (--x >= 0) return true;
             x = nx - 1;
             return --z >= 0;
-        default: return false;
+        default:
+            return false;
     }
 }
 
 long long kasu::rang(int x, int y, int z) const {
     switch (bereichsart) {
-        case zeile: return x;
-        case spalte: return y;
-        case hinter: return z;
-        case blatt: return static_cast<long long>(x) * ny + y;
-        default: return (static_cast<long long>(z) * nx + x) * ny + y;
+        case zeile:
+            return x;
+        case spalte:
+            return y;
+        case hinter:
+            return z;
+        case blatt:
+            return static_cast<long long>(x) * ny + y;
+        default:
+            return (static_cast<long long>(z) * nx + x) * ny + y;
     }
 }

@@ -12,15 +12,15 @@
 //   5 PAGE    the reference sheet, column by column, each top to bottom
 //   6 ALL     the whole board: sheet by sheet, each as PAGE
 class kasu {
-public:
+  public:
     static constexpr int zelle = 1, zeile = 2, spalte = 3, hinter = 4, blatt = 5, alles = 6;
 
     // Starts a walk of the kind on a board of nx * ny * nz cells and puts the
     // position just before its first cell (kind 1 leaves it alone). With
     // mitkarte 0 the walk skips the reference cell; with biskarte 1 it ends
     // after the reference cell instead of at the end of the area.
-    void startkaho(int sx, int sy, int sz, int nx, int ny, int nz, int& x, int& y, int& z,
-                   int art, int mitkarte, int biskarte);
+    void startkaho(int sx, int sy, int sz, int nx, int ny, int nz, int& x, int& y, int& z, int art,
+                   int mitkarte, int biskarte);
     // The next position of the walk; false when the walk is over.
     bool kaho(int& x, int& y, int& z);
 
@@ -36,7 +36,7 @@ public:
     int mitkarte = 1;
     int biskarte = 0;
 
-private:
+  private:
     void starten(int sx, int sy, int sz, int anzx, int anzy, int anzz, int art);
     bool laeuft() const { return aktiv && bereichsart >= zeile && bereichsart <= alles; }
     bool vor(int& x, int& y, int& z) const;

@@ -47,9 +47,9 @@ const char* const maauf::fe[meldungen] = {
 };
 
 const char* const maauf::fugr[gruppen] = {
-    "+ Text +",    "+ Name +",    "+ Trans +",         "+ LF-Trans +", "+ Funktionsname +",
-    "+ Kennung +", "+ Titel +",   "+ Textmarke +",     "+ Zahl +",     "+ Bereich +",
-    "+ Maximal +", "+ Counter +", "+ Summe +",         "+ Present +",  "+ T-Marke +",
+    "+ Text +",    "+ Name +",    "+ Trans +",          "+ LF-Trans +", "+ Funktionsname +",
+    "+ Kennung +", "+ Titel +",   "+ Textmarke +",      "+ Zahl +",     "+ Bereich +",
+    "+ Maximal +", "+ Counter +", "+ Summe +",          "+ Present +",  "+ T-Marke +",
     "+ M-Marke +", "+ Map +",     "+ Rechenfunktion +", "+ Speicher +",
 };
 
@@ -85,8 +85,8 @@ const char* maauf::matext(platform::WindowId owner, const char* maske, int x, in
                           const ZellTextu& tu, const FarbFeld& ff, const FarbDrei& fd,
                           const FarbVier& fv, int bereich) {
     // The area kind of each area choice, Karte to Alles.
-    static constexpr int arten[] = {kasu::zelle, kasu::spalte, kasu::zeile,
-                                    kasu::hinter, kasu::blatt, kasu::alles};
+    static constexpr int arten[] = {kasu::zelle,  kasu::spalte, kasu::zeile,
+                                    kasu::hinter, kasu::blatt,  kasu::alles};
     fenster = owner;
     if (groesse == 0) {
         platform::messageBox(owner, "Kein Speicher geladen!", "Programmfehler!");
@@ -160,7 +160,8 @@ bool maauf::befun(funinfo& f) {
         const char c = *lesepos;
         switch (c) {
             case '\0':
-            case '[': return feme(nichtabgeschlossen, gName);
+            case '[':
+                return feme(nichtabgeschlossen, gName);
             case '(':
                 f.funktionsname[n] = '\0';
                 ++lesepos;
@@ -180,7 +181,8 @@ bool maauf::befun(funinfo& f) {
                 if (n) return feme(offen, gName, n);
                 --schachtel;
                 return true;
-            default: break;
+            default:
+                break;
         }
         if (n == 0 && (c == ' ' || c == '\n' || c == '\r')) {
             ++lesepos;
@@ -206,7 +208,8 @@ bool maauf::befun2(funinfo& f) {
             case '\0':
             case '[':
             case '{':
-            case '}': return feme(nichtabgeschlossen, gName);
+            case '}':
+                return feme(nichtabgeschlossen, gName);
             case '(':
                 f.funktionsname[n] = '\0';
                 ++lesepos;
@@ -220,7 +223,8 @@ bool maauf::befun2(funinfo& f) {
                 ++lesepos;
                 --schachtel;
                 return true;
-            default: break;
+            default:
+                break;
         }
         if (n == 0 && c == ' ') {
             ++lesepos;

@@ -61,7 +61,7 @@ struct funinfo {
 // running evaluation are members; every step gives true to go on, or false
 // after it has reported an error, and the first false ends the evaluation.
 class maauf {
-public:
+  public:
     static constexpr std::size_t puffergroesse = 20002;  // its last byte stays free for the NUL
 
     // The identifiers in the order of their flags.
@@ -149,7 +149,7 @@ public:
     const char* matext(platform::WindowId owner, const char* maske, const Planer& plan, int x,
                        int y, int z, int bereich);
 
-private:
+  private:
     using Funktion = bool (maauf::*)(funinfo&);
     struct Eintrag {
         const char* name;
@@ -207,7 +207,7 @@ private:
     const karte& kartevon(const funinfo& f) const;
     // The identifier of a lookup: the one flag set in kennung.
     Kennung einzelkennung(const funinfo& f) const;
-    const FZelle* farbkatalog(Kennung k) const;  // CC, TC, QC
+    const FZelle* farbkatalog(Kennung k) const;    // CC, TC, QC
     const ZellText* textkatalog(Kennung k) const;  // TU, TD
     bool ausindex(funinfo& f);
     bool austitel(funinfo& f);

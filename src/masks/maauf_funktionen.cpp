@@ -13,39 +13,39 @@
 
 // Keyword, handler; the arguments in the comment.
 const maauf::Eintrag maauf::funktionen[] = {
-    {"STAND", &maauf::funstand},          // anything up to ")"
-    {"DATE", &maauf::fundate},            // none
-    {"TIME", &maauf::funtime},            // none
-    {"INDEX", &maauf::funindex},          // identifier
-    {"TITLE", &maauf::funtitel},          // identifier
-    {"TITLE2", &maauf::funtitel2},        // identifier CO, LI or PA
-    {"TEXT", &maauf::funtext},            // identifier [, text mark]
-    {"NUM", &maauf::funnum},              // identifier [, text mark]
-    {"ADJUST", &maauf::funsector},        // area or option word
-    {"MAX", &maauf::funtabmax},           // identifier CC, TC, QC, TU or TD
-    {"NOW", &maauf::funmoment},           // identifier CC, TC, QC, TU or TD
-    {"COUNT", &maauf::funcounter},        // identifier list [, identifier, text mark]
-    {"SUM", &maauf::funsum},              // identifier list, identifier [, text mark]
-    {"SUMTITLE", &maauf::funsumtitel},    // identifier list, identifier
-    {"SUMINDEX", &maauf::funsumindex},    // identifier list, identifier
-    {"PRESENT", &maauf::funpresent},      // identifier, text mark, mask mark
-    {"NOTPRESENT", &maauf::funnotpresent},// identifier, text mark, mask mark
-    {"USE", &maauf::funuse},              // identifier, mask mark
-    {"NOTUSE", &maauf::funnotuse},        // identifier, mask mark
-    {"ZERO", &maauf::funzero},            // numeric, mask mark
-    {"NOTZERO", &maauf::funnotzero},      // numeric, mask mark
-    {"FIND", &maauf::funmap},             // identifier list, mask mark
-    {"BEGIN", &maauf::funbegin},          // identifier list [, mask mark]
-    {"END", &maauf::funend},              // identifier list [, mask mark]
-    {"FIRST", &maauf::funfirst},          // identifier list, mask mark
-    {"ADD", &maauf::funadd},              // numeric, numeric
-    {"SUB", &maauf::funsub},              // numeric, numeric
-    {"MUL", &maauf::funmulti},            // numeric, numeric
-    {"DIV", &maauf::fundiv},              // numeric, numeric
-    {"IN", &maauf::funinin},              // variable, numeric
-    {"OUT", &maauf::funout},              // variable
-    {"M+", &maauf::funmadd},              // variable, numeric
-    {"M-", &maauf::funmsub},              // variable, numeric
+    {"STAND", &maauf::funstand},            // anything up to ")"
+    {"DATE", &maauf::fundate},              // none
+    {"TIME", &maauf::funtime},              // none
+    {"INDEX", &maauf::funindex},            // identifier
+    {"TITLE", &maauf::funtitel},            // identifier
+    {"TITLE2", &maauf::funtitel2},          // identifier CO, LI or PA
+    {"TEXT", &maauf::funtext},              // identifier [, text mark]
+    {"NUM", &maauf::funnum},                // identifier [, text mark]
+    {"ADJUST", &maauf::funsector},          // area or option word
+    {"MAX", &maauf::funtabmax},             // identifier CC, TC, QC, TU or TD
+    {"NOW", &maauf::funmoment},             // identifier CC, TC, QC, TU or TD
+    {"COUNT", &maauf::funcounter},          // identifier list [, identifier, text mark]
+    {"SUM", &maauf::funsum},                // identifier list, identifier [, text mark]
+    {"SUMTITLE", &maauf::funsumtitel},      // identifier list, identifier
+    {"SUMINDEX", &maauf::funsumindex},      // identifier list, identifier
+    {"PRESENT", &maauf::funpresent},        // identifier, text mark, mask mark
+    {"NOTPRESENT", &maauf::funnotpresent},  // identifier, text mark, mask mark
+    {"USE", &maauf::funuse},                // identifier, mask mark
+    {"NOTUSE", &maauf::funnotuse},          // identifier, mask mark
+    {"ZERO", &maauf::funzero},              // numeric, mask mark
+    {"NOTZERO", &maauf::funnotzero},        // numeric, mask mark
+    {"FIND", &maauf::funmap},               // identifier list, mask mark
+    {"BEGIN", &maauf::funbegin},            // identifier list [, mask mark]
+    {"END", &maauf::funend},                // identifier list [, mask mark]
+    {"FIRST", &maauf::funfirst},            // identifier list, mask mark
+    {"ADD", &maauf::funadd},                // numeric, numeric
+    {"SUB", &maauf::funsub},                // numeric, numeric
+    {"MUL", &maauf::funmulti},              // numeric, numeric
+    {"DIV", &maauf::fundiv},                // numeric, numeric
+    {"IN", &maauf::funinin},                // variable, numeric
+    {"OUT", &maauf::funout},                // variable
+    {"M+", &maauf::funmadd},                // variable, numeric
+    {"M-", &maauf::funmsub},                // variable, numeric
 };
 
 bool maauf::sufun(funinfo& f) {
@@ -83,9 +83,13 @@ bool maauf::funtime(funinfo& f) {
     return trante(f);
 }
 
-bool maauf::funindex(funinfo& f) { return ftken(f) && ausindex(f) && trante(f); }
+bool maauf::funindex(funinfo& f) {
+    return ftken(f) && ausindex(f) && trante(f);
+}
 
-bool maauf::funtitel(funinfo& f) { return ftken(f) && austitel(f) && trante(f); }
+bool maauf::funtitel(funinfo& f) {
+    return ftken(f) && austitel(f) && trante(f);
+}
 
 bool maauf::funtitel2(funinfo& f) {
     if (!ftken(f)) return false;
@@ -140,8 +144,7 @@ bool maauf::funsector(funinfo& f) {
     char wort[wortlaenge];
     int n = 0;
     for (char c; (c = *lesepos) != ')'; ++lesepos) {
-        if (c == '\0' || c == '(' || c == '[' || c == '{' || c == '}')
-            return feme(offen, gBereich);
+        if (c == '\0' || c == '(' || c == '[' || c == '{' || c == '}') return feme(offen, gBereich);
         if (n == wortlaenge) {
             ++lesepos;
             return feme(zulang, gBereich, wortlaenge + 1);
@@ -160,9 +163,13 @@ bool maauf::funsector(funinfo& f) {
 
 // ---- mark rules
 
-bool maauf::funtabmax(funinfo& f) { return maxwert(f, true); }
+bool maauf::funtabmax(funinfo& f) {
+    return maxwert(f, true);
+}
 
-bool maauf::funmoment(funinfo& f) { return maxwert(f, false); }
+bool maauf::funmoment(funinfo& f) {
+    return maxwert(f, false);
+}
 
 bool maauf::maxwert(funinfo& f, bool maxima) {
     if (!ftken(f)) return false;
@@ -186,12 +193,24 @@ bool maauf::maxwert(funinfo& f, bool maxima) {
     if (!da) return feme(nichtverwendet, maxima ? gMaximal : gCounter);
     long wert;
     switch (f.bereichsart) {
-        case kasu::zelle: wert = 1; break;
-        case kasu::zeile: wert = zeile; break;
-        case kasu::spalte: wert = spalte; break;
-        case kasu::hinter: wert = hinter; break;
-        case kasu::blatt: wert = blatt; break;
-        default: wert = alles; break;
+        case kasu::zelle:
+            wert = 1;
+            break;
+        case kasu::zeile:
+            wert = zeile;
+            break;
+        case kasu::spalte:
+            wert = spalte;
+            break;
+        case kasu::hinter:
+            wert = hinter;
+            break;
+        case kasu::blatt:
+            wert = blatt;
+            break;
+        default:
+            wert = alles;
+            break;
     }
     return schreibeganz(f, wert, f.format == 0 ? "%ld" : maxima ? "%8ld.00" : "%ld.00");
 }
@@ -223,11 +242,17 @@ bool maauf::funcounter(funinfo& f) {
     return schreibeganz(f, anzahl, f.format ? "%ld.00" : "%ld");
 }
 
-bool maauf::funsum(funinfo& f) { return summe(f, 0); }
+bool maauf::funsum(funinfo& f) {
+    return summe(f, 0);
+}
 
-bool maauf::funsumtitel(funinfo& f) { return summe(f, 1); }
+bool maauf::funsumtitel(funinfo& f) {
+    return summe(f, 1);
+}
 
-bool maauf::funsumindex(funinfo& f) { return summe(f, 2); }
+bool maauf::funsumindex(funinfo& f) {
+    return summe(f, 2);
+}
 
 // art 0 SUM: the first number of a text; 1 SUMTITLE and 2 SUMINDEX: the
 // number that the title or the index begins with.
@@ -273,17 +298,29 @@ bool maauf::summe(funinfo& f, int art) {
 
 // ---- conditions
 
-bool maauf::funpresent(funinfo& f) { return textmarkebedingung(f, true); }
+bool maauf::funpresent(funinfo& f) {
+    return textmarkebedingung(f, true);
+}
 
-bool maauf::funnotpresent(funinfo& f) { return textmarkebedingung(f, false); }
+bool maauf::funnotpresent(funinfo& f) {
+    return textmarkebedingung(f, false);
+}
 
-bool maauf::funuse(funinfo& f) { return nutzungbedingung(f, true); }
+bool maauf::funuse(funinfo& f) {
+    return nutzungbedingung(f, true);
+}
 
-bool maauf::funnotuse(funinfo& f) { return nutzungbedingung(f, false); }
+bool maauf::funnotuse(funinfo& f) {
+    return nutzungbedingung(f, false);
+}
 
-bool maauf::funzero(funinfo& f) { return nullbedingung(f, true); }
+bool maauf::funzero(funinfo& f) {
+    return nullbedingung(f, true);
+}
 
-bool maauf::funnotzero(funinfo& f) { return nullbedingung(f, false); }
+bool maauf::funnotzero(funinfo& f) {
+    return nullbedingung(f, false);
+}
 
 bool maauf::textmarkebedingung(funinfo& f, bool vorhanden) {
     if (!ftken2(f)) return false;
@@ -321,9 +358,13 @@ bool maauf::bedingt(funinfo& f, bool bedingung) {
 
 // ---- area sections
 
-bool maauf::funmap(funinfo& f) { return bereichabschnitte(f, false); }
+bool maauf::funmap(funinfo& f) {
+    return bereichabschnitte(f, false);
+}
 
-bool maauf::funfirst(funinfo& f) { return bereichabschnitte(f, true); }
+bool maauf::funfirst(funinfo& f) {
+    return bereichabschnitte(f, true);
+}
 
 bool maauf::bereichabschnitte(funinfo& f, bool erste) {
     if (!ftliken(f)) return false;
@@ -341,9 +382,13 @@ bool maauf::bereichabschnitte(funinfo& f, bool erste) {
     return true;
 }
 
-bool maauf::funbegin(funinfo& f) { return lauf(f, false); }
+bool maauf::funbegin(funinfo& f) {
+    return lauf(f, false);
+}
 
-bool maauf::funend(funinfo& f) { return lauf(f, true); }
+bool maauf::funend(funinfo& f) {
+    return lauf(f, true);
+}
 
 bool maauf::lauf(funinfo& f, bool vorwaerts) {
     if (!ftliken(f)) return false;
@@ -362,21 +407,35 @@ bool maauf::lauf(funinfo& f, bool vorwaerts) {
 
 // ---- arithmetic and memory
 
-bool maauf::funadd(funinfo& f) { return rechnen(f, '+'); }
+bool maauf::funadd(funinfo& f) {
+    return rechnen(f, '+');
+}
 
-bool maauf::funsub(funinfo& f) { return rechnen(f, '-'); }
+bool maauf::funsub(funinfo& f) {
+    return rechnen(f, '-');
+}
 
-bool maauf::funmulti(funinfo& f) { return rechnen(f, '*'); }
+bool maauf::funmulti(funinfo& f) {
+    return rechnen(f, '*');
+}
 
-bool maauf::fundiv(funinfo& f) { return rechnen(f, '/'); }
+bool maauf::fundiv(funinfo& f) {
+    return rechnen(f, '/');
+}
 
 bool maauf::rechnen(funinfo& f, char art) {
     const char* argstart = schreibpos;
     if (!such2paramet(f) || !umparamet(f, argstart)) return false;
     switch (art) {
-        case '+': f.wert1 += f.wert2; break;
-        case '-': f.wert1 -= f.wert2; break;
-        case '*': f.wert1 *= f.wert2; break;
+        case '+':
+            f.wert1 += f.wert2;
+            break;
+        case '-':
+            f.wert1 -= f.wert2;
+            break;
+        case '*':
+            f.wert1 *= f.wert2;
+            break;
         default:
             if (f.wert2 == 0) return feme(nulldivision, gRechenfunktion);
             f.wert1 /= f.wert2;
@@ -385,11 +444,17 @@ bool maauf::rechnen(funinfo& f, char art) {
     return zahlaus(f);
 }
 
-bool maauf::funinin(funinfo& f) { return speichern(f, '='); }
+bool maauf::funinin(funinfo& f) {
+    return speichern(f, '=');
+}
 
-bool maauf::funmadd(funinfo& f) { return speichern(f, '+'); }
+bool maauf::funmadd(funinfo& f) {
+    return speichern(f, '+');
+}
 
-bool maauf::funmsub(funinfo& f) { return speichern(f, '-'); }
+bool maauf::funmsub(funinfo& f) {
+    return speichern(f, '-');
+}
 
 // The variable named first is the one changed, even when the value names
 // another one.
@@ -401,9 +466,15 @@ bool maauf::speichern(funinfo& f, char art) {
     const char* argstart = schreibpos;
     if (!suchparamet(f) || !umparamet1(f, argstart)) return false;
     switch (art) {
-        case '=': variable = f.wert1; break;
-        case '+': variable += f.wert1; break;
-        default: variable -= f.wert1; break;
+        case '=':
+            variable = f.wert1;
+            break;
+        case '+':
+            variable += f.wert1;
+            break;
+        default:
+            variable -= f.wert1;
+            break;
     }
     return true;
 }

@@ -11,7 +11,9 @@
 
 namespace {
 
-bool ziffer(char c) { return c >= '0' && c <= '9'; }
+bool ziffer(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Characters that end every argument with "Funktion offen." or "Argument fehlt.".
 bool abbruch(char c) {
@@ -109,7 +111,9 @@ bool maauf::markelesen(funinfo&, char* name, Gruppe g) {
     }
 }
 
-bool maauf::fttm(funinfo& f) { return fttmosu(f) && tmsu(f); }
+bool maauf::fttm(funinfo& f) {
+    return fttmosu(f) && tmsu(f);
+}
 
 bool maauf::fttmosu(funinfo& f) {
     if (!markelesen(f, f.markenname, gTextmarke)) return false;
@@ -117,7 +121,9 @@ bool maauf::fttmosu(funinfo& f) {
     return true;
 }
 
-bool maauf::ftmmarke(funinfo& f) { return markelesen(f, f.maskenmarke, gTMarke) && mmsu(f); }
+bool maauf::ftmmarke(funinfo& f) {
+    return markelesen(f, f.maskenmarke, gTMarke) && mmsu(f);
+}
 
 // STAND ignores its arguments; "{" is skipped like any other character.
 bool maauf::suklam(funinfo&) {

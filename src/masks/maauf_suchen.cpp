@@ -36,13 +36,17 @@ struct Kopf {
     std::size_t laenge;
 };
 
-bool hat(std::uint8_t flags, maauf::Kennung k) { return flags & (1u << k); }
+bool hat(std::uint8_t flags, maauf::Kennung k) {
+    return flags & (1u << k);
+}
 
 }  // namespace
 
 // ---- the card and its identifier
 
-const karte& maauf::kartevon(const funinfo& f) const { return tafel->gibkzelle(f.x, f.y, f.z); }
+const karte& maauf::kartevon(const funinfo& f) const {
+    return tafel->gibkzelle(f.x, f.y, f.z);
+}
 
 maauf::Kennung maauf::einzelkennung(const funinfo& f) const {
     return f.kennung ? static_cast<Kennung>(std::countr_zero(f.kennung)) : CO;
@@ -73,14 +77,30 @@ bool maauf::ausindex(funinfo& f) {
         *p = '\0';
     };
     switch (einzelkennung(f)) {
-        case CO: std::snprintf(text, sizeof text, "%3d", f.x + 1); break;
-        case LI: std::snprintf(text, sizeof text, "%3d", f.y + 1); break;
-        case PA: std::snprintf(text, sizeof text, "%3d", f.z + 1); break;
-        case CC: std::snprintf(text, sizeof text, "%3d", c.kartenfarbe - 1); break;
-        case TC: pfad(c.dreieckfarbe, 1); break;
-        case QC: pfad(c.viereckfarbe, 0); break;
-        case TU: std::snprintf(text, sizeof text, "%3d", c.obentext); break;
-        default: std::snprintf(text, sizeof text, "%3d", c.untentext); break;
+        case CO:
+            std::snprintf(text, sizeof text, "%3d", f.x + 1);
+            break;
+        case LI:
+            std::snprintf(text, sizeof text, "%3d", f.y + 1);
+            break;
+        case PA:
+            std::snprintf(text, sizeof text, "%3d", f.z + 1);
+            break;
+        case CC:
+            std::snprintf(text, sizeof text, "%3d", c.kartenfarbe - 1);
+            break;
+        case TC:
+            pfad(c.dreieckfarbe, 1);
+            break;
+        case QC:
+            pfad(c.viereckfarbe, 0);
+            break;
+        case TU:
+            std::snprintf(text, sizeof text, "%3d", c.obentext);
+            break;
+        default:
+            std::snprintf(text, sizeof text, "%3d", c.untentext);
+            break;
     }
     zwischen = text;
     f.ergebnis = zwischen.c_str();
@@ -105,8 +125,11 @@ const char* maauf::titelfuer(const funinfo& f, Kennung k, int titelart) {
     switch (k) {
         case CO:
         case LI:
-        case PA: return achsentitel(f, k, false);
-        case CC: zwischen = kartenfarben->gibtitel(c); break;
+        case PA:
+            return achsentitel(f, k, false);
+        case CC:
+            zwischen = kartenfarben->gibtitel(c);
+            break;
         case TC:
         case QC: {
             const FZelle& farben = *farbkatalog(k);
@@ -135,24 +158,34 @@ bool maauf::austitel(funinfo& f) {
 bool maauf::auswaktiv(const funinfo& f) const {
     const karte& c = kartevon(f);
     switch (einzelkennung(f)) {
-        case CC: return c.kartenfarbe != 0;
-        case TC: return c.dreieckfarbe[0] != 0;
-        case QC: return c.viereckfarbe[0] != 0;
-        case TU: return c.obentext > 0;
-        case TD: return c.untentext > 0;
-        default: return true;
+        case CC:
+            return c.kartenfarbe != 0;
+        case TC:
+            return c.dreieckfarbe[0] != 0;
+        case QC:
+            return c.viereckfarbe[0] != 0;
+        case TU:
+            return c.obentext > 0;
+        case TD:
+            return c.untentext > 0;
+        default:
+            return true;
     }
 }
 
 const char* maauf::textvon(const funinfo& f, Kennung k) const {
     const karte& c = kartevon(f);
     switch (k) {
-        case CO: return spalten->gibtext(f.x);
-        case LI: return zeilen->gibtext(f.y);
-        case PA: return blaetter->gibtext(f.z);
+        case CO:
+            return spalten->gibtext(f.x);
+        case LI:
+            return zeilen->gibtext(f.y);
+        case PA:
+            return blaetter->gibtext(f.z);
         case CC:
         case TC:
-        case QC: return farbkatalog(k)->gibtext(c);
+        case QC:
+            return farbkatalog(k)->gibtext(c);
         default: {
             const ZellText& texte = *textkatalog(k);
             return texte.gibtext(texte.textnummer(c) - 1);
@@ -191,7 +224,9 @@ bool maauf::mmsu(funinfo& f) {
     return true;
 }
 
-const char* maauf::mmsuom(const char* name) const { return Kopf(name).suche(maskenstart); }
+const char* maauf::mmsuom(const char* name) const {
+    return Kopf(name).suche(maskenstart);
+}
 
 bool maauf::zahlsuchen(funinfo& f) {
     const char* text = f.ergebnis;
@@ -205,7 +240,9 @@ bool maauf::zahlsuchen(funinfo& f) {
     return true;
 }
 
-bool maauf::zahlsu(funinfo& f) { return zahlsuchen(f) && schreibezahl(f, f.zahl, 10, 2); }
+bool maauf::zahlsu(funinfo& f) {
+    return zahlsuchen(f) && schreibezahl(f, f.zahl, 10, 2);
+}
 
 // ---- walks over the matching cards of an area
 
@@ -329,7 +366,9 @@ bool maauf::tranteolf(funinfo& f) {
     return schreibe({t, n}, gTrans);
 }
 
-bool maauf::tranlf(funinfo&) { return schreibe("\r\n", gLFTrans); }
+bool maauf::tranlf(funinfo&) {
+    return schreibe("\r\n", gLFTrans);
+}
 
 bool maauf::tranfepos(funinfo& f) {
     char text[64];

@@ -21,8 +21,8 @@ struct Walk {
 std::vector<Pos> walk(const Walk& w) {
     kasu k;
     int x = 99, y = 99, z = 99;
-    k.startkaho(w.start[0], w.start[1], w.start[2], w.size[0], w.size[1], w.size[2], x, y, z,
-                w.art, w.mitkarte, w.biskarte);
+    k.startkaho(w.start[0], w.start[1], w.start[2], w.size[0], w.size[1], w.size[2], x, y, z, w.art,
+                w.mitkarte, w.biskarte);
     std::vector<Pos> seen;
     while (k.kaho(x, y, z) && seen.size() < 100) seen.push_back({x, y, z});
     // A walk that has ended stays ended.
@@ -30,6 +30,7 @@ std::vector<Pos> walk(const Walk& w) {
     return seen;
 }
 
+// clang-format off
 const Walk walks[] = {
     {"row skipping the card", kasu::zeile, {3, 1, 0}, {6, 2, 2}, 0, 0,
      {{0, 1, 0}, {1, 1, 0}, {2, 1, 0}, {4, 1, 0}, {5, 1, 0}}},
@@ -50,6 +51,7 @@ const Walk walks[] = {
     {"the card only", kasu::zelle, {1, 1, 1}, {3, 3, 3}, 1, 0, {}},
     {"no such kind", 7, {1, 1, 1}, {3, 3, 3}, 1, 0, {}},
 };
+// clang-format on
 
 TEST(Kasu, WalksVisitTheirAreaInOrder) {
     for (const Walk& w : walks) EXPECT_EQ(walk(w), w.expected) << w.name;

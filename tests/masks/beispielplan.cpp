@@ -53,8 +53,8 @@ void anlegen(Planer& plan) {
     eintrag(plan.kartenfarben.gibwurzel(), 1, "Blau", "[AB]\r\nDauer 3.5 Std");
     eintrag(plan.kartenfarben.gibwurzel(), 2, "Gruen", "[AB]\r\nkeine\r\n[CD]\r\n7");
     eintrag(plan.kartenfarben.gibwurzel(), 3, "XYgelb");
-    for (FZelle* k : {static_cast<FZelle*>(&plan.dreieckfarben),
-                      static_cast<FZelle*>(&plan.viereckfarben)}) {
+    for (FZelle* k :
+         {static_cast<FZelle*>(&plan.dreieckfarben), static_cast<FZelle*>(&plan.viereckfarben)}) {
         const bool drei = k == &plan.dreieckfarben;
         ::farbe& oben = eintrag(k->gibwurzel(), 2, drei ? "Ecke" : "Feld", "Pfad 35");
         oben.unter = FZelle::neub2();

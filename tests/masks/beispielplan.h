@@ -26,8 +26,8 @@ namespace beispiel {
 struct Pos {
     int x, y, z;
 };
-constexpr Pos A{2, 0, 0}, B{0, 0, 0}, C{1, 0, 0}, D{3, 0, 0}, E{5, 0, 0}, F{2, 2, 0},
-    G{4, 3, 0}, H{2, 0, 1}, I{0, 3, 1};
+constexpr Pos A{2, 0, 0}, B{0, 0, 0}, C{1, 0, 0}, D{3, 0, 0}, E{5, 0, 0}, F{2, 2, 0}, G{4, 3, 0},
+    H{2, 0, 1}, I{0, 3, 1};
 
 // Creates the plan with its catalogues, cards and counters (areas Alles and
 // Blatt of sheet 1, and Hinter, Zeile and Spalte around card A).

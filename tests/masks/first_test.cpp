@@ -109,8 +109,8 @@ TEST(First, YieldsWhatTheWalkBackOverEarlierCellsYields) {
                                   (bis ? "STOPCARD" : "STOPEND") + ")}{FIRST(" + namen +
                                   ",SX)}[SX]{INDEX(PA)}{INDEX(CO)}{INDEX(LI)};";
         maauf auswerter;
-        const char* text =
-            auswerter.matext(platform::mainWindow, maske.c_str(), plan, bezug.x, bezug.y, bezug.z, 0);
+        const char* text = auswerter.matext(platform::mainWindow, maske.c_str(), plan, bezug.x,
+                                            bezug.y, bezug.z, 0);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text, zurueckgelaufen(plan, bezug, art, mit, bis, liste)) << maske;
     }

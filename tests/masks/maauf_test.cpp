@@ -9,7 +9,6 @@
 
 namespace {
 
-using beispiel::Pos;
 using beispiel::A;
 using beispiel::B;
 using beispiel::C;
@@ -19,6 +18,7 @@ using beispiel::F;
 using beispiel::G;
 using beispiel::H;
 using beispiel::I;
+using beispiel::Pos;
 
 // The area choices of the card dialog.
 constexpr int Karte = 0, Spalte = 1, Zeile = 2, Hinter = 3, Blatt = 4, Alles = 5;
@@ -36,7 +36,7 @@ struct Fall {
 };
 
 class MaskTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         p.clock.time.tm_mday = 7;
         p.clock.time.tm_mon = 2;
@@ -102,8 +102,8 @@ TEST_F(MaskTest, TextAndFunctionAreas) {
         {"{DATE()[SX]", A, Karte, "{DATE()<- Funktionsbereich nicht abgeschlossen.",
          "Funktionsbereich nicht abgeschlossen.", "+ Name +"},
         {"{ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE()}", A, Karte,
-         "{ ->ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE<- Funktionsname zu lang.",
-         "Funktionsname zu lang.", "+ Name +"},
+         "{ ->ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE<- Funktionsname zu lang.", "Funktionsname zu lang.",
+         "+ Name +"},
         {"{DA{TE()}", A, Karte, "{07.03.1994"},
     });
 }
@@ -119,7 +119,8 @@ TEST_F(MaskTest, AreasRunTheBodyForEveryCardBetweenBeginAndEnd) {
         {"{INDEX(PA)};", A, Hinter, "  1;  2;"},
         {"{INDEX(CO)}{INDEX(LI)};", A, Blatt, "  1  1;  2  1;  3  1;  3  3;  4  1;  5  4;  6  1;"},
         {"{INDEX(PA)}{INDEX(CO)}{INDEX(LI)};", H, Alles,
-         "  1  1  1;  1  2  1;  1  3  1;  1  3  3;  1  4  1;  1  5  4;  1  6  1;  2  1  4;  2  3  1;"},
+         "  1  1  1;  1  2  1;  1  3  1;  1  3  3;  1  4  1;  1  5  4;  1  6  1;  2  1  4;  2  3  "
+         "1;"},
         // The settings and the variables last across the cards and into the end.
         {"{M+(#A,1)}[BEGIN]{ADJUST(FORM)}[END]{OUT(#A)}", A, Zeile, "      5.00 "},
         // The driver walks the chosen area whatever ADJUST says.
@@ -128,7 +129,8 @@ TEST_F(MaskTest, AreasRunTheBodyForEveryCardBetweenBeginAndEnd) {
 }
 
 TEST_F(MaskTest, NoResultWithoutACardOrAMask) {
-    for (int bereich = Karte; bereich <= Alles; ++bereich) pruefen({"x", {1, 1, 0}, bereich, nullptr});
+    for (int bereich = Karte; bereich <= Alles; ++bereich)
+        pruefen({"x", {1, 1, 0}, bereich, nullptr});
     EXPECT_EQ(auswerter.matext(platform::mainWindow, nullptr, plan, A.x, A.y, A.z, Karte), nullptr);
 }
 
@@ -178,16 +180,18 @@ TEST_F(MaskTest, TheOutputHoldsAtMost20001Characters) {
     pruefen({voll, A, Karte, voll.c_str()});
     const char* zuklein = "* Umsetzspeicher zu klein *";
     pruefen({voll + "a", A, Karte, zuklein, zuklein, "+ Text +"});
-    pruefen({std::string(19998, 'a') + "{INDEX(CO)}", A, Karte, (std::string(19998, 'a') + "  3").c_str()});
+    pruefen({std::string(19998, 'a') + "{INDEX(CO)}", A, Karte,
+             (std::string(19998, 'a') + "  3").c_str()});
     pruefen({std::string(19999, 'a') + "{INDEX(CO)}", A, Karte, zuklein, zuklein, "+ Trans +"});
     pruefen({std::string(20001, 'a') + "{ }", A, Karte, (std::string(20001, 'a')).c_str()});
     pruefen({std::string(20001, 'a') + "{/}", A, Karte, zuklein, zuklein, "+ Name +"});
     pruefen({std::string(20000, 'a') + "{STAND()}", A, Karte, zuklein, zuklein, "+ Trans +"});
-    pruefen({std::string(20000, 'a') + "{TITLE(TU)STAND()}", A, Karte, zuklein, zuklein, "+ Trans +"});
-    pruefen({std::string(19996, 'a') + "{TITLE(CC)STAND()}", A, Karte, zuklein, zuklein,
-             "+ Trans +"});
-    pruefen({std::string(20000, 'a') + "{ADD(1,2)}", A, Karte, zuklein, zuklein,
-             "+ Rechenfunktion +"});
+    pruefen(
+        {std::string(20000, 'a') + "{TITLE(TU)STAND()}", A, Karte, zuklein, zuklein, "+ Trans +"});
+    pruefen(
+        {std::string(19996, 'a') + "{TITLE(CC)STAND()}", A, Karte, zuklein, zuklein, "+ Trans +"});
+    pruefen(
+        {std::string(20000, 'a') + "{ADD(1,2)}", A, Karte, zuklein, zuklein, "+ Rechenfunktion +"});
     // An error report longer than the buffer is cut.
     const std::string lang = "{" + std::string(25000, ' ') + "X}";
     const std::string bericht = "{" + std::string(20000, ' ');
@@ -263,8 +267,7 @@ TEST_F(MaskTest, TextsAndTheirMarks) {
         {"{NUM(TD)}", A, Karte, "      7.00"},
         {"{NUM(CO)}", A, Karte, "{NUM(CO<- Kein Text keine Zahl.", "Kein Text keine Zahl.",
          "+ Zahl +"},
-        {"{NUM(TU)}", F, Karte, "{NUM(TU<- Keine Zahl im Text.", "Keine Zahl im Text.",
-         "+ Zahl +"},
+        {"{NUM(TU)}", F, Karte, "{NUM(TU<- Keine Zahl im Text.", "Keine Zahl im Text.", "+ Zahl +"},
     });
 }
 
@@ -334,8 +337,8 @@ TEST_F(MaskTest, AreaAggregates) {
         {"{ADJUST(PAGE)}{ADJUST(FORM)}{COUNT(**)}", A, Karte, "7.00"},
         {"{ADJUST(PAGE)}{COUNT(CC)}", A, Karte, "4"},
         {"{ADJUST(PAGE)}{COUNT(CC,TU,XY)}", A, Karte, "2"},
-        {"{ADJUST(PAGE)}{COUNT(CC,TU)}", A, Karte, "{ADJUST(PAGE)}{COUNT(CC,TU<- 1 oder 3 Argumente.",
-         "1 oder 3 Argumente.", "+ Counter +"},
+        {"{ADJUST(PAGE)}{COUNT(CC,TU)}", A, Karte,
+         "{ADJUST(PAGE)}{COUNT(CC,TU<- 1 oder 3 Argumente.", "1 oder 3 Argumente.", "+ Counter +"},
         {"{ADJUST(ALL)}{COUNT(CO)}", A, Karte, "3"},
         {"{ADJUST(ALL)}{COUNT(CO LI)}", A, Karte, "2"},
         {"{ADJUST(ALL)}{ADJUST(STOPCARD)}{COUNT(**)}", A, Karte, "3"},
@@ -350,7 +353,8 @@ TEST_F(MaskTest, AreaAggregates) {
         {"{SUM(**,TU)}", A, Karte, "      0.00"},
         {"{ADJUST(LINE)}{SUM(TU,TU,XY)}", C, Karte, "      4.00"},
         {"{ADJUST(LINE)}{SUM(CC,TU,XY)}", A, Karte,
-         "{ADJUST(LINE)}{SUM(CC,TU, ->XY<- Textmarke nicht gefunden. Spalte: 1  Zeile: 1  Blatt: 1 ",
+         "{ADJUST(LINE)}{SUM(CC,TU, ->XY<- Textmarke nicht gefunden. Spalte: 1  Zeile: 1  Blatt: "
+         "1 ",
          "Textmarke nicht gefunden.", "+ Textmarke +"},
         {"{SUM(**)}", A, Karte, "{SUM(**<- Kennung fehlt.", "Kennung fehlt.", "+ Summe +"},
         {"{ADJUST(LINE)}{SUMINDEX(**,CO)}", A, Karte, "      16"},
@@ -386,8 +390,7 @@ TEST_F(MaskTest, Conditions) {
          "Maskenmarke nicht gefunden.", "+ M-Marke +"},
         {"{USE(TC,S)}", A, Karte, "{USE(TC, ->S<- Marke hat min. 2 Zeichen.",
          "Marke hat min. 2 Zeichen.", "+ T-Marke +"},
-        {"{USE(TC,S(}", A, Karte, "{USE(TC,S<- Funktion offen.", "Funktion offen.",
-         "+ T-Marke +"},
+        {"{USE(TC,S(}", A, Karte, "{USE(TC,S<- Funktion offen.", "Funktion offen.", "+ T-Marke +"},
         {"{USE(CO,ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE)}", A, Karte,
          "{USE(CO, ->ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE<- Kennung besteht aus 2 Zeichen!",
          "Kennung besteht aus 2 Zeichen!", "+ Kennung +"},
@@ -408,8 +411,7 @@ TEST_F(MaskTest, AreaSections) {
     pruefen({
         {"{ADJUST(COLUMN)}Zeilen:{FIND(**,ZL)}[ZL]\r\n\r\n{INDEX(LI)}", A, Karte,
          "Zeilen:\r\n  1\r\n  3"},
-        {"{ADJUST(COLUMN)}Zeilen:{FIND(**,ZL)}[ZL]\r\n{INDEX(LI)}\r\n", A, Karte,
-         "Zeilen:  1  3"},
+        {"{ADJUST(COLUMN)}Zeilen:{FIND(**,ZL)}[ZL]\r\n{INDEX(LI)}\r\n", A, Karte, "Zeilen:  1  3"},
         {"{ADJUST(PAGE)}{FIND(CC,SX)}[SX]{INDEX(CO)}", A, Karte, "  1  2  3  6"},
         {"{ADJUST(PAGE)}{ADJUST(EXCLUDE)}{FIND(CC,SX)}[SX]{INDEX(CO)}", A, Karte, "  1  2  6"},
         {"{FIND(**,SX)}[SX]x", A, Karte, ""},
@@ -425,7 +427,8 @@ TEST_F(MaskTest, AreaSections) {
         {"{ADJUST(ALL)}{FIRST(CO LI,ST)}{OUT(#A)}[ST]{M+(#A,1)}", A, Karte, "       8 "},
         {"{ADJUST(ALL)}{FIND(CC TU,ST)}{OUT(#A)}[ST]{M+(#A,1)}", A, Karte, "       1 "},
         {"{ADJUST(PAGE)}{FIND(CC,SX)}[SX]{NUM(CO)}", A, Karte,
-         "{ADJUST(PAGE)}{FIND(CC,SX)}[SX]{NUM(CO<- Keine Zahl im Text. Spalte: 1  Zeile: 1  Blatt: 1 ",
+         "{ADJUST(PAGE)}{FIND(CC,SX)}[SX]{NUM(CO<- Keine Zahl im Text. Spalte: 1  Zeile: 1  Blatt: "
+         "1 ",
          "Keine Zahl im Text.", "+ Zahl +"},
         {"{ADJUST(LINE)}{BEGIN(CC)}", A, Karte, "3"},
         {"{ADJUST(LINE)}{BEGIN(CC,XY)}[XY]{INDEX(CO)}", A, Karte, "  1"},
@@ -459,8 +462,9 @@ TEST_F(MaskTest, Arithmetic) {
         {"{ADD(1,ADD(2,3))}", A, Karte, "       6"},
         {"{ADD(ADD(1,2),3)}", A, Karte, "       6"},
         {"{ADJUST(LINE)}{ADD(COUNT(CC), 0.5)}", A, Karte, "      4.50"},
-        {"{ADD(5000000,5000000)}", A, Karte, "{ADD(5000000,5000000<- Ergebnis hat zu viele Stellen.",
-         "Ergebnis hat zu viele Stellen.", "+ Rechenfunktion +"},
+        {"{ADD(5000000,5000000)}", A, Karte,
+         "{ADD(5000000,5000000<- Ergebnis hat zu viele Stellen.", "Ergebnis hat zu viele Stellen.",
+         "+ Rechenfunktion +"},
         {"{ADD(-9999999,0)}", A, Karte, "-9999999"},
         {"{DIV(1,0)}", A, Karte, "{DIV(1,0<- Division durch Null.", "Division durch Null.",
          "+ Rechenfunktion +"},
@@ -468,8 +472,7 @@ TEST_F(MaskTest, Arithmetic) {
         {"{ADD(5-,0)}", A, Karte, "{ADD(5 ->-<- Keine Ziffer.", "Keine Ziffer.",
          "+ Rechenfunktion +"},
         {"{ADD(.5,1)}", A, Karte, "{ADD(.5,1<- ) ohne (.", ") ohne (.", "+ Name +"},
-        {"{ADD(,1)}", A, Karte, "{ADD(<- Argument fehlt.", "Argument fehlt.",
-         "+ Rechenfunktion +"},
+        {"{ADD(,1)}", A, Karte, "{ADD(<- Argument fehlt.", "Argument fehlt.", "+ Rechenfunktion +"},
         {"{ADD(1,}", A, Karte, "{ADD(1,<- Argument fehlt.", "Argument fehlt.",
          "+ Rechenfunktion +"},
         {"{ADD(-,1)}", A, Karte, "{ADD(-<- Argument fehlt.", "Argument fehlt.",
@@ -504,8 +507,7 @@ TEST_F(MaskTest, Variables) {
          "+ Rechenfunktion +"},
         {"{OUT(# A)}", A, Karte, "{OUT(#<- Keine Variable.", "Keine Variable.",
          "+ Rechenfunktion +"},
-        {"{OUT(#)}", A, Karte, "{OUT(#<- Keine Variable.", "Keine Variable.",
-         "+ Rechenfunktion +"},
+        {"{OUT(#)}", A, Karte, "{OUT(#<- Keine Variable.", "Keine Variable.", "+ Rechenfunktion +"},
         {"{ADD(#,1)}", A, Karte, "{ADD(#<- Keine Variable.", "Keine Variable.",
          "+ Rechenfunktion +"},
         {"{OUT(#AB)}", A, Karte, "{OUT(#A ->B<- Variable hat nur 1 Zeichen.",
@@ -534,15 +536,17 @@ TEST_F(MaskTest, Identifiers) {
          "+ Kennung +"},
         {"{INDEX(co)}", A, Karte, "{INDEX( ->co<- Kennung unbekannt?", "Kennung unbekannt?",
          "+ Kennung +"},
-        {"{INDEX(CO}", A, Karte, "{INDEX(CO<- Funktion offen.", "Funktion offen.",
-         "+ Kennung +"},
+        {"{INDEX(CO}", A, Karte, "{INDEX(CO<- Funktion offen.", "Funktion offen.", "+ Kennung +"},
         {"{ADJUST(ALL)}{COUNT(CC **)}", A, Karte, "9"},
         {"{ADJUST(ALL)}{COUNT(** CC)}", A, Karte, "4"},
-        {"{ADJUST(ALL)}{COUNT(CO  LI)}", A, Karte, "{ADJUST(ALL)}{COUNT(CO <- Kennung besteht aus 2 Zeichen!",
+        {"{ADJUST(ALL)}{COUNT(CO  LI)}", A, Karte,
+         "{ADJUST(ALL)}{COUNT(CO <- Kennung besteht aus 2 Zeichen!",
          "Kennung besteht aus 2 Zeichen!", "+ Kennung +"},
-        {"{ADJUST(ALL)}{COUNT( CO)}", A, Karte, "{ADJUST(ALL)}{COUNT(<- Kennung besteht aus 2 Zeichen!",
-         "Kennung besteht aus 2 Zeichen!", "+ Kennung +"},
-        {"{ADJUST(ALL)}{COUNT(C O)}", A, Karte, "{ADJUST(ALL)}{COUNT( ->C<- Kennung besteht aus 2 Zeichen!",
+        {"{ADJUST(ALL)}{COUNT( CO)}", A, Karte,
+         "{ADJUST(ALL)}{COUNT(<- Kennung besteht aus 2 Zeichen!", "Kennung besteht aus 2 Zeichen!",
+         "+ Kennung +"},
+        {"{ADJUST(ALL)}{COUNT(C O)}", A, Karte,
+         "{ADJUST(ALL)}{COUNT( ->C<- Kennung besteht aus 2 Zeichen!",
          "Kennung besteht aus 2 Zeichen!", "+ Kennung +"},
     });
 }
