@@ -139,7 +139,7 @@ class maauf {
     // the card dialog: 0 Karte, 1 Spalte, 2 Zeile, 3 Hinter, 4 Blatt, 5
     // Alles. The text, or the error report after an error (whose message box
     // has owner as its parent); nullptr when there is no mask, no card in the
-    // cell or no buffer.
+    // cell, no such area choice or no buffer.
     const char* matext(platform::WindowId owner, const char* maske, int x, int y, int z, int anzx,
                        int anzy, int anzz, const KZelle& tafel, const TZelleX& spalten,
                        const TZelleY& zeilen, const TZelleZ& blaetter, const ZellTexto& texteoben,
@@ -186,13 +186,13 @@ class maauf {
     bool ftken2(funinfo& f);
     bool ftliken(funinfo& f);
     bool ftkentm(funinfo& f);
-    bool markelesen(funinfo& f, char* name, Gruppe g);
+    bool markelesen(char* name, Gruppe g);
     bool fttm(funinfo& f);
     bool fttmosu(funinfo& f);
     bool ftmmarke(funinfo& f);
-    bool suklam(funinfo& f);
+    bool suklam();
     bool suchparamet(funinfo& f);
-    bool bezahl(funinfo& f);
+    bool bezahl();
     bool bevar(funinfo& f);
     bool bevarmaus(funinfo& f);
     bool such2paramet(funinfo& f);
@@ -239,7 +239,7 @@ class maauf {
     bool zahlaus(funinfo& f);
     bool trante(funinfo& f);
     bool tranteolf(funinfo& f);
-    bool tranlf(funinfo& f);
+    bool tranlf();
     bool tranfepos(funinfo& f);
     // Write a number in a "%*.*f" or printf integer form, through a text
     // that the next number reuses.

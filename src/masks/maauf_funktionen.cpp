@@ -57,10 +57,10 @@ bool maauf::sufun(funinfo& f) {
 // ---- card data
 
 bool maauf::funstand(funinfo& f) {
-    if (!suklam(f)) return false;
+    if (!suklam()) return false;
     for (int k = 0; k < kennungen; ++k) {
         f.kennung = static_cast<std::uint8_t>(1 << k);
-        if (!austitel(f) || !trante(f) || !tranlf(f)) return false;
+        if (!austitel(f) || !trante(f) || !tranlf()) return false;
     }
     return true;
 }

@@ -91,7 +91,7 @@ bool maauf::ftkentm(funinfo& f) {
 
 // ---- names of text marks and mask marks
 
-bool maauf::markelesen(funinfo&, char* name, Gruppe g) {
+bool maauf::markelesen(char* name, Gruppe g) {
     int n = 0;
     for (;;) {
         const char c = *lesepos;
@@ -116,17 +116,17 @@ bool maauf::fttm(funinfo& f) {
 }
 
 bool maauf::fttmosu(funinfo& f) {
-    if (!markelesen(f, f.markenname, gTextmarke)) return false;
+    if (!markelesen(f.markenname, gTextmarke)) return false;
     f.textmarke = f.markenname;
     return true;
 }
 
 bool maauf::ftmmarke(funinfo& f) {
-    return markelesen(f, f.maskenmarke, gTMarke) && mmsu(f);
+    return markelesen(f.maskenmarke, gTMarke) && mmsu(f);
 }
 
 // STAND ignores its arguments; "{" is skipped like any other character.
-bool maauf::suklam(funinfo&) {
+bool maauf::suklam() {
     for (;;) {
         const char c = *lesepos;
         if (c == ')') return true;
@@ -145,14 +145,14 @@ bool maauf::suchparamet(funinfo& f) {
     if (c == '+' || c == '-') {
         if (!schreibe(c, gRechenfunktion)) return false;
         ++lesepos;
-        return bezahl(f);
+        return bezahl();
     }
-    if (ziffer(c)) return bezahl(f);
+    if (ziffer(c)) return bezahl();
     return befun2(f);
 }
 
 // A sign without digits is a missing argument.
-bool maauf::bezahl(funinfo&) {
+bool maauf::bezahl() {
     bool geschrieben = false;
     for (;;) {
         const char c = *lesepos;

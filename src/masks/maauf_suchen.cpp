@@ -366,7 +366,7 @@ bool maauf::tranteolf(funinfo& f) {
     return schreibe({t, n}, gTrans);
 }
 
-bool maauf::tranlf(funinfo&) {
+bool maauf::tranlf() {
     return schreibe("\r\n", gLFTrans);
 }
 
