@@ -107,6 +107,14 @@ TEST(Describe, PrintsTheDescriptionWithALineEnd) {
     EXPECT_NE(fehler.find("kw36-tool describe: no card at column 2, row 2, sheet 1\n"),
               std::string::npos);
     EXPECT_NE(fehler.find("usage: kw36-tool describe FILE"), std::string::npos);
+
+    // Plan outlives this platform: a creation refused at its first request
+    // gives back all that the plan holds.
+    p.memory.failAt(1);
+    Plan.AnlegenSpeicher(1, 1, 1);
+    p.memory.failAt(1);
+    Plan.AnlegenSpeKen(1, 1, 10, 1);
+    EXPECT_EQ(p.memory.liveBlocks, 0);
 }
 
 }  // namespace
