@@ -129,3 +129,21 @@ int beschreiben(const Planer& plan, const Beschreibung& b, std::string& text, st
     if (ergebnis) text = zeilenenden(codepage::toUtf8(ergebnis));
     return meldungen.anzahl ? 1 : 0;
 }
+
+int describe(const Argumente& a, bool (*planladen)(const std::string& pfad)) {
+    Beschreibung b;
+    std::string fehler, text;
+    if (a.empty() || !describeOptionen(Argumente(a.begin() + 1, a.end()), b, fehler)) {
+        if (!fehler.empty()) std::fprintf(stderr, "kw36-tool describe: %s\n", fehler.c_str());
+        std::fputs(
+            "usage: kw36-tool describe FILE --cell COLUMN,ROW,SHEET "
+            "[--area Karte|Spalte|Zeile|Hinter|Blatt|Alles] [--mask N]\n",
+            stderr);
+        return 2;
+    }
+    if (!planladen(a[0])) return 1;
+    const int code = beschreiben(Plan, b, text, fehler);
+    if (!text.empty()) std::printf("%s\n", text.c_str());
+    if (!fehler.empty()) std::fprintf(stderr, "kw36-tool describe: %s\n", fehler.c_str());
+    return code;
+}

@@ -22,5 +22,6 @@ bool describeOptionen(const Argumente& optionen, Beschreibung& b, std::string& f
 // (the reason in fehler).
 int beschreiben(const Planer& plan, const Beschreibung& b, std::string& text, std::string& fehler);
 
-// The command.
-int describe(const Argumente& argumente);
+// The command: "FILE --cell C,R,S [--area NAME] [--mask N]". The file is
+// loaded into Plan by planladen, which shows its own messages.
+int describe(const Argumente& argumente, bool (*planladen)(const std::string& pfad));

@@ -80,4 +80,41 @@ TEST_F(DescribeTest, RefusesWhatNamesNoCardOrMask) {
     }
 }
 
+// The command around it, with a loader that gives the example plan.
+TEST(Describe, PrintsTheDescriptionWithALineEnd) {
+    scripted::Platform p;
+    auto laden = [](const std::string& pfad) {
+        beispiel::anlegen(Plan);
+        Plan.maskenkatalog.setztext(0, NNZelle::textkopie("{TITLE(CC)}\r\n{DATX()}"));
+        return pfad == "plan.pla";
+    };
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(describe({"plan.pla", "--cell", "3,1,1"}, laden), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "{TITLE(CC)}\n{ ->DATX(<- Funktion unbekannt.\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(describe({"plan.pla", "--cell", "2,2,1"}, laden), 1);
+    EXPECT_EQ(describe({"anders.pla", "--cell", "3,1,1"}, laden), 1);
+    EXPECT_EQ(describe({"plan.pla"}, laden), 2);
+    EXPECT_EQ(describe({}, laden), 2);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    const std::string fehler = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(fehler.find("kw36-tool describe: no card at column 2, row 2, sheet 1\n"),
+              std::string::npos);
+    EXPECT_NE(fehler.find("usage: kw36-tool describe FILE"), std::string::npos);
+
+    // Plan outlives this platform: a creation refused at its first request
+    // gives back all that the plan holds.
+    p.memory.failAt(1);
+    Plan.AnlegenSpeicher(1, 1, 1);
+    p.memory.failAt(1);
+    Plan.AnlegenSpeKen(1, 1, 10, 1);
+    EXPECT_EQ(p.memory.liveBlocks, 0);
+}
+
 }  // namespace
