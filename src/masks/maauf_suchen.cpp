@@ -1,0 +1,399 @@
+// What the mask functions look up and search for a card: its number, title,
+// text and use for an identifier, text marks, mask sections and numbers in
+// texts; the walks over the matching cards of an area; the writing of
+// numbers and texts into the output; the copies of the evaluation record.
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "board/kzelle.h"
+#include "marks/farbdrei.h"
+#include "marks/farbfeld.h"
+#include "marks/farbvier.h"
+#include "marks/zelltext.h"
+#include "masks/kombinationen.h"
+#include "masks/maauf.h"
+#include "titles/achsentitel.h"
+
+namespace {
+
+// "[name]", and where a text continues behind it: behind a CR LF that
+// follows it directly.
+struct Kopf {
+    explicit Kopf(const char* name) {
+        std::snprintf(text, sizeof text, "[%s]", name);
+        laenge = std::strlen(text);
+    }
+    const char* suche(const char* in) const {
+        const char* s = std::strstr(in, text);
+        if (!s) return nullptr;
+        s += laenge;
+        return s[0] == '\r' && s[1] == '\n' ? s + 2 : s;
+    }
+    char text[funinfo::namenlaenge + 3];
+    std::size_t laenge;
+};
+
+bool hat(std::uint8_t flags, maauf::Kennung k) {
+    return flags & (1u << k);
+}
+
+}  // namespace
+
+// ---- the card and its identifier
+
+const karte& maauf::kartevon(const funinfo& f) const {
+    return tafel->gibkzelle(f.x, f.y, f.z);
+}
+
+maauf::Kennung maauf::einzelkennung(const funinfo& f) const {
+    return f.kennung ? static_cast<Kennung>(std::countr_zero(f.kennung)) : CO;
+}
+
+const FZelle* maauf::farbkatalog(Kennung k) const {
+    if (k == CC) return kartenfarben;
+    return k == TC ? static_cast<const FZelle*>(dreieckfarben) : viereckfarben;
+}
+
+const ZellText* maauf::textkatalog(Kennung k) const {
+    return k == TU ? static_cast<const ZellText*>(texteoben) : texteunten;
+}
+
+// ---- lookups
+
+bool maauf::ausindex(funinfo& f) {
+    const karte& c = kartevon(f);
+    char text[32];
+    auto pfad = [&text](const std::uint8_t* bytes, int abzug) {
+        char* p = text;
+        for (int i = 0; i < 5; ++i) {
+            if (bytes[i])
+                p += std::snprintf(p, 5, "%d", bytes[i] - abzug);
+            else
+                *p++ = '.';
+        }
+        *p = '\0';
+    };
+    switch (einzelkennung(f)) {
+        case CO:
+            std::snprintf(text, sizeof text, "%3d", f.x + 1);
+            break;
+        case LI:
+            std::snprintf(text, sizeof text, "%3d", f.y + 1);
+            break;
+        case PA:
+            std::snprintf(text, sizeof text, "%3d", f.z + 1);
+            break;
+        case CC:
+            std::snprintf(text, sizeof text, "%3d", c.kartenfarbe - 1);
+            break;
+        case TC:
+            pfad(c.dreieckfarbe, 1);
+            break;
+        case QC:
+            pfad(c.viereckfarbe, 0);
+            break;
+        case TU:
+            std::snprintf(text, sizeof text, "%3d", c.obentext);
+            break;
+        default:
+            std::snprintf(text, sizeof text, "%3d", c.untentext);
+            break;
+    }
+    zwischen = text;
+    f.ergebnis = zwischen.c_str();
+    return true;
+}
+
+const char* maauf::achsentitel(const funinfo& f, Kennung k, bool zweite) {
+    const Achsentitel& liste = k == CO   ? static_cast<const Achsentitel&>(*spalten)
+                               : k == LI ? static_cast<const Achsentitel&>(*zeilen)
+                                         : *blaetter;
+    const int index = k == CO ? f.x : k == LI ? f.y : f.z;
+    const char* titel = zweite ? liste.gibtitel2(index) : liste.gibtitel(index);
+    if (*titel) return titel;
+    // An empty title shows the generated date title of the column, row or sheet.
+    TZelle::ermtitel(zwischen, zweite ? liste.gibtize2() : liste.gibtize1(),
+                     blaetter->gibvorgabejahr(), f.z, index);
+    return zwischen.c_str();
+}
+
+const char* maauf::titelfuer(const funinfo& f, Kennung k, int titelart) {
+    const karte& c = kartevon(f);
+    switch (k) {
+        case CO:
+        case LI:
+        case PA:
+            return achsentitel(f, k, false);
+        case CC:
+            zwischen = kartenfarben->gibtitel(c);
+            break;
+        case TC:
+        case QC: {
+            const FZelle& farben = *farbkatalog(k);
+            if (titelart == 5)
+                zwischen = k == TC ? dreieckfarben->gibtitelup(c) : viereckfarben->gibtitelup(c);
+            else if (titelart == 6)
+                zwischen =
+                    k == TC ? dreieckfarben->gibtiteldown(c) : viereckfarben->gibtiteldown(c);
+            else
+                zwischen = farben.gibtitel(c);
+            break;
+        }
+        default: {
+            const ZellText& texte = *textkatalog(k);
+            return texte.gibtitel(texte.textnummer(c) - 1);
+        }
+    }
+    return zwischen.c_str();
+}
+
+bool maauf::austitel(funinfo& f) {
+    f.ergebnis = titelfuer(f, einzelkennung(f), f.titelart);
+    return true;
+}
+
+bool maauf::auswaktiv(const funinfo& f) const {
+    const karte& c = kartevon(f);
+    switch (einzelkennung(f)) {
+        case CC:
+            return c.kartenfarbe != 0;
+        case TC:
+            return c.dreieckfarbe[0] != 0;
+        case QC:
+            return c.viereckfarbe[0] != 0;
+        case TU:
+            return c.obentext > 0;
+        case TD:
+            return c.untentext > 0;
+        default:
+            return true;
+    }
+}
+
+const char* maauf::textvon(const funinfo& f, Kennung k) const {
+    const karte& c = kartevon(f);
+    switch (k) {
+        case CO:
+            return spalten->gibtext(f.x);
+        case LI:
+            return zeilen->gibtext(f.y);
+        case PA:
+            return blaetter->gibtext(f.z);
+        case CC:
+        case TC:
+        case QC:
+            return farbkatalog(k)->gibtext(c);
+        default: {
+            const ZellText& texte = *textkatalog(k);
+            return texte.gibtext(texte.textnummer(c) - 1);
+        }
+    }
+}
+
+bool maauf::fttext(funinfo& f) {
+    f.fundstelle = textvon(f, einzelkennung(f));
+    return true;
+}
+
+// ---- searches
+
+bool maauf::tmsu(funinfo& f) {
+    const Kopf kopf(f.textmarke);
+    const char* text = textvon(f, einzelkennung(f));
+    if (!text) return feme(keintext, gTextmarke);
+    const char* s = kopf.suche(text);
+    if (!s) return feme(textmarkefehlt, gTextmarke, static_cast<int>(std::strlen(f.textmarke)));
+    f.fundstelle = s;
+    return true;
+}
+
+bool maauf::tmsuom(funinfo& f) {
+    const Kennung k = einzelkennung(f);
+    if (std::strstr(titelfuer(f, k, 7), f.textmarke)) return true;
+    const char* text = textvon(f, k);
+    return text && Kopf(f.textmarke).suche(text);
+}
+
+bool maauf::mmsu(funinfo& f) {
+    f.maskenstelle = mmsuom(f.maskenmarke);
+    if (!f.maskenstelle)
+        return feme(maskenmarkefehlt, gMMarke, static_cast<int>(std::strlen(f.maskenmarke)));
+    return true;
+}
+
+const char* maauf::mmsuom(const char* name) const {
+    return Kopf(name).suche(maskenstart);
+}
+
+bool maauf::zahlsuchen(funinfo& f) {
+    const char* text = f.ergebnis;
+    if (!text) return feme(keinezahltext, gZahl);
+    const char* d = std::strpbrk(text, "1234567890");
+    if (!d) return feme(keinezahl, gZahl);
+    if (d != text && d[-1] == '-') --d;
+    std::size_t hinter;
+    lieszahl({d, strnlen(d, 30)}, f.zahl, hinter);
+    if (f.zahl > 9999999) return feme(zahlzugross, gZahl);
+    return true;
+}
+
+bool maauf::zahlsu(funinfo& f) {
+    return zahlsuchen(f) && schreibezahl(f, f.zahl, 10, 2);
+}
+
+// ---- walks over the matching cards of an area
+
+bool maauf::passt(const funinfo& f, int x, int y, int z, const karte& mit, int mx, int my,
+                  int mz) const {
+    const karte& k = tafel->gibkzelle(x, y, z);
+    if (!k.aktiv()) return false;
+    const std::uint8_t v = f.vergleich;
+    return !(hat(v, CO) && x != mx) && !(hat(v, LI) && y != my) && !(hat(v, PA) && z != mz) &&
+           !(hat(v, CC) && k.kartenfarbe != mit.kartenfarbe) &&
+           !(hat(v, TC) && std::memcmp(k.dreieckfarbe, mit.dreieckfarbe, 5) != 0) &&
+           !(hat(v, QC) && std::memcmp(k.viereckfarbe, mit.viereckfarbe, 5) != 0) &&
+           !(hat(v, TU) && k.obentext != mit.obentext) &&
+           !(hat(v, TD) && k.untentext != mit.untentext);
+}
+
+void maauf::startsuche(funinfo& f, int mitkarte) {
+    f.bezugskarte = &kartevon(f);
+    f.suche.startkaho(f.x, f.y, f.z, anzx, anzy, anzz, f.sx, f.sy, f.sz, f.bereichsart, mitkarte,
+                      f.biskarte);
+}
+
+bool maauf::kaver(funinfo& f) {
+    while (f.suche.kaho(f.sx, f.sy, f.sz))
+        if (passt(f, f.sx, f.sy, f.sz, *f.bezugskarte, f.x, f.y, f.z)) return true;
+    return false;
+}
+
+// A card is yielded when no card before it in walk order has the same
+// values in the compared identifiers. The walk visits the current card even
+// when it is excluded, because it still comes before the cards behind it;
+// the values met are remembered, so each card is looked at once.
+bool maauf::kaverfirst(funinfo& f, Kombinationen& gesehen) {
+    const std::uint8_t v = f.vergleich;
+    auto teil = [v](maauf::Kennung k, std::uint64_t wert) { return hat(v, k) ? wert : 0; };
+    auto bytes = [](const std::uint8_t* b) {
+        std::uint64_t w = 0;
+        for (int i = 0; i < 5; ++i) w |= std::uint64_t{b[i]} << (8 * i);
+        return w;
+    };
+    while (f.suche.kaho(f.sx, f.sy, f.sz)) {
+        const karte& k = tafel->gibkzelle(f.sx, f.sy, f.sz);
+        if (!k.aktiv()) continue;
+        const Kombinationen::Schluessel s = {
+            std::uint64_t{1} << 63 | teil(CO, std::uint64_t(f.sx) << 40) |
+                teil(LI, std::uint64_t(f.sy) << 24) | teil(PA, std::uint64_t(f.sz) << 8) |
+                teil(CC, k.kartenfarbe),
+            teil(TC, bytes(k.dreieckfarbe)) |
+                teil(TU, std::uint64_t(static_cast<std::uint16_t>(k.obentext)) << 40),
+            teil(QC, bytes(k.viereckfarbe)) |
+                teil(TD, std::uint64_t(static_cast<std::uint16_t>(k.untentext)) << 40),
+        };
+        const bool ausgenommen = !f.mitkarte && f.sx == f.x && f.sy == f.y && f.sz == f.z;
+        if (gesehen.neu(s) && !ausgenommen) {
+            f.bezugskarte = &k;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The run of matching cells that ends (backward) or starts (forward) at
+// the current card; the walk stands on its last cell.
+long maauf::kabegend(funinfo& f, bool vorwaerts) {
+    long anzahl = f.mitkarte ? 1 : 0;
+    int mx = f.x, my = f.y, mz = f.z;
+    f.bezugskarte = &kartevon(f);
+    f.suche.startkahobegend(f.x, f.y, f.z, anzx, anzy, anzz, f.sx, f.sy, f.sz, f.bereichsart);
+    while ((vorwaerts ? f.suche.kahoend(f.sx, f.sy, f.sz) : f.suche.kahobeg(f.sx, f.sy, f.sz)) &&
+           passt(f, f.sx, f.sy, f.sz, *f.bezugskarte, f.x, f.y, f.z)) {
+        ++anzahl;
+        mx = f.sx, my = f.sy, mz = f.sz;
+    }
+    f.sx = mx, f.sy = my, f.sz = mz;
+    return anzahl;
+}
+
+// ---- output
+
+bool maauf::zahlaus(funinfo& f) {
+    const double w = f.wert1;
+    if (!(std::fabs(w) <= 9999999)) return feme(zuvielestellen, gRechenfunktion);
+    const auto ganz = static_cast<std::int32_t>(w);
+    if (f.format == 0 && ganz == w) return schreibeganz(f, ganz, "%8ld");
+    return schreibezahl(f, w, 10, 2);
+}
+
+bool maauf::schreibezahl(funinfo& f, double wert, int breite, int stellen) {
+    char text[400];
+    const auto r =
+        std::to_chars(text, text + sizeof text - 1, wert, std::chars_format::fixed, stellen);
+    const std::size_t n = r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - text) : 0;
+    zwischen.assign(n < static_cast<std::size_t>(breite) ? breite - n : 0, ' ');
+    zwischen.append(text, n);
+    f.ergebnis = zwischen.c_str();
+    return trante(f);
+}
+
+bool maauf::schreibeganz(funinfo& f, long wert, const char* format) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, wert);
+    zwischen = text;
+    f.ergebnis = zwischen.c_str();
+    return trante(f);
+}
+
+bool maauf::trante(funinfo& f) {
+    if (!f.ergebnis) return true;
+    for (; *f.ergebnis; ++f.ergebnis)
+        if (!schreibe(*f.ergebnis, gTrans)) return false;
+    return true;
+}
+
+// Up to the first "[", without a CR LF right before it.
+bool maauf::tranteolf(funinfo& f) {
+    const char* t = f.ergebnis;
+    if (!t) return true;
+    const char* klammer = std::strchr(t, '[');
+    std::size_t n = klammer ? static_cast<std::size_t>(klammer - t) : std::strlen(t);
+    if (klammer && n >= 2 && t[n - 2] == '\r' && t[n - 1] == '\n') n -= 2;
+    return schreibe({t, n}, gTrans);
+}
+
+bool maauf::tranlf() {
+    return schreibe("\r\n", gLFTrans);
+}
+
+bool maauf::tranfepos(funinfo& f) {
+    char text[64];
+    std::snprintf(text, sizeof text, " Spalte: %d  Zeile: %d  Blatt: %d ", f.x + 1, f.y + 1,
+                  f.z + 1);
+    return schreibe(text, gSpeicher);
+}
+
+// ---- record copies
+
+funinfo maauf::copyfungl(const funinfo& f) const {
+    funinfo n;
+    n.x = f.x, n.y = f.y, n.z = f.z;
+    n.textmarke = f.textmarke;
+    n.kennung = f.kennung;
+    n.bereichsart = f.bereichsart;
+    n.mitkarte = f.mitkarte;
+    n.biskarte = f.biskarte;
+    n.titelart = f.titelart;
+    n.format = f.format;
+    return n;
+}
+
+funinfo maauf::copyfun(const funinfo& f) const {
+    funinfo n = copyfungl(f);
+    n.x = f.sx, n.y = f.sy, n.z = f.sz;
+    return n;
+}

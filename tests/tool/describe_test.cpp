@@ -1,0 +1,120 @@
+#include "tool/describe.h"
+
+#include <gtest/gtest.h>
+
+#include "beispielplan.h"
+#include "support/scripted_platform.h"
+
+namespace {
+
+class DescribeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        beispiel::anlegen(plan);
+        plan.maskenkatalog.setztext(0, NNZelle::textkopie("{TITLE(CC)} f\xFCr\r\n{INDEX(CO)}"));
+        plan.maskenkatalog.setztext(2, NNZelle::textkopie("{INDEX(CO)};"));
+        plan.maskenkatalog.setztext(7, NNZelle::textkopie("Datum: {DATX()}"));
+    }
+    int beschreiben(const Argumente& optionen) {
+        Beschreibung b;
+        if (!describeOptionen(optionen, b, fehler)) return 2;
+        return ::beschreiben(plan, b, text, fehler);
+    }
+
+    scripted::Platform p;
+    Planer plan;
+    std::string text, fehler;
+};
+
+TEST_F(DescribeTest, ShowsTheDefaultMaskOfTheAreaInUtf8) {
+    EXPECT_EQ(beschreiben({"--cell", "3,1,1"}), 0);
+    EXPECT_EQ(text, "Rot f\xC3\xBCr\n  3");
+    EXPECT_EQ(beschreiben({"--cell", "3,1,1", "--area", "Zeile"}), 0);
+    EXPECT_EQ(text, "  1;  2;  3;  4;  6;");
+    EXPECT_EQ(beschreiben({"--area", "Spalte", "--cell", "3,1,1", "--mask", "3"}), 0);
+    EXPECT_EQ(text, "  3;  3;");
+    EXPECT_TRUE(p.messages.shown.empty());
+}
+
+TEST_F(DescribeTest, AnEvaluationErrorGivesTheReportAndItsMessage) {
+    EXPECT_EQ(beschreiben({"--cell", "3,1,1", "--mask", "8"}), 1);
+    EXPECT_EQ(text, "Datum: { ->DATX(<- Funktion unbekannt.");
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+    EXPECT_EQ(p.messages.shown[0].text, "Funktion unbekannt.");
+    EXPECT_EQ(p.messages.shown[0].caption, "+ Funktionsname +");
+}
+
+TEST_F(DescribeTest, AMaskWithoutTextShowsNothing) {
+    EXPECT_EQ(beschreiben({"--cell", "3,1,1", "--mask", "2"}), 0);
+    EXPECT_EQ(text, "");
+}
+
+TEST_F(DescribeTest, RefusesWhatNamesNoCardOrMask) {
+    struct Fall {
+        Argumente optionen;
+        int code;
+        const char* fehler;
+    } faelle[] = {
+        {{"--cell", "2,2,1"}, 1, "no card at column 2, row 2, sheet 1"},
+        {{"--cell", "7,1,1"},
+         1,
+         "no cell at column 7, row 1, sheet 1: the plan has 6 columns, 4 rows and 2 sheets"},
+        {{"--cell", "3,1,1", "--mask", "11"}, 1, "no mask 11: the plan has 10 masks"},
+        {{"--cell", "3,1"}, 2, "--cell wants COLUMN,ROW,SHEET counted from 1, not 3,1"},
+        {{"--cell", "0,1,1"}, 2, "--cell wants COLUMN,ROW,SHEET counted from 1, not 0,1,1"},
+        {{"--cell", "3,1,1x"}, 2, "--cell wants COLUMN,ROW,SHEET counted from 1, not 3,1,1x"},
+        {{"--cell", "3,1,1", "--area", "Reihe"},
+         2,
+         "--area wants Karte, Spalte, Zeile, Hinter, Blatt or Alles, not Reihe"},
+        {{"--cell", "3,1,1", "--mask", "-1"},
+         2,
+         "--mask wants a mask number counted from 1, not -1"},
+        {{"--cell"}, 2, "--cell needs a value"},
+        {{"--area", "Karte"}, 2, "--cell COLUMN,ROW,SHEET is missing"},
+        {{"--cell", "3,1,1", "-x"}, 2, "unknown option -x"},
+    };
+    for (const Fall& f : faelle) {
+        fehler.clear();
+        EXPECT_EQ(beschreiben(f.optionen), f.code) << f.fehler;
+        EXPECT_EQ(fehler, f.fehler);
+    }
+}
+
+// The command around it, with a loader that gives the example plan.
+TEST(Describe, PrintsTheDescriptionWithALineEnd) {
+    scripted::Platform p;
+    auto laden = [](const std::string& pfad) {
+        beispiel::anlegen(Plan);
+        Plan.maskenkatalog.setztext(0, NNZelle::textkopie("{TITLE(CC)}\r\n{DATX()}"));
+        return pfad == "plan.pla";
+    };
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(describe({"plan.pla", "--cell", "3,1,1"}, laden), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "{TITLE(CC)}\n{ ->DATX(<- Funktion unbekannt.\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(describe({"plan.pla", "--cell", "2,2,1"}, laden), 1);
+    EXPECT_EQ(describe({"anders.pla", "--cell", "3,1,1"}, laden), 1);
+    EXPECT_EQ(describe({"plan.pla"}, laden), 2);
+    EXPECT_EQ(describe({}, laden), 2);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    const std::string fehler = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(fehler.find("kw36-tool describe: no card at column 2, row 2, sheet 1\n"),
+              std::string::npos);
+    EXPECT_NE(fehler.find("usage: kw36-tool describe FILE"), std::string::npos);
+
+    // Plan outlives this platform: a creation refused at its first request
+    // gives back all that the plan holds.
+    p.memory.failAt(1);
+    Plan.AnlegenSpeicher(1, 1, 1);
+    p.memory.failAt(1);
+    Plan.AnlegenSpeKen(1, 1, 10, 1);
+    EXPECT_EQ(p.memory.liveBlocks, 0);
+}
+
+}  // namespace
