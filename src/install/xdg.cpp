@@ -50,6 +50,19 @@ std::string dateiEintrag(std::string_view name, std::string_view kommentar,
                     {"Terminal", "false"}});
 }
 
+// The help: kw36 shows its help file in its own help window.
+std::string hilfeEintrag(const Orte& orte) {
+    const std::string programm = orte.ziel + "/kw36";
+    return eintrag({{"Type", "Application"},
+                    {"Version", "1.5"},
+                    {"Name", "KW36 Hilfe"},
+                    {"Comment", "Die Hilfe zu KW36"},
+                    {"Exec", execArgument(programm) + " --hilfe"},
+                    {"TryExec", programm},
+                    {"Icon", "help-browser"},
+                    {"Terminal", "false"}});
+}
+
 constexpr std::string_view menue =
     "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
     " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
@@ -174,8 +187,7 @@ void pakop(Anzeige& anzeige, const Orte& orte) {
         const std::string anwendungen = orte.daten + "/applications/";
         const std::pair<std::string_view, std::string> eintraege[] = {
             {programmId, programmEintrag(orte)},
-            {"kw36-hilfe.desktop", dateiEintrag("KW36 Hilfe", "Die Hilfe zu KW36",
-                                                orte.ziel + "/kw36.hlp", "help-browser")},
+            {"kw36-hilfe.desktop", hilfeEintrag(orte)},
             {"kw36-liesmich.desktop", dateiEintrag("KW36 Liesmich", "Hinweise zu KW36",
                                                    orte.ziel + "/readme.txt", "text-x-generic")},
         };

@@ -204,14 +204,16 @@ TEST_F(XdgSchwererName, DesktopEntriesStartTheInstalledFiles) {
     EXPECT_EQ(programm["Icon"], welt.ziel + "/kw36.svg");
     EXPECT_EQ(programm["MimeType"], typ + ";");
 
-    const std::pair<const char*, const char*> dateien[] = {
-        {"kw36-hilfe.desktop", "/kw36.hlp"}, {"kw36-liesmich.desktop", "/readme.txt"}};
-    for (const auto& [id, datei] : dateien) {
-        auto eintrag = leseEintrag(anwendungen() + id);
-        EXPECT_EQ(eintrag["Type"], "Application") << id;
-        EXPECT_EQ(execArgumente(eintrag["Exec"]),
-                  (std::vector<std::string>{"xdg-open", welt.ziel + datei}));
-    }
+    // The help in kw36's own help window; the read-me with the desktop's opener.
+    auto hilfe = leseEintrag(anwendungen() + "kw36-hilfe.desktop");
+    EXPECT_EQ(hilfe["Type"], "Application");
+    EXPECT_EQ(execArgumente(hilfe["Exec"]),
+              (std::vector<std::string>{welt.ziel + "/kw36", "--hilfe"}));
+    EXPECT_EQ(hilfe["TryExec"], welt.ziel + "/kw36");
+    auto liesmich = leseEintrag(anwendungen() + "kw36-liesmich.desktop");
+    EXPECT_EQ(liesmich["Type"], "Application");
+    EXPECT_EQ(execArgumente(liesmich["Exec"]),
+              (std::vector<std::string>{"xdg-open", welt.ziel + "/readme.txt"}));
     // The association names the program's desktop entry.
     EXPECT_EQ(leseMimeapps(welt.konfig + "/mimeapps.list")["Default Applications"][typ],
               "kw36.desktop;");
