@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 
 #include "platform/qt/canvas.h"
 #include "platform/qt/text.h"
@@ -395,7 +396,9 @@ void QtWindows::destroy(WindowId w) {
     QWidget* q = widget(w);
     if (!q) return;
     q->hide();
-    if (w == mainWindow) QCoreApplication::exit(0);
+    // Only a loop that runs can end; an ended loop would refuse every
+    // later one, the modal dialogs' included.
+    if (w == mainWindow && QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 }  // namespace platform::qt
