@@ -15,7 +15,7 @@ bool passt(const karte& muster, const karte& k) {
     if (muster.kartenfarbe && muster.kartenfarbe != k.kartenfarbe) return false;
     if (muster.obentext && muster.obentext != k.obentext) return false;
     if (muster.untentext && muster.untentext != k.untentext) return false;
-    auto pfad = [](const std::uint8_t (&m)[5], const std::uint8_t (&f)[5]) {
+    auto pfad = [](const std::uint8_t(&m)[5], const std::uint8_t(&f)[5]) {
         return !m[0] || std::equal(m, m + 5, f);
     };
     return pfad(muster.viereckfarbe, k.viereckfarbe) && pfad(muster.dreieckfarbe, k.dreieckfarbe);
@@ -54,7 +54,7 @@ void Planer::stellensu(platform::WindowId haupt) {
     stellen(haupt);
     if (zielpos[0] <= xmax && zielpos[1] <= ymax) return;
     char text[120];
-    std::snprintf(text, sizeof text, "%s\n%s%d\n%s%d", "Die gesuchte Karte ist in", "Zeile  : ",
-                  zielpos[1] + 1, "Spalte : ", zielpos[0] + 1);
+    std::snprintf(text, sizeof text, "%s\n%s%d\n%s%d", "Die gesuchte Karte ist in",
+                  "Zeile  : ", zielpos[1] + 1, "Spalte : ", zielpos[0] + 1);
     platform::messageBox(haupt, text, "Suchen von Karten");
 }

@@ -18,4 +18,6 @@ bool zahlfeld(platform::Dialog& d, int id, int& wert) {
     return true;
 }
 
-void setzezahl(platform::Dialog& d, int id, int wert) { d.setText(id, std::to_string(wert)); }
+void setzezahl(platform::Dialog& d, int id, int wert) {
+    d.setText(id, std::to_string(wert));
+}

@@ -62,7 +62,9 @@ std::optional<int> number(const Token& t) {
     return n;
 }
 
-bool word(const Token& t, std::string_view w) { return !t.quoted && t.text == w; }
+bool word(const Token& t, std::string_view w) {
+    return !t.quoted && t.text == w;
+}
 
 std::optional<Control::Kind> controlKind(const Token& t) {
     static constexpr std::pair<std::string_view, Control::Kind> kinds[] = {
@@ -76,16 +78,11 @@ std::optional<Control::Kind> controlKind(const Token& t) {
 
 bool option(const Token& t, Control& c) {
     static constexpr std::pair<std::string_view, Control::Option> options[] = {
-        {"default", Control::defaultButton},
-        {"cancel", Control::cancelButton},
-        {"multiline", Control::multiline},
-        {"readonly", Control::readOnly},
-        {"ownerdraw", Control::ownerDraw},
-        {"editable", Control::editable},
-        {"group", Control::groupStart},
-        {"disabled", Control::disabled},
-        {"hidden", Control::hidden},
-        {"right", Control::right},
+        {"default", Control::defaultButton}, {"cancel", Control::cancelButton},
+        {"multiline", Control::multiline},   {"readonly", Control::readOnly},
+        {"ownerdraw", Control::ownerDraw},   {"editable", Control::editable},
+        {"group", Control::groupStart},      {"disabled", Control::disabled},
+        {"hidden", Control::hidden},         {"right", Control::right},
         {"centre", Control::centre}};
     for (auto [name, o] : options)
         if (word(t, name)) {
@@ -182,9 +179,11 @@ Resources::Resources(std::string_view text) {
             if (ok) {
                 auto& controls = dialogs_.back().controls;
                 if (c->kind == Control::radio) {
-                    const bool follows = !controls.empty() && controls.back().kind == Control::radio;
-                    c->radioGroup = follows && !c->has(Control::groupStart) ? controls.back().radioGroup
-                                                                         : ++radioGroups;
+                    const bool follows =
+                        !controls.empty() && controls.back().kind == Control::radio;
+                    c->radioGroup = follows && !c->has(Control::groupStart)
+                                        ? controls.back().radioGroup
+                                        : ++radioGroups;
                 }
                 controls.push_back(*c);
             }

@@ -11,10 +11,14 @@ std::string Planer::hilfedatei() const {
     return pfad;
 }
 
-void Planer::helpindex(platform::WindowId) { platform::help().index(hilfedatei()); }
+void Planer::helpindex(platform::WindowId) {
+    platform::help().index(hilfedatei());
+}
 
 void Planer::helpmenuever(platform::WindowId, int kontext) {
     platform::help().context(hilfedatei(), kontext);
 }
 
-void Planer::helpend(platform::WindowId) { platform::help().quit(hilfedatei()); }
+void Planer::helpend(platform::WindowId) {
+    platform::help().quit(hilfedatei());
+}

@@ -11,7 +11,7 @@ namespace {
 using Pos = std::array<int, 3>;
 
 class Position : public PlanFixture {
-protected:
+  protected:
     void SetUp() override {
         anlegen(8, 6, 3);
         Plan.Menuevor(platform::mainWindow);
@@ -53,8 +53,7 @@ TEST_F(Position, TheSearchGoesOnRowByRowAndSheetBySheetAndNeverWrapsRound) {
         gefunden.push_back(Plan.zielpos);
         EXPECT_TRUE(p.menus.enabled(1255));
     }
-    EXPECT_EQ(gefunden,
-              (std::vector<Pos>{{0, 0, 0}, {7, 0, 0}, {2, 1, 0}, {0, 0, 1}, {5, 5, 2}}));
+    EXPECT_EQ(gefunden, (std::vector<Pos>{{0, 0, 0}, {7, 0, 0}, {2, 1, 0}, {0, 0, 1}, {5, 5, 2}}));
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].text, "Keine Karte gefunden.");
     EXPECT_EQ(p.messages.shown[0].caption, "Suchen");
@@ -105,7 +104,9 @@ TEST_F(Position, TheCardFoundIsShownAndNamedWhenItCannotComeToTheTopLeft) {
     EXPECT_EQ(p.messages.shown[0].text, "Die gesuchte Karte ist in\nZeile  : 5\nSpalte : 8");
     EXPECT_EQ(p.messages.shown[0].caption, "Suchen von Karten");
     EXPECT_EQ(Plan.tafel.gibkzelle(7, 4, 2).zustand, 0) << "not selected";
-    auto lage = [&](platform::WindowId w, platform::Bar b) { return p.windows.scrolls[{w, b}].pos; };
+    auto lage = [&](platform::WindowId w, platform::Bar b) {
+        return p.windows.scrolls[{w, b}].pos;
+    };
     EXPECT_EQ(lage(platform::feld, platform::Bar::horizontal), 5);
     EXPECT_EQ(lage(platform::feld, platform::Bar::vertical), 3);
     EXPECT_EQ(lage(platform::blattscroll, platform::Bar::control), 2);

@@ -11,7 +11,7 @@ using scripted::OpenDialog;
 namespace {
 
 class Vorgaben : public PlanFixture {
-protected:
+  protected:
     ~Vorgaben() override { altdatei = 1; }
     // The dialog runs with the procedure; the script plays the user.
     int zeigen(const char* name, platform::DialogProcedure& proc,
@@ -147,7 +147,7 @@ TEST_F(Vorgaben, CataloguesThatDoNotFitAreReported) {
 }
 
 class Aendern : public Vorgaben {
-protected:
+  protected:
     void SetUp() override {
         Plan.init();
         ASSERT_GT(Plan.AnlegenSpeicher(3, 3, 1), 0);
@@ -218,7 +218,9 @@ TEST_F(Vorgaben, TheAboutBoxDrawsThreeCentredLinesAndCloses) {
     scripted::RecordingCanvas c;
     EXPECT_EQ(zeigen("dialog_7", proc,
                      [&](OpenDialog& d) {
-                         EXPECT_EQ(d.caption, "\xDC" "ber den Planer");
+                         EXPECT_EQ(d.caption,
+                                   "\xDC"
+                                   "ber den Planer");
                          d.paint(c);
                          d.press(2202);
                      }),

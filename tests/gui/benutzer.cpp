@@ -26,8 +26,14 @@ void Benutzer::schauen() {
     QTimer::singleShot(0, d, [this, i, d] { schritte_[i](*d); });
 }
 
-QWidget* Benutzer::fokus(QDialog& d) { return d.focusWidget() ? d.focusWidget() : &d; }
+QWidget* Benutzer::fokus(QDialog& d) {
+    return d.focusWidget() ? d.focusWidget() : &d;
+}
 
-void Benutzer::tippen(QDialog& d, const QString& text) { QTest::keyClicks(fokus(d), text); }
+void Benutzer::tippen(QDialog& d, const QString& text) {
+    QTest::keyClicks(fokus(d), text);
+}
 
-void Benutzer::taste(QDialog& d, Qt::Key k) { QTest::keyClick(fokus(d), k); }
+void Benutzer::taste(QDialog& d, Qt::Key k) {
+    QTest::keyClick(fokus(d), k);
+}

@@ -52,7 +52,7 @@ constexpr platform::Colour farben[] = {platform::rgb(255, 0, 0), platform::rgb(0
 
 // Fills every control and records what the user does.
 class Probe : public platform::DialogProcedure {
-public:
+  public:
     void init(Dialog& d) override {
         d.limitText(10, 5);
         for (const char* t : {"a", "b", "c"}) d.addItem(20, t);
@@ -99,7 +99,7 @@ public:
 };
 
 class Dialoge : public ::testing::Test {
-protected:
+  protected:
     Dialoge() : dialoge(plattform.windows, probe) {
         platform::Services s = platform::services();
         s.dialogs = &dialoge;

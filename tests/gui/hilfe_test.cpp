@@ -64,7 +64,8 @@ TEST(Hilfe, AMissingFileIsReported) {
         Benutzer::taste(d, Qt::Key_Return);
     }});
     hilfe.index("/nirgends/kw36.hlp");
-    EXPECT_EQ(text, QString::fromUtf8("Die Hilfedatei /nirgends/kw36.hlp kann nicht geöffnet werden!"));
+    EXPECT_EQ(text,
+              QString::fromUtf8("Die Hilfedatei /nirgends/kw36.hlp kann nicht geöffnet werden!"));
     EXPECT_EQ(hilfe.fenster(), nullptr);
 }
 

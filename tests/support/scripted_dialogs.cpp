@@ -12,9 +12,8 @@ using Kind = platform::Control::Kind;
 
 namespace {
 
-constexpr std::initializer_list<Kind> alle = {Kind::label, Kind::edit,  Kind::button,
-                                              Kind::check, Kind::radio, Kind::group,
-                                              Kind::list,  Kind::combo};
+constexpr std::initializer_list<Kind> alle = {Kind::label, Kind::edit,  Kind::button, Kind::check,
+                                              Kind::radio, Kind::group, Kind::list,   Kind::combo};
 constexpr std::initializer_list<Kind> knoepfe = {Kind::button, Kind::check, Kind::radio};
 constexpr std::initializer_list<Kind> listen = {Kind::list, Kind::combo};
 
@@ -143,14 +142,19 @@ void OpenDialog::chooseMenu(int id) {
     proc_.command(*this, id, platform::Notify::clicked);
 }
 
-void OpenDialog::paint(platform::Canvas& c) { proc_.paint(*this, c); }
+void OpenDialog::paint(platform::Canvas& c) {
+    proc_.paint(*this, c);
+}
 
 void OpenDialog::drawItem(int id, int index, platform::Canvas& c) {
     if (!control(id, "draw an item of", {Kind::list})) return;
     const int hoehe = proc_.measureItem(*this, id);
-    const platform::DrawItem item{
-        id, index, platform::DrawItem::whole, controls[id].selected == index,
-        {0, index * hoehe, 200, (index + 1) * hoehe}, c};
+    const platform::DrawItem item{id,
+                                  index,
+                                  platform::DrawItem::whole,
+                                  controls[id].selected == index,
+                                  {0, index * hoehe, 200, (index + 1) * hoehe},
+                                  c};
     proc_.drawItem(*this, item);
 }
 

@@ -22,7 +22,7 @@
 namespace scripted {
 
 class OpenDialog : public platform::Dialog {
-public:
+  public:
     OpenDialog(std::string resource, const platform::DialogResource* description,
                platform::WindowId window, platform::DialogProcedure& proc);
 
@@ -80,7 +80,7 @@ public:
     bool ended = false;
     int result = 0;
 
-private:
+  private:
     using Kinds = std::initializer_list<platform::Control::Kind>;
     // The state of control id, or nullptr (the test has failed) when the
     // description has no such control of one of the kinds; a user action
@@ -91,7 +91,7 @@ private:
 };
 
 class Dialogs : public platform::Dialogs {
-public:
+  public:
     using Script = std::function<void(OpenDialog&)>;
 
     // The next dialog to open must be this resource; the script plays the user.
@@ -114,7 +114,7 @@ public:
     // Where the descriptions come from: the program's own resources.
     const platform::Resources* resources = &platform::resources();
 
-private:
+  private:
     platform::WindowId next_ = 100000;
 };
 

@@ -27,26 +27,28 @@
 namespace platform::qt {
 namespace {
 
-std::string cp1252(const QString& s) { return codepage::fromUtf8(s.toStdString()); }
+std::string cp1252(const QString& s) {
+    return codepage::fromUtf8(s.toStdString());
+}
 
 class Dialogfenster;
 
 // The client area of a dialog: the controls lie on it, and the procedure
 // paints on it.
 class Innen : public QWidget {
-public:
+  public:
     Innen(Dialogfenster& d, QWidget* eltern) : QWidget(eltern), d_(d) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     Dialogfenster& d_;
 };
 
 // The items of an owner-drawn list, drawn and measured by the procedure.
 class Eintragzeichner : public QStyledItemDelegate {
-public:
+  public:
     Eintragzeichner(Dialogfenster& d, int id, int hoehe, QObject* eltern)
         : QStyledItemDelegate(eltern), d_(d), id_(id), hoehe_(hoehe) {}
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
@@ -54,14 +56,14 @@ public:
         return QSize(o.rect.width(), hoehe_);
     }
 
-private:
+  private:
     Dialogfenster& d_;
     int id_;
     int hoehe_;
 };
 
 class Dialogfenster : public QDialog, public Dialog {
-public:
+  public:
     Dialogfenster(const Resources& alle, const DialogResource& r, WindowId id,
                   DialogProcedure& proc, QWidget* eltern);
 
@@ -97,11 +99,11 @@ public:
     void redrawItem(int id, int index) override;
     void invalidate() override { innen_->update(); }
 
-protected:
+  protected:
     // Escape and the close box press the cancel button.
     void reject() override;
 
-private:
+  private:
     QWidget* bauen(const Control& c);
     void melden(int id, Notify n) {
         if (!programm_) proc_.command(*this, id, n);
@@ -159,7 +161,8 @@ Dialogfenster::Dialogfenster(const Resources& alle, const DialogResource& r, Win
     : QDialog(eltern), alle_(alle), res_(r), id_(id), proc_(proc), innen_(new Innen(*this, this)) {
     setWindowTitle(qtext(r.caption));
     const QFontMetrics fm(font());
-    bx_ = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+    bx_ = fm.horizontalAdvance(
+              QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
           52.0;
     by_ = fm.height();
     auto* aussen = new QVBoxLayout(this);
@@ -307,9 +310,11 @@ void Dialogfenster::setMenu(std::string_view resource) {
     if (menue_) delete menue_;
     menue_ = new QMenuBar(this);
     if (punkte) {
-        for (QMenu* m : menuefuellen(menue_, *punkte, [this](int id) { melden(id, Notify::clicked); }))
+        for (QMenu* m :
+             menuefuellen(menue_, *punkte, [this](int id) { melden(id, Notify::clicked); }))
             if (m->parent() == menue_)
-                QObject::connect(m, &QMenu::aboutToShow, this, [this] { proc_.menuOpening(*this); });
+                QObject::connect(m, &QMenu::aboutToShow, this,
+                                 [this] { proc_.menuOpening(*this); });
     }
     layout()->setMenuBar(menue_);
 }
@@ -408,7 +413,9 @@ void Dialogfenster::clearItems(int id) {
     programm_ = vorher;
 }
 
-void Dialogfenster::addItem(int id, std::string_view text) { insertItem(id, itemCount(id), text); }
+void Dialogfenster::addItem(int id, std::string_view text) {
+    insertItem(id, itemCount(id), text);
+}
 
 void Dialogfenster::insertItem(int id, int index, std::string_view text) {
     const bool vorher = programm_;

@@ -11,11 +11,11 @@
 namespace platform::qt {
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     explicit QtDialogs(QtWindows& w, const Resources& r = resources()) : windows_(w), res_(r) {}
     int run(WindowId owner, std::string_view resource, DialogProcedure& procedure) override;
 
-private:
+  private:
     QtWindows& windows_;
     const Resources& res_;
     WindowId naechster_ = 100000;  // the identifiers of the open dialogs

@@ -10,7 +10,9 @@
 namespace platform::qt {
 namespace {
 
-QString dateiname(std::string_view file) { return QString::fromUtf8(file.data(), file.size()); }
+QString dateiname(std::string_view file) {
+    return QString::fromUtf8(file.data(), file.size());
+}
 
 // The help file as it was asked for, or where an installation keeps it when
 // the program lies in a bin folder: its share/kw36 beside it.
@@ -31,15 +33,18 @@ void QtHilfe::context(std::string_view file, int number) {
     zeigen(dateiname(file), QString::number(number));
 }
 
-void QtHilfe::index(std::string_view file) { zeigen(dateiname(file), QStringLiteral("index")); }
+void QtHilfe::index(std::string_view file) {
+    zeigen(dateiname(file), QStringLiteral("index"));
+}
 
 void QtHilfe::helpOnHelp() {
-    const QString datei =
-        fenster_ ? fenster_->source().toLocalFile() : eigenedatei();
+    const QString datei = fenster_ ? fenster_->source().toLocalFile() : eigenedatei();
     zeigen(datei, QStringLiteral("hilfe"));
 }
 
-void QtHilfe::quit(std::string_view) { fenster_.reset(); }
+void QtHilfe::quit(std::string_view) {
+    fenster_.reset();
+}
 
 void QtHilfe::zeigen(const QString& datei, const QString& anker) {
     const QString gefunden = finden(datei);
