@@ -12,4 +12,7 @@ public:
     }
     // The card's colour is the entry selected at level ebene.
     bool farbindexgleich(const karte& k) const override { return k.kartenfarbe - 1 == mpos[ebene]; }
+
+private:
+    std::string_view dateitag() const override;
 };

@@ -11,4 +11,7 @@ public:
     }
     using FZelle::gibtiteldown;
     using FZelle::gibtitelup;
+
+private:
+    std::string_view dateitag() const override;
 };

@@ -1,11 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "board/karte.h"
 #include "marks/kennzeichen.h"
 #include "marks/nutzung.h"
 #include "titles/satzliste.h"
+
+class Leser;
+class Schreiber;
 
 // One text mark: its maxima and use counters, its title and description.
 struct Textsatz {
@@ -64,10 +68,23 @@ public:
     // The card carries the current text (gibpos() + 1).
     bool textindexgleich(const karte& k) const override;
 
+    // The section of the plan file (zelltext_datei.cpp): ktsp writes the
+    // tag of the catalogue and ktouusp the count and the texts with their
+    // maxima. ktla reads the section behind its tag into a catalogue of the
+    // size stored; ktlaa0 reads the older form, in which a stored maximum of
+    // 0 sets no limit. Both give 0, after their message, when the section is
+    // damaged or memory is short.
+    void ktsp(Schreiber& datei) const;
+    void ktouusp(Schreiber& datei) const;
+    int ktla(Leser& datei);
+    int ktlaa0(Leser& datei);
+
 protected:
     ZellText() : Satzliste(41) {}
 
 private:
+    virtual std::string_view dateitag() const = 0;
+    int ktlesen(Leser& datei, bool alt);
     Textsatz neuersatz(int) const override { return {}; }
     const char* ohnetitel() const override { return "++"; }
     const char* ohnetext() const override { return "++"; }
@@ -79,6 +96,9 @@ class ZellTexto : public ZellText {
 public:
     const char* gibrahmentitel() const override { return "TEXT OBEN"; }
     int textnummer(const karte& k) const override { return k.obentext; }
+
+private:
+    std::string_view dateitag() const override;
 };
 
 // The bottom texts of the cards.
@@ -86,4 +106,7 @@ class ZellTextu : public ZellText {
 public:
     const char* gibrahmentitel() const override { return "TEXT UNTEN"; }
     int textnummer(const karte& k) const override { return k.untentext; }
+
+private:
+    std::string_view dateitag() const override;
 };

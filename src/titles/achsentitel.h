@@ -4,6 +4,9 @@
 
 #include "titles/satzliste.h"
 
+class Leser;
+class Schreiber;
+
 // One column, row or sheet title: two title lines, a description, the size
 // of the column or row on screen and the highlight mark.
 struct Titelsatz {
@@ -57,6 +60,17 @@ protected:
     int groesse(int index) const;
     void setzgroesse(int index, int wert);
 
+    // The pieces of a title section of the plan file (achsentitel_datei.cpp):
+    // the two date kinds and the reserved word; then the count and the
+    // records, each with its size in the column and row lists. The readers
+    // give 0, after their message, when the section is damaged or memory is
+    // short.
+    void kopfsp(Schreiber& datei) const;
+    int kopfla(Leser& datei);
+    void saetzesp(Schreiber& datei, int erster, int anzahl) const;
+    // Creates the records read plus `extra` new ones.
+    int saetzela(Leser& datei, int extra);
+
 private:
     Titelsatz neuersatz(int index) const override;
 
@@ -73,6 +87,11 @@ public:
     TZelleX() : Achsentitel("SPALTE", 26, 100) {}
     int angabebreite(int index) const { return groesse(index); }
     void setzbreite(int index, int breite) { setzgroesse(index, breite); }
+
+    // The section of the plan file with records erster .. erster + anzahl - 1,
+    // and reading it with `extra` new records behind those read.
+    void tasp(Schreiber& datei, int erster, int anzahl) const;
+    int tala(Leser& datei, int extra);
 };
 
 // Row titles ("REIHE"); a new row is 55 pixels high.
@@ -81,6 +100,10 @@ public:
     TZelleY() : Achsentitel("REIHE", 26, 55) {}
     int angabehoehe(int index) const { return groesse(index); }
     void setzhoehe(int index, int hoehe) { setzgroesse(index, hoehe); }
+
+    // The section of the plan file, as for the columns.
+    void tasp(Schreiber& datei, int erster, int anzahl) const;
+    int tala(Leser& datei, int extra);
 };
 
 // Sheet titles ("BLATT") with the year of the date titles. Constructing one
@@ -91,6 +114,16 @@ public:
     int gibvorgabejahr() const { return vorgabejahr_; }
     void setzvorgabejahr(int jahr) { vorgabejahr_ = jahr; }
 
+    // The section of the plan file, with the year and the week settings of
+    // the week calculator wo; reading it sets wo. talaalt reads the older
+    // section without week settings: wo keeps its own with the year read.
+    void tasp(Schreiber& datei, int erster, int anzahl) const;
+    int tala(Leser& datei, int extra);
+    int talaalt(Leser& datei, int extra);
+
 private:
+    int lesen(Leser& datei, int extra, bool mitwochen);
+
+
     int vorgabejahr_ = 1971;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/dialog.h"
+#include "platform/files.h"
 #include "platform/memory.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -72,6 +73,27 @@ public:
 class NoDialogs : public Dialogs {
 public:
     int run(WindowId, std::string_view, DialogProcedure&) override { return -1; }
+};
+
+// Files on the local file system. Without windows the file dialogs cannot
+// be shown: they report that the user cancelled. Temporary files go to
+// $TMPDIR, else /tmp.
+class SystemFiles : public Files {
+public:
+    std::optional<ChosenFile> saveDialog(WindowId, std::span<const FileFilter>) override {
+        return std::nullopt;
+    }
+    std::optional<ChosenFile> openDialog(WindowId, std::span<const FileFilter>) override {
+        return std::nullopt;
+    }
+    // Only regular files are read, and only while they fit into the memory
+    // that could still be granted.
+    std::optional<std::vector<std::uint8_t>> read(const std::string& path) override;
+    // A link is followed: the file it names is replaced and the link stays.
+    // The new file keeps the old one's permissions.
+    FileResult write(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    std::string temporary(std::string_view prefix) override;
+    void remove(const std::string& path) override;
 };
 
 }  // namespace platform

@@ -48,12 +48,14 @@ Services& services() {
     static IniProfile profile;
     static NoWindows windows;
     static NoDialogs dialogs;
+    static SystemFiles files;
     static Services installed{.memory = &memory,
                               .messageBoxes = &messages,
                               .clock = &clock,
                               .profile = &profile,
                               .windows = &windows,
-                              .dialogs = &dialogs};
+                              .dialogs = &dialogs,
+                              .files = &files};
     return installed;
 }
 
