@@ -275,6 +275,8 @@ int Planer::ladenteil(Leser& datei, int& summe, int& ablagegelesen) {
             unbekannt(datei.owner());
             return 0;
         }
+        // A section read twice could make up the sum of one that is missing.
+        if (summe & a->summand) return 0;
         if (!a->lesen(*this, datei, {})) return 0;
         summe += a->summand;
         if (a->tag == abschnitt::ablage) ablagegelesen = 1;
