@@ -204,18 +204,18 @@ void masken(Planer& p) {
                        "[HOCHVOLT]\r\n\r\nHochvolt-Fahrzeug: nur Jens oder Ayse.\r\n"
                        "[PRUEFER]\r\n\r\nDen Pr\xFC"
                        "fer f\xFCr die Hauptuntersuchung anmelden."));
-    m.setztext(1, text("\r\n{TITLE(LI)}:%{TITLE(TU)}%{TITLE(TD)}%{TITLE(CC)}\r\n"
+    m.setztext(1, text("\r\n{TITLE(LI)}:{%TITLE(TU)%TITLE(TD)%TITLE(CC)}\r\n"
                        "[BEGIN]\r\n"
                        "{TITLE(CO)} {TITLE2(CO)}: {COUNT(**)} Auftr\xE4ge, {SUM(**,TD)} Std.\r\n"
                        "[END]\r\n"
                        "\r\n{FIRST(TU,MECH)}\r\n"
                        "[MECH]\r\n"
                        "\r\n{TITLE(TU)}: {COUNT(TU)} am Tag"));
-    m.setztext(2, text("\r\n{TITLE(CO)} {TITLE2(CO)}:%{TITLE(TD)}%{TITLE(TU)}\r\n"
+    m.setztext(2, text("\r\n{TITLE(CO)/TITLE2(CO)}:{%TITLE(TD)%TITLE(TU)}\r\n"
                        "[BEGIN]\r\n"
                        "{TITLE(LI)} in Woche {TITLE(PA)}: {COUNT(**)} Auftr\xE4ge, "
                        "{SUM(**,TD)} Std."));
-    m.setztext(3, text("\r\nWoche {TITLE(PA)}:%{TITLE(TD)}%{TITLE(TU)}%{TITLE(CC)}\r\n"
+    m.setztext(3, text("\r\nWoche {TITLE(PA)}:{%TITLE(TD)%TITLE(TU)%TITLE(CC)}\r\n"
                        "[BEGIN]\r\n"
                        "{TITLE(LI)}, {TITLE(CO)} in jeder Woche:"));
     m.setztext(4, text("[BEGIN]\r\n"
@@ -223,14 +223,14 @@ void masken(Planer& p) {
                        "{SUM(**,TD)} Std.\r\n"
                        "{FIRST(TU,MECH)}{FIRST(CC,STAND)}\r\n"
                        "[MECH]\r\n"
-                       "\r\n{TITLE(TU)}:%{COUNT(TU)} Auftr\xE4ge, {SUM(TU,TD)} Std.\r\n"
+                       "\r\n{TITLE(TU)}:{%COUNT(TU)} Auftr\xE4ge, {SUM(TU,TD)} Std.\r\n"
                        "[STAND]\r\n"
-                       "\r\n{TITLE(CC)}:%{COUNT(CC)}"));
+                       "\r\n{TITLE(CC)}:{%COUNT(CC)}"));
     m.setztext(5, text("[BEGIN]\r\n"
                        "Alle Wochen: {COUNT(**)} Auftr\xE4ge, {SUM(**,TD)} Std.\r\n"
                        "{FIRST(TD,ARBEIT)}\r\n"
                        "[ARBEIT]\r\n"
-                       "\r\n{TITLE(TD)}:%{COUNT(TD)}"));
+                       "\r\n{TITLE(TD)}:{%COUNT(TD)}"));
     m.setztitel(6, "Kosten");
     m.setztext(6, text("{TITLE(TD)}, {TITLE(TU)}: Arbeitswert {MUL(NUM(TD),68)} EUR"));
 }
