@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,18 +20,34 @@ public:
         if (f == contents.end()) return std::nullopt;
         return f->second;
     }
-    platform::FileResult write(const std::string& path,
-                               std::span<const std::uint8_t> bytes) override {
-        contents[path].assign(bytes.begin(), bytes.end());
-        return platform::FileResult::ok;
+    std::unique_ptr<platform::OutputFile> create(const std::string& path) override {
+        return std::make_unique<Neu>(contents[path]);
     }
     std::map<std::string, std::vector<std::uint8_t>> contents;
+
+private:
+    class Neu : public platform::OutputFile {
+    public:
+        explicit Neu(std::vector<std::uint8_t>& ziel) : ziel_(ziel) {}
+        bool write(std::span<const std::uint8_t> bytes) override {
+            bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+            return true;
+        }
+        platform::FileResult commit() override {
+            ziel_ = std::move(bytes_);
+            return platform::FileResult::ok;
+        }
+
+    private:
+        std::vector<std::uint8_t>& ziel_;
+        std::vector<std::uint8_t> bytes_;
+    };
 };
 
 class Silent : public platform::MessageBoxes {
 public:
-    platform::Answer show(platform::WindowId, std::string_view, std::string_view,
-                          platform::Buttons, platform::Icon) override {
+    platform::Answer show(platform::WindowId, std::string_view, std::string_view, platform::Buttons,
+                          platform::Icon) override {
         return platform::Answer::ok;
     }
 };

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "board/ablage.h"
 #include "plan/datei.h"
 
@@ -14,8 +12,7 @@ void ABZelle::tafsp(Schreiber& datei) const {
     datei.b16(gibanzrei());
     datei.b16(letztepos_);
     datei.b16(loauto_);
-    for (int i = 0; i <= letztepos_; ++i)
-        std::memcpy(datei.platz(kartenbytes), platz(i).gespeichert().data(), kartenbytes);
+    for (int i = 0; i <= letztepos_; ++i) platz(i).speichern(datei.platz(kartenbytes));
 }
 
 int ABZelle::tafla(Leser& datei) {
@@ -30,10 +27,6 @@ int ABZelle::tafla(Leser& datei) {
     if (gibanzrei() != plaetze) return datei.speicherfehler();
     grund();
     setzliste(letzte, autom);
-    for (int i = 0; i <= letzte; ++i, p += kartenbytes) {
-        karte::Stored s;
-        std::memcpy(s.data(), p, kartenbytes);
-        platz(i) = karte::ausGespeichert(s);
-    }
+    for (int i = 0; i <= letzte; ++i, p += kartenbytes) platz(i) = karte::laden(p);
     return 1;
 }

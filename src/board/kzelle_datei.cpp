@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "board/kzelle.h"
 #include "plan/datei.h"
 
@@ -18,9 +16,9 @@ void KZelle::tafsp(Schreiber& datei, int nx, int ny, int nz) const {
     datei.b16(nz);
     for (int z = 0; z < nz; ++z)
         for (int y = 0; y < ny; ++y) {
+            const karte* zeile = &gibkzelle(0, y, z);  // a row is one block
             std::uint8_t* p = datei.platz(static_cast<std::size_t>(nx) * kartenbytes);
-            for (int x = 0; x < nx; ++x, p += kartenbytes)
-                std::memcpy(p, gibkzelle(x, y, z).gespeichert().data(), kartenbytes);
+            for (int x = 0; x < nx; ++x, p += kartenbytes) zeile[x].speichern(p);
         }
 }
 
@@ -33,16 +31,13 @@ int KZelle::tafla(Leser& datei, int dx, int dy, int dz) {
     if (zeile * ny * nz > datei.rest()) return datei.fehler();
 
     if (!neu(nx + dx, ny + dy, nz + dz)) return datei.speicherfehler();
-    grund();
+    if (dx || dy || dz) grund();  // the cells read are all written below
     for (int z = 0; z < nz; ++z)
         for (int y = 0; y < ny; ++y) {
             const std::uint8_t* p = nullptr;
             datei.bytes(zeile, p);
-            for (int x = 0; x < nx; ++x, p += kartenbytes) {
-                karte::Stored s;
-                std::memcpy(s.data(), p, kartenbytes);
-                gibkzelle(x, y, z) = karte::ausGespeichert(s);
-            }
+            karte* karten = &gibkzelle(0, y, z);  // a row is one block
+            for (int x = 0; x < nx; ++x, p += kartenbytes) karten[x] = karte::laden(p);
         }
     return 1;
 }

@@ -11,6 +11,8 @@ namespace {
 
 // The longest text a 16-bit length can hold with its NUL.
 constexpr std::size_t laengstertext = 32766;
+// What a writer holds before it passes it on to its file.
+constexpr std::size_t block = 1 << 16;
 
 }  // namespace
 
@@ -34,9 +36,21 @@ void Schreiber::b32(std::int32_t v) {
 }
 
 std::uint8_t* Schreiber::platz(std::size_t n) {
+    if (datei_ && bytes_.size() + n > block) weiter();
     const std::size_t alt = bytes_.size();
     bytes_.resize(alt + n);
     return bytes_.data() + alt;
+}
+
+void Schreiber::weiter() {
+    if (bytes_.empty()) return;
+    geschrieben_ = datei_->write(bytes_) && geschrieben_;
+    bytes_.clear();
+}
+
+bool Schreiber::ende() {
+    if (datei_) weiter();
+    return geschrieben_;
 }
 
 void Schreiber::titel(const Titelfeld& feld) {

@@ -12,6 +12,7 @@
 
 #include "board/nnzelle.h"
 #include "marks/nutzung.h"
+#include "platform/files.h"
 #include "platform/window.h"
 #include "titles/tzelle.h"
 
@@ -38,9 +39,12 @@ inline constexpr std::string_view ablage = "@QZKAB1.00";
 inline constexpr std::string_view ende = "@QZPLA1.04";
 }  // namespace abschnitt
 
+// Writes into memory (bytes), or passes its bytes on to a file in blocks.
 class Schreiber {
-  public:
-    void reserve(std::size_t n) { bytes_.reserve(n); }
+public:
+    Schreiber() = default;
+    explicit Schreiber(platform::OutputFile& datei) : datei_(&datei) {}
+
     void tag(std::string_view t);
     void b8(std::uint8_t v) { bytes_.push_back(v); }
     // The low 16 bits of v.
@@ -56,10 +60,17 @@ class Schreiber {
     // The five maxima of a mark entry (14 bytes).
     void maxima(const Nutzung& n);
 
+    // What was written, when it went into memory.
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    // Passes the rest on to the file; false when any write to it failed.
+    bool ende();
 
-  private:
+private:
+    void weiter();
+
     std::vector<std::uint8_t> bytes_;
+    platform::OutputFile* datei_ = nullptr;
+    bool geschrieben_ = true;
 };
 
 // Every read that finds the file cut off, and every count or value that the
@@ -67,7 +78,7 @@ class Schreiber {
 // "Datei typenfehler") for the section being read, once, and gives false. A
 // text whose block cannot be obtained shows "Speicher zu klein!".
 class Leser {
-  public:
+public:
     Leser(std::span<const std::uint8_t> bytes, platform::WindowId owner)
         : bytes_(bytes), owner_(owner) {}
 
@@ -100,7 +111,7 @@ class Leser {
     // "Speicher zu klein!"; false.
     bool speicherfehler() const;
 
-  private:
+private:
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
     platform::WindowId owner_;

@@ -63,9 +63,9 @@ long Planer::AnlegenSpeKen(int oben, int unten, int masken, int ablageplaetze) {
     };
     freigeben();
     kenangelegt = 0;
-    const long teile[] = {texteoben.neu(oben),    texteunten.neu(unten),
-                          kartenfarben.neu(),     dreieckfarben.neu(),
-                          viereckfarben.neu(),    maskenkatalog.neu(masken),
+    const long teile[] = {texteoben.neu(oben),      texteunten.neu(unten),
+                          kartenfarben.neu(),       dreieckfarben.neu(),
+                          viereckfarben.neu(),      maskenkatalog.neu(masken),
                           ablage.neu(ablageplaetze)};
     for (long t : teile) {
         if (t == 0) {
@@ -107,7 +107,8 @@ void Planer::neuzaehlen(int bereich, int x0, int x1, int y0, int y1, int z0, int
     for (Kennzeichen* k : kennzeichen()) k->loeschzaehler(bereich);
     for (int z = z0; z < z1; ++z)
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) setzsammler(tafel.gibkzelle(x, y, z), bereich);
+            for (int x = x0; x < x1; ++x)
+                if (const karte& k = tafel.gibkzelle(x, y, z); k.aktiv()) setzsammler(k, bereich);
 }
 
 void Planer::gesamtsetzen() {
@@ -174,7 +175,10 @@ int Planer::setzfeld(platform::WindowId window, int x, int y, int z) {
     char text[600];
     std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d %s %s %s %s %s %s %s",
                   "Karte oder Inhalt k\xF6nnen nicht in das Feld Blatt", z + 1, y + 1, x + 1,
-                  "\n\xFC" "bertragen  werden!", "\nMaximum \xFC" "berschritten bei:",
+                  "\n\xFC"
+                  "bertragen  werden!",
+                  "\nMaximum \xFC"
+                  "berschritten bei:",
                   teile[0].c_str(), teile[1].c_str(), teile[2].c_str(), teile[3].c_str(),
                   teile[4].c_str());
     platform::messageBox(window, text, "Maximumfehler!");
@@ -189,8 +193,7 @@ void Planer::nameholen() {
 }
 
 void Planer::ausgabename(platform::WindowId window) const {
-    platform::windows().setCaption(window,
-                                   " KW36   Datei: " + codepage::fromUtf8(planpfad));
+    platform::windows().setCaption(window, " KW36   Datei: " + codepage::fromUtf8(planpfad));
 }
 
 void Planer::randholen() {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -142,30 +144,35 @@ bool stimmig(const Planer& p, Leser& d) {
 
 // The titles and cards of the first nx columns, ny rows and nz sheets.
 void rastersp(const Planer& p, Schreiber& d, int nx, int ny, int nz) {
-    d.reserve(static_cast<std::size_t>(nx) * ny * nz * sizeof(karte::Stored) + 65536);
     p.spalten.tasp(d, 0, nx);
     p.zeilen.tasp(d, 0, ny);
     p.blaetter.tasp(d, 0, nz);
     p.tafel.tafsp(d, nx, ny, nz);
 }
 
-// Puts the bytes into the file; false after the message.
-bool schreiben(platform::WindowId window, const std::string& pfad, const Schreiber& d) {
-    // The wait cursor belongs here, while the file is written (cursor service).
-    const platform::FileResult r = platform::files().write(pfad, d.bytes());
-    if (r == platform::FileResult::ok) return true;
+// Writes the file through inhalt, all or nothing; false after the message.
+bool speichern(platform::WindowId window, const std::string& pfad,
+               const std::function<void(Schreiber&)>& inhalt) {
     const std::string name = codepage::fromUtf8(pfad);
+    std::unique_ptr<platform::OutputFile> datei = platform::files().create(pfad);
+    platform::FileResult r = platform::FileResult::notCreated;
+    if (datei) {
+        // The wait cursor belongs here, while the file is written (cursor service).
+        Schreiber d(*datei);
+        inhalt(d);
+        r = d.ende() ? datei->commit() : platform::FileResult::notWritten;
+    }
     if (r == platform::FileResult::notCreated)
         platform::messageBox(window,
                              "Die Datei " + name +
                                  " kann nicht ge\xF6"
                                  "ffnet werden!",
                              "DATEI OPENFEHLER");
-    else
+    else if (r == platform::FileResult::notWritten)
         platform::messageBox(window,
                              "Die Datei " + name + " kann nicht vollst\xE4ndig geschrieben werden!",
                              "DATEI SCHREIBFEHLER");
-    return false;
+    return r == platform::FileResult::ok;
 }
 
 // The contents of the file; nothing after the message.
@@ -233,17 +240,18 @@ int Planer::nurspeichern(platform::WindowId window) {
 }
 
 int Planer::allesspeichern(platform::WindowId window, const std::string& pfad) {
-    Schreiber d;
-    rastersp(*this, d, tafel.gibanzx(), tafel.gibanzy(), tafel.gibanzz());
-    texteoben.ktsp(d);
-    texteunten.ktsp(d);
-    kartenfarben.kfsp(d);
-    dreieckfarben.kfsp(d);
-    viereckfarben.kfsp(d);
-    maskenkatalog.massp(d);
-    ablage.tafsp(d);
-    endsp(d);
-    if (!schreiben(window, pfad, d)) return 0;
+    const bool gespeichert = speichern(window, pfad, [this](Schreiber& d) {
+        rastersp(*this, d, tafel.gibanzx(), tafel.gibanzy(), tafel.gibanzz());
+        texteoben.ktsp(d);
+        texteunten.ktsp(d);
+        kartenfarben.kfsp(d);
+        dreieckfarben.kfsp(d);
+        viereckfarben.kfsp(d);
+        maskenkatalog.massp(d);
+        ablage.tafsp(d);
+        endsp(d);
+    });
+    if (!gespeichert) return 0;
     altdatei = 1;
     return 1;
 }
@@ -286,11 +294,14 @@ int Planer::ladenteil(Leser& datei, int& summe, int& ablagegelesen) {
 
 int Planer::planerspeichern(platform::WindowId window, const std::string& pfad, int nx, int ny,
                             int nz) {
-    Schreiber d;
-    rastersp(*this, d, std::clamp(nx, 0, tafel.gibanzx()), std::clamp(ny, 0, tafel.gibanzy()),
-             std::clamp(nz, 0, tafel.gibanzz()));
-    endsp(d);
-    return schreiben(window, pfad, d) ? 0 : 1;
+    nx = std::clamp(nx, 0, tafel.gibanzx());
+    ny = std::clamp(ny, 0, tafel.gibanzy());
+    nz = std::clamp(nz, 0, tafel.gibanzz());
+    const bool gespeichert = speichern(window, pfad, [&](Schreiber& d) {
+        rastersp(*this, d, nx, ny, nz);
+        endsp(d);
+    });
+    return gespeichert ? 0 : 1;
 }
 
 int Planer::planerladen(platform::WindowId window, const std::string& pfad, int dx, int dy,

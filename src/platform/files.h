@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,10 +32,21 @@ enum class FileResult {
     notWritten,  // it could not be written completely (the disk is full)
 };
 
+// A new file being written beside the one it is to replace. Going without
+// commit, it is removed and the old file stays as it was.
+class OutputFile {
+public:
+    virtual ~OutputFile() = default;
+    // Appends the bytes; false once a write failed (the disk is full).
+    virtual bool write(std::span<const std::uint8_t> bytes) = 0;
+    // Puts every byte on the disk and the new file in the old one's place.
+    virtual FileResult commit() = 0;
+};
+
 // Plan files, the file dialogs and temporary files. Paths and file names are
 // in the encoding of the file system (UTF-8).
 class Files {
-  public:
+public:
     virtual ~Files() = default;
 
     // The save dialog, owned by owner: the filters with the first one
@@ -48,10 +60,10 @@ class Files {
 
     // The whole contents of a file; nothing when it cannot be opened or read.
     virtual std::optional<std::vector<std::uint8_t>> read(const std::string& path) = 0;
-    // Makes bytes the contents of the file, all or nothing: the bytes go to a
-    // new file beside it, which replaces the old one only once every byte
-    // is on the disk. On failure the old file is as it was.
-    virtual FileResult write(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+    // Starts the new contents of the file, which replace the old ones, all
+    // or nothing, when they are committed. Nothing when the new file cannot
+    // be made (FileResult::notCreated).
+    virtual std::unique_ptr<OutputFile> create(const std::string& path) = 0;
 
     // Creates a new empty file, readable only by this user, whose name
     // begins with prefix, in the folder for temporary files; its path, or ""

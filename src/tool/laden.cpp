@@ -9,7 +9,7 @@ namespace {
 
 // The program's messages on standard error, counted.
 class Meldungen : public platform::StderrMessages {
-  public:
+public:
     platform::Answer show(platform::WindowId owner, std::string_view text, std::string_view caption,
                           platform::Buttons buttons, platform::Icon icon) override {
         ++gezeigt;

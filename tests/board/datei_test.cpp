@@ -23,7 +23,7 @@ karte karteAus(int farbe, int vier, int drei, int oben, int unten) {
 }
 
 class BoardFileTest : public ::testing::Test {
-  protected:
+protected:
     void expectDamaged(const char* tag) {
         ASSERT_EQ(p.messages.shown.size(), 1u);
         EXPECT_EQ(p.messages.shown[0].text,

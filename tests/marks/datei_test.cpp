@@ -18,7 +18,7 @@ namespace {
 using scripted::Bytes;
 
 class MarkFileTest : public ::testing::Test {
-  protected:
+protected:
     void expectMessage(const std::string& text, const std::string& caption) {
         ASSERT_EQ(p.messages.shown.size(), 1u);
         EXPECT_EQ(p.messages.shown[0].text, text);

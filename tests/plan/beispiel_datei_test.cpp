@@ -12,7 +12,7 @@
 namespace {
 
 class BeispielTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         plan.laden(platform::mainWindow, KW36_BEISPIEL, "werkstatt.pla");
         ASSERT_TRUE(plan.AbfrageAngelegt());

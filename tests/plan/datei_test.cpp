@@ -299,7 +299,7 @@ Abschnitte mit(Abschnitte a, const std::string& tag, Bytes neu) {
 }
 
 class PlanFileTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         plan.loeschsperrezeigen = [this](bool gesperrt) { gesperrtGezeigt.push_back(gesperrt); };
         plan.fensterneu = [this](platform::WindowId w) { neuangeordnet.push_back(w); };

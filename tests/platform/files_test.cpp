@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SystemFilesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string vorlage = (fs::temp_directory_path() / "kw36-files-XXXXXX").string();
         ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
@@ -42,7 +42,17 @@ class SystemFilesTest : public ::testing::Test {
         std::sort(n.begin(), n.end());
         return n;
     }
-    static std::vector<std::uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }
+    // Writes the text as the new contents of the file.
+    platform::FileResult write(const std::string& pfad, const std::string& text) {
+        return schreiben(files, pfad, std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+    static platform::FileResult schreiben(platform::Files& f, const std::string& pfad,
+                                          const std::vector<std::uint8_t>& bytes) {
+        std::unique_ptr<platform::OutputFile> neu = f.create(pfad);
+        if (!neu) return platform::FileResult::notCreated;
+        neu->write(bytes);
+        return neu->commit();
+    }
 
     fs::path folder;
     platform::SystemFiles files;
@@ -51,7 +61,7 @@ class SystemFilesTest : public ::testing::Test {
 TEST_F(SystemFilesTest, WriteReplacesTheFileAndKeepsItsPermissions) {
     const std::string pfad = put("plan.pla", "alt");
     fs::permissions(pfad, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(files.write(pfad, bytes("neuer Inhalt")), platform::FileResult::ok);
+    EXPECT_EQ(write(pfad, "neuer Inhalt"), platform::FileResult::ok);
     EXPECT_EQ(get("plan.pla"), "neuer Inhalt");
     EXPECT_EQ(names(), std::vector<std::string>{"plan.pla"});
     EXPECT_EQ(fs::status(pfad).permissions(),
@@ -61,7 +71,7 @@ TEST_F(SystemFilesTest, WriteReplacesTheFileAndKeepsItsPermissions) {
 TEST_F(SystemFilesTest, ANewFileGetsTheUsualPermissions) {
     const mode_t mask = ::umask(022);
     const std::string pfad = (folder / "neu.pla").string();
-    EXPECT_EQ(files.write(pfad, bytes("x")), platform::FileResult::ok);
+    EXPECT_EQ(write(pfad, "x"), platform::FileResult::ok);
     ::umask(mask);
     struct stat st {};
     ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
@@ -71,7 +81,7 @@ TEST_F(SystemFilesTest, ANewFileGetsTheUsualPermissions) {
 TEST_F(SystemFilesTest, ALinkStaysALinkToTheNewContents) {
     const std::string ziel = put("ziel.pla", "alt");
     fs::create_symlink(ziel, folder / "link.pla");
-    EXPECT_EQ(files.write((folder / "link.pla").string(), bytes("neu")), platform::FileResult::ok);
+    EXPECT_EQ(write((folder / "link.pla").string(), "neu"), platform::FileResult::ok);
     EXPECT_TRUE(fs::is_symlink(folder / "link.pla"));
     EXPECT_EQ(get("ziel.pla"), "neu");
 }
@@ -80,16 +90,27 @@ TEST_F(SystemFilesTest, ALinkStaysALinkToTheNewContents) {
 // cannot exist: its name is taken by a regular file.
 TEST_F(SystemFilesTest, AFolderThatCannotHoldTheFileIsReported) {
     put("datei", "");
-    EXPECT_EQ(files.write((folder / "datei" / "plan.pla").string(), bytes("x")),
+    EXPECT_EQ(write((folder / "datei" / "plan.pla").string(), "x"),
               platform::FileResult::notCreated);
     fs::create_directory(folder / "ordner");
-    EXPECT_EQ(files.write((folder / "ordner").string(), bytes("x")),
-              platform::FileResult::notCreated);
+    EXPECT_EQ(write((folder / "ordner").string(), "x"), platform::FileResult::notCreated);
     EXPECT_EQ(names(), (std::vector<std::string>{"datei", "ordner"}));
 }
 
 // A full disk, made by a file size limit in a child process: the write
 // fails, the old file stays whole and nothing is left beside it.
+TEST_F(SystemFilesTest, ANewFileNotCommittedLeavesNothing) {
+    const std::string pfad = put("plan.pla", "alt");
+    {
+        std::unique_ptr<platform::OutputFile> neu = files.create(pfad);
+        ASSERT_TRUE(neu);
+        EXPECT_TRUE(neu->write(std::vector<std::uint8_t>(10, 'x')));
+        EXPECT_EQ(names().size(), 2u);
+    }
+    EXPECT_EQ(get("plan.pla"), "alt");
+    EXPECT_EQ(names(), std::vector<std::string>{"plan.pla"});
+}
+
 TEST_F(SystemFilesTest, AShortWriteKeepsTheOldFile) {
     const std::string pfad = put("plan.pla", "der alte Plan");
     const pid_t kind = ::fork();
@@ -99,7 +120,7 @@ TEST_F(SystemFilesTest, AShortWriteKeepsTheOldFile) {
         rlimit grenze{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &grenze);
         platform::SystemFiles f;
-        const auto r = f.write(pfad, std::vector<std::uint8_t>(100000, 'x'));
+        const auto r = schreiben(f, pfad, std::vector<std::uint8_t>(100000, 'x'));
         ::_exit(r == platform::FileResult::notWritten ? 0 : 1);
     }
     int status = 0;

@@ -96,9 +96,21 @@ std::optional<platform::ChosenFile> Files::openDialog(platform::WindowId,
     return nextAnswer(openAnswers, "open");
 }
 
-platform::FileResult Files::write(const std::string& path, std::span<const std::uint8_t> bytes) {
-    if (failWrite) return *failWrite;
-    return SystemFiles::write(path, bytes);
+namespace {
+
+// A new file whose bytes never reach the disk.
+class Refused : public platform::OutputFile {
+public:
+    bool write(std::span<const std::uint8_t>) override { return false; }
+    platform::FileResult commit() override { return platform::FileResult::notWritten; }
+};
+
+}  // namespace
+
+std::unique_ptr<platform::OutputFile> Files::create(const std::string& path) {
+    if (failWrite == platform::FileResult::notCreated) return nullptr;
+    if (failWrite == platform::FileResult::notWritten) return std::make_unique<Refused>();
+    return SystemFiles::create(path);
 }
 
 std::string Files::temporary(std::string_view prefix) {

@@ -139,8 +139,7 @@ public:
         platform::WindowId owner, std::span<const platform::FileFilter> filters) override;
     std::optional<platform::ChosenFile> openDialog(
         platform::WindowId owner, std::span<const platform::FileFilter> filters) override;
-    platform::FileResult write(const std::string& path,
-                               std::span<const std::uint8_t> bytes) override;
+    std::unique_ptr<platform::OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
 
     // A file of the folder: its path, and putting bytes into it or reading them.
@@ -153,7 +152,8 @@ public:
     std::deque<std::optional<platform::ChosenFile>> saveAnswers, openAnswers;
     // The type lists the dialogs were shown with.
     std::vector<std::vector<platform::FileFilter>> filtersShown;
-    // When set, every write fails this way and the disk stays as it is.
+    // When set, every new file fails this way (notCreated: at once,
+    // notWritten: while its bytes are written) and the disk stays as it is.
     std::optional<platform::FileResult> failWrite;
     int temporaries = 0;
 };

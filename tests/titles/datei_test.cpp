@@ -14,7 +14,7 @@ namespace {
 using scripted::Bytes;
 
 class TitleFileTest : public ::testing::Test {
-  protected:
+protected:
     scripted::Platform p;
     TZelleX spalten;
     TZelleY zeilen;

@@ -26,7 +26,7 @@ std::string lesen(const std::string& pfad) {
 }
 
 class ToolTest : public ::testing::Test {
-  protected:
+protected:
     // Runs kw36-tool with the arguments; its output goes through files.
     Lauf tool(std::vector<std::string> args) {
         const std::string out = p.files.path("stdout"), err = p.files.path("stderr");

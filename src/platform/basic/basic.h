@@ -91,7 +91,7 @@ public:
     std::optional<std::vector<std::uint8_t>> read(const std::string& path) override;
     // A link is followed: the file it names is replaced and the link stays.
     // The new file keeps the old one's permissions.
-    FileResult write(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    std::unique_ptr<OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
     void remove(const std::string& path) override;
 };

@@ -11,7 +11,7 @@ namespace {
 
 // Closes a descriptor when it goes.
 class Descriptor {
-  public:
+public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -28,7 +28,7 @@ class Descriptor {
         return ::close(fd) == 0;
     }
 
-  private:
+private:
     int fd_;
 };
 
@@ -57,6 +57,35 @@ void syncFolder(const std::filesystem::path& folder) {
     if (d) ::fsync(d.get());
 }
 
+// The new file under a temporary name; commit renames it over the target.
+class NewFile : public OutputFile {
+public:
+    NewFile(int fd, std::string temp, std::filesystem::path target)
+        : fd_(fd), temp_(std::move(temp)), target_(std::move(target)) {}
+    ~NewFile() override {
+        if (!committed_) ::unlink(temp_.c_str());
+    }
+    bool write(std::span<const std::uint8_t> bytes) override {
+        written_ = written_ && writeAll(fd_.get(), bytes);
+        return written_;
+    }
+    FileResult commit() override {
+        const bool synced = written_ && ::fsync(fd_.get()) == 0;
+        if (!fd_.close() || !synced) return FileResult::notWritten;
+        if (::rename(temp_.c_str(), target_.c_str()) != 0) return FileResult::notCreated;
+        committed_ = true;
+        syncFolder(target_.parent_path());
+        return FileResult::ok;
+    }
+
+private:
+    Descriptor fd_;
+    std::string temp_;
+    std::filesystem::path target_;
+    bool written_ = true;
+    bool committed_ = false;
+};
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> SystemFiles::read(const std::string& path) {
@@ -76,30 +105,19 @@ std::optional<std::vector<std::uint8_t>> SystemFiles::read(const std::string& pa
     return bytes;
 }
 
-FileResult SystemFiles::write(const std::string& path, std::span<const std::uint8_t> bytes) {
+std::unique_ptr<OutputFile> SystemFiles::create(const std::string& path) {
     std::filesystem::path target = path;
     std::error_code ec;
     if (std::filesystem::is_symlink(target, ec)) {
         std::filesystem::path linked = std::filesystem::canonical(target, ec);
         if (!ec) target = linked;
     }
-    if (std::filesystem::is_directory(target, ec)) return FileResult::notCreated;
-
+    if (std::filesystem::is_directory(target, ec)) return nullptr;
     std::string temp = target.string() + ".XXXXXX";
-    Descriptor d(::mkstemp(temp.data()));
-    if (!d) return FileResult::notCreated;
-    ::fchmod(d.get(), permissions(target));
-    const bool written = writeAll(d.get(), bytes) && ::fsync(d.get()) == 0;
-    if (!d.close() || !written) {
-        ::unlink(temp.c_str());
-        return FileResult::notWritten;
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return FileResult::notCreated;
-    }
-    syncFolder(target.parent_path());
-    return FileResult::ok;
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return nullptr;
+    ::fchmod(fd, permissions(target));
+    return std::make_unique<NewFile>(fd, std::move(temp), std::move(target));
 }
 
 std::string SystemFiles::temporary(std::string_view prefix) {
