@@ -162,11 +162,9 @@ bool speichern(platform::WindowId window, const std::string& pfad,
         inhalt(d);
         r = d.ende() ? datei->commit() : platform::FileResult::notWritten;
     }
+    // "\366" is the code page's o umlaut.
     if (r == platform::FileResult::notCreated)
-        platform::messageBox(window,
-                             "Die Datei " + name +
-                                 " kann nicht ge\xF6"
-                                 "ffnet werden!",
+        platform::messageBox(window, "Die Datei " + name + " kann nicht ge\366ffnet werden!",
                              "DATEI OPENFEHLER");
     else if (r == platform::FileResult::notWritten)
         platform::messageBox(window,

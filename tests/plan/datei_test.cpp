@@ -561,9 +561,8 @@ TEST_F(PlanFileTest, AFailedSaveKeepsTheOldFileAndTheChangedFlag) {
         platform::FileResult fehler;
         std::string meldung;
     } faelle[] = {
-        {platform::FileResult::notCreated, "DATEI OPENFEHLER: Die Datei " + pfad +
-                                               " kann nicht ge\xF6"
-                                               "ffnet werden!"},
+        {platform::FileResult::notCreated,
+         "DATEI OPENFEHLER: Die Datei " + pfad + " kann nicht ge\366ffnet werden!"},
         {platform::FileResult::notWritten, "DATEI SCHREIBFEHLER: Die Datei " + pfad +
                                                " kann nicht vollst\xE4ndig geschrieben werden!"},
     };
@@ -586,8 +585,7 @@ TEST_F(PlanFileTest, AFolderThatRefusesTheFileIsReported) {
     altdatei = 0;
     EXPECT_EQ(plan.allesspeichern(platform::feld, pfad), 0);
     EXPECT_EQ(meldungen(), std::vector<std::string>{"DATEI OPENFEHLER: Die Datei " + pfad +
-                                                    " kann nicht ge\xF6"
-                                                    "ffnet werden!"});
+                                                    " kann nicht ge\366ffnet werden!"});
     EXPECT_EQ(p.messages.shown[0].owner, platform::feld);
     EXPECT_EQ(altdatei, 0);
 
