@@ -63,9 +63,9 @@ long Planer::AnlegenSpeKen(int oben, int unten, int masken, int ablageplaetze) {
     };
     freigeben();
     kenangelegt = 0;
-    const long teile[] = {texteoben.neu(oben),      texteunten.neu(unten),
-                          kartenfarben.neu(),       dreieckfarben.neu(),
-                          viereckfarben.neu(),      maskenkatalog.neu(masken),
+    const long teile[] = {texteoben.neu(oben),    texteunten.neu(unten),
+                          kartenfarben.neu(),     dreieckfarben.neu(),
+                          viereckfarben.neu(),    maskenkatalog.neu(masken),
                           ablage.neu(ablageplaetze)};
     for (long t : teile) {
         if (t == 0) {
@@ -175,10 +175,7 @@ int Planer::setzfeld(platform::WindowId window, int x, int y, int z) {
     char text[600];
     std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d %s %s %s %s %s %s %s",
                   "Karte oder Inhalt k\xF6nnen nicht in das Feld Blatt", z + 1, y + 1, x + 1,
-                  "\n\xFC"
-                  "bertragen  werden!",
-                  "\nMaximum \xFC"
-                  "berschritten bei:",
+                  "\n\xFC" "bertragen  werden!", "\nMaximum \xFC" "berschritten bei:",
                   teile[0].c_str(), teile[1].c_str(), teile[2].c_str(), teile[3].c_str(),
                   teile[4].c_str());
     platform::messageBox(window, text, "Maximumfehler!");
@@ -193,7 +190,8 @@ void Planer::nameholen() {
 }
 
 void Planer::ausgabename(platform::WindowId window) const {
-    platform::windows().setCaption(window, " KW36   Datei: " + codepage::fromUtf8(planpfad));
+    platform::windows().setCaption(window,
+                                   " KW36   Datei: " + codepage::fromUtf8(planpfad));
 }
 
 void Planer::randholen() {
