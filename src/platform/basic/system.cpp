@@ -41,21 +41,16 @@ Answer StderrMessages::show(WindowId, std::string_view text, std::string_view ca
     return Answer::ok;
 }
 
+// The services are never destroyed: objects with static storage, the plan
+// among them, still give their blocks back to the memory when the program ends.
 Services& services() {
-    static SystemMemory memory;
-    static StderrMessages messages;
-    static SystemClock clock;
-    static IniProfile profile;
-    static NoWindows windows;
-    static NoDialogs dialogs;
-    static SystemFiles files;
-    static Services installed{.memory = &memory,
-                              .messageBoxes = &messages,
-                              .clock = &clock,
-                              .profile = &profile,
-                              .windows = &windows,
-                              .dialogs = &dialogs,
-                              .files = &files};
+    static Services& installed = *new Services{.memory = new SystemMemory,
+                                               .messageBoxes = new StderrMessages,
+                                               .clock = new SystemClock,
+                                               .profile = new IniProfile,
+                                               .windows = new NoWindows,
+                                               .dialogs = new NoDialogs,
+                                               .files = new SystemFiles};
     return installed;
 }
 
