@@ -109,7 +109,9 @@ void expectSameTitles(const Achsentitel& a, const Achsentitel& b,
         EXPECT_STREQ(a.gibtitel(i), b.gibtitel(i)) << a.gibrahmentitel() << i;
         EXPECT_STREQ(a.gibtitel2(i), b.gibtitel2(i)) << a.gibrahmentitel() << i;
         EXPECT_STREQ(a.gibtext(i) ? a.gibtext(i) : "", b.gibtext(i) ? b.gibtext(i) : "");
-        if (groesse) EXPECT_EQ(groesse(a, i), groesse(b, i)) << a.gibrahmentitel() << i;
+        if (groesse) {
+            EXPECT_EQ(groesse(a, i), groesse(b, i)) << a.gibrahmentitel() << i;
+        }
     }
 }
 
