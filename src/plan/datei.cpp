@@ -158,9 +158,9 @@ bool Leser::maxima(Nutzung& n, bool alt) {
     return true;
 }
 
-bool Leser::anzahl(int& n, std::size_t je, int mindestens) {
+bool Leser::anzahl(int& n, std::size_t je) {
     if (!b16(n)) return false;
-    if (n < mindestens || static_cast<std::size_t>(n) * je > rest()) return fehler();
+    if (n < 0 || static_cast<std::size_t>(n) * je > rest()) return fehler();
     return true;
 }
 

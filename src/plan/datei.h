@@ -46,7 +46,7 @@ public:
     explicit Schreiber(platform::OutputFile& datei) : datei_(&datei) {}
 
     void tag(std::string_view t);
-    void b8(std::uint8_t v) { bytes_.push_back(v); }
+    void b8(std::uint8_t v) { *platz(1) = v; }
     // The low 16 bits of v.
     void b16(int v);
     void b32(std::int32_t v);
@@ -101,9 +101,9 @@ public:
     // The five maxima of a mark entry; in the older sections (alt) a stored
     // 0 sets no limit and reads as -1.
     bool maxima(Nutzung& n, bool alt);
-    // A 16-bit count of at least `mindestens` whose records, each at least
-    // `je` bytes long, fit into what remains.
-    bool anzahl(int& n, std::size_t je, int mindestens = 0);
+    // A 16-bit count, not negative, whose records, each at least `je` bytes
+    // long, fit into what remains.
+    bool anzahl(int& n, std::size_t je);
 
     // Reports the section being read, or the one named, as damaged; false.
     bool fehler();
