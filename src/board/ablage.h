@@ -2,6 +2,9 @@
 #include "board/karte.h"
 #include "board/nnzelle.h"
 
+class Leser;
+class Schreiber;
+
 // A fixed number of card places, each holding the marks of one card (never
 // its flags). The tray uses it, and so do the move and swap operations as
 // their temporary store.
@@ -58,6 +61,13 @@ public:
     }
     karte& platz(int i) { return plaetze_[i]; }
     const karte& platz(int i) const { return plaetze_[i]; }
+
+    // The tray section of the plan file (ablage_datei.cpp): capacity, the
+    // last occupied place, the automatic removal and the cards.
+    void tafsp(Schreiber& datei) const;
+    // Reads the section behind its tag into a new store; 0, after its
+    // message, when the section is damaged or memory is short.
+    int tafla(Leser& datei);
 
 private:
     void nachvorne(int ab);  // places ab+1 .. letztepos move one place down

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 // One card of the board. An empty cell holds a card whose marks are all 0.
 //
@@ -39,9 +40,34 @@ struct karte {
         zustand = flags;
     }
 
-    Stored gespeichert() const;
-    // Takes the marks from the stored form; the flags become 0.
-    static karte ausGespeichert(const Stored& s);
+    // The stored form into the 15 bytes at p, and back from them (the flags
+    // become 0). Inline: the plan file converts every card of the board.
+    void speichern(std::uint8_t* p) const {
+        const auto o = static_cast<std::uint16_t>(obentext);
+        const auto u = static_cast<std::uint16_t>(untentext);
+        p[0] = kartenfarbe;
+        std::memcpy(p + 1, viereckfarbe, 5);
+        std::memcpy(p + 6, dreieckfarbe, 5);
+        p[11] = static_cast<std::uint8_t>(o & 0xFF);
+        p[12] = static_cast<std::uint8_t>(o >> 8);
+        p[13] = static_cast<std::uint8_t>(u & 0xFF);
+        p[14] = static_cast<std::uint8_t>(u >> 8);
+    }
+    static karte laden(const std::uint8_t* p) {
+        karte k{};
+        k.kartenfarbe = p[0];
+        std::memcpy(k.viereckfarbe, p + 1, 5);
+        std::memcpy(k.dreieckfarbe, p + 6, 5);
+        k.obentext = static_cast<std::int16_t>(p[11] | p[12] << 8);
+        k.untentext = static_cast<std::int16_t>(p[13] | p[14] << 8);
+        return k;
+    }
+    Stored gespeichert() const {
+        Stored s{};
+        speichern(s.data());
+        return s;
+    }
+    static karte ausGespeichert(const Stored& s) { return laden(s.data()); }
 
     friend bool operator==(const karte&, const karte&) = default;
 };

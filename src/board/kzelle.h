@@ -5,6 +5,9 @@
 #include "board/karte.h"
 #include "board/nnzelle.h"
 
+class Leser;
+class Schreiber;
+
 // The board matrix: one card per cell of anzx columns, anzy rows and anzz
 // sheets (0-based x, y, z). The storage has three levels so that no block
 // grows with more than one dimension: the sheet table, a row table per sheet
@@ -51,6 +54,14 @@ public:
     int setzenokanfang(int x, int y, int z) const {
         return gibkzelle(x, y, z).zustand & karte::anfang ? 1 : 0;
     }
+
+    // The board section of the plan file (kzelle_datei.cpp): the cards of
+    // the first nx columns, ny rows and nz sheets.
+    void tafsp(Schreiber& datei, int nx, int ny, int nz) const;
+    // Reads the section behind its tag and makes it the matrix, enlarged by
+    // dx columns, dy rows and dz sheets that stay empty. 0, after its
+    // message, when the section is damaged or memory is short.
+    int tafla(Leser& datei, int dx, int dy, int dz);
 
 private:
     using Zeile = platform::Block<karte>;

@@ -18,4 +18,5 @@ public:
 private:
     void muster(platform::Canvas& c, platform::Point p) const override;
     bool einstufig() const override { return true; }
+    std::string_view dateitag() const override;
 };

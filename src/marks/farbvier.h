@@ -16,4 +16,5 @@ public:
 
 private:
     void muster(platform::Canvas& c, platform::Point p) const override;
+    std::string_view dateitag() const override;
 };

@@ -15,6 +15,8 @@
 #include "platform/dialog.h"
 
 class KZelle;
+class Leser;
+class Schreiber;
 
 // A colour catalogue: a tree of groups of ten entries, at most five levels deep
 // (root group = level 0), with a palette of ten colours. A card names an entry
@@ -156,6 +158,24 @@ public:
     // The bevel of a list item: left and top edges in a, bottom and right in b.
     static void zeit2(const platform::DrawItem& d, platform::Colour a, platform::Colour b);
 
+    // ---- the section of the plan file (fzelle_datei.cpp)
+    // Writes the tag, the palette, the display mode, one record per group
+    // (kffvdsp), root first and then depth first as jedegruppe visits them,
+    // and four zero bytes.
+    void kfsp(Schreiber& datei);
+    // One group's record: pfad and the group's ten entries.
+    void kffvdsp(Schreiber& datei, const farbe* gruppe) const;
+    // Reads the section behind its tag into a new tree. A record's path leads
+    // from the root to the first entry that has no sub-group yet, which gets
+    // the record as its new sub-group; the bytes behind that step do not
+    // matter. kflaa0 reads the older form: nine colours (the tenth becomes
+    // its default), nine entries per group (the tenth stays new), and a
+    // stored maximum of 0 sets no limit. Both give 0 after "Dateifehler
+    // Farbe" for a broken tree, and after their message when the section is
+    // damaged or memory is short.
+    int kfla(Leser& datei);
+    int kflaa0(Leser& datei);
+
     // ---- working state of the mark dialogs, the drawing and the file code
     std::array<farbe*, ebenen> knoten{};  // the group shown at each level
     int ebene = 0;                        // level of the open mark dialog, 0..4
@@ -186,6 +206,10 @@ protected:
     std::string gibtiteldown(const karte& k) const;
 
 private:
+    virtual std::string_view dateitag() const = 0;
+    int kflesen(Leser& datei, int eintraege);
+    // The group that the record with this path fills; nullptr after the message.
+    farbe* lesegruppe(Leser& datei, const std::uint8_t* weg, std::size_t satzbytes);
     std::string titelpfad(const karte& k, bool tiefsterzuerst) const;
     bool lpgruppe(int stufe, farbe* gruppe, const Besuch& besuch);
 

@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "board/karte.h"
 #include "marks/kennzeichen.h"
 #include "marks/nutzung.h"
 #include "platform/canvas.h"
 #include "titles/satzliste.h"
+
+class Leser;
+class Schreiber;
 
 // One text mark: its maxima and use counters, its title and description.
 struct Textsatz {
@@ -68,6 +72,16 @@ public:
     // Draws the card's text centred in this catalogue's box of r: the text's
     // title, or its number when the title is empty; nothing for no text.
     void zeika(platform::Canvas& c, const platform::Rect& r, const karte& k) const;
+    // The section of the plan file (zelltext_datei.cpp): ktsp writes the
+    // tag of the catalogue and ktouusp the count and the texts with their
+    // maxima. ktla reads the section behind its tag into a catalogue of the
+    // size stored; ktlaa0 reads the older form, in which a stored maximum of
+    // 0 sets no limit. Both give 0, after their message, when the section is
+    // damaged or memory is short.
+    void ktsp(Schreiber& datei) const;
+    void ktouusp(Schreiber& datei) const;
+    int ktla(Leser& datei);
+    int ktlaa0(Leser& datei);
 
 protected:
     ZellText() : Satzliste(41) {}
@@ -75,6 +89,8 @@ protected:
     virtual platform::Rect textfeld(const platform::Rect& r) const = 0;
 
 private:
+    virtual std::string_view dateitag() const = 0;
+    int ktlesen(Leser& datei, bool alt);
     Textsatz neuersatz(int) const override { return {}; }
     const char* ohnetitel() const override { return "++"; }
     const char* ohnetext() const override { return "++"; }
@@ -89,6 +105,7 @@ public:
 
 private:
     platform::Rect textfeld(const platform::Rect& r) const override;
+    std::string_view dateitag() const override;
 };
 
 // The bottom texts of the cards.
@@ -99,4 +116,5 @@ public:
 
 private:
     platform::Rect textfeld(const platform::Rect& r) const override;
+    std::string_view dateitag() const override;
 };

@@ -3,6 +3,9 @@
 
 #include "titles/satzliste.h"
 
+class Leser;
+class Schreiber;
+
 // One mask: its title and its text in the mask language.
 struct Masksatz {
     Titelfeld titel{};
@@ -40,7 +43,15 @@ class ZellMask : public Satzliste<Masksatz> {
     const char* gibtiteldipos(int maske) const { return gibtitel(maske); }
     const char* gibtextdipos(int maske) const { return gibtext(maske); }
 
-  private:
+    // The section of the plan file (zellmask_datei.cpp): the default mask of
+    // each of the ten slots, the count and the masks. masla reads it behind
+    // its tag into a catalogue of the size stored; the slots keep what the
+    // file holds, also numbers that name no mask. 0, after its message, when
+    // the section is damaged or memory is short.
+    void massp(Schreiber& datei) const;
+    int masla(Leser& datei);
+
+private:
     // Masks 0 to 9 are named after the areas; the rest have no title.
     Masksatz neuersatz(int index) const override;
 

@@ -107,7 +107,8 @@ void Planer::neuzaehlen(int bereich, int x0, int x1, int y0, int y1, int z0, int
     for (Kennzeichen* k : kennzeichen()) k->loeschzaehler(bereich);
     for (int z = z0; z < z1; ++z)
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) setzsammler(tafel.gibkzelle(x, y, z), bereich);
+            for (int x = x0; x < x1; ++x)
+                if (const karte& k = tafel.gibkzelle(x, y, z); k.aktiv()) setzsammler(k, bereich);
 }
 
 void Planer::gesamtsetzen() {

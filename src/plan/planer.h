@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include "board/ablage.h"
@@ -15,6 +16,9 @@
 #include "platform/window.h"
 #include "shell/menu.h"
 #include "titles/achsentitel.h"
+
+class Leser;
+class Schreiber;
 
 // The plan document: the board, the title lists, the five mark catalogues,
 // the masks and the tray, together with the editing state. The program has
@@ -53,7 +57,49 @@ public:
     void ausgabename(platform::WindowId window) const;
     void randholen();
 
-    // ---- Plan files
+    // ---- Plan files (planer_datei.cpp)
+    // The window owns the messages and the file dialogs. A save never harms
+    // the file it replaces: when it fails, the message names the file, and
+    // the old file and altdatei stay as they were.
+
+    // Save as: the save dialog, then allesspeichern; once the file is
+    // written, planpfad, planname and the caption name it. 1 when saved.
+    int speichernunter(platform::WindowId window);
+    // Saves under planpfad, or as speichernunter while the plan has no file.
+    int nurspeichern(platform::WindowId window);
+    // Writes every section of the plan to the file; altdatei = 1. 1 when
+    // written, else 0 after the message.
+    int allesspeichern(platform::WindowId window, const std::string& pfad);
+    void endsp(Schreiber& datei) const;
+    // The open dialog, then laden.
+    void ladenvon(platform::WindowId window);
+    // Loads a whole plan file; name is the file's name without its folder.
+    // Whether it loads or not, the editing state starts afresh (init): a
+    // failed load leaves no plan. A file without a tray gets an empty one of
+    // 20 places.
+    void laden(platform::WindowId window, const std::string& pfad, const std::string& name);
+    // laden while the main window is being created: without fensterneu.
+    void ladenob(platform::WindowId window, const std::string& pfad, const std::string& name);
+    // Reads the sections up to the end tag; summe adds up which were read,
+    // ablagegelesen becomes 1 when the tray was. 1 when the file held a
+    // whole plan whose titles fit its board.
+    int ladenteil(Leser& datei, int& summe, int& ablagegelesen);
+    // The change of the plan size: the titles and the cards of the first nx
+    // columns, ny rows and nz sheets go to a file (0 when written, 1 after
+    // the message), and are read back enlarged by dx, dy, dz (1 when the plan
+    // is complete again; 0 leaves no plan, unless the file could not be
+    // opened: then nothing changed). planerumbauen does the whole change to
+    // x columns, y rows and z sheets through a temporary file; 1 when the
+    // plan has the new size.
+    int planerspeichern(platform::WindowId window, const std::string& pfad, int nx, int ny,
+                        int nz);
+    int planerladen(platform::WindowId window, const std::string& pfad, int dx, int dy, int dz);
+    int planerumbauen(platform::WindowId window, int x, int y, int z);
+    // Connected by the window shell: after a plan was loaded or rebuilt, lay
+    // the child windows out again and repaint them; and show menu item 1470
+    // "&Löschsperre" checked exactly when the tray's deletion lock is on.
+    std::function<void(platform::WindowId)> fensterneu;
+    std::function<void(bool gesperrt)> loeschsperrezeigen;
 
     // ---- Editing: marking, card operations, column, row and sheet operations
 

@@ -6,6 +6,9 @@
 #include "platform/canvas.h"
 #include "titles/satzliste.h"
 
+class Leser;
+class Schreiber;
+
 // One column, row or sheet title: two title lines, a description, the size
 // of the column or row on screen and the highlight mark.
 struct Titelsatz {
@@ -70,6 +73,17 @@ protected:
     int groesse(int index) const;
     void setzgroesse(int index, int wert);
 
+    // The pieces of a title section of the plan file (achsentitel_datei.cpp):
+    // the two date kinds and the reserved word; then the count and the
+    // records, each with its size in the column and row lists. The readers
+    // give 0, after their message, when the section is damaged or memory is
+    // short.
+    void kopfsp(Schreiber& datei) const;
+    int kopfla(Leser& datei);
+    void saetzesp(Schreiber& datei, int erster, int anzahl) const;
+    // Creates the records read plus `extra` new ones.
+    int saetzela(Leser& datei, int extra);
+
 private:
     Titelsatz neuersatz(int index) const override;
 
@@ -89,6 +103,11 @@ public:
     // Draws the title of the column with its left edge at x into a strip of
     // that height; the result is the column's width.
     int rahmen(platform::Canvas& c, int index, int x, int hoehe, int jahr, int blatt) const;
+
+    // The section of the plan file with records erster .. erster + anzahl - 1,
+    // and reading it with `extra` new records behind those read.
+    void tasp(Schreiber& datei, int erster, int anzahl) const;
+    int tala(Leser& datei, int extra);
 };
 
 // Row titles ("REIHE"); a new row is 55 pixels high.
@@ -100,6 +119,10 @@ public:
     // Draws the title of the row with its top edge at y into a strip of that
     // width; the result is the row's height.
     int rahmen(platform::Canvas& c, int index, int y, int breite, int jahr, int blatt) const;
+
+    // The section of the plan file, as for the columns.
+    void tasp(Schreiber& datei, int erster, int anzahl) const;
+    int tala(Leser& datei, int extra);
 };
 
 // Sheet titles ("BLATT") with the year of the date titles. Constructing one
@@ -113,6 +136,16 @@ public:
     // week calculator wo is set to the sheet's weeks first.
     void rahmen(platform::Canvas& c, const platform::Rect& r, int blatt) const;
 
+    // The section of the plan file, with the year and the week settings of
+    // the week calculator wo; reading it sets wo. talaalt reads the older
+    // section without week settings: wo keeps its own with the year read.
+    void tasp(Schreiber& datei, int erster, int anzahl) const;
+    int tala(Leser& datei, int extra);
+    int talaalt(Leser& datei, int extra);
+
 private:
+    int lesen(Leser& datei, int extra, bool mitwochen);
+
+
     int vorgabejahr_ = 1971;
 };

@@ -19,6 +19,10 @@ int aufruf(FILE* out) {
 
 const Befehl befehle[] = {
     {"help", "", "shows this text", [](const Argumente&) { return aufruf(stdout), 0; }},
+    {"info", "FILE", "shows the figures of a plan: sizes, catalogues, tray, cells, cards", info},
+    {"dump", "FILE", "writes the whole plan as JSON (UTF-8) to standard output", dump},
+    {"check", "FILE", "loads a plan file: \"ok\", or its message and exit code 1", check},
+    {"resave", "IN OUT", "loads the plan file IN and saves it whole as OUT", resave},
 };
 const int befehlanzahl = sizeof befehle / sizeof befehle[0];
 

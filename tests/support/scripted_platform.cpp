@@ -1,6 +1,9 @@
 #include "support/scripted_platform.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace scripted {
 
@@ -54,6 +57,81 @@ bool Windows::invalidated(platform::WindowId w) const {
     return false;
 }
 
+Files::Files() {
+    static int count = 0;
+    folder = std::filesystem::temp_directory_path() /
+             ("kw36-test-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
+    std::filesystem::create_directories(folder);
+}
+
+Files::~Files() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+namespace {
+
+std::optional<platform::ChosenFile> nextAnswer(std::deque<std::optional<platform::ChosenFile>>& q,
+                                               const char* dialog) {
+    if (q.empty()) {
+        ADD_FAILURE() << "unscripted " << dialog << " dialog";
+        return std::nullopt;
+    }
+    std::optional<platform::ChosenFile> a = q.front();
+    q.pop_front();
+    return a;
+}
+
+}  // namespace
+
+std::optional<platform::ChosenFile> Files::saveDialog(platform::WindowId,
+                                                      std::span<const platform::FileFilter> f) {
+    filtersShown.emplace_back(f.begin(), f.end());
+    return nextAnswer(saveAnswers, "save");
+}
+
+std::optional<platform::ChosenFile> Files::openDialog(platform::WindowId,
+                                                      std::span<const platform::FileFilter> f) {
+    filtersShown.emplace_back(f.begin(), f.end());
+    return nextAnswer(openAnswers, "open");
+}
+
+namespace {
+
+// A new file whose bytes never reach the disk.
+class Refused : public platform::OutputFile {
+public:
+    bool write(std::span<const std::uint8_t>) override { return false; }
+    platform::FileResult commit() override { return platform::FileResult::notWritten; }
+};
+
+}  // namespace
+
+std::unique_ptr<platform::OutputFile> Files::create(const std::string& path) {
+    if (failWrite == platform::FileResult::notCreated) return nullptr;
+    if (failWrite == platform::FileResult::notWritten) return std::make_unique<Refused>();
+    return SystemFiles::create(path);
+}
+
+std::string Files::temporary(std::string_view prefix) {
+    const std::string p = path(std::string(prefix) + "-temp" + std::to_string(++temporaries));
+    std::ofstream(p, std::ios::binary);
+    return p;
+}
+
+std::string Files::put(std::string_view name, const std::vector<std::uint8_t>& bytes) {
+    const std::string p = path(name);
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return p;
+}
+
+std::vector<std::uint8_t> Files::get(std::string_view name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 Platform::Platform()
     : scope_({.memory = &memory,
               .messageBoxes = &messages,
@@ -63,6 +141,7 @@ Platform::Platform()
               .dialogs = &dialogs,
               .menus = &menus,
               .cursors = &cursors,
+              .files = &files,
               .help = &help}) {}
 
 }  // namespace scripted

@@ -6,10 +6,13 @@
 #include <cstddef>
 #include <ctime>
 #include <deque>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/basic/basic.h"
 #include "platform/clock.h"
 #include "platform/cursors.h"
 #include "platform/help.h"
@@ -155,6 +158,37 @@ public:
     std::vector<std::string> calls;
 };
 
+// Files on disk, in a folder of the test's own that goes with the object;
+// temporary files are made there too. The file dialogs answer from a script
+// (a dialog the script does not answer fails the test), and writing can be
+// made to fail without touching the disk.
+class Files : public platform::SystemFiles {
+public:
+    Files();
+    ~Files() override;
+    std::optional<platform::ChosenFile> saveDialog(
+        platform::WindowId owner, std::span<const platform::FileFilter> filters) override;
+    std::optional<platform::ChosenFile> openDialog(
+        platform::WindowId owner, std::span<const platform::FileFilter> filters) override;
+    std::unique_ptr<platform::OutputFile> create(const std::string& path) override;
+    std::string temporary(std::string_view prefix) override;
+
+    // A file of the folder: its path, and putting bytes into it or reading them.
+    std::string path(std::string_view name) const { return (folder / name).string(); }
+    std::string put(std::string_view name, const std::vector<std::uint8_t>& bytes);
+    std::vector<std::uint8_t> get(std::string_view name) const;
+
+    std::filesystem::path folder;
+    // The answers of the save and open dialogs, in order; nullopt = cancel.
+    std::deque<std::optional<platform::ChosenFile>> saveAnswers, openAnswers;
+    // The type lists the dialogs were shown with.
+    std::vector<std::vector<platform::FileFilter>> filtersShown;
+    // When set, every new file fails this way (notCreated: at once,
+    // notWritten: while its bytes are written) and the disk stays as it is.
+    std::optional<platform::FileResult> failWrite;
+    int temporaries = 0;
+};
+
 class Platform {
 public:
     Platform();
@@ -166,6 +200,7 @@ public:
     Dialogs dialogs;
     Menus menus;
     Cursors cursors;
+    Files files;
     Help help;
 
 private:

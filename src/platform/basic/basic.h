@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/cursors.h"
 #include "platform/dialog.h"
+#include "platform/files.h"
 #include "platform/help.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
@@ -106,6 +107,27 @@ public:
     void index(std::string_view) override {}
     void helpOnHelp() override {}
     void quit(std::string_view) override {}
+};
+
+// Files on the local file system. Without windows the file dialogs cannot
+// be shown: they report that the user cancelled. Temporary files go to
+// $TMPDIR, else /tmp.
+class SystemFiles : public Files {
+public:
+    std::optional<ChosenFile> saveDialog(WindowId, std::span<const FileFilter>) override {
+        return std::nullopt;
+    }
+    std::optional<ChosenFile> openDialog(WindowId, std::span<const FileFilter>) override {
+        return std::nullopt;
+    }
+    // Only regular files are read, and only while they fit into the memory
+    // that could still be granted.
+    std::optional<std::vector<std::uint8_t>> read(const std::string& path) override;
+    // A link is followed: the file it names is replaced and the link stays.
+    // The new file keeps the old one's permissions.
+    std::unique_ptr<OutputFile> create(const std::string& path) override;
+    std::string temporary(std::string_view prefix) override;
+    void remove(const std::string& path) override;
 };
 
 }  // namespace platform

@@ -42,18 +42,30 @@ Answer StderrMessages::show(WindowId, std::string_view text, std::string_view ca
     return Answer::ok;
 }
 
+// The services are never destroyed: objects with static storage, the plan
+// among them, still give their blocks back to the memory when the program
+// ends. Each stays reachable, also when another is installed in its place.
 Services& services() {
-    // Never destroyed: the plan, a global, gives its blocks back to the
-    // memory when the program ends, after function-local statics are gone.
-    static Services& installed = *new Services{.memory = new SystemMemory,
-                                               .messageBoxes = new StderrMessages,
-                                               .clock = new SystemClock,
-                                               .profile = new IniProfile,
-                                               .windows = new NoWindows,
-                                               .dialogs = new NoDialogs,
-                                               .menus = new NoMenus,
-                                               .cursors = new NoCursors,
-                                               .help = new NoHelp};
+    static SystemMemory& memory = *new SystemMemory;
+    static StderrMessages& messages = *new StderrMessages;
+    static SystemClock& clock = *new SystemClock;
+    static IniProfile& profile = *new IniProfile;
+    static NoWindows& windows = *new NoWindows;
+    static NoDialogs& dialogs = *new NoDialogs;
+    static NoMenus& menus = *new NoMenus;
+    static NoCursors& cursors = *new NoCursors;
+    static SystemFiles& files = *new SystemFiles;
+    static NoHelp& help = *new NoHelp;
+    static Services& installed = *new Services{.memory = &memory,
+                                               .messageBoxes = &messages,
+                                               .clock = &clock,
+                                               .profile = &profile,
+                                               .windows = &windows,
+                                               .dialogs = &dialogs,
+                                               .menus = &menus,
+                                               .cursors = &cursors,
+                                               .files = &files,
+                                               .help = &help};
     return installed;
 }
 

@@ -1,0 +1,177 @@
+// Saving and loading a large plan against writing and reading the same
+// number of bytes with plain write and read. A board of 400 columns, 300 rows
+// and 12 sheets, half of its cells with a card that carries all five marks.
+// Prints the ratios load/read and save/write at the end.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "plan/datei.h"
+#include "plan/planer.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr int spalten = 400, zeilen = 300, blaetter = 12;
+
+std::string ordner() {
+    static const std::string o = [] {
+        std::string v = (std::filesystem::temp_directory_path() / "kw36-bench-XXXXXX").string();
+        return std::string(::mkdtemp(v.data()));
+    }();
+    return o;
+}
+
+std::string datei(const char* name) {
+    return ordner() + "/" + name;
+}
+
+// Gives every entry of the group a sub-group, down to the fifth level.
+void baum(farbe* gruppe, int stufe) {
+    if (stufe == FZelle::ebenen - 1) return;
+    for (int i = 0; i < farbe::gruppengroesse; ++i) {
+        gruppe[i].setztitel("e" + std::to_string(stufe) + std::to_string(i));
+        if (i < 3) {
+            gruppe[i].unter = FZelle::neub2();
+            baum(gruppe[i].unter.get(), stufe + 1);
+        }
+    }
+}
+
+Planer& grosserPlan() {
+    static Planer plan;
+    if (plan.AbfrageAngelegt()) return plan;
+    plan.AnlegenSpeicher(spalten, zeilen, blaetter);
+    plan.AnlegenSpeKen(100, 100, 10, 20);
+    baum(plan.dreieckfarben.gibwurzel(), 0);
+    baum(plan.viereckfarben.gibwurzel(), 0);
+    std::mt19937 zufall(36);
+    for (int z = 0; z < blaetter; ++z)
+        for (int y = 0; y < zeilen; ++y)
+            for (int x = 0; x < spalten; ++x) {
+                if (zufall() % 2) continue;
+                karte& k = plan.tafel.gibkzelle(x, y, z);
+                k.kartenfarbe = static_cast<std::uint8_t>(1 + zufall() % 10);
+                for (int i = 0; i < 5; ++i) {
+                    k.viereckfarbe[i] = static_cast<std::uint8_t>(1 + zufall() % 3);
+                    k.dreieckfarbe[i] = static_cast<std::uint8_t>(1 + zufall() % 3);
+                }
+                k.obentext = static_cast<std::int16_t>(1 + zufall() % 100);
+                k.untentext = static_cast<std::int16_t>(1 + zufall() % 100);
+            }
+    plan.Zaehlersetzen(platform::noWindow);
+    plan.allesspeichern(platform::noWindow, datei("plan.pla"));
+    return plan;
+}
+
+std::size_t dateigroesse() {
+    return std::filesystem::file_size(datei("plan.pla"));
+}
+
+void BM_Speichern(benchmark::State& state) {
+    Planer& plan = grosserPlan();
+    for (auto _ : state) plan.allesspeichern(platform::noWindow, datei("gespeichert.pla"));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
+}
+
+void BM_Laden(benchmark::State& state) {
+    grosserPlan();
+    static Planer plan;
+    for (auto _ : state) plan.laden(platform::noWindow, datei("plan.pla"), "plan.pla");
+    if (!plan.AbfrageAngelegt()) state.SkipWithError("not loaded");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
+}
+
+// The file part of loading alone: reading and the sections, without the
+// recount of the usage counters.
+void BM_Abschnitte(benchmark::State& state) {
+    grosserPlan();
+    static Planer plan;
+    for (auto _ : state) {
+        const auto inhalt = platform::files().read(datei("plan.pla"));
+        Leser d(*inhalt, platform::noWindow);
+        int summe = 0, ablage = 0;
+        if (!plan.ladenteil(d, summe, ablage)) state.SkipWithError("not loaded");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
+}
+
+// The same number of bytes written to a new file with write, and with fsync
+// as the save does; and read back with read into a new buffer.
+void schreiben(benchmark::State& state, bool sync) {
+    grosserPlan();
+    const std::vector<char> bytes(dateigroesse(), 'x');
+    for (auto _ : state) {
+        const int fd = ::open(datei("roh.pla").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        if (sync) ::fsync(fd);
+        ::close(fd);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+void BM_Write(benchmark::State& state) {
+    schreiben(state, false);
+}
+void BM_WriteFsync(benchmark::State& state) {
+    schreiben(state, true);
+}
+
+void BM_Read(benchmark::State& state) {
+    grosserPlan();
+    const std::size_t n = dateigroesse();
+    for (auto _ : state) {
+        std::vector<char> bytes(n);
+        const int fd = ::open(datei("plan.pla").c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::read(fd, bytes.data(), n));
+        ::close(fd);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * n));
+}
+
+BENCHMARK(BM_Speichern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFsync)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Laden)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Abschnitte)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read)->Unit(benchmark::kMillisecond);
+
+// Keeps the real time of each benchmark for the ratios.
+class Zeiten : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                zeit[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> zeit;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Zeiten zeiten;
+    benchmark::RunSpecifiedBenchmarks(&zeiten);
+    auto verhaeltnis = [&](const char* a, const char* b) {
+        if (zeiten.zeit.count(a) && zeiten.zeit.count(b))
+            std::printf("%-28s %.2f\n", (std::string(a) + " / " + b).c_str(),
+                        zeiten.zeit[a] / zeiten.zeit[b]);
+    };
+    std::printf("\nfile of %zu bytes\n", dateigroesse());
+    verhaeltnis("BM_Laden", "BM_Read");
+    verhaeltnis("BM_Abschnitte", "BM_Read");
+    verhaeltnis("BM_Speichern", "BM_Write");
+    verhaeltnis("BM_Speichern", "BM_WriteFsync");
+    std::filesystem::remove_all(ordner());
+    return 0;
+}

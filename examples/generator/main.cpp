@@ -1,0 +1,14 @@
+// kw36-beispiel OUT: writes the example plan.
+#include <cstdio>
+
+#include "werkstatt.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: kw36-beispiel OUT\n", stderr);
+        return 2;
+    }
+    Planer plan;
+    if (!werkstatt(plan)) return 1;
+    return plan.allesspeichern(platform::noWindow, argv[1]) ? 0 : 1;
+}

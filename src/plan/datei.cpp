@@ -1,0 +1,184 @@
+#include "plan/datei.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/messages.h"
+
+namespace {
+
+// The longest text a 16-bit length can hold with its NUL.
+constexpr std::size_t laengstertext = 32766;
+// What a writer holds before it passes it on to its file.
+constexpr std::size_t block = 1 << 16;
+
+}  // namespace
+
+// ---- Schreiber
+
+void Schreiber::tag(std::string_view t) {
+    std::memcpy(platz(abschnitt::taglaenge), t.data(), abschnitt::taglaenge);
+}
+
+void Schreiber::b16(int v) {
+    const auto u = static_cast<std::uint16_t>(v);
+    std::uint8_t* p = platz(2);
+    p[0] = static_cast<std::uint8_t>(u);
+    p[1] = static_cast<std::uint8_t>(u >> 8);
+}
+
+void Schreiber::b32(std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    std::uint8_t* p = platz(4);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
+}
+
+std::uint8_t* Schreiber::platz(std::size_t n) {
+    if (datei_ && bytes_.size() + n > block) weiter();
+    const std::size_t alt = bytes_.size();
+    bytes_.resize(alt + n);
+    return bytes_.data() + alt;
+}
+
+void Schreiber::weiter() {
+    if (bytes_.empty()) return;
+    geschrieben_ = datei_->write(bytes_) && geschrieben_;
+    bytes_.clear();
+}
+
+bool Schreiber::ende() {
+    if (datei_) weiter();
+    return geschrieben_;
+}
+
+void Schreiber::titel(const Titelfeld& feld) {
+    std::memcpy(platz(sizeof feld), feld, sizeof feld);
+}
+
+void Schreiber::text(const Textblock& t) {
+    const std::size_t n = t ? std::min(strnlen(t.get(), t.size()), laengstertext) : 0;
+    if (n == 0) {
+        b16(0);
+        return;
+    }
+    b16(static_cast<int>(n + 1));
+    std::uint8_t* p = platz(n + 1);
+    std::memcpy(p, t.get(), n);
+    p[n] = 0;
+}
+
+void Schreiber::maxima(const Nutzung& n) {
+    b32(n.maxalles);
+    b32(n.maxblatt);
+    b16(n.maxhinter);
+    b16(n.maxzeile);
+    b16(n.maxspalte);
+}
+
+// ---- Leser
+
+bool Leser::tag(std::string_view& t) {
+    if (rest() < abschnitt::taglaenge) return false;
+    t = {reinterpret_cast<const char*>(bytes_.data() + pos_), abschnitt::taglaenge};
+    pos_ += abschnitt::taglaenge;
+    abschnitt_ = t;
+    return true;
+}
+
+bool Leser::bytes(std::size_t n, const std::uint8_t*& p) {
+    if (n > rest()) return fehler();
+    p = bytes_.data() + pos_;
+    pos_ += n;
+    return true;
+}
+
+bool Leser::b8(std::uint8_t& v) {
+    const std::uint8_t* p = nullptr;
+    if (!bytes(1, p)) return false;
+    v = p[0];
+    return true;
+}
+
+bool Leser::b16(int& v) {
+    const std::uint8_t* p = nullptr;
+    if (!bytes(2, p)) return false;
+    v = static_cast<std::int16_t>(p[0] | p[1] << 8);
+    return true;
+}
+
+bool Leser::b32(std::int32_t& v) {
+    const std::uint8_t* p = nullptr;
+    if (!bytes(4, p)) return false;
+    v = static_cast<std::int32_t>(std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 |
+                                  std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24);
+    return true;
+}
+
+bool Leser::titel(Titelfeld& feld) {
+    const std::uint8_t* p = nullptr;
+    if (!bytes(sizeof feld, p)) return false;
+    const char* s = reinterpret_cast<const char*>(p);
+    titelsetzen(feld, {s, strnlen(s, titellaenge)});
+    return true;
+}
+
+bool Leser::text(Textblock& t) {
+    int laenge = 0;
+    const std::uint8_t* p = nullptr;
+    if (!b16(laenge)) return false;
+    if (laenge < 0) return fehler();
+    if (!bytes(static_cast<std::size_t>(laenge), p)) return false;
+    const char* s = reinterpret_cast<const char*>(p);
+    const std::size_t n = strnlen(s, static_cast<std::size_t>(laenge));
+    t.reset();
+    if (n == 0) return true;
+    t = NNZelle::textkopie({s, n});
+    return t ? true : speicherfehler();
+}
+
+bool Leser::maxima(Nutzung& n, bool alt) {
+    int hinter = 0, zeile = 0, spalte = 0;
+    if (!b32(n.maxalles) || !b32(n.maxblatt) || !b16(hinter) || !b16(zeile) || !b16(spalte))
+        return false;
+    n.maxhinter = static_cast<std::int16_t>(hinter);
+    n.maxzeile = static_cast<std::int16_t>(zeile);
+    n.maxspalte = static_cast<std::int16_t>(spalte);
+    if (alt) {
+        auto ohnegrenze = [](auto& m) {
+            if (m == 0) m = -1;
+        };
+        ohnegrenze(n.maxalles);
+        ohnegrenze(n.maxblatt);
+        ohnegrenze(n.maxhinter);
+        ohnegrenze(n.maxzeile);
+        ohnegrenze(n.maxspalte);
+    }
+    return true;
+}
+
+bool Leser::anzahl(int& n, std::size_t je) {
+    if (!b16(n)) return false;
+    if (n < 0 || static_cast<std::size_t>(n) * je > rest()) return fehler();
+    return true;
+}
+
+bool Leser::fehler() {
+    return fehler(abschnitt_);
+}
+
+bool Leser::fehler(std::string_view tag) {
+    if (gemeldet_) return false;
+    gemeldet_ = true;
+    const std::string name(tag);
+    char text[80];
+    std::snprintf(text, sizeof text, "Dateiabschnitt %s ist fehlerhaft!", name.c_str());
+    platform::messageBox(owner_, text, "Datei typenfehler");
+    return false;
+}
+
+bool Leser::speicherfehler() const {
+    NNZelle::spfe(owner_);
+    return false;
+}

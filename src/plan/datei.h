@@ -1,0 +1,120 @@
+#pragma once
+// The byte form of plan files: 10-byte tags, little-endian 16- and 32-bit
+// numbers, 9-byte title fields and stored texts (a 16-bit length L, 0 for
+// none, else the text and its NUL in L bytes). Schreiber collects a whole
+// file in memory; Leser reads one and checks every count and length against
+// what remains of it before anything is obtained.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "board/nnzelle.h"
+#include "marks/nutzung.h"
+#include "platform/files.h"
+#include "platform/window.h"
+#include "titles/tzelle.h"
+
+// The section tags.
+namespace abschnitt {
+inline constexpr std::size_t taglaenge = 10;
+inline constexpr std::string_view spalten = "@QZTAX1.00";
+inline constexpr std::string_view zeilen = "@QZTAY1.00";
+inline constexpr std::string_view blaetter = "@QZTAZ1.01";
+inline constexpr std::string_view blaetteralt = "@QZTAZ1.00";
+inline constexpr std::string_view tafel = "@QZTAF1.00";
+inline constexpr std::string_view texteoben = "@QZKTO1.01";
+inline constexpr std::string_view texteobenalt = "@QZKTO1.00";
+inline constexpr std::string_view texteunten = "@QZKTU1.01";
+inline constexpr std::string_view texteuntenalt = "@QZKTU1.00";
+inline constexpr std::string_view kartenfarben = "@QZKFF1.01";
+inline constexpr std::string_view kartenfarbenalt = "@QZKFF1.00";
+inline constexpr std::string_view dreieckfarben = "@QZKFD1.01";
+inline constexpr std::string_view dreieckfarbenalt = "@QZKFD1.00";
+inline constexpr std::string_view viereckfarben = "@QZKFV1.01";
+inline constexpr std::string_view viereckfarbenalt = "@QZKFV1.00";
+inline constexpr std::string_view masken = "@QZMAS1.00";
+inline constexpr std::string_view ablage = "@QZKAB1.00";
+inline constexpr std::string_view ende = "@QZPLA1.04";
+}  // namespace abschnitt
+
+// Writes into memory (bytes), or passes its bytes on to a file in blocks.
+class Schreiber {
+public:
+    Schreiber() = default;
+    explicit Schreiber(platform::OutputFile& datei) : datei_(&datei) {}
+
+    void tag(std::string_view t);
+    void b8(std::uint8_t v) { *platz(1) = v; }
+    // The low 16 bits of v.
+    void b16(int v);
+    void b32(std::int32_t v);
+    // n new bytes at the end, to be filled by the caller.
+    std::uint8_t* platz(std::size_t n);
+    // The 9 bytes of a title field as they are.
+    void titel(const Titelfeld& feld);
+    // A stored text: none and the empty text both as length 0. A text longer
+    // than a length field can count is cut.
+    void text(const Textblock& t);
+    // The five maxima of a mark entry (14 bytes).
+    void maxima(const Nutzung& n);
+
+    // What was written, when it went into memory.
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    // Passes the rest on to the file; false when any write to it failed.
+    bool ende();
+
+private:
+    void weiter();
+
+    std::vector<std::uint8_t> bytes_;
+    platform::OutputFile* datei_ = nullptr;
+    bool geschrieben_ = true;
+};
+
+// Every read that finds the file cut off, and every count or value that the
+// file cannot hold, shows "Dateiabschnitt <tag> ist fehlerhaft!" (caption
+// "Datei typenfehler") for the section being read, once, and gives false. A
+// text whose block cannot be obtained shows "Speicher zu klein!".
+class Leser {
+public:
+    Leser(std::span<const std::uint8_t> bytes, platform::WindowId owner)
+        : bytes_(bytes), owner_(owner) {}
+
+    platform::WindowId owner() const { return owner_; }
+    std::size_t rest() const { return bytes_.size() - pos_; }
+
+    // The next tag, which becomes the section being read. False, without a
+    // message, when fewer than 10 bytes remain.
+    bool tag(std::string_view& t);
+
+    bool b8(std::uint8_t& v);
+    bool b16(int& v);  // signed
+    bool b32(std::int32_t& v);
+    // The next n bytes.
+    bool bytes(std::size_t n, const std::uint8_t*& p);
+    // A title field: the text up to its NUL, at most 8 characters.
+    bool titel(Titelfeld& feld);
+    // A stored text; an empty one reads as none.
+    bool text(Textblock& t);
+    // The five maxima of a mark entry; in the older sections (alt) a stored
+    // 0 sets no limit and reads as -1.
+    bool maxima(Nutzung& n, bool alt);
+    // A 16-bit count, not negative, whose records, each at least `je` bytes
+    // long, fit into what remains.
+    bool anzahl(int& n, std::size_t je);
+
+    // Reports the section being read, or the one named, as damaged; false.
+    bool fehler();
+    bool fehler(std::string_view tag);
+    // "Speicher zu klein!"; false.
+    bool speicherfehler() const;
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t pos_ = 0;
+    platform::WindowId owner_;
+    std::string_view abschnitt_;
+    bool gemeldet_ = false;
+};

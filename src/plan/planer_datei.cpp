@@ -1,0 +1,352 @@
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "plan/datei.h"
+#include "plan/planer.h"
+#include "platform/basic/codepage.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+
+namespace {
+
+// The sum of the sections of a whole plan; the tray adds nothing.
+constexpr int ganzerplan = 1023;
+// The tray of a file that has none.
+constexpr int ablageohnedatei = 20;
+
+// What the change of the plan size adds behind the records and cards read.
+struct Zuwachs {
+    int dx = 0, dy = 0, dz = 0;
+};
+
+// A section the readers know: what it adds to the sum, whether the change of
+// the plan size writes it (raster), and how it is read. Each reader first
+// releases what the section replaces.
+struct Abschnitt {
+    std::string_view tag;
+    int summand;
+    bool raster;
+    int (*lesen)(Planer& p, Leser& d, Zuwachs z);
+};
+
+const Abschnitt abschnitte[] = {
+    {abschnitt::spalten, 1, true,
+     [](Planer& p, Leser& d, Zuwachs z) {
+         p.spalten.null();
+         return p.spalten.tala(d, z.dx);
+     }},
+    {abschnitt::zeilen, 2, true,
+     [](Planer& p, Leser& d, Zuwachs z) {
+         p.zeilen.null();
+         return p.zeilen.tala(d, z.dy);
+     }},
+    {abschnitt::blaetter, 4, true,
+     [](Planer& p, Leser& d, Zuwachs z) {
+         p.blaetter.null();
+         return p.blaetter.tala(d, z.dz);
+     }},
+    {abschnitt::blaetteralt, 4, true,
+     [](Planer& p, Leser& d, Zuwachs z) {
+         p.blaetter.null();
+         return p.blaetter.talaalt(d, z.dz);
+     }},
+    {abschnitt::tafel, 8, true,
+     [](Planer& p, Leser& d, Zuwachs z) {
+         p.tafel.null();
+         return p.tafel.tafla(d, z.dx, z.dy, z.dz);
+     }},
+    {abschnitt::texteoben, 16, false,
+     [](Planer& p, Leser& d, Zuwachs) {
+         p.texteoben.null();
+         return p.texteoben.ktla(d);
+     }},
+    {abschnitt::texteobenalt, 16, false,
+     [](Planer& p, Leser& d, Zuwachs) {
+         p.texteoben.null();
+         return p.texteoben.ktlaa0(d);
+     }},
+    {abschnitt::texteunten, 32, false,
+     [](Planer& p, Leser& d, Zuwachs) {
+         p.texteunten.null();
+         return p.texteunten.ktla(d);
+     }},
+    {abschnitt::texteuntenalt, 32, false,
+     [](Planer& p, Leser& d, Zuwachs) {
+         p.texteunten.null();
+         return p.texteunten.ktlaa0(d);
+     }},
+    {abschnitt::kartenfarben, 64, false,
+     [](Planer& p, Leser& d, Zuwachs) {
+         p.kartenfarben.null();
+         return p.kartenfarben.kfla(d);
+     }},
+    {abschnitt::kartenfarbenalt, 64, false,
+     [](Planer& p, Leser& d, Zuwachs) {
+         p.kartenfarben.null();
+         return p.kartenfarben.kflaa0(d);
+     }},
+    {abschnitt::dreieckfarben, 128, false,
+     [](Planer& p, Leser& d, Zuwachs) {
+         p.dreieckfarben.null();
+         return p.dreieckfarben.kfla(d);
+     }},
+    {abschnitt::dreieckfarbenalt, 128, false,
+     [](Planer& p, Leser& d, Zuwachs) {
+         p.dreieckfarben.null();
+         return p.dreieckfarben.kflaa0(d);
+     }},
+    {abschnitt::viereckfarben, 256, false,
+     [](Planer& p, Leser& d, Zuwachs) {
+         p.viereckfarben.null();
+         return p.viereckfarben.kfla(d);
+     }},
+    {abschnitt::viereckfarbenalt, 256, false,
+     [](Planer& p, Leser& d, Zuwachs) {
+         p.viereckfarben.null();
+         return p.viereckfarben.kflaa0(d);
+     }},
+    {abschnitt::masken, 512, false,
+     [](Planer& p, Leser& d, Zuwachs) {
+         p.maskenkatalog.null();
+         return p.maskenkatalog.masla(d);
+     }},
+    {abschnitt::ablage, 0, false,
+     [](Planer& p, Leser& d, Zuwachs) {
+         p.ablage.null();
+         return p.ablage.tafla(d);
+     }},
+};
+
+const Abschnitt* finde(std::string_view tag) {
+    for (const Abschnitt& a : abschnitte)
+        if (a.tag == tag) return &a;
+    return nullptr;
+}
+
+void unbekannt(platform::WindowId window) {
+    platform::messageBox(window, "Dateityp oder Dateiabschnitt nicht bekannt!",
+                         "Datei typenfehler");
+}
+
+// The title lists must have one record per column, row and sheet of the board.
+bool stimmig(const Planer& p, Leser& d) {
+    const KZelle& t = p.tafel;
+    if (t.gibspeicherstand() != KZelle::komplett) return d.fehler(abschnitt::tafel);
+    if (p.spalten.gibanz() != t.gibanzx()) return d.fehler(abschnitt::spalten);
+    if (p.zeilen.gibanz() != t.gibanzy()) return d.fehler(abschnitt::zeilen);
+    if (p.blaetter.gibanz() != t.gibanzz()) return d.fehler(abschnitt::blaetter);
+    return true;
+}
+
+// The titles and cards of the first nx columns, ny rows and nz sheets.
+void rastersp(const Planer& p, Schreiber& d, int nx, int ny, int nz) {
+    p.spalten.tasp(d, 0, nx);
+    p.zeilen.tasp(d, 0, ny);
+    p.blaetter.tasp(d, 0, nz);
+    p.tafel.tafsp(d, nx, ny, nz);
+}
+
+// Writes the file through inhalt, all or nothing; false after the message.
+bool speichern(platform::WindowId window, const std::string& pfad,
+               const std::function<void(Schreiber&)>& inhalt) {
+    const std::string name = codepage::fromUtf8(pfad);
+    std::unique_ptr<platform::OutputFile> datei = platform::files().create(pfad);
+    platform::FileResult r = platform::FileResult::notCreated;
+    if (datei) {
+        // The wait cursor belongs here, while the file is written (cursor service).
+        Schreiber d(*datei);
+        inhalt(d);
+        r = d.ende() ? datei->commit() : platform::FileResult::notWritten;
+    }
+    // "\366" is the code page's o umlaut.
+    if (r == platform::FileResult::notCreated)
+        platform::messageBox(window, "Die Datei " + name + " kann nicht ge\366ffnet werden!",
+                             "DATEI OPENFEHLER");
+    else if (r == platform::FileResult::notWritten)
+        platform::messageBox(window,
+                             "Die Datei " + name + " kann nicht vollst\xE4ndig geschrieben werden!",
+                             "DATEI SCHREIBFEHLER");
+    return r == platform::FileResult::ok;
+}
+
+// The contents of the file; nothing after the message.
+std::optional<std::vector<std::uint8_t>> lesen(platform::WindowId window, const std::string& pfad) {
+    std::optional<std::vector<std::uint8_t>> inhalt = platform::files().read(pfad);
+    if (!inhalt) platform::messageBox(window, codepage::fromUtf8(pfad), "open fehler");
+    return inhalt;
+}
+
+// The type list of the file dialogs, from the text whose last character
+// separates its names and patterns.
+std::vector<platform::FileFilter> dateifilter() {
+    constexpr std::string_view text = "Plandatei (*.pla)|*.pla|Teilplandatei(*.tpl)|*.tpl|";
+    std::vector<platform::FileFilter> filter;
+    std::vector<std::string_view> teile;
+    for (std::size_t a = 0, e; (e = text.find(text.back(), a)) != std::string_view::npos; a = e + 1)
+        teile.push_back(text.substr(a, e - a));
+    for (std::size_t i = 0; i + 1 < teile.size(); i += 2)
+        filter.push_back({std::string(teile[i]), std::string(teile[i + 1])});
+    return filter;
+}
+
+void ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
+               const std::string& name, bool mitfenstern) {
+    const std::optional<std::vector<std::uint8_t>> inhalt = lesen(window, pfad);
+    if (!inhalt) return;
+    // The wait cursor belongs here, while the file is read (cursor service).
+    Leser d(*inhalt, window);
+    int summe = 0, ablagegelesen = 0;
+    const int ganz = p.ladenteil(d, summe, ablagegelesen);
+    if (!ablagegelesen) {
+        p.ablage.null();
+        p.ablage.neu(ablageohnedatei);
+        p.ablage.grund();
+    }
+    if (p.loeschsperrezeigen) p.loeschsperrezeigen(p.gibautoab() == 0);
+    p.init();
+    if (ganz) {
+        p.angelegt = p.kenangelegt = 1;
+        p.planpfad = pfad;
+        p.planname = name;
+        p.ausgabename(window);
+        p.Zaehlersetzen(window);
+        if (mitfenstern && p.fensterneu) p.fensterneu(window);
+        altdatei = 1;
+    }
+    platform::windows().invalidate(window, true);
+}
+
+}  // namespace
+
+int Planer::speichernunter(platform::WindowId window) {
+    const std::vector<platform::FileFilter> filter = dateifilter();
+    const std::optional<platform::ChosenFile> wahl = platform::files().saveDialog(window, filter);
+    if (!wahl || !allesspeichern(window, wahl->path)) return 0;
+    planpfad = wahl->path;
+    planname = wahl->title;
+    ausgabename(window);
+    platform::windows().invalidate(window, true);
+    return 1;
+}
+
+int Planer::nurspeichern(platform::WindowId window) {
+    return planpfad.empty() ? speichernunter(window) : allesspeichern(window, planpfad);
+}
+
+int Planer::allesspeichern(platform::WindowId window, const std::string& pfad) {
+    const bool gespeichert = speichern(window, pfad, [this](Schreiber& d) {
+        rastersp(*this, d, tafel.gibanzx(), tafel.gibanzy(), tafel.gibanzz());
+        texteoben.ktsp(d);
+        texteunten.ktsp(d);
+        kartenfarben.kfsp(d);
+        dreieckfarben.kfsp(d);
+        viereckfarben.kfsp(d);
+        maskenkatalog.massp(d);
+        ablage.tafsp(d);
+        endsp(d);
+    });
+    if (!gespeichert) return 0;
+    altdatei = 1;
+    return 1;
+}
+
+void Planer::endsp(Schreiber& datei) const {
+    datei.tag(abschnitt::ende);
+}
+
+void Planer::ladenvon(platform::WindowId window) {
+    const std::vector<platform::FileFilter> filter = dateifilter();
+    const std::optional<platform::ChosenFile> wahl = platform::files().openDialog(window, filter);
+    if (wahl) laden(window, wahl->path, wahl->title);
+}
+
+void Planer::laden(platform::WindowId window, const std::string& pfad, const std::string& name) {
+    ladenganz(*this, window, pfad, name, true);
+}
+
+void Planer::ladenob(platform::WindowId window, const std::string& pfad, const std::string& name) {
+    ladenganz(*this, window, pfad, name, false);
+}
+
+int Planer::ladenteil(Leser& datei, int& summe, int& ablagegelesen) {
+    std::string_view tag;
+    while (datei.tag(tag)) {
+        if (tag == abschnitt::ende) return summe == ganzerplan && stimmig(*this, datei) ? 1 : 0;
+        const Abschnitt* a = finde(tag);
+        if (!a) {
+            unbekannt(datei.owner());
+            return 0;
+        }
+        // A section read twice could make up the sum of one that is missing.
+        if (summe & a->summand) return 0;
+        if (!a->lesen(*this, datei, {})) return 0;
+        summe += a->summand;
+        if (a->tag == abschnitt::ablage) ablagegelesen = 1;
+    }
+    return 0;
+}
+
+int Planer::planerspeichern(platform::WindowId window, const std::string& pfad, int nx, int ny,
+                            int nz) {
+    nx = std::clamp(nx, 0, tafel.gibanzx());
+    ny = std::clamp(ny, 0, tafel.gibanzy());
+    nz = std::clamp(nz, 0, tafel.gibanzz());
+    const bool gespeichert = speichern(window, pfad, [&](Schreiber& d) {
+        rastersp(*this, d, nx, ny, nz);
+        endsp(d);
+    });
+    return gespeichert ? 0 : 1;
+}
+
+int Planer::planerladen(platform::WindowId window, const std::string& pfad, int dx, int dy,
+                        int dz) {
+    const std::optional<std::vector<std::uint8_t>> inhalt = lesen(window, pfad);
+    if (!inhalt) return 0;
+    Leser d(*inhalt, window);
+    int gelesen = 0;
+    std::string_view tag;
+    while (d.tag(tag)) {
+        if (tag == abschnitt::ende) {
+            gelesen = stimmig(*this, d);
+            break;
+        }
+        const Abschnitt* a = finde(tag);
+        if (!a || !a->raster) {
+            unbekannt(window);
+            break;
+        }
+        if (!a->lesen(*this, d, {dx, dy, dz})) break;
+    }
+    // Titles or board may be gone by now: without the whole file there is no plan.
+    init();
+    if (!gelesen) return 0;
+    angelegt = kenangelegt = 1;
+    Zaehlersetzen(window);
+    if (fensterneu) fensterneu(window);
+    platform::windows().invalidate(window, true);
+    return 1;
+}
+
+int Planer::planerumbauen(platform::WindowId window, int x, int y, int z) {
+    int altx = 0, alty = 0, altz = 0;
+    if (!AbfrageVorgaben(altx, alty, altz) || x < 1 || y < 1 || z < 1) return 0;
+    const int bx = std::min(altx, x), by = std::min(alty, y), bz = std::min(altz, z);
+    // The wait cursor belongs here, while the plan is rebuilt (cursor service).
+    const std::string temp = platform::files().temporary("pla");
+    if (temp.empty()) {
+        platform::messageBox(window, "Keine tempor\xE4re Datei m\xF6glich!", "DATEI OPENFEHLER");
+        return 0;
+    }
+    int neu = 0;
+    if (planerspeichern(window, temp, bx, by, bz) == 0) {
+        neu = planerladen(window, temp, x - bx, y - by, z - bz);
+        if (!neu) planerladen(window, temp, 0, 0, 0);
+        altdatei = 0;
+    }
+    platform::files().remove(temp);
+    return neu;
+}

@@ -1,0 +1,79 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/services.h"
+#include "platform/window.h"
+
+namespace platform {
+
+// One entry of a file dialog's type list: its name and its pattern.
+struct FileFilter {
+    std::string name;     // "Plandatei (*.pla)"
+    std::string pattern;  // "*.pla"
+    friend bool operator==(const FileFilter&, const FileFilter&) = default;
+};
+
+// The file the user chose: its full path and its name without the folder.
+struct ChosenFile {
+    std::string path;
+    std::string title;
+    friend bool operator==(const ChosenFile&, const ChosenFile&) = default;
+};
+
+enum class FileResult {
+    ok,
+    notCreated,  // the new file could not be made (no such folder, no right to write)
+    notWritten,  // it could not be written completely (the disk is full)
+};
+
+// A new file being written beside the one it is to replace. Going without
+// commit, it is removed and the old file stays as it was.
+class OutputFile {
+public:
+    virtual ~OutputFile() = default;
+    // Appends the bytes; false once a write failed (the disk is full).
+    virtual bool write(std::span<const std::uint8_t> bytes) = 0;
+    // Puts every byte on the disk and the new file in the old one's place.
+    virtual FileResult commit() = 0;
+};
+
+// Plan files, the file dialogs and temporary files. Paths and file names are
+// in the encoding of the file system (UTF-8).
+class Files {
+public:
+    virtual ~Files() = default;
+
+    // The save dialog, owned by owner: the filters with the first one
+    // chosen, no file name yet; it asks before an existing file is
+    // overwritten. Nothing when the user cancels.
+    virtual std::optional<ChosenFile> saveDialog(WindowId owner,
+                                                 std::span<const FileFilter> filters) = 0;
+    // The open dialog: the folder and the file must exist.
+    virtual std::optional<ChosenFile> openDialog(WindowId owner,
+                                                 std::span<const FileFilter> filters) = 0;
+
+    // The whole contents of a file; nothing when it cannot be opened or read.
+    virtual std::optional<std::vector<std::uint8_t>> read(const std::string& path) = 0;
+    // Starts the new contents of the file, which replace the old ones, all
+    // or nothing, when they are committed. Nothing when the new file cannot
+    // be made (FileResult::notCreated).
+    virtual std::unique_ptr<OutputFile> create(const std::string& path) = 0;
+
+    // Creates a new empty file, readable only by this user, whose name
+    // begins with prefix, in the folder for temporary files; its path, or ""
+    // when none could be made.
+    virtual std::string temporary(std::string_view prefix) = 0;
+    virtual void remove(const std::string& path) = 0;
+};
+
+inline Files& files() {
+    return *services().files;
+}
+
+}  // namespace platform

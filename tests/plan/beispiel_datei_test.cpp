@@ -1,0 +1,99 @@
+// The example plan examples/werkstatt.pla: it is what the generator writes
+// now, it loads, and its maxima hold and bite.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "plan/planer.h"
+#include "support/scripted_platform.h"
+#include "support/zaehler.h"
+#include "werkstatt.h"
+
+namespace {
+
+class BeispielTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plan.laden(platform::mainWindow, KW36_BEISPIEL, "werkstatt.pla");
+        ASSERT_TRUE(plan.AbfrageAngelegt());
+    }
+    // Puts the card into the empty cell at (x, y, z), as the editing does,
+    // and checks it; the cell is emptied again.
+    int probe(int x, int y, int z, karte k) {
+        EXPECT_EQ(plan.tafel.kzelleaktiv(x, y, z), 0);
+        plan.blattsetzen(z);
+        plan.tafel.gibkzelle(x, y, z) = k;
+        plan.setzsammler(k, bereichAlles);
+        plan.setzsammler(k, bereichBlatt);
+        const int ok = plan.setzfeld(platform::feld, x, y, z);
+        plan.senkfeld(x, y, z);
+        plan.tafel.gibkzelle(x, y, z) = karte{};
+        return ok;
+    }
+    karte wie(int x, int y, int z) { return plan.tafel.gibkzelle(x, y, z); }
+
+    scripted::Platform p;
+    Planer plan;
+};
+
+TEST_F(BeispielTest, TheCommittedFileIsWhatTheGeneratorWrites) {
+    Planer neu;
+    ASSERT_TRUE(werkstatt(neu));
+    ASSERT_EQ(neu.allesspeichern(platform::noWindow, p.files.path("werkstatt.pla")), 1);
+    const std::vector<std::uint8_t> jetzt = p.files.get("werkstatt.pla");
+    std::ifstream in(KW36_BEISPIEL, std::ios::binary);
+    const std::vector<std::uint8_t> vorher{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(jetzt == vorher)
+        << "examples/werkstatt.pla is out of date: build/examples/generator/kw36-beispiel "
+           "examples/werkstatt.pla writes it anew";
+}
+
+TEST_F(BeispielTest, EveryCardCarriesAllFiveMarksAndKeepsEveryMaximum) {
+    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
+    int karten = 0;
+    for (int z = 0; z < plan.tafel.gibanzz(); ++z) {
+        plan.blattsetzen(z);
+        for (int y = 0; y < plan.tafel.gibanzy(); ++y)
+            for (int x = 0; x < plan.tafel.gibanzx(); ++x) {
+                const karte& k = plan.tafel.gibkzelle(x, y, z);
+                if (!k.aktiv()) continue;
+                ++karten;
+                EXPECT_TRUE(k.kartenfarbe && k.viereckfarbe[0] && k.dreieckfarbe[0] && k.obentext &&
+                            k.untentext);
+                EXPECT_EQ(plan.setzfeld(platform::feld, x, y, z), 1) << x << y << z;
+            }
+    }
+    EXPECT_GT(karten, 30);
+    EXPECT_TRUE(p.messages.shown.empty());
+    EXPECT_EQ(plan.ablage.gibletztepos(), 1);
+    for (int i = 0; i < plan.maskenkatalog.gibanz() - 3; ++i)
+        EXPECT_NE(plan.maskenkatalog.gibtextdipos(i), nullptr) << i;
+}
+
+// Tom already has his three jobs in the first week, the inspector comes on
+// two days, a day takes one electric car, and the yard holds three cars
+// waiting for parts.
+TEST_F(BeispielTest, TheMaximaBite) {
+    karte tom = wie(2, 2, 0);
+    EXPECT_EQ(probe(1, 2, 0, tom), 0);
+    EXPECT_NE(p.messages.shown.back().text.find("Text oben   :  Blatt -"), std::string::npos);
+    EXPECT_EQ(probe(1, 2, 2, tom), 1);
+
+    karte hu = wie(2, 0, 0);
+    hu.obentext = 4;
+    EXPECT_EQ(probe(0, 2, 0, hu), 0);
+
+    karte elektro = wie(1, 4, 0);
+    elektro.obentext = 1;
+    EXPECT_EQ(probe(1, 1, 0, elektro), 0);
+    EXPECT_NE(p.messages.shown.back().text.find("Farbe Vier  :  Spalte -"), std::string::npos);
+
+    karte teile = wie(1, 2, 1);
+    teile.obentext = 4;
+    teile.untentext = 2;
+    EXPECT_EQ(probe(4, 2, 1, teile), 0);
+    EXPECT_NE(p.messages.shown.back().text.find("Farbe Karte :  Blatt -"), std::string::npos);
+}
+
+}  // namespace

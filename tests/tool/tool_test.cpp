@@ -1,0 +1,188 @@
+// kw36-tool, run as its own program on plan files.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "plan/planer.h"
+#include "support/bytes.h"
+#include "support/scripted_platform.h"
+
+namespace {
+
+struct Lauf {
+    int code;
+    std::string out, err;
+};
+
+std::string lesen(const std::string& pfad) {
+    std::ifstream in(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ToolTest : public ::testing::Test {
+protected:
+    // Runs kw36-tool with the arguments; its output goes through files.
+    Lauf tool(std::vector<std::string> args) {
+        const std::string out = p.files.path("stdout"), err = p.files.path("stderr");
+        args.insert(args.begin(), KW36_TOOL);
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+            ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lesen(out), lesen(err)};
+    }
+
+    // A 3 x 2 x 1 plan with two cards on the board and one in the tray.
+    std::string plandatei() {
+        Planer plan;
+        EXPECT_GT(plan.AnlegenSpeicher(3, 2, 1), 0);
+        EXPECT_GT(plan.AnlegenSpeKen(4, 3, 11, 12), 0);
+        plan.zeilen.setztitel(0, "B\xFChne 1");
+        plan.spalten.setztize1(WDAYNAME);
+        plan.texteoben.setztitel(1, "Jens");
+        plan.texteoben.setztext(1, NNZelle::textkopie("Meister"));
+        plan.texteoben.gibnutzung(1)->maxspalte = 1;
+        plan.viereckfarben.gibwurzel()[2].unter = FZelle::neub2();
+        plan.viereckfarben.gibwurzel()[2].unter[4].setztitel("Elektro");
+        plan.maskenkatalog.setztext(0, NNZelle::textkopie("{TITLE(TU)}"));
+        plan.maskenkatalog.setzpos(5, 10);
+        karte& k = plan.tafel.gibkzelle(2, 1, 0);
+        k.obentext = 2;
+        k.viereckfarbe[0] = 3;
+        k.viereckfarbe[1] = 5;
+        plan.tafel.gibkzelle(0, 0, 0).kartenfarbe = 1;
+        karte weg{};
+        weg.untentext = 3;
+        plan.ablage.karteablegen(weg);
+        plan.Zaehlersetzen(platform::noWindow);  // as the editing keeps them
+        const std::string pfad = p.files.path("plan.pla");
+        EXPECT_EQ(plan.allesspeichern(platform::noWindow, pfad), 1);
+        return pfad;
+    }
+
+    scripted::Platform p;
+};
+
+TEST_F(ToolTest, InfoShowsTheFiguresOfThePlanDataDialog) {
+    const Lauf l = tool({"info", plandatei()});
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(l.err, "");
+    EXPECT_EQ(l.out,
+              "Spalten          3\n"
+              "Zeilen           2\n"
+              "Bl\xC3\xA4tter          1\n"
+              "Farbe Karte      10\n"
+              "Farbe Viereck    __\n"
+              "Farbe Dreieck    __\n"
+              "Text oben        4\n"
+              "Text unten       3\n"
+              "Masken           11\n"
+              "Ablagebereich    12\n"
+              "abgelegt         1\n"
+              "Felder           6\n"
+              "Karten           2\n");
+}
+
+TEST_F(ToolTest, DumpWritesTheWholePlanAsJson) {
+    const Lauf l = tool({"dump", plandatei()});
+    ASSERT_EQ(l.code, 0) << l.err;
+    const nlohmann::json j = nlohmann::json::parse(l.out);
+    EXPECT_EQ(j["size"], (nlohmann::json{{"columns", 3}, {"rows", 2}, {"sheets", 1}}));
+    EXPECT_EQ(j["columns"]["kind1"], "WDAYNAME");
+    EXPECT_EQ(j["columns"]["titles"][1]["width"], 100);
+    EXPECT_EQ(j["rows"]["titles"][0]["title"], "B\xC3\xBChne 1");
+    EXPECT_EQ(j["sheets"]["year"], 1971);
+    ASSERT_EQ(j["cards"].size(), 2u);
+    const nlohmann::json& k = j["cards"][1];
+    EXPECT_EQ(k["column"], 3);
+    EXPECT_EQ(k["row"], 2);
+    EXPECT_EQ(k["topText"], (nlohmann::json{{"number", 2}, {"title", "Jens"}}));
+    EXPECT_EQ(k["squareColour"]["path"], (nlohmann::json{3, 5}));
+    EXPECT_EQ(k["squareColour"]["title"], "Elektro");
+    EXPECT_FALSE(k.contains("bottomText"));
+    EXPECT_EQ(j["topTexts"][1]["description"], "Meister");
+    EXPECT_EQ(j["topTexts"][1]["maxima"]["spalte"], 1);
+    EXPECT_EQ(j["topTexts"][1]["uses"], 1);
+    EXPECT_EQ(j["topTexts"][0]["description"], nullptr);
+    const nlohmann::json& vier = j["squareColours"]["entries"];
+    ASSERT_EQ(vier.size(), 20u);
+    EXPECT_EQ(vier[2]["subGroup"], true);
+    EXPECT_EQ(vier[14]["path"], (nlohmann::json{3, 5}));
+    EXPECT_EQ(vier[14]["uses"], 1);
+    EXPECT_EQ(j["squareColours"]["palette"][0], "#FF00FF");
+    EXPECT_EQ(j["squareColours"]["display"], "colours");
+    EXPECT_EQ(j["masks"]["bereichsmasken"], (nlohmann::json{0, 1, 2, 3, 4, 10, 6, 7, 8, 9}));
+    EXPECT_EQ(j["masks"]["entries"][0]["text"], "{TITLE(TU)}");
+    EXPECT_EQ(j["tray"]["places"], 12);
+    EXPECT_EQ(j["tray"]["automaticRemoval"], true);
+    EXPECT_EQ(j["tray"]["cards"],
+              (nlohmann::json::array({{{"bottomText", {{"number", 3}, {"title", ""}}}}})));
+}
+
+TEST_F(ToolTest, CheckSaysOkOrShowsTheProgramsMessage) {
+    const std::string gut = plandatei();
+    Lauf l = tool({"check", gut});
+    EXPECT_EQ(l.code, 0);
+    EXPECT_EQ(l.out, "ok\n");
+    EXPECT_EQ(l.err, "");
+
+    std::vector<std::uint8_t> bytes = p.files.get("plan.pla");
+    std::copy_n("@QZXXX", 6, bytes.begin());
+    l = tool({"check", p.files.put("fremd.pla", bytes)});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(l.out, "");
+    EXPECT_EQ(l.err, "Datei typenfehler: Dateityp oder Dateiabschnitt nicht bekannt!\n");
+
+    const std::string fehlt = p.files.path("fehlt.pla");
+    l = tool({"check", fehlt});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(l.err, "open fehler: " + fehlt + "\n");
+
+    // Without the end tag the program says nothing: the tool does.
+    bytes = p.files.get("plan.pla");
+    bytes.resize(bytes.size() - 10);
+    const std::string kurz = p.files.put("kurz.pla", bytes);
+    l = tool({"check", kurz});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(l.err, "kw36-tool: " + kurz + ": the file ends early or lacks a part of the plan\n");
+}
+
+TEST_F(ToolTest, ResaveWritesWhatTheProgramWouldSave) {
+    const std::string ein = plandatei();
+    const std::string aus = p.files.path("neu.pla");
+    Lauf l = tool({"resave", ein, aus});
+    EXPECT_EQ(l.code, 0) << l.err;
+    EXPECT_EQ(p.files.get("neu.pla"), p.files.get("plan.pla"));
+
+    const std::string ohneordner = p.files.path("nichtda/neu.pla");
+    l = tool({"resave", ein, ohneordner});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(l.err, "DATEI OPENFEHLER: Die Datei " + ohneordner +
+                         " kann nicht ge\xC3\xB6"
+                         "ffnet werden!\n");
+}
+
+TEST_F(ToolTest, WrongArgumentsShowTheUsage) {
+    EXPECT_EQ(tool({"info"}).code, 2);
+    EXPECT_EQ(tool({"resave", "a"}).code, 2);
+    const Lauf l = tool({"dump", "a", "b"});
+    EXPECT_EQ(l.code, 2);
+    EXPECT_EQ(l.err, "usage: kw36-tool dump FILE\n");
+    EXPECT_NE(tool({"help"}).out.find("kw36-tool resave IN OUT"), std::string::npos);
+}
+
+}  // namespace
