@@ -86,6 +86,32 @@ void VORGABEN::command(platform::Dialog& d, int id, platform::Notify) {
     d.end(1);
 }
 
+// ---- A change of the plan's size
+
+void VORGABEN_AENDERN::init(platform::Dialog& d) {
+    bool da;
+    alt_ = jetzigegroesse(plan_, da);
+    if (!da) return d.end(0);
+    zeigen(d, groesse, alt_);
+}
+
+void VORGABEN_AENDERN::command(platform::Dialog& d, int id, platform::Notify) {
+    if (id == abbrechen) d.end(0);
+    std::array<int, 3> n;
+    if (id != ok || !lesen(d, groesse, n)) return;
+    if (kleiner(n, alt_)) {
+        char text[200];
+        std::snprintf(text, sizeof text, "%s\n%s\n%s", "Der Planer wird an einer Seite kleiner.",
+                      "Es gehen daher beim Neuaufbau", "Daten verloren!!");
+        if (platform::messageBox(d.window(), text, "Planer \xC4nderung",
+                                 platform::Buttons::okCancel) != platform::Answer::ok)
+            return d.end(0);
+    }
+    plan_.planerumbauen(d.window(), n[0], n[1], n[2]);
+    altdatei = 0;
+    d.end(1);
+}
+
 // ---- The catalogues of a new plan
 
 void VORKEN::init(platform::Dialog& d) {

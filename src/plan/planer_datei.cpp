@@ -8,6 +8,7 @@
 #include "plan/datei.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
+#include "platform/cursors.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 
@@ -157,7 +158,7 @@ bool speichern(platform::WindowId window, const std::string& pfad,
     std::unique_ptr<platform::OutputFile> datei = platform::files().create(pfad);
     platform::FileResult r = platform::FileResult::notCreated;
     if (datei) {
-        // The wait cursor belongs here, while the file is written (cursor service).
+        const platform::WaitCursor warten;
         Schreiber d(*datei);
         inhalt(d);
         r = d.ende() ? datei->commit() : platform::FileResult::notWritten;
@@ -197,7 +198,7 @@ void ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
                const std::string& name, bool mitfenstern) {
     const std::optional<std::vector<std::uint8_t>> inhalt = lesen(window, pfad);
     if (!inhalt) return;
-    // The wait cursor belongs here, while the file is read (cursor service).
+    const platform::WaitCursor warten;
     Leser d(*inhalt, window);
     int summe = 0, ablagegelesen = 0;
     const int ganz = p.ladenteil(d, summe, ablagegelesen);
@@ -335,7 +336,7 @@ int Planer::planerumbauen(platform::WindowId window, int x, int y, int z) {
     int altx = 0, alty = 0, altz = 0;
     if (!AbfrageVorgaben(altx, alty, altz) || x < 1 || y < 1 || z < 1) return 0;
     const int bx = std::min(altx, x), by = std::min(alty, y), bz = std::min(altz, z);
-    // The wait cursor belongs here, while the plan is rebuilt (cursor service).
+    const platform::WaitCursor warten;
     const std::string temp = platform::files().temporary("pla");
     if (temp.empty()) {
         platform::messageBox(window, "Keine tempor\xE4re Datei m\xF6glich!", "DATEI OPENFEHLER");

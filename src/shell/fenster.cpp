@@ -1,7 +1,6 @@
 // The main window's children: where each stands for the main window's
 // client size, and the sheet title's double click.
 #include "plan/planer.h"
-#include "shell/anschluesse.h"
 
 namespace {
 

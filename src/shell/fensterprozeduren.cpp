@@ -2,7 +2,8 @@
 
 #include "plan/planer.h"
 #include "platform/cursors.h"
-#include "shell/anschluesse.h"
+#include "platform/menus.h"
+#include "shell/befehle.h"
 
 using platform::Message;
 using platform::WindowId;
@@ -35,8 +36,29 @@ int zeiger(WindowId w) {
 void befehlszeileladen(WindowId haupt) {
     if (lpcmd.empty()) return;
     const auto schnitt = lpcmd.rfind('/');
-    anschluss::ladenob(haupt, lpcmd,
+    Plan.ladenob(haupt, lpcmd,
                        schnitt == std::string::npos ? lpcmd : lpcmd.substr(schnitt + 1));
+}
+
+// What the plan files need of the windows: after a plan was loaded or
+// rebuilt the children are laid out again and repainted, and the check mark
+// of "&Löschsperre" follows the tray.
+void anschliessen() {
+    Plan.fensterneu = [](WindowId) {
+        Plan.eckeauf(platform::mainWindow);
+        Plan.auf(platform::mainWindow);
+        for (WindowId w : {platform::ecke, platform::ecke2, platform::randx, platform::randy,
+                           platform::feld})
+            platform::windows().invalidate(w, true);
+    };
+    Plan.loeschsperrezeigen = [](bool gesperrt) { Plan.checkmenue(gesperrt); };
+}
+
+// The right button over the corner, a strip or the field: the popup
+// "Bearbeiten", the second of the menu bar, at the click point; its commands
+// go to the main window.
+void bearbeitenmenue(WindowId w, platform::Point p) {
+    platform::menus().track(platform::menus().popup(Plan.hmenu, 1), w, p);
 }
 
 void malen(WindowId haupt, platform::Canvas& c) {
@@ -63,8 +85,8 @@ void malen(WindowId haupt, platform::Canvas& c) {
 void herunterfahren(WindowId haupt) {
     const platform::Answer a = sicherungsfrage(haupt);
     if (a == platform::Answer::cancel) return;
-    if (a == platform::Answer::yes && !anschluss::nurspeichern(haupt)) return;
-    anschluss::helpend(haupt);
+    if (a == platform::Answer::yes && !Plan.nurspeichern(haupt)) return;
+    Plan.helpend(haupt);
     platform::windows().destroy(haupt);
 }
 
@@ -83,7 +105,8 @@ int WINPROC(WindowId haupt, const Message& m) {
             gezeigt = verborgen = 0;
             Plan.nameholen();
             Plan.Fenstergroesse(haupt);
-            anschluss::Menueposer(haupt);
+            Plan.Menueposer(haupt);
+            anschliessen();
             befehlszeileladen(haupt);
             return 1;
         case Message::size:
@@ -100,7 +123,7 @@ int WINPROC(WindowId haupt, const Message& m) {
         case Message::queryEnd: {
             const platform::Answer a = sicherungsfrage(haupt);
             if (a == platform::Answer::cancel) return 0;
-            if (a == platform::Answer::yes) anschluss::nurspeichern(haupt);
+            if (a == platform::Answer::yes) Plan.nurspeichern(haupt);
             return 1;
         }
         case Message::keyDown:
@@ -113,7 +136,7 @@ int WINPROC(WindowId haupt, const Message& m) {
             if (m.id == beenden)
                 herunterfahren(haupt);
             else
-                anschluss::CommandMsg(haupt, m.id);
+                CommandMsg(haupt, m.id);
             return 1;
         case Message::close: {
             Message befehl(Message::command);
@@ -144,7 +167,7 @@ int WINPROCECKE(WindowId ecke, const Message& m) {
             Plan.MoPoBeZ(ecke);
             return 1;
         case Message::rightDown:
-            anschluss::bearbeitenmenue(ecke, m.point);
+            bearbeitenmenue(ecke, m.point);
             return 1;
         case Message::wheel:
             return WINPROCFELD(platform::feld, m);
@@ -173,7 +196,7 @@ int WINPROCRANDX(WindowId randx, const Message& m) {
             Plan.MoPoBeX(randx, m.point.x);
             return 1;
         case Message::rightDown:
-            anschluss::bearbeitenmenue(randx, m.point);
+            bearbeitenmenue(randx, m.point);
             return 1;
         case Message::wheel:
             return WINPROCFELD(platform::feld, m);
@@ -196,7 +219,7 @@ int WINPROCRANDY(WindowId randy, const Message& m) {
             Plan.MoPoBeY(randy, m.point.y);
             return 1;
         case Message::rightDown:
-            anschluss::bearbeitenmenue(randy, m.point);
+            bearbeitenmenue(randy, m.point);
             return 1;
         case Message::wheel:
             return WINPROCFELD(platform::feld, m);
@@ -234,7 +257,7 @@ int WINPROCFELD(WindowId feld, const Message& m) {
             Plan.MoPoBeFeld(feld, m.point.x, m.point.y);
             return 1;
         case Message::rightDown:
-            anschluss::bearbeitenmenue(feld, m.point);
+            bearbeitenmenue(feld, m.point);
             return 1;
         default:
             return 0;

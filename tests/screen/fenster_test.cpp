@@ -154,6 +154,7 @@ TEST_F(HauptTest, TheCloseBoxAsksForAnUnsavedPlanAndCancelKeepsTheProgram) {
 
     // Yes with a save that does not happen keeps it running too.
     p.messages.answer(Answer::yes);
+    p.files.saveAnswers.push_back(std::nullopt);
     senden(Message::close);
     EXPECT_TRUE(p.windows.destroyed.empty());
 
@@ -179,6 +180,7 @@ TEST_F(HauptTest, TheEndOfTheSessionIsRefusedOnlyByCancel) {
     p.messages.answer(Answer::cancel);
     EXPECT_EQ(senden(Message::queryEnd), 0);
     p.messages.answer(Answer::yes);
+    p.files.saveAnswers.push_back(std::nullopt);  // even when the save does not happen
     EXPECT_EQ(senden(Message::queryEnd), 1);
     p.messages.answer(Answer::no);
     EXPECT_EQ(senden(Message::queryEnd), 1);

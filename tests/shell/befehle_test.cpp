@@ -1,0 +1,486 @@
+#include "shell/befehle.h"
+
+#include <gtest/gtest.h>
+
+#include "board/altdatei.h"
+#include "screen/planfixture.h"
+#include "shell/fensterprozeduren.h"
+#include "support/zaehler.h"
+
+using platform::Answer;
+using platform::Message;
+using platform::WindowId;
+using scripted::OpenDialog;
+
+namespace {
+
+constexpr WindowId haupt = platform::mainWindow;
+
+// The program with its main window made, on the scripted platform.
+class Befehle : public PlanFixture {
+  protected:
+    void SetUp() override {
+        p.windows.sizes[haupt] = {600, 400};
+        WINPROC(haupt, Message(Message::create));
+        ASSERT_TRUE(p.messages.shown.empty()) << "the menu has Bearbeiten and Karteninhalt";
+    }
+    ~Befehle() override {
+        EXPECT_TRUE(p.dialogs.scripts.empty()) << "a dialog did not open";
+        EXPECT_TRUE(p.messages.script.empty()) << "a question was not asked";
+        altdatei = 1;
+    }
+    void befehl(int id) { CommandMsg(haupt, id); }
+    void malen() {
+        Message m(Message::paint);
+        m.canvas = &c;
+        WINPROC(haupt, m);
+    }
+    // The new-plan dialogs filled in as the user does it.
+    static scripted::Dialogs::Script groesse(const char* x, const char* y, const char* z) {
+        return [=](OpenDialog& d) {
+            d.type(2010, x);
+            d.type(2020, y);
+            d.type(2030, z);
+            d.press(1);
+        };
+    }
+    static scripted::Dialogs::Script kataloge(const char* oben) {
+        return [=](OpenDialog& d) {
+            d.type(2040, oben);
+            d.press(1);
+        };
+    }
+    static void abbrechen(OpenDialog& d) { d.press(3); }
+    // The plan-wide items that are usable, as far as they are switched.
+    bool mitplan() {
+        for (int id : {1125, 1126, 1130, 1140, 1250, 1270, 1280, 1310, 1390, 1470})
+            if (!p.menus.enabled(id)) return false;
+        return true;
+    }
+    std::array<int, 3> groesse() {
+        std::array<int, 3> g{};
+        Plan.AbfrageVorgaben(g[0], g[1], g[2]);
+        return g;
+    }
+};
+
+TEST_F(Befehle, TheMenuFollowsAShortEditingStory) {
+    malen();
+    EXPECT_FALSE(mitplan());
+    EXPECT_FALSE(p.menus.enabled(1125));
+    EXPECT_FALSE(p.menus.enabled(1255));
+    EXPECT_TRUE(p.menus.enabled(1110) && p.menus.enabled(1352) && p.menus.enabled(1910));
+    EXPECT_EQ(p.menus.bearbeiten(), "------");
+
+    p.dialogs.expect("dialog_1", groesse("6", "5", "2"));
+    p.dialogs.expect("dialog_6", kataloge("20"));
+    befehl(1110);
+    malen();
+    EXPECT_TRUE(mitplan());
+    EXPECT_FALSE(p.menus.enabled(1255)) << "only a search enables it";
+    EXPECT_EQ(p.menus.bearbeiten(), "------");
+
+    // A card is marked by a click on its cell.
+    Plan.tafel.gibkzelle(1, 1, 0).obentext = 1;
+    Plan.xletzt = 5;
+    Plan.yletzt = 4;
+    Message klick(Message::leftDown);
+    klick.point = {150, 80};  // column 2, row 2
+    WINPROCFELD(platform::feld, klick);
+    EXPECT_EQ(p.menus.bearbeiten(), "VD-TEK");
+    befehl(1210);  // "&Verschieben"
+    EXPECT_EQ(p.menus.bearbeiten(), "--A---");
+    EXPECT_EQ(Plan.beauswahl(), 1);
+    befehl(1225);  // "&Arbeitsgang abbrechen"
+    EXPECT_EQ(p.menus.bearbeiten(), "VD-TEK") << "the single card's menu again";
+    EXPECT_EQ(Plan.beauswahl(), 0);
+    befehl(1220);
+    EXPECT_EQ(p.menus.bearbeiten(), "--A---");
+    befehl(1225);
+    befehl(1240);  // "&Entfernen": the marking goes
+    EXPECT_EQ(p.menus.bearbeiten(), "------");
+}
+
+TEST_F(Befehle, ANewPlanIsCountedShownAndUnsaved) {
+    altdatei = 1;
+    p.dialogs.expect("dialog_1", groesse("4", "3", "2"));
+    p.dialogs.expect("dialog_6", kataloge("7"));
+    befehl(1110);
+    EXPECT_TRUE(Plan.AbfrageAngelegt());
+    EXPECT_EQ(groesse(), (std::array{4, 3, 2}));
+    EXPECT_EQ(Plan.texteoben.gibanz(), 7);
+    EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
+    for (WindowId w :
+         {platform::ecke, platform::ecke2, platform::randx, platform::randy, platform::feld, haupt})
+        EXPECT_TRUE(p.windows.invalidated(w)) << w;
+    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(p.dialogs.opened.at(0).owner, haupt);
+}
+
+TEST_F(Befehle, CancelInTheSizesDialogChangesNothing) {
+    anlegen(5, 5, 1);
+    Plan.tafel.gibkzelle(1, 1, 0).obentext = 2;
+    for (int wert : {0, 1}) {
+        altdatei = static_cast<std::int16_t>(wert);
+        if (wert == 0) p.messages.answer(Answer::no);
+        p.dialogs.expect("dialog_1", abbrechen);
+        befehl(1110);
+        EXPECT_EQ(groesse(), (std::array{5, 5, 1}));
+        EXPECT_EQ(Plan.tafel.gibkzelle(1, 1, 0).obentext, 2);
+        EXPECT_EQ(altdatei, wert);
+    }
+    EXPECT_TRUE(p.dialogs.scripts.empty());
+}
+
+TEST_F(Befehle, ANewPlanKeepsTheMarksOnNoAndMakesThemNewOnYes) {
+    anlegen(5, 5, 1);
+    Plan.texteoben.setztitel(0, "Drehen");
+    altdatei = 1;
+    p.dialogs.expect("dialog_1", groesse("8", "8", "1"));
+    p.messages.answer(Answer::no);
+    befehl(1110);
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+    EXPECT_EQ(p.messages.shown[0].text, "sollen die Kennzeichen neu gesetzt werden ?");
+    EXPECT_EQ(p.messages.shown[0].caption, "Planer: Neue Kennzeichen !");
+    EXPECT_EQ(p.messages.shown[0].buttons, platform::Buttons::yesNo);
+    EXPECT_EQ(p.messages.shown[0].icon, platform::Icon::stop);
+    EXPECT_TRUE(Plan.AbfrageAngelegt());
+    EXPECT_EQ(groesse(), (std::array{8, 8, 1}));
+    EXPECT_EQ(std::string(Plan.texteoben.gibtitel(0)), "Drehen");
+    EXPECT_TRUE(p.windows.invalidated(platform::feld));
+    EXPECT_EQ(altdatei, 0);
+
+    altdatei = 1;
+    p.dialogs.expect("dialog_1", groesse("8", "8", "1"));
+    p.messages.answer(Answer::yes);
+    p.dialogs.expect("dialog_6", [](OpenDialog& d) {
+        EXPECT_EQ(d.text(2040), "5") << "the sizes there are";
+        d.type(2040, "9");
+        d.press(1);
+    });
+    befehl(1110);
+    EXPECT_EQ(Plan.texteoben.gibanz(), 9);
+    EXPECT_EQ(std::string(Plan.texteoben.gibtitel(0)), "");
+}
+
+TEST_F(Befehle, WithoutMarksCancellingTheCatalogueDialogLeavesNoPlan) {
+    p.dialogs.expect("dialog_1", groesse("3", "3", "1"));
+    p.dialogs.expect("dialog_6", abbrechen);
+    befehl(1110);
+    EXPECT_FALSE(Plan.AbfrageAngelegt());
+    EXPECT_EQ(altdatei, 1);
+    malen();
+    EXPECT_FALSE(mitplan());
+}
+
+TEST_F(Befehle, TheSaveQuestionBeforeANewPlan) {
+    anlegen(3, 3, 1);
+    altdatei = 0;
+    p.messages.answer(Answer::cancel);
+    befehl(1110);
+    EXPECT_TRUE(p.dialogs.opened.empty()) << "Cancel ends the command";
+
+    // Yes, but the plan is not saved: the command stops, the plan stays.
+    p.messages.answer(Answer::yes);
+    p.files.saveAnswers.push_back(std::nullopt);
+    befehl(1110);
+    EXPECT_TRUE(p.dialogs.opened.empty());
+    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(p.messages.shown.size(), 2u);
+}
+
+TEST_F(Befehle, TheSizeAndPresetChangesNeedAPlanAndMarks) {
+    befehl(1125);
+    befehl(1126);
+    EXPECT_TRUE(p.dialogs.opened.empty());
+    anlegen(3, 3, 1);
+    p.dialogs.expect("dialog_1", abbrechen);
+    befehl(1125);
+    p.dialogs.expect("dialog_6", abbrechen);
+    befehl(1126);
+    EXPECT_EQ(p.dialogs.opened.size(), 2u);
+}
+
+TEST_F(Befehle, TheDeletionLockTogglesItsCheckAndTheTray) {
+    anlegen(3, 3, 1);
+    const int vorher = Plan.gibautoab();
+    ASSERT_EQ(vorher, 1);
+    befehl(1470);
+    EXPECT_TRUE(p.menus.checked(1470));
+    EXPECT_EQ(Plan.gibautoab(), 0);
+    befehl(1470);
+    EXPECT_FALSE(p.menus.checked(1470));
+    EXPECT_EQ(Plan.gibautoab(), 1);
+}
+
+TEST_F(Befehle, TheHelpItemsShowTheHelpFileBesideTheProgram) {
+    Plan.programmpfad = "/opt/kw36/";
+    for (int id : {1910, 1920, 1930, 1940, 1960, 1970, 1980}) befehl(id);
+    EXPECT_EQ(p.help.calls,
+              (std::vector<std::string>{
+                  "index /opt/kw36/kw36.hlp", "hilfe", "context /opt/kw36/kw36.hlp 300",
+                  "context /opt/kw36/kw36.hlp 400", "context /opt/kw36/kw36.hlp 100",
+                  "context /opt/kw36/kw36.hlp 200", "context /opt/kw36/kw36.hlp 500"}));
+    // The help window goes with the program.
+    Message beenden(Message::command);
+    beenden.id = 1190;
+    WINPROC(haupt, beenden);
+    EXPECT_EQ(p.help.calls.back(), "quit /opt/kw36/kw36.hlp");
+}
+
+TEST_F(Befehle, TheAboutBoxOpensOnTheMainWindow) {
+    p.dialogs.expect("dialog_7", [](OpenDialog& d) { d.press(2202); });
+    befehl(1990);
+    ASSERT_EQ(p.dialogs.opened.size(), 1u);
+    EXPECT_EQ(p.dialogs.opened[0].owner, haupt);
+}
+
+TEST_F(Befehle, CommandsWhoseDialogsAreNotThereYetBehaveAsCancelled) {
+    anlegen(3, 3, 1);
+    const std::pair<int, const char*> faelle[] = {
+        {1155, "dialog_22"}, {1245, "dialog_20"}, {1247, "dialog_20"}, {1250, "dialog_21"},
+        {1270, "dialog_19"}, {1310, "dialog_4"},  {1320, "dialog_4"},  {1330, "dialog_4"},
+        {1340, "dialog_3"},  {1350, "dialog_3"},  {1352, "dialog_18"}, {1360, "dialog_3"},
+        {1370, "dialog_11"}, {1380, "dialog_16"}, {1390, "dialog_17"}, {1410, "dialog_4"},
+        {1420, "dialog_4"},  {1430, "dialog_4"},  {1450, "dialog_14"}, {1460, "dialog_14"}};
+    for (auto [id, dialog] : faelle) {
+        EXPECT_EQ(platform::resources().dialog(dialog), nullptr) << dialog << " is there now";
+        p.dialogs.unavailable(dialog);
+        befehl(id);
+        EXPECT_TRUE(p.dialogs.scripts.empty()) << id;
+    }
+    EXPECT_EQ(p.dialogs.opened.size(), std::size(faelle));
+    EXPECT_TRUE(Plan.AbfrageAngelegt());
+    EXPECT_TRUE(p.messages.shown.empty());
+}
+
+TEST_F(Befehle, F3SearchesOnAndShowsTheCardFound) {
+    anlegen(4, 4, 2);
+    Plan.xmax = Plan.ymax = 3;
+    Plan.tafel.gibkzelle(2, 3, 1).untentext = 4;
+    Plan.suchkarte.untentext = 4;
+    Plan.zielpos = {-1, 0, 0};
+    befehl(1255);
+    EXPECT_EQ((std::array{Plan.xerst, Plan.yerst, Plan.aktblatt}), (std::array{2, 3, 1}));
+    EXPECT_TRUE(p.menus.enabled(1255));
+    befehl(1255);
+    EXPECT_FALSE(p.menus.enabled(1255));
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+    EXPECT_EQ(p.messages.shown[0].text, "Keine Karte gefunden.");
+    // Without a plan the paint grays it again.
+    Plan.init();
+    p.menus.enable(Plan.hmenu, 1255, true);
+    malen();
+    EXPECT_FALSE(p.menus.enabled(1255));
+}
+
+TEST_F(Befehle, TheButtonsWSAndM) {
+    anlegen(9, 9, 3);
+    Plan.xmax = Plan.ymax = 8;
+    Plan.xerst = 3;
+    befehl(8032);  // "M"
+    EXPECT_EQ(Plan.merkpos, (std::array{3, 0, 0}));
+    Plan.xerst = 0;
+    befehl(8031);  // "S"
+    EXPECT_EQ(Plan.xerst, 3);
+    Plan.merkpos = {1, 1, 1};
+    befehl(8030);  // "W"
+    EXPECT_EQ((std::array{Plan.xerst, Plan.yerst, Plan.aktblatt}), (std::array{1, 1, 1}));
+    EXPECT_EQ(Plan.merkpos, (std::array{3, 0, 0}));
+}
+
+TEST_F(Befehle, DeletingAllCardsFromTheMenu) {
+    anlegen(3, 3, 1);
+    Plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
+    p.messages.answer(Answer::yes);
+    befehl(1280);
+    EXPECT_FALSE(Plan.tafel.gibkzelle(0, 0, 0).aktiv());
+}
+
+TEST_F(Befehle, AnIdThatIsNoCommandDoesNothing) {
+    anlegen(3, 3, 1);
+    for (int id : {0, 1111, 1190 + 1, 2610, 9999}) EXPECT_EQ(CommandMsg(haupt, id), 0);
+    EXPECT_TRUE(p.dialogs.opened.empty());
+    EXPECT_TRUE(p.messages.shown.empty());
+    EXPECT_TRUE(p.help.calls.empty());
+}
+
+TEST_F(Befehle, TheRightButtonOpensBearbeitenAtTheClickPoint) {
+    for (auto [w, proc] :
+         {std::pair{platform::feld, &WINPROCFELD}, std::pair{platform::randx, &WINPROCRANDX},
+          std::pair{platform::randy, &WINPROCRANDY}, std::pair{platform::ecke, &WINPROCECKE}}) {
+        Message m(Message::rightDown);
+        m.point = {33, 44};
+        proc(w, m);
+        ASSERT_FALSE(p.menus.tracked.empty());
+        EXPECT_EQ(p.menus.tracked.back().popup, Plan.hbearbeiten);
+        EXPECT_EQ(p.menus.tracked.back().window, w);
+        EXPECT_EQ(p.menus.tracked.back().point, (platform::Point{33, 44}));
+    }
+    EXPECT_EQ(p.menus.tracked.size(), 4u);
+}
+
+// ---- The file commands
+
+class Dateibefehle : public Befehle {
+protected:
+    // A saved plan of 4 x 3 x 2 with a card at (1, 2, 1).
+    std::string gespeichert(const char* name) {
+        anlegen(4, 3, 2);
+        Plan.tafel.gibkzelle(1, 2, 1).obentext = 3;
+        const std::string pfad = p.files.path(name);
+        EXPECT_EQ(Plan.allesspeichern(haupt, pfad), 1);
+        return pfad;
+    }
+    static platform::ChosenFile datei(const std::string& pfad, const char* name) {
+        return {pfad, name};
+    }
+};
+
+TEST_F(Dateibefehle, SaveAsNamesThePlanAndSaveUsesItsName) {
+    anlegen(3, 3, 1);
+    altdatei = 0;
+    const std::string pfad = p.files.path("neu.pla");
+    p.files.saveAnswers.push_back(datei(pfad, "neu.pla"));
+    befehl(1130);
+    ASSERT_EQ(p.files.filtersShown.size(), 1u);
+    EXPECT_EQ(p.files.filtersShown[0],
+              (std::vector<platform::FileFilter>{{"Plandatei (*.pla)", "*.pla"},
+                                                 {"Teilplandatei(*.tpl)", "*.tpl"}}));
+    EXPECT_FALSE(p.files.get("neu.pla").empty());
+    EXPECT_EQ(p.windows.captions[haupt], " KW36   Datei: " + pfad);
+    EXPECT_EQ(altdatei, 1);
+
+    altdatei = 0;
+    befehl(1140);  // no dialog: the plan has its name
+    EXPECT_EQ(p.files.filtersShown.size(), 1u);
+    EXPECT_EQ(altdatei, 1);
+}
+
+TEST_F(Dateibefehle, SaveWithoutANameAsksForOne) {
+    anlegen(3, 3, 1);
+    p.files.saveAnswers.push_back(std::nullopt);
+    befehl(1140);
+    EXPECT_EQ(p.files.filtersShown.size(), 1u);
+    EXPECT_TRUE(Plan.planpfad.empty());
+}
+
+TEST_F(Dateibefehle, OpenAfterNoAndACancelledDialogKeepsThePlanAndCountsItAsSaved) {
+    anlegen(5, 5, 1);
+    altdatei = 0;
+    p.messages.answer(Answer::no);
+    p.files.openAnswers.push_back(std::nullopt);
+    befehl(1120);
+    EXPECT_EQ(p.messages.shown.at(0).text, "soll der Plan gesichert werden");
+    EXPECT_TRUE(Plan.AbfrageAngelegt());
+    EXPECT_EQ(Plan.tafel.gibanzx(), 5);
+    EXPECT_EQ(altdatei, 1) << "leaving the program asks no more";
+}
+
+TEST_F(Dateibefehle, OpenLoadsTheFileChosenAndCancelEndsTheCommand) {
+    const std::string pfad = gespeichert("alt.pla");
+    anlegen(2, 2, 1);
+    altdatei = 0;
+    p.messages.answer(Answer::cancel);
+    befehl(1120);
+    EXPECT_TRUE(p.files.filtersShown.empty()) << "Cancel: no dialog";
+
+    p.messages.answer(Answer::no);
+    p.files.openAnswers.push_back(datei(pfad, "alt.pla"));
+    befehl(1120);
+    EXPECT_EQ(Plan.tafel.gibanzx(), 4);
+    EXPECT_EQ(Plan.tafel.gibkzelle(1, 2, 1).obentext, 3);
+    EXPECT_EQ(Plan.planname, "alt.pla");
+    EXPECT_EQ(p.windows.captions[haupt], " KW36   Datei: " + pfad);
+    EXPECT_EQ(altdatei, 1);
+}
+
+// Yes to the save question and then no save: the plan the user wanted to
+// keep is never dropped.
+TEST_F(Dateibefehle, YesWithoutASaveStopsOpenAndNewPlan) {
+    for (int id : {1120, 1110}) {
+        SCOPED_TRACE(id);
+        anlegen(5, 5, 1);
+        Plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
+        altdatei = 0;
+        p.messages.answer(Answer::yes);
+        p.files.saveAnswers.push_back(std::nullopt);  // the save dialog cancelled
+        befehl(id);
+        p.messages.answer(Answer::yes);
+        p.files.saveAnswers.push_back(datei(p.files.path("x/kein.pla"), "kein.pla"));
+        befehl(id);  // the file cannot be made
+        EXPECT_EQ(p.files.filtersShown.size(), 2u) << "only the save dialogs";
+        EXPECT_TRUE(p.dialogs.opened.empty());
+        EXPECT_EQ(Plan.tafel.gibkzelle(0, 0, 0).obentext, 1);
+        EXPECT_EQ(altdatei, 0);
+        p.files.filtersShown.clear();
+    }
+}
+
+TEST_F(Dateibefehle, YesAndASaveGoOnToTheNewPlan) {
+    anlegen(5, 5, 1);
+    altdatei = 0;
+    p.messages.answer(Answer::yes);
+    p.files.saveAnswers.push_back(datei(p.files.path("vorher.pla"), "vorher.pla"));
+    p.dialogs.expect("dialog_1", groesse("2", "2", "1"));
+    p.messages.answer(Answer::no);  // keep the marks
+    befehl(1110);
+    EXPECT_FALSE(p.files.get("vorher.pla").empty());
+    EXPECT_EQ(groesse(), (std::array{2, 2, 1}));
+}
+
+TEST_F(Dateibefehle, TheFileOnTheCommandLineOpensWhileTheMainWindowIsMade) {
+    const std::string pfad = gespeichert("start.pla");
+    Plan.init();
+    struct Fall {
+        std::string befehlszeile, name;
+    };
+    for (const Fall& f : {Fall{pfad, "start.pla"}, Fall{"start.pla", "start.pla"}}) {
+        SCOPED_TRACE(f.befehlszeile);
+        lpcmd = f.befehlszeile;
+        p.windows.placed.clear();
+        p.messages.shown.clear();
+        WINPROC(haupt, Message(Message::create));
+        lpcmd.clear();
+        if (f.befehlszeile != pfad) {
+            // A name alone is looked for where the program runs.
+            EXPECT_EQ(p.messages.shown.at(0).caption, "open fehler");
+            continue;
+        }
+        EXPECT_TRUE(Plan.AbfrageAngelegt());
+        EXPECT_EQ(Plan.planpfad, pfad);
+        EXPECT_EQ(Plan.planname, f.name);
+        EXPECT_TRUE(p.windows.placed.empty()) << "the children are placed at the first paint";
+        EXPECT_EQ(altdatei, 1);
+    }
+}
+
+TEST_F(Dateibefehle, YesAtTheEndSavesUnderThePlansNameAndEnds) {
+    const std::string pfad = gespeichert("ende.pla");
+    Plan.planpfad = pfad;
+    Plan.tafel.gibkzelle(0, 0, 0).obentext = 2;
+    altdatei = 0;
+    const auto vorher = p.files.get("ende.pla");
+    p.messages.answer(Answer::yes);
+    Message beenden(Message::command);
+    beenden.id = 1190;
+    WINPROC(haupt, beenden);
+    EXPECT_NE(p.files.get("ende.pla"), vorher);
+    EXPECT_TRUE(p.files.filtersShown.empty()) << "no dialog";
+    EXPECT_EQ(p.windows.destroyed, std::vector<WindowId>{haupt});
+}
+
+TEST_F(Dateibefehle, ALoadedPlanShowsTheDeletionLockOfItsTray) {
+    const std::string offen = gespeichert("offen.pla");
+    befehl(1470);  // locked
+    const std::string pfad = p.files.path("gesperrt.pla");
+    ASSERT_EQ(Plan.allesspeichern(haupt, pfad), 1);
+    for (auto [datei, gesperrt] : {std::pair{offen, false}, {pfad, true}, {offen, false}}) {
+        p.files.openAnswers.push_back(Dateibefehle::datei(datei, "plan.pla"));
+        befehl(1120);
+        EXPECT_EQ(p.menus.checked(1470), gesperrt) << datei;
+        EXPECT_EQ(Plan.gibautoab(), gesperrt ? 0 : 1);
+    }
+}
+
+}  // namespace
