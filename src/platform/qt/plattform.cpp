@@ -1,6 +1,7 @@
 #include "platform/qt/plattform.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -18,12 +19,17 @@ Services qtdienste(QtPlattform& q) {
     s.menus = &q.menus;
     s.dialogs = &q.dialogs;
     s.help = &q.hilfe;
+    s.files = &q.files;
     return s;
 }
 
 }  // namespace
 
-QtPlattform::QtPlattform() : scope_(qtdienste(*this)) {}
+QtPlattform::QtPlattform() : scope_(qtdienste(*this)) {
+    if (qttexte_.load(QStringLiteral("qtbase_de"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qttexte_);
+}
 
 Answer QtMessages::show(WindowId owner, std::string_view text, std::string_view caption,
                         Buttons buttons, Icon icon) {

@@ -1,13 +1,16 @@
 #pragma once
-// The Qt platform: windows, menus, dialogs, message boxes, cursors and the
-// help window of Qt, the other services from platform/basic. It is installed
-// while it lives.
+// The Qt platform: windows, menus, dialogs, file dialogs, message boxes,
+// cursors and the help window of Qt, the other services from platform/basic,
+// and Qt's own texts in German where Qt has them. It is installed while it
+// lives.
 #include <QCursor>
+#include <QTranslator>
 #include <map>
 #include <string>
 
 #include "platform/cursors.h"
 #include "platform/messages.h"
+#include "platform/qt/dateien.h"
 #include "platform/qt/dialoge.h"
 #include "platform/qt/fenster.h"
 #include "platform/qt/hilfe.h"
@@ -48,8 +51,10 @@ public:
     QtMenus menus{windows};
     QtDialogs dialogs{windows};
     QtHilfe hilfe;
+    QtFiles files{windows};
 
 private:
+    QTranslator qttexte_;
     ServicesScope scope_;
 };
 

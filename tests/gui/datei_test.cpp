@@ -1,0 +1,143 @@
+// Saving and opening plans through the file dialogs, and the plan named on
+// the command line.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/start.h"
+#include "benutzer.h"
+#include "board/altdatei.h"
+#include "demoplan.h"
+#include "plan/planer.h"
+#include "platform/qt/menues.h"
+
+namespace {
+
+class Dateien : public ::testing::Test {
+  protected:
+    ~Dateien() override {
+        altdatei = 1;
+        Plan.init();
+    }
+    // The item as the user chooses it, once the window is painted.
+    static void waehlen(Programm& p, int id) {
+        malen(p);
+        QAction* a = platform::qt::menuepunkt(p.hauptfenster().menuBar(), id);
+        ASSERT_TRUE(a->isEnabled()) << id;
+        a->trigger();
+        QApplication::processEvents();
+    }
+    static void malen(Programm& p) {
+        p.hauptfenster().show();
+        for (int i = 0; i < 3; ++i) {
+            p.hauptfenster().flaeche().repaint();
+            QApplication::processEvents();
+        }
+    }
+    // The file dialog takes the path as the user types it, and Enter.
+    static void eingeben(QDialog& d, const QString& pfad) {
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->setText(pfad);
+        QTest::keyClick(name, Qt::Key_Return);
+    }
+    static void knopf(QDialog& d, const char* text) {
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8(text)) return b->click();
+        ADD_FAILURE() << "no button " << text;
+    }
+    QTemporaryDir ordner;
+};
+
+TEST_F(Dateien, SaveAsAsksForTheNameWithThePlanFileTypesAndBeforeReplacingAFile) {
+    Programm programm("");
+    demoplanbauen(5, 4, 2);
+    altdatei = 0;
+    const QString pfad = ordner.filePath("werk.pla");
+    QStringList typen;
+    QString titel, knoepfe;
+    Benutzer erst({[&](QDialog& d) {
+        auto& f = static_cast<QFileDialog&>(d);
+        titel = f.windowTitle();
+        typen = f.nameFilters();
+        knoepfe = f.labelText(QFileDialog::Accept) + "|" + f.labelText(QFileDialog::Reject);
+        eingeben(d, pfad);
+    }});
+    waehlen(programm, 1130);
+    EXPECT_EQ(titel, "Speichern unter");
+    EXPECT_EQ(typen, (QStringList{"Plandatei (*.pla)", "Teilplandatei(*.tpl)"}));
+    EXPECT_EQ(knoepfe, "Speichern|Abbrechen");
+    EXPECT_TRUE(QFileInfo::exists(pfad));
+    EXPECT_EQ(programm.hauptfenster().windowTitle(), " KW36   Datei: " + pfad);
+    EXPECT_EQ(Plan.planpfad, pfad.toStdString());
+    EXPECT_EQ(Plan.planname, "werk.pla");
+    EXPECT_EQ(altdatei, 1);
+
+    // The same name again: No goes back to the dialog, which is cancelled.
+    QString frage;
+    QDialog* dateidialog = nullptr;
+    const auto vorher = QFileInfo(pfad).lastModified();
+    Benutzer zweit({
+        [&](QDialog& d) {
+            dateidialog = &d;
+            eingeben(d, pfad);
+        },
+        [&](QDialog& d) {
+            frage = static_cast<QMessageBox&>(d).text();
+            QTimer::singleShot(20, dateidialog, [&] { dateidialog->reject(); });
+            knopf(d, "Nein");
+        },
+    });
+    altdatei = 0;
+    waehlen(programm, 1130);
+    EXPECT_EQ(frage, "werk.pla ist bereits vorhanden.\nSoll die Datei ersetzt werden?");
+    EXPECT_EQ(QFileInfo(pfad).lastModified(), vorher);
+    EXPECT_EQ(altdatei, 0);
+
+    // "&Speichern" writes under the plan's name without asking.
+    waehlen(programm, 1140);
+    EXPECT_EQ(altdatei, 1);
+}
+
+TEST_F(Dateien, OpenLoadsThePlanChosenAndTheCommandLineOpensItAtStart) {
+    const QString pfad = ordner.filePath("lager.pla");
+    {
+        Programm programm("");
+        demoplanbauen(7, 6, 3);
+        Plan.spalten.setztitel(0, "Regal");
+        ASSERT_EQ(Plan.allesspeichern(platform::mainWindow, pfad.toStdString()), 1);
+        Plan.init();
+        Benutzer benutzer({[&](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Öffnen"));
+            eingeben(d, pfad);
+        }});
+        waehlen(programm, 1120);
+        EXPECT_TRUE(Plan.AbfrageAngelegt());
+        EXPECT_EQ(Plan.tafel.gibanzx(), 7);
+        EXPECT_EQ(altdatei, 1);
+        Plan.init();
+    }
+    Plan.spalten.setztitel(0, "");
+    Programm programm(pfad.toStdString());
+    programm.hauptfenster().resize(800, 600);
+    programm.hauptfenster().show();
+    malen(programm);
+    ASSERT_TRUE(Plan.AbfrageAngelegt());
+    EXPECT_EQ(Plan.planname, "lager.pla");
+    EXPECT_EQ(std::string(Plan.spalten.gibtitel(0)), "Regal");
+    EXPECT_EQ(programm.hauptfenster().windowTitle(), " KW36   Datei: " + pfad);
+    QWidget* feld = programm.plattform.windows.flaeche(platform::feld);
+    EXPECT_TRUE(feld->isVisible()) << "the plan is shown";
+    EXPECT_TRUE(platform::qt::menuepunkt(programm.hauptfenster().menuBar(), 1140)->isEnabled());
+}
+
+}  // namespace
