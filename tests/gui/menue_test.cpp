@@ -222,4 +222,19 @@ TEST_F(Menueleiste, EscapeCancelsTheSizesDialogAndTheAboutBoxClosesWithEnter) {
     EXPECT_TRUE(mittig);
 }
 
+TEST_F(Menueleiste, ThePlanMadeLargerInTheSizeDialogIsPaintedAtOnce) {
+    demoplanbauen(4, 3, 1);
+    malen();
+    ASSERT_EQ(Plan.xletzt, 3);
+    Benutzer benutzer({[](QDialog& d) {
+        Benutzer::tippen(d, "6");
+        Benutzer::taste(d, Qt::Key_Return);
+    }});
+    waehlen(1125);
+    EXPECT_EQ(Plan.tafel.gibanzx(), 6);
+    // No paint of the test's own: the strip paints itself, as it was asked.
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(Plan.xletzt, 5) << "the column strip shows the six columns";
+}
+
 }  // namespace

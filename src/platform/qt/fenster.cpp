@@ -339,9 +339,13 @@ QScrollBar* QtWindows::balkenvon(WindowId w, Bar bar) const {
 }
 
 // Qt paints every invalid area anew on the window colour, so a window is
-// always erased.
+// always erased. A window is its frame and its client area: Qt repaints a
+// client area, which covers its frame, only when it is asked itself.
 void QtWindows::invalidate(WindowId w, bool) {
-    if (QWidget* q = widget(w)) q->update();
+    auto i = fenster_.find(w);
+    if (i == fenster_.end()) return;
+    i->second.aussen->update();
+    if (i->second.flaeche) i->second.flaeche->update();
 }
 
 void QtWindows::invalidate(WindowId w, const Rect& r, bool) {
@@ -349,13 +353,16 @@ void QtWindows::invalidate(WindowId w, const Rect& r, bool) {
 }
 
 void QtWindows::update(WindowId w) {
-    QWidget* q = widget(w);
-    if (!q) return;
-    // Inside a paint the window is painted with the rest of this round.
-    if (malend)
-        q->update();
-    else
-        q->repaint();
+    auto i = fenster_.find(w);
+    if (i == fenster_.end()) return;
+    for (QWidget* q : {i->second.aussen, static_cast<QWidget*>(i->second.flaeche)}) {
+        if (!q) continue;
+        // Inside a paint the window is painted with the rest of this round.
+        if (malend)
+            q->update();
+        else
+            q->repaint();
+    }
 }
 
 void QtWindows::show(WindowId w, bool visible) {
