@@ -109,6 +109,11 @@ public:
     // Sets the counter of the area (all five for 0) to 0 in every entry of the
     // tree; false for an unknown area.
     bool loeschzaehler(int bereich) override;
+    // The key of a card's path: its levels as digits 1 .. 10 of a number in
+    // base 11, the root's level lowest, up to the end of the path.
+    int schluessel(const karte& k) const override;
+    int schluesselanzahl() const override;
+    void zaehleschluessel(int schluessel, int bereich, int n) override;
 
     // ---- storage
     // Frees any tree and obtains a root group of new entries; status 0 and art

@@ -18,4 +18,11 @@ public:
     // True when the card's mark is used above a maximum; appends the names of
     // the exceeded areas to liste.
     virtual bool groessermax(const karte& k, std::string& liste) const = 0;
+
+    // For counting many cards at once: the card's mark as a number below
+    // schluesselanzahl, 0 when the card has no entry of this catalogue; and
+    // n uses of the entry of a key counted in the area.
+    virtual int schluessel(const karte& k) const = 0;
+    virtual int schluesselanzahl() const = 0;
+    virtual void zaehleschluessel(int schluessel, int bereich, int n) = 0;
 };

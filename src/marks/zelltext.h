@@ -66,6 +66,15 @@ public:
     bool groessermax(const karte& k, std::string& liste) const override {
         return groessermax(textnummer(k), liste);
     }
+    // The key is the text number.
+    int schluessel(const karte& k) const override {
+        const int n = textnummer(k);
+        return n >= 1 && n <= anz_ ? n : 0;
+    }
+    int schluesselanzahl() const override { return anz_ + 1; }
+    void zaehleschluessel(int schluessel, int bereich, int n) override {
+        zaehle(schluessel, bereich, n);
+    }
     // The card carries the current text (gibpos() + 1).
     bool textindexgleich(const karte& k) const override;
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "platform/basic/codepage.h"
 #include "platform/messages.h"
@@ -104,11 +105,32 @@ int Planer::AbfrageVorKen(int& oben, int& unten, int& masken, int& ablageplaetze
 }
 
 void Planer::neuzaehlen(int bereich, int x0, int x1, int y0, int y1, int z0, int z1) {
-    for (Kennzeichen* k : kennzeichen()) k->loeschzaehler(bereich);
-    for (int z = z0; z < z1; ++z)
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                if (const karte& k = tafel.gibkzelle(x, y, z); k.aktiv()) setzsammler(k, bereich);
+    const auto kataloge = kennzeichen();
+    for (Kennzeichen* k : kataloge) k->loeschzaehler(bereich);
+    auto jedekarte = [&](auto zaehlen) {
+        for (int z = z0; z < z1; ++z)
+            for (int y = y0; y < y1; ++y) {
+                const karte* zeile = &tafel.gibkzelle(0, y, z);  // a row is one block
+                for (int x = x0; x < x1; ++x)
+                    if (zeile[x].aktiv()) zaehlen(zeile[x]);
+            }
+    };
+    // A large area is counted per mark value: how often each value occurs,
+    // then each value's entry once.
+    constexpr long grossesgebiet = 4096;
+    if (long(x1 - x0) * (y1 - y0) * (z1 - z0) < grossesgebiet) {
+        jedekarte([&](const karte& k) { setzsammler(k, bereich); });
+        return;
+    }
+    std::array<std::vector<int>, 5> haeufigkeit;
+    for (std::size_t i = 0; i < kataloge.size(); ++i)
+        haeufigkeit[i].assign(kataloge[i]->schluesselanzahl(), 0);
+    jedekarte([&](const karte& k) {
+        for (std::size_t i = 0; i < kataloge.size(); ++i) ++haeufigkeit[i][kataloge[i]->schluessel(k)];
+    });
+    for (std::size_t i = 0; i < kataloge.size(); ++i)
+        for (std::size_t s = 1; s < haeufigkeit[i].size(); ++s)
+            if (haeufigkeit[i][s]) kataloge[i]->zaehleschluessel(int(s), bereich, haeufigkeit[i][s]);
 }
 
 void Planer::gesamtsetzen() {

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <string>
 
 #include "board/ablage.h"
@@ -76,10 +75,11 @@ public:
     // Loads a whole plan file; name is the file's name without its folder.
     // Whether it loads or not, the editing state starts afresh (init): a
     // failed load leaves no plan. A file without a tray gets an empty one of
-    // 20 places.
-    void laden(platform::WindowId window, const std::string& pfad, const std::string& name);
+    // 20 places. 1 when the file held a whole plan; 0 when it could not be
+    // read (the plan in memory stays) or was not complete (no plan is left).
+    int laden(platform::WindowId window, const std::string& pfad, const std::string& name);
     // laden while the main window is being created: without fensterneu.
-    void ladenob(platform::WindowId window, const std::string& pfad, const std::string& name);
+    int ladenob(platform::WindowId window, const std::string& pfad, const std::string& name);
     // Reads the sections up to the end tag; summe adds up which were read,
     // ablagegelesen becomes 1 when the tray was. 1 when the file held a
     // whole plan whose titles fit its board.
@@ -95,11 +95,6 @@ public:
                         int nz);
     int planerladen(platform::WindowId window, const std::string& pfad, int dx, int dy, int dz);
     int planerumbauen(platform::WindowId window, int x, int y, int z);
-    // Connected by the window shell: after a plan was loaded or rebuilt, lay
-    // the child windows out again and repaint them; and show menu item 1470
-    // "&Löschsperre" checked exactly when the tray's deletion lock is on.
-    std::function<void(platform::WindowId)> fensterneu;
-    std::function<void(bool gesperrt)> loeschsperrezeigen;
 
     // ---- Editing: marking, card operations, column, row and sheet operations
 
@@ -230,6 +225,8 @@ public:
     // ---- Screen: layout, painting, scrolling, cursors
     // Layout of the main window's children (shell/layout.cpp).
     void Fenstergroesse(platform::WindowId haupt);
+    // After a plan was loaded or rebuilt: the children laid out and repainted.
+    void fensterneu(platform::WindowId haupt);
     void eckeauf(platform::WindowId haupt);
     void auf(platform::WindowId haupt);
 

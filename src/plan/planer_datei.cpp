@@ -158,7 +158,7 @@ bool speichern(platform::WindowId window, const std::string& pfad,
     std::unique_ptr<platform::OutputFile> datei = platform::files().create(pfad);
     platform::FileResult r = platform::FileResult::notCreated;
     if (datei) {
-        const platform::WaitCursor warten;
+        platform::WaitCursor warten;
         Schreiber d(*datei);
         inhalt(d);
         r = d.ende() ? datei->commit() : platform::FileResult::notWritten;
@@ -194,11 +194,11 @@ std::vector<platform::FileFilter> dateifilter() {
     return filter;
 }
 
-void ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
-               const std::string& name, bool mitfenstern) {
+int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
+              const std::string& name, bool mitfenstern) {
     const std::optional<std::vector<std::uint8_t>> inhalt = lesen(window, pfad);
-    if (!inhalt) return;
-    const platform::WaitCursor warten;
+    if (!inhalt) return 0;
+    platform::WaitCursor warten;
     Leser d(*inhalt, window);
     int summe = 0, ablagegelesen = 0;
     const int ganz = p.ladenteil(d, summe, ablagegelesen);
@@ -207,7 +207,7 @@ void ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
         p.ablage.neu(ablageohnedatei);
         p.ablage.grund();
     }
-    if (p.loeschsperrezeigen) p.loeschsperrezeigen(p.gibautoab() == 0);
+    p.checkmenue(p.gibautoab() == 0);
     p.init();
     if (ganz) {
         p.angelegt = p.kenangelegt = 1;
@@ -215,10 +215,11 @@ void ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
         p.planname = name;
         p.ausgabename(window);
         p.Zaehlersetzen(window);
-        if (mitfenstern && p.fensterneu) p.fensterneu(window);
+        if (mitfenstern) p.fensterneu(window);
         altdatei = 1;
     }
     platform::windows().invalidate(window, true);
+    return ganz;
 }
 
 }  // namespace
@@ -265,12 +266,12 @@ void Planer::ladenvon(platform::WindowId window) {
     if (wahl) laden(window, wahl->path, wahl->title);
 }
 
-void Planer::laden(platform::WindowId window, const std::string& pfad, const std::string& name) {
-    ladenganz(*this, window, pfad, name, true);
+int Planer::laden(platform::WindowId window, const std::string& pfad, const std::string& name) {
+    return ladenganz(*this, window, pfad, name, true);
 }
 
-void Planer::ladenob(platform::WindowId window, const std::string& pfad, const std::string& name) {
-    ladenganz(*this, window, pfad, name, false);
+int Planer::ladenob(platform::WindowId window, const std::string& pfad, const std::string& name) {
+    return ladenganz(*this, window, pfad, name, false);
 }
 
 int Planer::ladenteil(Leser& datei, int& summe, int& ablagegelesen) {
@@ -327,7 +328,7 @@ int Planer::planerladen(platform::WindowId window, const std::string& pfad, int 
     if (!gelesen) return 0;
     angelegt = kenangelegt = 1;
     Zaehlersetzen(window);
-    if (fensterneu) fensterneu(window);
+    fensterneu(window);
     platform::windows().invalidate(window, true);
     return 1;
 }
@@ -336,7 +337,7 @@ int Planer::planerumbauen(platform::WindowId window, int x, int y, int z) {
     int altx = 0, alty = 0, altz = 0;
     if (!AbfrageVorgaben(altx, alty, altz) || x < 1 || y < 1 || z < 1) return 0;
     const int bx = std::min(altx, x), by = std::min(alty, y), bz = std::min(altz, z);
-    const platform::WaitCursor warten;
+    platform::WaitCursor warten;
     const std::string temp = platform::files().temporary("pla");
     if (temp.empty()) {
         platform::messageBox(window, "Keine tempor\xE4re Datei m\xF6glich!", "DATEI OPENFEHLER");

@@ -1,6 +1,7 @@
 // The main window's children: where each stands for the main window's
 // client size, and the sheet title's double click.
 #include "plan/planer.h"
+#include "shell/invalidieren.h"
 
 namespace {
 
@@ -46,3 +47,8 @@ void Planer::auf(WindowId) {
     setzen(platform::ecke2, 0, H - etikett, eckebreite, etikett);
 }
 
+void Planer::fensterneu(WindowId haupt) {
+    eckeauf(haupt);
+    auf(haupt);
+    irxyfedi(haupt);
+}

@@ -40,20 +40,6 @@ void befehlszeileladen(WindowId haupt) {
                        schnitt == std::string::npos ? lpcmd : lpcmd.substr(schnitt + 1));
 }
 
-// What the plan files need of the windows: after a plan was loaded or
-// rebuilt the children are laid out again and repainted, and the check mark
-// of "&Löschsperre" follows the tray.
-void anschliessen() {
-    Plan.fensterneu = [](WindowId) {
-        Plan.eckeauf(platform::mainWindow);
-        Plan.auf(platform::mainWindow);
-        for (WindowId w : {platform::ecke, platform::ecke2, platform::randx, platform::randy,
-                           platform::feld})
-            platform::windows().invalidate(w, true);
-    };
-    Plan.loeschsperrezeigen = [](bool gesperrt) { Plan.checkmenue(gesperrt); };
-}
-
 // The right button over the corner, a strip or the field: the popup
 // "Bearbeiten", the second of the menu bar, at the click point; its commands
 // go to the main window.
@@ -106,7 +92,6 @@ int WINPROC(WindowId haupt, const Message& m) {
             Plan.nameholen();
             Plan.Fenstergroesse(haupt);
             Plan.Menueposer(haupt);
-            anschliessen();
             befehlszeileladen(haupt);
             return 1;
         case Message::size:

@@ -10,6 +10,7 @@
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "platform/messages.h"
+#include "titles/woche.h"
 
 namespace {
 
@@ -123,6 +124,9 @@ int beschreiben(const Planer& plan, const Beschreibung& b, std::string& text, st
     platform::Services mitzaehlen = platform::services();
     mitzaehlen.messageBoxes = &meldungen;
     const platform::ServicesScope scope(mitzaehlen);
+    // The card dialog opens on a card of the sheet on show, whose weeks the
+    // painting of its title has computed; the date titles refer to them.
+    wo.woeckwe(z);
     maauf auswerter;
     const char* ergebnis =
         auswerter.matext(platform::noWindow, masken.gibtextdipos(maske), plan, x, y, z, b.bereich);
@@ -130,7 +134,7 @@ int beschreiben(const Planer& plan, const Beschreibung& b, std::string& text, st
     return meldungen.anzahl ? 1 : 0;
 }
 
-int describe(const Argumente& a, bool (*planladen)(const std::string& pfad)) {
+int describe(const Argumente& a) {
     Beschreibung b;
     std::string fehler, text;
     if (a.empty() || !describeOptionen(Argumente(a.begin() + 1, a.end()), b, fehler)) {

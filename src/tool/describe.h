@@ -24,4 +24,4 @@ int beschreiben(const Planer& plan, const Beschreibung& b, std::string& text, st
 
 // The command: "FILE --cell C,R,S [--area NAME] [--mask N]". The file is
 // loaded into Plan by planladen, which shows its own messages.
-int describe(const Argumente& argumente, bool (*planladen)(const std::string& pfad));
+int describe(const Argumente& argumente);

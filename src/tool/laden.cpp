@@ -25,8 +25,8 @@ bool planladen(const std::string& pfad) {
     platform::Services s = platform::services();
     s.messageBoxes = &meldungen;
     platform::ServicesScope scope(s);
-    Plan.laden(platform::noWindow, pfad, std::filesystem::path(pfad).filename().string());
-    if (Plan.AbfrageAngelegt()) return true;
+    if (Plan.laden(platform::noWindow, pfad, std::filesystem::path(pfad).filename().string()))
+        return true;
     if (meldungen.gezeigt == 0)
         std::fprintf(stderr, "kw36-tool: %s: the file ends early or lacks a part of the plan\n",
                      pfad.c_str());

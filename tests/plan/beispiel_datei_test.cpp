@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "masks/maauf.h"
 #include "plan/planer.h"
 #include "support/scripted_platform.h"
 #include "support/zaehler.h"
@@ -94,6 +95,34 @@ TEST_F(BeispielTest, TheMaximaBite) {
     teile.untentext = 2;
     EXPECT_EQ(probe(4, 2, 1, teile), 0);
     EXPECT_NE(p.messages.shown.back().text.find("Farbe Karte :  Blatt -"), std::string::npos);
+}
+
+// Every mask of the example describes every card of it, in every area,
+// without an error; each area's own mask gives a text.
+TEST_F(BeispielTest, EveryMaskDescribesEveryCard) {
+    maauf auswerter;
+    int karten = 0;
+    for (int z = 0; z < plan.tafel.gibanzz(); ++z)
+        for (int y = 0; y < plan.tafel.gibanzy(); ++y)
+            for (int x = 0; x < plan.tafel.gibanzx(); ++x) {
+                if (!plan.tafel.kzelleaktiv(x, y, z)) continue;
+                ++karten;
+                for (int m = 0; m < plan.maskenkatalog.gibanz(); ++m) {
+                    const char* maske = plan.maskenkatalog.gibtextdipos(m);
+                    if (!maske || !*maske) continue;
+                    for (int bereich = 0; bereich < 6; ++bereich) {
+                        const char* text =
+                            auswerter.matext(platform::noWindow, maske, plan, x, y, z, bereich);
+                        ASSERT_NE(text, nullptr);
+                        ASSERT_TRUE(p.messages.shown.empty())
+                            << "mask " << m + 1 << " area " << bereich << " card " << x + 1
+                            << "," << y + 1 << "," << z + 1 << ": "
+                            << p.messages.shown[0].caption << ": " << text;
+                        if (m == plan.maskenkatalog.gibpos(bereich)) EXPECT_STRNE(text, "");
+                    }
+                }
+            }
+    EXPECT_GT(karten, 20);
 }
 
 }  // namespace

@@ -303,8 +303,7 @@ Abschnitte mit(Abschnitte a, const std::string& tag, Bytes neu) {
 class PlanFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        plan.loeschsperrezeigen = [this](bool gesperrt) { gesperrtGezeigt.push_back(gesperrt); };
-        plan.fensterneu = [this](platform::WindowId w) { neuangeordnet.push_back(w); };
+        plan.Menueposer(platform::mainWindow);
         altdatei = 1;
     }
     // Loads the bytes as a file.
@@ -319,8 +318,6 @@ protected:
 
     scripted::Platform p;
     Planer plan;
-    std::vector<bool> gesperrtGezeigt;
-    std::vector<platform::WindowId> neuangeordnet;
 };
 
 // ---- saving and loading
@@ -382,15 +379,15 @@ TEST_F(PlanFileTest, AHandMadeFileLoads) {
     EXPECT_EQ(plan.tafel.gibkzelle(0, 0, 0).obentext, 1);
     EXPECT_EQ(plan.texteoben.gibnutzung(0)->anzalles, 1);
     EXPECT_EQ(plan.ablage.gibanzrei(), 12);
-    EXPECT_EQ(gesperrtGezeigt, std::vector<bool>{true});
-    EXPECT_EQ(neuangeordnet, std::vector<platform::WindowId>{platform::mainWindow});
+    EXPECT_TRUE(p.menus.checked(1470)) << "the file's tray has the deletion lock on";
+    EXPECT_TRUE(p.windows.placed.count(platform::feld)) << "the children are laid out again";
 }
 
 // While the main window is being created its children do not exist yet.
 TEST_F(PlanFileTest, LoadingAtStartLeavesTheChildWindowsAlone) {
     plan.ladenob(platform::mainWindow, p.files.put("start.pla", datei(handplan())), "start.pla");
     EXPECT_TRUE(plan.AbfrageAngelegt());
-    EXPECT_TRUE(neuangeordnet.empty());
+    EXPECT_TRUE(p.windows.placed.empty());
 }
 
 TEST_F(PlanFileTest, OlderSheetTitlesKeepTheWeekSettings) {
@@ -428,12 +425,13 @@ TEST_F(PlanFileTest, OlderColoursReadAMaximumOfZeroAsNoLimit) {
 TEST_F(PlanFileTest, AFileWithoutTrayGetsAnEmptyTrayOfTwentyPlaces) {
     plan.ablage.neu(5);
     plan.ablage.loautoaus();
+    plan.checkmenue(true);
     laden(datei(ohne(handplan(), "@QZKAB1.00")));
     ASSERT_TRUE(plan.AbfrageAngelegt());
     EXPECT_EQ(plan.ablage.gibanzrei(), 20);
     EXPECT_EQ(plan.ablage.gibletztepos(), -1);
     EXPECT_EQ(plan.ablage.gibauto(), 1);
-    EXPECT_EQ(gesperrtGezeigt, std::vector<bool>{false});
+    EXPECT_FALSE(p.menus.checked(1470));
 }
 
 // The sum of the sections must be a whole plan, at its end tag.
@@ -671,7 +669,7 @@ TEST_F(PlanFileTest, ResizingKeepsTitlesCardsAndCatalogues) {
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
     EXPECT_EQ(p.files.temporaries, 1);
     EXPECT_FALSE(std::filesystem::exists(p.files.path("pla-temp1")));
-    EXPECT_EQ(neuangeordnet.size(), 1u);
+    EXPECT_TRUE(p.windows.placed.count(platform::feld));
 
     ASSERT_EQ(plan.planerumbauen(platform::mainWindow, 1, 1, 1), 1);
     EXPECT_EQ(plan.tafel.gibanzx(), 1);

@@ -233,6 +233,69 @@ TEST_F(PlanerTest, CountersFollowPlacementsAndRemovals) {
     }
 }
 
+// A large area is recounted per mark value; it must give what counting card
+// by card gives, also for paths that end early, lead below the tree or hold
+// bytes that name no entry, and for text numbers beyond the catalogue.
+TEST_F(PlanerTest, ALargeAreaIsCountedAsCardByCard) {
+    ASSERT_GT(plan.AnlegenSpeicher(70, 60, 2), 0);
+    ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
+    for (FZelle* f : {static_cast<FZelle*>(&plan.dreieckfarben),
+                      static_cast<FZelle*>(&plan.viereckfarben)}) {
+        farbe& e = f->gibwurzel()[2];
+        e.unter = FZelle::neub2();
+        e.unter[4].unter = FZelle::neub2();
+    }
+    std::mt19937 rng(7);
+    const std::uint8_t bytes[] = {0, 1, 3, 5, 10, 11, 200};
+    for (int z = 0; z < 2; ++z)
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 70; ++x) {
+                if (rng() % 3 == 0) continue;
+                karte k{};
+                k.kartenfarbe = bytes[rng() % 7];
+                for (int i = 0; i < 5; ++i) {
+                    k.dreieckfarbe[i] = i == 0 ? 3 : bytes[rng() % 7];
+                    k.viereckfarbe[i] = bytes[rng() % 7];
+                }
+                k.obentext = static_cast<std::int16_t>(int(rng() % 9) - 1);
+                k.untentext = static_cast<std::int16_t>(rng() % 6);
+                plan.tafel.gibkzelle(x, y, z) = k;
+            }
+    plan.gesamtsetzen();
+    plan.blattsetzen(1);
+    Planer einzeln;  // the same cards counted one by one
+    ASSERT_GT(einzeln.AnlegenSpeicher(1, 1, 1), 0);
+    ASSERT_GT(einzeln.AnlegenSpeKen(5, 5, 10, 10), 0);
+    for (FZelle* f : {static_cast<FZelle*>(&einzeln.dreieckfarben),
+                      static_cast<FZelle*>(&einzeln.viereckfarben)}) {
+        farbe& e = f->gibwurzel()[2];
+        e.unter = FZelle::neub2();
+        e.unter[4].unter = FZelle::neub2();
+    }
+    for (int z = 0; z < 2; ++z)
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 70; ++x) {
+                einzeln.setzsammler(plan.tafel.gibkzelle(x, y, z), bereichAlles);
+                if (z == 1) einzeln.setzsammler(plan.tafel.gibkzelle(x, y, z), bereichBlatt);
+            }
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(*plan.texteoben.gibnutzung(i), *einzeln.texteoben.gibnutzung(i)) << i;
+        EXPECT_EQ(*plan.texteunten.gibnutzung(i), *einzeln.texteunten.gibnutzung(i)) << i;
+    }
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(plan.kartenfarben.gibwurzel()[i].nutzung,
+                  einzeln.kartenfarben.gibwurzel()[i].nutzung) << i;
+        for (auto [a, b] : {std::pair{plan.dreieckfarben.gibwurzel(), einzeln.dreieckfarben.gibwurzel()},
+                            {plan.viereckfarben.gibwurzel(), einzeln.viereckfarben.gibwurzel()}}) {
+            EXPECT_EQ(a[i].nutzung, b[i].nutzung) << i;
+            EXPECT_EQ(a[2].unter[i].nutzung, b[2].unter[i].nutzung) << i;
+            EXPECT_EQ(a[2].unter[4].unter[i].nutzung, b[2].unter[4].unter[i].nutzung) << i;
+        }
+    }
+    EXPECT_GT(plan.dreieckfarben.gibwurzel()[2].unter[4].unter[0].nutzung.anzalles, 0)
+        << "the deep entries are used";
+}
+
 TEST_F(PlanerTest, ZaehlersetzenShowsTheFirstSheetFromItsStart) {
     anlegen();
     plan.xerst = 2;

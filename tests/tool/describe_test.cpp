@@ -80,28 +80,32 @@ TEST_F(DescribeTest, RefusesWhatNamesNoCardOrMask) {
     }
 }
 
-// The command around it, with a loader that gives the example plan.
+// The command around it, on the example plan saved as a file.
 TEST(Describe, PrintsTheDescriptionWithALineEnd) {
     scripted::Platform p;
-    auto laden = [](const std::string& pfad) {
-        beispiel::anlegen(Plan);
-        Plan.maskenkatalog.setztext(0, NNZelle::textkopie("{TITLE(CC)}\r\n{DATX()}"));
-        return pfad == "plan.pla";
-    };
+    {
+        Planer plan;
+        beispiel::anlegen(plan);
+        plan.maskenkatalog.setztext(0, NNZelle::textkopie("{TITLE(CC)}\r\n{DATX()}"));
+        ASSERT_TRUE(plan.allesspeichern(platform::noWindow, p.files.path("plan.pla")));
+    }
+    const std::string datei = p.files.path("plan.pla");
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(describe({"plan.pla", "--cell", "3,1,1"}, laden), 1);
+    EXPECT_EQ(describe({datei, "--cell", "3,1,1"}), 1);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
               "{TITLE(CC)}\n{ ->DATX(<- Funktion unbekannt.\n");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     ASSERT_EQ(p.messages.shown.size(), 1u);
 
+    // A file that cannot be opened describes nothing, also not the plan
+    // loaded before.
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(describe({"plan.pla", "--cell", "2,2,1"}, laden), 1);
-    EXPECT_EQ(describe({"anders.pla", "--cell", "3,1,1"}, laden), 1);
-    EXPECT_EQ(describe({"plan.pla"}, laden), 2);
-    EXPECT_EQ(describe({}, laden), 2);
+    EXPECT_EQ(describe({datei, "--cell", "2,2,1"}), 1);
+    EXPECT_EQ(describe({p.files.path("anders.pla"), "--cell", "3,1,1"}), 1);
+    EXPECT_EQ(describe({datei}), 2);
+    EXPECT_EQ(describe({}), 2);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     const std::string fehler = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(fehler.find("kw36-tool describe: no card at column 2, row 2, sheet 1\n"),
