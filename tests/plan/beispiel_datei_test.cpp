@@ -118,7 +118,9 @@ TEST_F(BeispielTest, EveryMaskDescribesEveryCard) {
                             << "mask " << m + 1 << " area " << bereich << " card " << x + 1
                             << "," << y + 1 << "," << z + 1 << ": "
                             << p.messages.shown[0].caption << ": " << text;
-                        if (m == plan.maskenkatalog.gibpos(bereich)) EXPECT_STRNE(text, "");
+                        if (m == plan.maskenkatalog.gibpos(bereich)) {
+                            EXPECT_STRNE(text, "");
+                        }
                     }
                 }
             }
