@@ -6,12 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 
 #include "masks/maauf.h"
 #include "plan/planer.h"
+
+#include "zeiten.h"
 
 namespace {
 
@@ -69,26 +70,11 @@ void Find(benchmark::State& state) {
 }
 BENCHMARK(Find)->Unit(benchmark::kMillisecond);
 
-// Remembers the time of each benchmark for the ratios.
-class Zeiten : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) zeit[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> zeit;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Zeiten zeiten;
-    benchmark::RunSpecifiedBenchmarks(&zeiten);
-    const double pass = zeiten.zeit["Durchlauf"];
-    if (pass > 0) {
-        std::printf("FIRST / plain pass: %.1f (at most 30)\n", zeiten.zeit["First"] / pass);
-        std::printf("FIND / plain pass:  %.1f (at most 10)\n", zeiten.zeit["Find"] / pass);
-    }
+    const Zeiten& zeiten = laufen(argc, argv);
+    zeiten.verhaeltnis("First", "Durchlauf", 30);
+    zeiten.verhaeltnis("Find", "Durchlauf", 10);
     benchmark::Shutdown();
 }

@@ -12,6 +12,8 @@
 #include "plan/planer.h"
 #include "platform/qt/canvas.h"
 
+#include "zeiten.h"
+
 namespace {
 
 constexpr int breite = 1920, hoehe = 1080;
@@ -101,8 +103,9 @@ BENCHMARK(FeldOhneZeichnen)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const Zeiten& zeiten = laufen(argc, argv);
+    zeiten.verhaeltnis("Feld", "RechteckeOhneKennzeichen");
+    zeiten.verhaeltnis("FeldOhneZeichnen", "RechteckeOhneKennzeichen");
     benchmark::Shutdown();
     return 0;
 }

@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +15,8 @@
 #include "plan/datei.h"
 #include "plan/planer.h"
 #include "platform/files.h"
+
+#include "zeiten.h"
 
 namespace {
 
@@ -144,34 +145,15 @@ BENCHMARK(BM_Laden)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Abschnitte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read)->Unit(benchmark::kMillisecond);
 
-// Keeps the real time of each benchmark for the ratios.
-class Zeiten : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                zeit[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> zeit;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Zeiten zeiten;
-    benchmark::RunSpecifiedBenchmarks(&zeiten);
-    auto verhaeltnis = [&](const char* a, const char* b) {
-        if (zeiten.zeit.count(a) && zeiten.zeit.count(b))
-            std::printf("%-28s %.2f\n", (std::string(a) + " / " + b).c_str(),
-                        zeiten.zeit[a] / zeiten.zeit[b]);
-    };
+    const Zeiten& zeiten = laufen(argc, argv);
     std::printf("\nfile of %zu bytes\n", dateigroesse());
-    verhaeltnis("BM_Laden", "BM_Read");
-    verhaeltnis("BM_Abschnitte", "BM_Read");
-    verhaeltnis("BM_Speichern", "BM_Write");
-    verhaeltnis("BM_Speichern", "BM_WriteFsync");
+    zeiten.verhaeltnis("BM_Laden", "BM_Read", 2);
+    zeiten.verhaeltnis("BM_Abschnitte", "BM_Read");
+    zeiten.verhaeltnis("BM_Speichern", "BM_Write", 2);
+    zeiten.verhaeltnis("BM_Speichern", "BM_WriteFsync");
     std::filesystem::remove_all(ordner());
     return 0;
 }
