@@ -16,6 +16,7 @@ void Planer::init() {
     feldmarkiert = xmarkiert = ymarkiert = zmarkiert = 0;
     auswahl = 0;
     mitkarten = 0;
+    endfeldmenue();  // nothing is marked any more
     zielpos = {0, 0, 0};
     merkpos = {0, 0, 0};
     uebertragart = 1;

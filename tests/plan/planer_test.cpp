@@ -315,6 +315,8 @@ TEST_F(PlanerTest, ZaehlersetzenShowsTheFirstSheetFromItsStart) {
 
 TEST_F(PlanerTest, InitForgetsThePlanAndTheEditingState) {
     anlegen();
+    plan.Menueposer(platform::mainWindow);
+    plan.beafeldmenuevm(1, 0, 0, 0, 0);
     plan.feldmarkiert = plan.xmarkiert = plan.ymarkiert = plan.zmarkiert = 1;
     plan.auswahl = 2;
     plan.mitkarten = 1;
@@ -330,6 +332,7 @@ TEST_F(PlanerTest, InitForgetsThePlanAndTheEditingState) {
     EXPECT_EQ(plan.merkpos, (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(plan.uebertragart, 1);
     EXPECT_FALSE(plan.suchkarte.aktiv());
+    EXPECT_EQ(p.menus.bearbeiten(), "------") << "the menu shows that nothing is marked";
 }
 
 TEST_F(PlanerTest, CaptionNamesThePlanFile) {
