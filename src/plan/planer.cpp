@@ -184,9 +184,6 @@ int Planer::setzfeld(platform::WindowId window, int x, int y, int z) {
     zeilesetzen(z, x);
     spaltesetzen(z, y);
     verdecktsetzen(x, y);
-    // Area 2 describes the sheet on show; a card placed on another sheet is
-    // checked against the counts of its own sheet.
-    if (z != aktblatt) blattsetzen(z);
     const karte& k = tafel.gibkzelle(x, y, z);
     bool ueberschritten = false;
     auto kataloge = kennzeichen();
@@ -196,7 +193,6 @@ int Planer::setzfeld(platform::WindowId window, int x, int y, int z) {
         else
             teile[i].clear();
     }
-    if (z != aktblatt) blattsetzen(aktblatt);
     if (!ueberschritten) return 1;
 
     char text[600];

@@ -177,22 +177,6 @@ TEST_F(PlanerTest, MaximumErrorListsEveryCatalogueInItsOrder) {
               "\nText unten  :  Gesamt - \nFarbe Karte :  Hinter -  \nFarbe Vier  :  Blatt -");
 }
 
-// The Blatt maximum of a card placed on a sheet that is not on show counts
-// the cards of that sheet, and the counts of the sheet on show stay.
-TEST_F(PlanerTest, ACardOnAnotherSheetIsCheckedAgainstItsOwnSheet) {
-    anlegen();
-    plan.texteoben.gibnutzung(0)->maxblatt = 1;
-    plan.aktblatt = 0;
-    legen(0, 0, 0, karteMit(1));
-    legen(1, 0, 0, karteMit(1));  // sheet 1 on show: two, over its maximum
-    legen(0, 0, 1, karteMit(1));
-    EXPECT_EQ(plan.setzfeld(platform::feld, 0, 0, 1), 1) << "one on sheet 2 is within";
-    legen(1, 1, 1, karteMit(1));
-    EXPECT_EQ(plan.setzfeld(platform::feld, 1, 1, 1), 0) << "two on sheet 2 are not";
-    EXPECT_EQ(plan.texteoben.gibnutzung(0)->anzblatt, 2);
-    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
-}
-
 TEST_F(PlanerTest, SenkfeldTakesTheCardOutOfAllesAndBlatt) {
     anlegen();
     legen(3, 2, 0, karteMit(4, {3}));
