@@ -67,7 +67,6 @@ struct karte {
         speichern(s.data());
         return s;
     }
-    static karte ausGespeichert(const Stored& s) { return laden(s.data()); }
 
     friend bool operator==(const karte&, const karte&) = default;
 };

@@ -4,7 +4,6 @@
 
 #include "plan/planer.h"
 #include "platform/message.h"
-#include "platform/dialog.h"
 #include "shell/readdialog.h"
 
 namespace {
@@ -26,21 +25,6 @@ int anfang(int i, int erst, Groesse groesse) {
     int summe = 0;
     for (int k = erst; k < i; ++k) summe += groesse(k);
     return summe;
-}
-
-// The card dialog and the title editor are opened here; until their own
-// procedures exist, OK (2202) ends them with 1 and "Abbrechen" (3) with 0.
-class Schliessen : public platform::DialogProcedure {
-public:
-    void command(platform::Dialog& d, int id, platform::Notify) override {
-        if (id == 2202) d.end(1);
-        if (id == 3) d.end(0);
-    }
-};
-
-int oeffnen(platform::WindowId owner, const char* resource) {
-    Schliessen procedure;
-    return ReadDialog(owner, resource, procedure);
 }
 
 // The hit test of a click on the field: the cursor cell follows each axis that
@@ -246,7 +230,7 @@ int Planer::MoPoKeFeld(platform::WindowId window, int keys, int x, int y) {
 void Planer::MoPoBeFeld(platform::WindowId window, int x, int y) {
     if (!treffer(*this, x, y)) return;
     beschriebenekarte = &tafel.gibkzelle(cursorx, cursory, aktblatt);
-    oeffnen(window, "dialog_5");
+    ReadDialog(window, "dialog_5");  // the card dialog, still to come
 }
 
 // ---- Double clicks on the titles: the title editor
@@ -256,7 +240,7 @@ void Planer::MoPoBeX(platform::WindowId window, int x) {
     if (spalte < 0) return;
     spalten.setzpos(spalte);
     TZelle::zielzelle = &spalten;
-    oeffnen(window, "dialog_2");
+    ReadDialog(window, "dialog_2");
     platform::windows().invalidate(window, xrahmen(window, spalte), true);
 }
 
@@ -265,13 +249,13 @@ void Planer::MoPoBeY(platform::WindowId window, int y) {
     if (zeile < 0) return;
     zeilen.setzpos(zeile);
     TZelle::zielzelle = &zeilen;
-    oeffnen(window, "dialog_2");
+    ReadDialog(window, "dialog_2");
     platform::windows().invalidate(window, yrahmen(window, zeile), true);
 }
 
 void Planer::MoPoBeZ(platform::WindowId window) {
     blaetter.setzpos(aktblatt);
     TZelle::zielzelle = &blaetter;
-    oeffnen(window, "dialog_2");
+    ReadDialog(window, "dialog_2");
     platform::windows().invalidate(window, false);
 }

@@ -104,8 +104,7 @@ constexpr Spaeter spaeter[] = {
 void spaeteroeffnen(WindowId haupt, int id) {
     for (const Spaeter& s : spaeter) {
         if (s.id != id) continue;
-        platform::DialogProcedure keine;
-        ReadDialog(haupt, s.dialog, keine);
+        ReadDialog(haupt, s.dialog);
         if (s.feldneu) platform::windows().invalidate(platform::feld, true);
     }
 }
