@@ -237,12 +237,18 @@ public:
 
     // Painting (shell/malen.cpp): the title strips, which set xletzt and
     // randbreite, yletzt and randhoehe; the field; one cell of the current
-    // sheet in the box x0..x1, y0..y1; the card of the cursor cell or the
-    // search pattern in a dialog; the sheet title and the sheet label.
+    // sheet in the box x0..x1, y0..y1; the sheet title and the sheet label.
     void zeirandx(platform::WindowId streifen, platform::Canvas& c);
     void zeirandy(platform::WindowId streifen, platform::Canvas& c);
     void zeifeld(platform::WindowId feld, platform::Canvas& c);
     void rahmen(platform::Canvas& c, int i, int j, int x0, int y0, int x1, int y1);
+    // A card (plan/kartezeichnen.cpp): its five marks in r on a transparent
+    // background, in the order card colour, triangles, squares, top text,
+    // bottom text; the same on a white card with a black frame; the card of
+    // the cursor cell or the search pattern with its top left corner at
+    // (links, oben) in the size of its cell (of the first cell).
+    void kartenzeichen(platform::Canvas& c, const platform::Rect& r, const karte& k) const;
+    void karteausgeben(platform::Canvas& c, const platform::Rect& r, const karte& k) const;
     void rahmenindia(platform::Canvas& c, int links, int oben);
     void rahmenindiasuka(platform::Canvas& c, int links, int oben);
     void eckeausgabe(platform::WindowId ecke, platform::Canvas& c);
