@@ -29,8 +29,10 @@ public:
     using Satzliste::graen;
     using Satzliste::grundneu;
 
-    // The card's text number in this catalogue (its top or bottom text).
+    // The card's text number in this catalogue (its top or bottom text), and
+    // setting it.
     virtual int textnummer(const karte& k) const = 0;
+    virtual void setztextnummer(karte& k, int nummer) const = 0;
 
     Nutzung* gibnutzung(int index) override;
 
@@ -111,6 +113,7 @@ class ZellTexto : public ZellText {
 public:
     const char* gibrahmentitel() const override { return "TEXT OBEN"; }
     int textnummer(const karte& k) const override { return k.obentext; }
+    void setztextnummer(karte& k, int n) const override { k.obentext = static_cast<std::int16_t>(n); }
 
 private:
     platform::Rect textfeld(const platform::Rect& r) const override;
@@ -122,6 +125,7 @@ class ZellTextu : public ZellText {
 public:
     const char* gibrahmentitel() const override { return "TEXT UNTEN"; }
     int textnummer(const karte& k) const override { return k.untentext; }
+    void setztextnummer(karte& k, int n) const override { k.untentext = static_cast<std::int16_t>(n); }
 
 private:
     platform::Rect textfeld(const platform::Rect& r) const override;
