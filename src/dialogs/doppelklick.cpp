@@ -1,5 +1,6 @@
 // The double clicks on the field, the title strips and the corner: they open
 // the dialogs of the cell or the title, so they live on this floor.
+#include "dialogs/kartendialog.h"
 #include "dialogs/readdialog.h"
 #include "plan/planer.h"
 #include "platform/window.h"
@@ -7,7 +8,7 @@
 void Planer::MoPoBeFeld(platform::WindowId window, int x, int y) {
     if (!feldtreffer(x, y)) return;
     beschriebenekarte = &tafel.gibkzelle(markierung.cursorx, markierung.cursory, sicht.aktblatt);
-    ReadDialog(window, "dialog_5");  // the card dialog, still to come
+    ReadDiaplaner(window, *this);
 }
 
 void Planer::MoPoBeX(platform::WindowId window, int x) {
