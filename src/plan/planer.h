@@ -269,6 +269,12 @@ public:
     // nullptr for the window's own.
     const char* zeigerwahl(platform::WindowId w) const;
 
+    // ---- Commands that open the dialogs of the catalogues and the tray
+    // (dialogs/farbdefinition.cpp, dialogs/ablage.cpp); the field shows what
+    // changed. ablageausw gives 1 when a card of the tray waits for the click
+    // that puts it back.
+    int ablageausw(platform::WindowId window);
+
     // The tray's deletion lock.
     int gibautoab() const { return ablage.gibauto(); }
     void setautoab() { ablage.loautoein(); }

@@ -93,7 +93,6 @@ constexpr Spaeter spaeter[] = {
     {1352, "dialog_18", false},  // date titles
     {1360, "dialog_3", false},   // masks
     {1370, "dialog_11", false},  // mask choice
-    {1380, "dialog_16", false},  // tray
     {1390, "dialog_17", false},  // plan data
     {1410, "dialog_4", true},    // palettes
     {1420, "dialog_4", true},   {1430, "dialog_4", true},
@@ -158,6 +157,9 @@ int CommandMsg(WindowId haupt, int id) {
             break;
         case 1280:
             Plan.allekartenloeschen(haupt);
+            break;
+        case 1380:
+            Plan.ablageausw(haupt);
             break;
         case 1470:
             loeschsperre();
