@@ -271,8 +271,15 @@ public:
 
     // ---- Commands that open the dialogs of the catalogues and the tray
     // (dialogs/farbdefinition.cpp, dialogs/ablage.cpp); the field shows what
-    // changed. ablageausw gives 1 when a card of the tray waits for the click
-    // that puts it back.
+    // changed. farbeeinst opens the palette of the card colours (1410), the
+    // squares (1420) or the triangles (1430). ablageausw gives 1 when a card
+    // of the tray waits for the click that puts it back.
+    void farbinfeld(platform::WindowId window);
+    void farbvier(platform::WindowId window);
+    void farbdrei(platform::WindowId window);
+    void farbeeinst(platform::WindowId window, int befehl);
+    void vieroderzahl(platform::WindowId window);
+    void dreioderzahl(platform::WindowId window);
     int ablageausw(platform::WindowId window);
 
     // The tray's deletion lock.

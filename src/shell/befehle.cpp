@@ -85,19 +85,12 @@ constexpr Spaeter spaeter[] = {
     {1247, "dialog_20", false},  // swap card content
     {1250, "dialog_21", false},  // search
     {1270, "dialog_19", false},  // position
-    {1310, "dialog_4", false},   // card colours
-    {1320, "dialog_4", false},   // square colours
-    {1330, "dialog_4", false},   // triangle colours
     {1340, "dialog_3", true},    // top texts
     {1350, "dialog_3", true},    // bottom texts
     {1352, "dialog_18", false},  // date titles
     {1360, "dialog_3", false},   // masks
     {1370, "dialog_11", false},  // mask choice
     {1390, "dialog_17", false},  // plan data
-    {1410, "dialog_4", true},    // palettes
-    {1420, "dialog_4", true},   {1430, "dialog_4", true},
-    {1450, "dialog_14", true},  // squares as colours or numbers
-    {1460, "dialog_14", true},  // triangles as colours or numbers
 };
 
 void spaeteroeffnen(WindowId haupt, int id) {
@@ -158,8 +151,28 @@ int CommandMsg(WindowId haupt, int id) {
         case 1280:
             Plan.allekartenloeschen(haupt);
             break;
+        case 1310:
+            Plan.farbinfeld(haupt);
+            break;
+        case 1320:
+            Plan.farbvier(haupt);
+            break;
+        case 1330:
+            Plan.farbdrei(haupt);
+            break;
         case 1380:
             Plan.ablageausw(haupt);
+            break;
+        case 1410:
+        case 1420:
+        case 1430:
+            Plan.farbeeinst(haupt, id);
+            break;
+        case 1450:
+            Plan.vieroderzahl(haupt);
+            break;
+        case 1460:
+            Plan.dreioderzahl(haupt);
             break;
         case 1470:
             loeschsperre();

@@ -239,10 +239,8 @@ TEST_F(Befehle, CommandsWhoseDialogsAreNotThereYetBehaveAsCancelled) {
     anlegen(3, 3, 1);
     const std::pair<int, const char*> faelle[] = {
         {1155, "dialog_22"}, {1245, "dialog_20"}, {1247, "dialog_20"}, {1250, "dialog_21"},
-        {1270, "dialog_19"}, {1310, "dialog_4"},  {1320, "dialog_4"},  {1330, "dialog_4"},
-        {1340, "dialog_3"},  {1350, "dialog_3"},  {1352, "dialog_18"}, {1360, "dialog_3"},
-        {1370, "dialog_11"}, {1390, "dialog_17"}, {1410, "dialog_4"},
-        {1420, "dialog_4"},  {1430, "dialog_4"},  {1450, "dialog_14"}, {1460, "dialog_14"}};
+        {1270, "dialog_19"}, {1340, "dialog_3"},  {1350, "dialog_3"},  {1352, "dialog_18"},
+        {1360, "dialog_3"},  {1370, "dialog_11"}, {1390, "dialog_17"}};
     for (auto [id, dialog] : faelle) {
         EXPECT_EQ(platform::resources().dialog(dialog), nullptr) << dialog << " is there now";
         p.dialogs.unavailable(dialog);
@@ -252,6 +250,30 @@ TEST_F(Befehle, CommandsWhoseDialogsAreNotThereYetBehaveAsCancelled) {
     EXPECT_EQ(p.dialogs.opened.size(), std::size(faelle));
     EXPECT_TRUE(Plan.AbfrageAngelegt());
     EXPECT_TRUE(p.messages.shown.empty());
+}
+
+TEST_F(Befehle, TheCatalogueAndTrayCommandsOpenTheirDialogsAndTheFieldShowsTheChange) {
+    anlegen(3, 3, 1);
+    const std::pair<int, const char*> faelle[] = {
+        {1310, "FARBE KARTE Gruppe 1"}, {1320, "FARBE VIERECK Gruppe 1"},
+        {1330, "FARBE DREIECK Gruppe 1"}, {1410, "Farbeinstellung"},
+        {1420, "Farbeinstellung"},      {1430, "Farbeinstellung"},
+        {1450, "FARBE VIERECK  oder Zahl?"}, {1460, "FARBE DREIECK  oder Zahl?"},
+        {1380, "Kartenablage"}};
+    for (auto [id, titel] : faelle) {
+        const char* dialog = id == 1380 ? "dialog_16" : id >= 1450 ? "dialog_14" : "dialog_4";
+        const int schliessen = id >= 1450 ? 1 : 3;
+        p.dialogs.expect(dialog, [&](OpenDialog& d) { d.press(schliessen); });
+        p.windows.invalidations.clear();
+        befehl(id);
+        ASSERT_FALSE(p.dialogs.opened.empty()) << id;
+        EXPECT_EQ(p.dialogs.opened.back().caption, titel) << id;
+        EXPECT_EQ(p.dialogs.opened.back().owner, haupt) << id;
+        if (id != 1380) {
+            EXPECT_TRUE(p.windows.invalidated(platform::feld)) << id;
+        }
+    }
+    EXPECT_TRUE(p.dialogs.scripts.empty());
 }
 
 TEST_F(Befehle, F3SearchesOnAndShowsTheCardFound) {

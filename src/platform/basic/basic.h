@@ -85,6 +85,8 @@ public:
 class NoDialogs : public Dialogs {
 public:
     int run(WindowId, std::string_view, DialogProcedure&) override { return -1; }
+    bool chooseColour(WindowId, Colour&) override { return false; }
+    bool clipboardHasText() override { return false; }
 };
 
 // No menus: a program without windows has none to switch.

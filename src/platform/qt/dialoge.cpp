@@ -1,7 +1,10 @@
 #include "platform/qt/dialoge.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -98,6 +101,7 @@ class Dialogfenster : public QDialog, public Dialog {
     void select(int id, int index) override;
     void redrawItem(int id, int index) override;
     void invalidate() override { innen_->update(); }
+    void edit(int id, Edit command) override;
 
   protected:
     // Escape and the close box press the cancel button.
@@ -462,7 +466,38 @@ void Dialogfenster::redrawItem(int id, int index) {
     l->viewport()->update(l->visualItemRect(l->item(index)));
 }
 
+void Dialogfenster::edit(int id, Edit command) {
+    if (auto* e = als<QLineEdit>(id)) {
+        switch (command) {
+            case Edit::cut: e->cut(); break;
+            case Edit::copy: e->copy(); break;
+            case Edit::paste: e->paste(); break;
+            case Edit::clear: e->del(); break;
+        }
+    } else if (auto* e = als<QPlainTextEdit>(id)) {
+        switch (command) {
+            case Edit::cut: e->cut(); break;
+            case Edit::copy: e->copy(); break;
+            case Edit::paste: e->paste(); break;
+            case Edit::clear: e->textCursor().removeSelectedText(); break;
+        }
+    }
+}
+
 }  // namespace
+
+bool QtDialogs::chooseColour(WindowId owner, Colour& colour) {
+    for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::white);
+    const QColor start(redOf(colour), greenOf(colour), blueOf(colour));
+    const QColor c = QColorDialog::getColor(start, windows_.widget(owner));
+    if (!c.isValid()) return false;
+    colour = rgb(c.red(), c.green(), c.blue());
+    return true;
+}
+
+bool QtDialogs::clipboardHasText() {
+    return !QApplication::clipboard()->text().isEmpty();
+}
 
 int QtDialogs::run(WindowId owner, std::string_view resource, DialogProcedure& procedure) {
     const DialogResource* r = res_.dialog(resource);

@@ -14,6 +14,8 @@ class QtDialogs : public Dialogs {
   public:
     explicit QtDialogs(QtWindows& w, const Resources& r = resources()) : windows_(w), res_(r) {}
     int run(WindowId owner, std::string_view resource, DialogProcedure& procedure) override;
+    bool chooseColour(WindowId owner, Colour& colour) override;
+    bool clipboardHasText() override;
 
   private:
     QtWindows& windows_;
