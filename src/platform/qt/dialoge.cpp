@@ -55,8 +55,9 @@ class Eintragzeichner : public QStyledItemDelegate {
     Eintragzeichner(Dialogfenster& d, int id, int hoehe, QObject* eltern)
         : QStyledItemDelegate(eltern), d_(d), id_(id), hoehe_(hoehe) {}
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex&) const override {
-        return QSize(o.rect.width(), hoehe_);
+    // As wide as the list shows: an owner-drawn item never scrolls sideways.
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return QSize(0, hoehe_);
     }
 
   private:
@@ -264,8 +265,10 @@ QWidget* Dialogfenster::bauen(const Control& c) {
                 const int hoehe = std::max(1, proc_.measureItem(*this, id));
                 l->setItemDelegate(new Eintragzeichner(*this, id, hoehe, l));
                 l->setUniformItemSizes(true);
+                l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             }
-            QObject::connect(l, &QListWidget::currentRowChanged, this,
+            // Once the item is selected: the focus alone on an item chooses none.
+            QObject::connect(l, &QListWidget::itemSelectionChanged, this,
                              [this, id] { melden(id, Notify::selectionChanged); });
             QObject::connect(l, &QListWidget::itemDoubleClicked, this,
                              [this, id] { melden(id, Notify::doubleClicked); });
@@ -447,7 +450,9 @@ int Dialogfenster::itemCount(int id) {
 }
 
 int Dialogfenster::selected(int id) {
-    if (auto* l = als<QListWidget>(id)) return l->currentRow();
+    // A list that only has the focus on an item has chosen none.
+    if (auto* l = als<QListWidget>(id))
+        return l->currentItem() && l->currentItem()->isSelected() ? l->currentRow() : -1;
     if (auto* k = als<QComboBox>(id)) return k->currentIndex();
     return -1;
 }
