@@ -1,7 +1,7 @@
 // The tray dialog ("dialog_16"): the removed cards, oldest first, to delete
 // for good or to put back onto the board by a click on an empty cell.
-#include "plan/planer.h"
 #include "dialogs/readdialog.h"
+#include "plan/planer.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ class diakarteausw : public platform::DialogProcedure {
         ABZelle& ablage = p_.ablage;
         switch (id) {
             case liste:
-                if (n == platform::Notify::selectionChanged) ablage.setauswahlpos(d.selected(liste));
+                if (n == platform::Notify::selectionChanged)
+                    ablage.setauswahlpos(d.selected(liste));
                 break;
             case loeschen: {
                 const int i = ablage.gibauswahlpos();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "board/altdatei.h"
 #include "dialogs/kennzeichenwahl.h"
@@ -232,7 +233,9 @@ int ReadDiafarbeozahl(FZelle& f, platform::WindowId window) {
 
 namespace {
 
-void feldzeigen() { platform::windows().invalidate(platform::feld, true); }
+void feldzeigen() {
+    platform::windows().invalidate(platform::feld, true);
+}
 
 }  // namespace
 
@@ -252,13 +255,13 @@ void Planer::farbdrei(platform::WindowId window) {
 }
 
 void Planer::farbeeinst(platform::WindowId window, int befehl) {
-    FZelle* f = befehl == 1410 ? static_cast<FZelle*>(&kartenfarben)
-                : befehl == 1420 ? static_cast<FZelle*>(&viereckfarben)
-                : befehl == 1430 ? static_cast<FZelle*>(&dreieckfarben)
-                                 : nullptr;
-    if (!f) return;
-    ReadDiafarbeausw(*f, window);
-    feldzeigen();
+    const std::pair<int, FZelle*> paletten[] = {
+        {1410, &kartenfarben}, {1420, &viereckfarben}, {1430, &dreieckfarben}};
+    for (auto [id, f] : paletten) {
+        if (id != befehl) continue;
+        ReadDiafarbeausw(*f, window);
+        feldzeigen();
+    }
 }
 
 void Planer::vieroderzahl(platform::WindowId window) {

@@ -23,7 +23,9 @@ class FARBWAHL : public platform::DialogProcedure {
     FARBWAHL(FZelle& f, bool suchen) : f_(f), suchen_(suchen), L_(f.ebene) {}
 
     void init(platform::Dialog& d) override {
-        d.setText(ohne, L_ == 0 ? "Nicht Verwenden" : "Zur\xFC" "ck");
+        d.setText(ohne, L_ == 0 ? "Nicht Verwenden"
+                                : "Zur\xFC"
+                                  "ck");
         char titel[64];
         std::snprintf(titel, sizeof titel, "%s Gruppe %d", f_.gibrahmentitel(), L_ + 1);
         d.setCaption(titel);
@@ -103,7 +105,8 @@ class FARBWAHL : public platform::DialogProcedure {
         f_.mpos[L_] = i;
         f_.ebene = L_ + 1;
         f_.knoten[L_ + 1] = unter;
-        const int ergebnis = suchen_ ? ReadDiafarbesu(f_, d.window()) : ReadDiafarbeab(f_, d.window());
+        const int ergebnis =
+            suchen_ ? ReadDiafarbesu(f_, d.window()) : ReadDiafarbeab(f_, d.window());
         f_.ebene = L_;
         if (ergebnis == 1) d.end(1);
     }

@@ -96,8 +96,8 @@ class diaplaner : public platform::DialogProcedure {
 
     void auswerten(platform::Dialog& d) {
         platform::WaitCursor warten;
-        const char* text = auswerter().matext(d.window(), p_.maskenkatalog.gibtextdipos(maske_),
-                                              p_, x_, y_, z_, bereich_);
+        const char* text = auswerter().matext(d.window(), p_.maskenkatalog.gibtextdipos(maske_), p_,
+                                              x_, y_, z_, bereich_);
         d.setText(beschreibung, text ? text : "");
     }
 

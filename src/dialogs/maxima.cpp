@@ -153,7 +153,8 @@ int ReadDiawertung(FZelle& f, platform::WindowId window) {
 int ReadDiamax(FZelle& f, platform::WindowId window) {
     farbe* e = gewaehlteseintrag(f);
     if (!e || !f.tafel) return 0;
-    MAXIMA maxima(e->nutzung, [&f](const karte& k) { return f.farbindexgleich(k); }, *f.tafel);
+    MAXIMA maxima(
+        e->nutzung, [&f](const karte& k) { return f.farbindexgleich(k); }, *f.tafel);
     return ReadDialog(window, "dialog_13", maxima);
 }
 
@@ -167,6 +168,7 @@ int ReadDiawertung(ZellText& t, platform::WindowId window) {
 int ReadDiamax(ZellText& t, platform::WindowId window, const KZelle& tafel) {
     Nutzung* n = t.gibnutzung(t.gibpos());
     if (!n) return 0;
-    MAXIMA maxima(*n, [&t](const karte& k) { return t.textindexgleich(k); }, tafel);
+    MAXIMA maxima(
+        *n, [&t](const karte& k) { return t.textindexgleich(k); }, tafel);
     return ReadDialog(window, "dialog_13", maxima);
 }

@@ -113,7 +113,9 @@ class ZellTexto : public ZellText {
 public:
     const char* gibrahmentitel() const override { return "TEXT OBEN"; }
     int textnummer(const karte& k) const override { return k.obentext; }
-    void setztextnummer(karte& k, int n) const override { k.obentext = static_cast<std::int16_t>(n); }
+    void setztextnummer(karte& k, int n) const override {
+        k.obentext = static_cast<std::int16_t>(n);
+    }
 
 private:
     platform::Rect textfeld(const platform::Rect& r) const override;
@@ -125,7 +127,9 @@ class ZellTextu : public ZellText {
 public:
     const char* gibrahmentitel() const override { return "TEXT UNTEN"; }
     int textnummer(const karte& k) const override { return k.untentext; }
-    void setztextnummer(karte& k, int n) const override { k.untentext = static_cast<std::int16_t>(n); }
+    void setztextnummer(karte& k, int n) const override {
+        k.untentext = static_cast<std::int16_t>(n);
+    }
 
 private:
     platform::Rect textfeld(const platform::Rect& r) const override;

@@ -26,7 +26,8 @@ void Planer::karteausgeben(Canvas& c, const Rect& r, const karte& k) const {
 }
 
 void Planer::rahmenindia(Canvas& c, int links, int oben) {
-    const int w = spalten.angabebreite(markierung.cursorx), h = zeilen.angabehoehe(markierung.cursory);
+    const int w = spalten.angabebreite(markierung.cursorx),
+              h = zeilen.angabehoehe(markierung.cursory);
     karteausgeben(c, {links + 1, oben + 1, links + w - 1, oben + h - 1},
                   tafel.gibkzelle(markierung.cursorx, markierung.cursory, sicht.aktblatt));
 }

@@ -30,7 +30,8 @@ class Ablage : public PlanFixture {
     }
     std::vector<int> inhalt() const {
         std::vector<int> t;
-        for (int i = 0; i <= Plan.ablage.gibletztepos(); ++i) t.push_back(Plan.ablage.platz(i).obentext);
+        for (int i = 0; i <= Plan.ablage.gibletztepos(); ++i)
+            t.push_back(Plan.ablage.platz(i).obentext);
         return t;
     }
 };

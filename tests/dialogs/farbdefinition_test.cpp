@@ -17,7 +17,9 @@ class Farbdefinition : public PlanFixture {
     ~Farbdefinition() override { altdatei = 1; }
     static farbe& wurzel(FZelle& f, int i) { return *FZelle::eintrag(f.gibwurzel(), i); }
     // The group list of the catalogue, each dialog that opens played by its script.
-    int definieren(FZelle& f, std::initializer_list<std::pair<const char*, std::function<void(OpenDialog&)>>> s) {
+    int definieren(
+        FZelle& f,
+        std::initializer_list<std::pair<const char*, std::function<void(OpenDialog&)>>> s) {
         for (const auto& [name, script] : s) p.dialogs.expect(name, script);
         return ReadDiafarbestart(f, haupt, Plan.tafel);
     }
@@ -40,21 +42,20 @@ TEST_F(Farbdefinition, OkStoresTheTitleAndTheDescriptionAndTheListDrawsTheItemAn
     wurzel(Plan.viereckfarben, 3).setztitel("alt");
     std::string vorher;
     int gewaehlt = -1;
-    EXPECT_EQ(definieren(Plan.viereckfarben,
-                         {{"dialog_4",
-                           [&](OpenDialog& d) {
-                               zeigen(3)(d);
-                               gewaehlt = d.selected(2203);
-                               EXPECT_EQ(d.itemCount(2203), 10);
-                               d.press(3);
-                           }},
-                          {"dialog_10",
-                           [&](OpenDialog& d) {
-                               vorher = d.text(2200);
-                               d.type(2200, "Montag");
-                               d.type(2201, "Erster Tag\r\nder Woche");
-                               d.press(2202);
-                           }}}),
+    EXPECT_EQ(definieren(Plan.viereckfarben, {{"dialog_4",
+                                               [&](OpenDialog& d) {
+                                                   zeigen(3)(d);
+                                                   gewaehlt = d.selected(2203);
+                                                   EXPECT_EQ(d.itemCount(2203), 10);
+                                                   d.press(3);
+                                               }},
+                                              {"dialog_10",
+                                               [&](OpenDialog& d) {
+                                                   vorher = d.text(2200);
+                                                   d.type(2200, "Montag");
+                                                   d.type(2201, "Erster Tag\r\nder Woche");
+                                                   d.press(2202);
+                                               }}}),
               1);
     EXPECT_EQ(vorher, "alt");
     EXPECT_EQ(titel(), (std::vector<std::string>{"FARBE VIERECK Farbe 3  Gruppe 1",
@@ -81,8 +82,7 @@ TEST_F(Farbdefinition, AnEmptyDescriptionIsStoredAsAnEmptyTextAndAbbrechenKeepsT
                                          d.type(2200, "neu");
                                          d.press(3);
                                      }},
-                                    {"dialog_10",
-                                     [](OpenDialog& d) {
+                                    {"dialog_10", [](OpenDialog& d) {
                                          EXPECT_EQ(d.text(2201), "weg");
                                          d.type(2201, "");
                                          d.press(2202);
@@ -184,26 +184,25 @@ TEST_F(Farbdefinition, MaximalOpensTheMaximaOfTheEntryOnThePlansBoard) {
 TEST_F(Farbdefinition, TheEditMenuWorksOnTheDescriptionThroughTheClipboard) {
     std::vector<bool> einfuegen;
     std::string nachher;
-    definieren(Plan.viereckfarben,
-               {{"dialog_4",
-                 [](OpenDialog& d) {
-                     zeigen(0)(d);
-                     d.press(3);
-                 }},
-                {"dialog_10", [&](OpenDialog& d) {
-                     EXPECT_EQ(d.menu, "menu_2");
-                     d.type(2201, "Text");
-                     d.chooseMenu(2610);  // cut
-                     d.openMenu();
-                     einfuegen.push_back(d.menuEnabled[2630]);
-                     EXPECT_EQ(d.text(2201), "");
-                     d.chooseMenu(2630);
-                     d.chooseMenu(2630);
-                     nachher = d.text(2201);
-                     d.chooseMenu(2640);
-                     EXPECT_EQ(d.text(2201), "");
-                     d.press(3);
-                 }}});
+    definieren(Plan.viereckfarben, {{"dialog_4",
+                                     [](OpenDialog& d) {
+                                         zeigen(0)(d);
+                                         d.press(3);
+                                     }},
+                                    {"dialog_10", [&](OpenDialog& d) {
+                                         EXPECT_EQ(d.menu, "menu_2");
+                                         d.type(2201, "Text");
+                                         d.chooseMenu(2610);  // cut
+                                         d.openMenu();
+                                         einfuegen.push_back(d.menuEnabled[2630]);
+                                         EXPECT_EQ(d.text(2201), "");
+                                         d.chooseMenu(2630);
+                                         d.chooseMenu(2630);
+                                         nachher = d.text(2201);
+                                         d.chooseMenu(2640);
+                                         EXPECT_EQ(d.text(2201), "");
+                                         d.press(3);
+                                     }}});
     EXPECT_EQ(einfuegen, (std::vector<bool>{true}));
     EXPECT_EQ(nachher, "Text");
     EXPECT_EQ(p.dialogs.clipboard, "Text");

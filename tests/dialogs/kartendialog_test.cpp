@@ -72,7 +72,8 @@ TEST_F(Kartendialog, ADoubleClickOpensItOnTheCellWithItsListsAndDescription) {
         d.press(2202);
     });
     ASSERT_EQ(p.dialogs.opened.size(), 1u);
-    EXPECT_EQ(p.dialogs.opened[0].caption, "Kartenbeschreibung von Blatt   1 Zeile   2 Spalte   4.");
+    EXPECT_EQ(p.dialogs.opened[0].caption,
+              "Kartenbeschreibung von Blatt   1 Zeile   2 Spalte   4.");
     EXPECT_EQ(bereiche,
               (std::vector<std::string>{"Karte", "Spalte", "Zeile", "Hinter", "Blatt", "Alles"}));
     EXPECT_EQ(masken,

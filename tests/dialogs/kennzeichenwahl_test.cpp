@@ -88,7 +88,8 @@ TEST_F(Kennzeichenwahl, ZurueckReturnsToTheFirstLevelStillOpen) {
     auto erste = [&](OpenDialog& d) {
         EXPECT_EQ(d.text(2410), "Nicht Verwenden");
         hinab(2)(d);
-        EXPECT_FALSE(d.ended) << "Zur\xFC" "ck ends the second level only";
+        EXPECT_FALSE(d.ended) << "Zur\xFC"
+                                 "ck ends the second level only";
         d.choose(2203, 4);
         d.press(2412);
     };
@@ -97,7 +98,9 @@ TEST_F(Kennzeichenwahl, ZurueckReturnsToTheFirstLevelStillOpen) {
         d.press(2410);
     };
     EXPECT_EQ(vier(k, {erste, zweite}), 1);
-    EXPECT_EQ(knopf, "Zur\xFC" "ck");
+    EXPECT_EQ(knopf,
+              "Zur\xFC"
+              "ck");
     EXPECT_EQ(pfad(k), (std::vector<std::uint8_t>{5, 0, 0, 0, 0}));
 }
 
@@ -141,12 +144,12 @@ TEST_F(Kennzeichenwahl, NaechsteGruppeIsOfferedOnlyForAnEntryWithASubGroup) {
     karte& k = legen(0, 0, 0, {});
     std::vector<bool> angeboten;
     vier(k, {[&](OpenDialog& d) {
-        for (int i : {0, 1, 2}) {
-            d.choose(2203, i);
-            angeboten.push_back(d.controls[1].enabled);
-        }
-        d.press(3);
-    }});
+             for (int i : {0, 1, 2}) {
+                 d.choose(2203, i);
+                 angeboten.push_back(d.controls[1].enabled);
+             }
+             d.press(3);
+         }});
     EXPECT_EQ(angeboten, (std::vector<bool>{false, true, false}));
 
     // The card colour has one level only.
@@ -167,11 +170,11 @@ TEST_F(Kennzeichenwahl, TheCardsOwnUseCountsAgainstTheMaximum) {
     Plan.spaltesetzen(0, 1);
     bool offen = false;
     EXPECT_EQ(vier(k, {[&](OpenDialog& d) {
-                  d.choose(2203, 1);
-                  d.press(2412);
-                  offen = !d.ended;
-                  d.press(3);
-              }}),
+                       d.choose(2203, 1);
+                       d.press(2412);
+                       offen = !d.ended;
+                       d.press(3);
+                   }}),
               0);
     EXPECT_TRUE(offen);
     ASSERT_EQ(p.messages.shown.size(), 1u);
@@ -209,9 +212,9 @@ TEST_F(Kennzeichenwahl, TheItemsAreFortyPixelsHighAndGrayWhenTheyAllowNoFurtherU
     e.nutzung.maxalles = 0;
     karte& k = legen(0, 0, 0, {});
     vier(k, {[&](OpenDialog& d) {
-        d.drawItem(2203, 1, c);
-        d.press(3);
-    }});
+             d.drawItem(2203, 1, c);
+             d.press(3);
+         }});
     ASSERT_FALSE(c.only(scripted::Drawn::text).empty());
     for (const scripted::Drawn& t : c.only(scripted::Drawn::text)) {
         EXPECT_GE(t.rect.top, 40);
@@ -239,8 +242,8 @@ TEST_F(Kennzeichenwahl, WertungShowsTheMaximaAndUsesOfTheSelectedEntry) {
         d.press(1);
     });
     ReadDiafarbeabfrage(Plan.viereckfarben, karte_, &k);
-    EXPECT_EQ(werte, (std::vector<std::string>{"-1", "1", "7", "1", "-1", "0", "-1", "0", "-1",
-                                               "0"}));
+    EXPECT_EQ(werte,
+              (std::vector<std::string>{"-1", "1", "7", "1", "-1", "0", "-1", "0", "-1", "0"}));
 }
 
 // ---- Texts
@@ -394,8 +397,8 @@ TEST_F(Maxima, MaximaAlreadyExceededAreListedPlaceByPlaceAndNothingIsStored) {
     for (const Fall& f : faelle) {
         std::vector<std::string> zeilen;
         EXPECT_EQ(eingeben(f.felder, zeilen), 0);
-        EXPECT_EQ(zeilen, f.zeilen) << f.felder[0] << f.felder[1] << f.felder[2] << f.felder[3]
-                                    << f.felder[4];
+        EXPECT_EQ(zeilen, f.zeilen)
+            << f.felder[0] << f.felder[1] << f.felder[2] << f.felder[3] << f.felder[4];
         EXPECT_EQ(maxima(), (std::array{-1, -1, -1, -1, -1}));
     }
     EXPECT_EQ(altdatei, 1);
