@@ -15,6 +15,7 @@ class Menus;
 class Cursors;
 class Files;
 class Help;
+class Printer;
 
 struct Services {
     Memory* memory = nullptr;
@@ -27,6 +28,7 @@ struct Services {
     Cursors* cursors = nullptr;  // the mouse cursor by name
     Files* files = nullptr;      // plan files, the file dialogs, temporary files
     Help* help = nullptr;        // the help window
+    Printer* printer = nullptr;  // printing, the print and abort dialogs
 };
 
 // The installed set. It starts with the implementations of platform/basic,

@@ -20,6 +20,7 @@
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "platform/window.h"
+#include "support/recording_printer.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_menus.h"
 
@@ -205,6 +206,7 @@ public:
     Cursors cursors;
     Files files;
     Help help;
+    Printer printer;
 
 private:
     platform::ServicesScope scope_;

@@ -13,6 +13,7 @@
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
+#include "platform/print.h"
 #include "platform/profile.h"
 #include "platform/window.h"
 
@@ -107,6 +108,22 @@ public:
     void index(std::string_view) override {}
     void helpOnHelp() override {}
     void quit(std::string_view) override {}
+};
+
+// No printer: the print dialog cannot be shown, as if the user cancelled.
+class NoPrinter : public Printer {
+public:
+    std::optional<PrintChoice> choose(WindowId) override { return std::nullopt; }
+    bool openAbort(WindowId, DialogProcedure&) override { return false; }
+    void closeAbort() override {}
+    Size pageSize() override { return {}; }
+    int lineHeight() override { return 0; }
+    int textWidth(std::string_view) override { return 0; }
+    bool start(std::string_view) override { return false; }
+    void text(Point, std::string_view) override {}
+    void text(const Rect&, std::string_view, LineAlign) override {}
+    bool ejectPage() override { return false; }
+    void end() override {}
 };
 
 // Files on the local file system. Without windows the file dialogs cannot
