@@ -481,4 +481,20 @@ int QtDialogs::run(WindowId owner, std::string_view resource, DialogProcedure& p
     return d.beendet() ? d.ergebnis() : 0;
 }
 
+QDialog* QtDialogs::modeless(WindowId owner, std::string_view resource,
+                            DialogProcedure& procedure) {
+    const DialogResource* r = res_.dialog(resource);
+    if (!r) return nullptr;
+    // Its identifier is its own for the rest of the run: the modal dialogs
+    // take theirs from the next one on.
+    const WindowId id = naechster_++;
+    auto* d = new Dialogfenster(res_, *r, id, procedure, windows_.widget(owner));
+    windows_.anmelden(id, d);
+    QObject::connect(d, &QObject::destroyed, [this, id] { windows_.abmelden(id); });
+    procedure.init(*d);
+    d->erstenfokussieren();
+    d->QDialog::show();
+    return d;
+}
+
 }  // namespace platform::qt
