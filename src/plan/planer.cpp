@@ -218,15 +218,39 @@ void Planer::ausgabename(platform::WindowId window) const {
                                    " KW36   Datei: " + codepage::fromUtf8(planpfad));
 }
 
+namespace {
+
+// The page setup's keys in section PAGE of kw36.ini.
+struct Randschluessel {
+    const char* key;
+    float Planer::Seite::*rand;
+};
+constexpr Randschluessel randschluessel[] = {
+    {"Left", &Planer::Seite::randlinks},
+    {"Right", &Planer::Seite::randrechts},
+    {"Top", &Planer::Seite::randoben},
+    {"Bottom", &Planer::Seite::randunten},
+};
+
+}  // namespace
+
 void Planer::randholen() {
     platform::Profile& p = platform::profile();
     auto lesen = [&p](const char* key, const char* fallback) {
         return p.read("kw36.ini", "PAGE", key, fallback, 254);
     };
-    seite.randlinks = randwert(lesen("Left", "2.0"));
-    seite.randrechts = randwert(lesen("Right", "2.0"));
-    seite.randoben = randwert(lesen("Top", "2.0"));
-    seite.randunten = randwert(lesen("Bottom", "2.0"));
+    for (const Randschluessel& r : randschluessel) seite.*r.rand = randwert(lesen(r.key, "2.0"));
     seite.kopfzeile = lesen("Headline", "");
     seite.fusszeile = lesen("Footline", "");
+}
+
+void Planer::randspeichern() const {
+    platform::Profile& p = platform::profile();
+    for (const Randschluessel& r : randschluessel) {
+        char wert[32];
+        std::snprintf(wert, sizeof wert, "%5.2f", seite.*r.rand);
+        p.write("kw36.ini", "PAGE", r.key, wert);
+    }
+    p.write("kw36.ini", "PAGE", "Headline", seite.kopfzeile);
+    p.write("kw36.ini", "PAGE", "Footline", seite.fusszeile);
 }

@@ -54,7 +54,12 @@ public:
     // Services.
     void nameholen();
     void ausgabename(platform::WindowId window) const;
+    // The page setup from kw36.ini, and back into it.
     void randholen();
+    void randspeichern() const;
+    // The page setup dialog: margins and head and foot lines, into seite and
+    // kw36.ini (dialogs/seite.cpp).
+    void ReadDiarand(platform::WindowId window);
 
     // ---- Plan files (planer_datei.cpp)
     // The window owns the messages and the file dialogs. A save never harms

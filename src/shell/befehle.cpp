@@ -80,7 +80,6 @@ struct Spaeter {
     bool feldneu;
 };
 constexpr Spaeter spaeter[] = {
-    {1155, "dialog_22", false},  // page setup
     {1245, "dialog_20", false},  // copy card content
     {1247, "dialog_20", false},  // swap card content
     {1250, "dialog_21", false},  // search
@@ -136,6 +135,9 @@ int CommandMsg(WindowId haupt, int id) {
             break;
         case 1140:
             Plan.nurspeichern(haupt);
+            break;
+        case 1155:
+            Plan.ReadDiarand(haupt);
             break;
         case 1210:
             Plan.auswahlver();

@@ -238,11 +238,11 @@ TEST_F(Befehle, TheAboutBoxOpensOnTheMainWindow) {
 TEST_F(Befehle, CommandsWhoseDialogsAreNotThereYetBehaveAsCancelled) {
     anlegen(3, 3, 1);
     const std::pair<int, const char*> faelle[] = {
-        {1155, "dialog_22"}, {1245, "dialog_20"}, {1247, "dialog_20"}, {1250, "dialog_21"},
-        {1270, "dialog_19"}, {1310, "dialog_4"},  {1320, "dialog_4"},  {1330, "dialog_4"},
-        {1340, "dialog_3"},  {1350, "dialog_3"},  {1352, "dialog_18"}, {1360, "dialog_3"},
-        {1370, "dialog_11"}, {1380, "dialog_16"}, {1390, "dialog_17"}, {1410, "dialog_4"},
-        {1420, "dialog_4"},  {1430, "dialog_4"},  {1450, "dialog_14"}, {1460, "dialog_14"}};
+        {1245, "dialog_20"}, {1247, "dialog_20"}, {1250, "dialog_21"}, {1270, "dialog_19"},
+        {1310, "dialog_4"},  {1320, "dialog_4"},  {1330, "dialog_4"},  {1340, "dialog_3"},
+        {1350, "dialog_3"},  {1352, "dialog_18"}, {1360, "dialog_3"},  {1370, "dialog_11"},
+        {1380, "dialog_16"}, {1390, "dialog_17"}, {1410, "dialog_4"},  {1420, "dialog_4"},
+        {1430, "dialog_4"},  {1450, "dialog_14"}, {1460, "dialog_14"}};
     for (auto [id, dialog] : faelle) {
         EXPECT_EQ(platform::resources().dialog(dialog), nullptr) << dialog << " is there now";
         p.dialogs.unavailable(dialog);
