@@ -26,6 +26,10 @@ const Befehl befehle[] = {
     {"resave", "IN OUT", "loads the plan file IN and saves it whole as OUT", resave},
     {"describe", "FILE --cell COLUMN,ROW,SHEET [--area Karte|Spalte|Zeile|Hinter|Blatt|Alles] [--mask N]",
      "prints the description that the card dialog shows for the card (UTF-8)", describe},
+    {"print", "FILE --cell COLUMN,ROW,SHEET [--area NAME] [--mask N] --pdf OUT",
+     "prints that description as the card dialog does, with the page setup of kw36.ini, into "
+     "a PDF file",
+     print},
 };
 const int befehlanzahl = sizeof befehle / sizeof befehle[0];
 
