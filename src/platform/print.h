@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/services.h"
@@ -13,10 +15,20 @@ class DialogProcedure;
 // Where a line stands in its box.
 enum class LineAlign { left, right, centre };
 
+// Pages from .. to, counted from 1.
+struct PageRange {
+    int from = 0, to = 0;
+};
+
 // What the user chose in the print dialog.
 struct PrintChoice {
-    int fromPage = 0, toPage = 0;  // the pages to print; 0, 0 for every page
+    std::vector<PageRange> pages;  // the pages to print; none for every page
     int copies = 1;
+    bool prints(int page) const {
+        return pages.empty() || std::any_of(pages.begin(), pages.end(), [page](const PageRange& r) {
+                   return page >= r.from && page <= r.to;
+               });
+    }
 };
 
 // The printer. Lengths are in units of 118 per cm, whatever the printer's

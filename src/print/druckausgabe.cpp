@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr float einheitenjecm = 118;
-
 // The default TAB stops, in cm from the left margin.
 constexpr std::array<float, 5> grundstopps = {2.0f, 4.0f, 6.0f, 8.0f, 10.0f};
 
@@ -145,7 +143,7 @@ void Druckausgabe::tabstopps(std::string_view zahlen) {
 void Druckausgabe::tab() {
     for (int i = tabindex_ + 1; i < static_cast<int>(stopps_.size()); ++i) {
         const float stopp = stopps_[i];
-        const int ort = static_cast<int>((std::fabs(stopp) + Plan.seite.randlinks) * einheitenjecm);
+        const int ort = einheiten(std::fabs(stopp) + Plan.seite.randlinks);
         if (ort < x_) continue;
         tabindex_ = i;
         tabx_ = x_;
@@ -156,8 +154,7 @@ void Druckausgabe::tab() {
 }
 
 bool Druckausgabe::sichtbar() const {
-    const platform::PrintChoice& w = a_.wahl;
-    return w.fromPage == 0 || (seite_ >= w.fromPage && seite_ <= w.toPage);
+    return a_.wahl.prints(seite_);
 }
 
 void Druckausgabe::zeile(const std::string& vorlage) {

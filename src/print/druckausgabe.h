@@ -8,6 +8,13 @@
 #include "platform/print.h"
 #include "print/kfzeil.h"
 
+// Lengths on paper: whole units of 118 per cm, whatever the printer's
+// resolution.
+constexpr float einheitenjecm = 118;
+inline int einheiten(float cm) {
+    return static_cast<int>(cm * einheitenjecm);
+}
+
 struct Druckauftrag {
     bool punktbefehle = false;  // a "." at a line start begins a command line
     Druckmodus modus = Druckmodus::karte;

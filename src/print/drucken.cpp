@@ -9,12 +9,6 @@
 
 namespace {
 
-constexpr float einheitenjecm = 118;
-
-int einheiten(float cm) {
-    return static_cast<int>(cm * einheitenjecm);
-}
-
 // The abort dialog: its only button ends the job.
 class Druckabbruch : public platform::DialogProcedure {
   public:

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -120,17 +122,29 @@ QDialog* abbruchdialog() {
     return nullptr;
 }
 
-// The print dialog: the user chooses the PDF file and prints; once the
-// pages are being made, the step has its turn.
-void indiedatei(QDialog& d, const QString& pdf, std::function<void()> waehrenddessen) {
+// The print dialog: the user chooses the PDF file, the pages when given,
+// and prints; once the pages are being made, the step has its turn.
+void indiedatei(QDialog& d, const QString& pdf, std::function<void()> waehrenddessen, int von = 0,
+                int bis = 0) {
     auto* drucker = d.findChild<QComboBox*>(QStringLiteral("printers"));
     ASSERT_NE(drucker, nullptr);
     drucker->setCurrentIndex(drucker->count() - 1);  // "Print to File (PDF)" comes last
     auto* name = d.findChild<QLineEdit*>(QStringLiteral("filename"));
     ASSERT_NE(name, nullptr);
     name->setText(pdf);
+    if (von) {
+        auto* auswahl = d.findChild<QRadioButton*>(QStringLiteral("printRange"));
+        auto* erste = d.findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* letzte = d.findChild<QSpinBox*>(QStringLiteral("to"));
+        ASSERT_NE(auswahl, nullptr);
+        ASSERT_NE(erste, nullptr);
+        ASSERT_NE(letzte, nullptr);
+        auswahl->setChecked(true);
+        erste->setValue(von);
+        letzte->setValue(bis);
+    }
     d.accept();
-    QTimer::singleShot(0, waehrenddessen);
+    if (waehrenddessen) QTimer::singleShot(0, waehrenddessen);
 }
 
 TEST_F(Drucken, ThePrintDialogChoosesThePdfFileAndTheWindowWaitsForTheJob) {
@@ -153,6 +167,20 @@ TEST_F(Drucken, ThePrintDialogChoosesThePdfFileAndTheWindowWaitsForTheJob) {
     EXPECT_EQ(abbruchdialog(), nullptr);
     EXPECT_GE(seitenzahl(pdf), 3);
     kopfundfuss(pdf, seitenzahl(pdf));
+}
+
+TEST_F(Drucken, ThePagesChosenInThePrintDialogAreTheOnesPrinted) {
+    Programm p("");
+    einrichten();
+    Benutzer benutzer({[&](QDialog& d) { indiedatei(d, pdf, nullptr, 2, 3); }});
+    druckenvorlauf(platform::mainWindow, true,
+                   "eins\r\n.PAGE\r\nzwei\r\n.PAGE\r\ndrei\r\n.PAGE\r\nvier", Druckmodus::karte,
+                   "Karte");
+    ASSERT_EQ(seitenzahl(pdf), 2);
+    EXPECT_TRUE(seitentext(pdf, 1).contains(QStringLiteral("Kopf 2 WERKSTATT.PLA")));
+    EXPECT_TRUE(seitentext(pdf, 1).contains(QStringLiteral("zwei")));
+    EXPECT_TRUE(seitentext(pdf, 2).contains(QStringLiteral("drei")));
+    EXPECT_TRUE(seitentext(pdf, 2).contains(QStringLiteral("Seite 3")));
 }
 
 TEST_F(Drucken, AbbruchEndsTheJobAtTheFirstPage) {

@@ -170,16 +170,23 @@ TEST_F(Druck, TheFootLineNamesPageAndPlanRightAligned) {
 TEST_F(Druck, APageRangeLaysOutEveryPageButDrawsAndEjectsOnlyItsOwn) {
     Plan.seite.kopfzeile = "K&S";
     Plan.seite.fusszeile = "F&S";
-    p.printer.choice = platform::PrintChoice{2, 2, 1};
+    p.printer.choice = platform::PrintChoice{{{2, 2}}, 1};
     drucken("eins\r\n.PAGE\r\nzwei\r\n.PAGE\r\ndrei");
     EXPECT_EQ(p.printer.ejects, 1);
     EXPECT_EQ(p.printer.texts(1), (std::vector<std::string>{"K2", "zwei", "F2"}));
     EXPECT_TRUE(p.printer.page(2).empty());
+
+    p.printer = scripted::Printer{};
+    p.printer.choice = platform::PrintChoice{{{1, 1}, {3, 5}}, 1};
+    drucken("eins\r\n.PAGE\r\nzwei\r\n.PAGE\r\ndrei");
+    EXPECT_EQ(p.printer.ejects, 2);
+    EXPECT_EQ(p.printer.texts(1), (std::vector<std::string>{"K1", "eins", "F1"}));
+    EXPECT_EQ(p.printer.texts(2), (std::vector<std::string>{"K3", "drei", "F3"}));
 }
 
 TEST_F(Druck, EachCopyStartsAtPageOneWithTheDefaultStops) {
     Plan.seite.kopfzeile = "&S";
-    p.printer.choice = platform::PrintChoice{0, 0, 2};
+    p.printer.choice = platform::PrintChoice{{}, 2};
     drucken("a\tb\r\n.TAB 5\r\n.PAGE\r\nc");
     const scripted::Printer& d = p.printer;
     EXPECT_EQ(d.ejects, 4);
@@ -194,7 +201,7 @@ TEST_F(Druck, EachCopyStartsAtPageOneWithTheDefaultStops) {
 
 TEST_F(Druck, APageThatIsNotEjectedEndsItsCopyButNotTheNext) {
     Plan.seite.kopfzeile = "&S";
-    p.printer.choice = platform::PrintChoice{0, 0, 2};
+    p.printer.choice = platform::PrintChoice{{}, 2};
     p.printer.failingEject = 1;
     drucken("eins\r\n.PAGE\r\nzwei");
     const scripted::Printer& d = p.printer;
@@ -208,7 +215,7 @@ TEST_F(Druck, APageThatIsNotEjectedEndsItsCopyButNotTheNext) {
 
 TEST_F(Druck, AbbruchEndsTheJobAfterTheStepInProgress) {
     Plan.seite.kopfzeile = "&S";
-    p.printer.choice = platform::PrintChoice{0, 0, 2};
+    p.printer.choice = platform::PrintChoice{{}, 2};
     p.printer.abortAtEject = 1;
     drucken("eins\r\n.PAGE\r\nzwei\r\n.PAGE\r\ndrei");
     const scripted::Printer& d = p.printer;

@@ -1,5 +1,5 @@
 #pragma once
-// Modal dialogs of Qt, built from the dialog resources: the controls stand
+// Dialogs of Qt, modal and modeless, built from the dialog resources: the controls stand
 // where the resource puts them (in dialog units of the dialog's font), Tab
 // goes through them in the resource's order, Enter presses the default
 // button, Escape and the close box the cancel button. What the user does

@@ -59,10 +59,9 @@ std::optional<PrintChoice> QtDrucker::choose(WindowId owner) {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     pdfraender();
     PrintChoice wahl;
-    if (printer_.printRange() == QPrinter::PageRange) {
-        wahl.fromPage = printer_.fromPage();
-        wahl.toPage = printer_.toPage();
-    }
+    if (printer_.printRange() == QPrinter::PageRange)
+        for (const QPageRanges::Range& r : printer_.pageRanges().toRangeList())
+            wahl.pages.push_back({r.from, r.to});
     // The copies are laid out one after the other; the printer makes one
     // of each.
     kopien_ = printer_.copyCount();
