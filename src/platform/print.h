@@ -12,6 +12,9 @@ namespace platform {
 
 class DialogProcedure;
 
+// The printer's lengths: 118 units per cm.
+constexpr float unitsPerCm = 118;
+
 // Where a line stands in its box.
 enum class LineAlign { left, right, centre };
 
@@ -31,7 +34,7 @@ struct PrintChoice {
     }
 };
 
-// The printer. Lengths are in units of 118 per cm, whatever the printer's
+// The printer. Lengths are in units of unitsPerCm, whatever the printer's
 // resolution; texts are code page 1252. A job goes: choose, openAbort, the
 // page size and the font, start, the pages with their ejects, end, and
 // closeAbort unless the abort dialog closed itself.

@@ -8,11 +8,9 @@
 #include "platform/print.h"
 #include "print/kfzeil.h"
 
-// Lengths on paper: whole units of 118 per cm, whatever the printer's
-// resolution.
-constexpr float einheitenjecm = 118;
+// A length on paper in whole printer units.
 inline int einheiten(float cm) {
-    return static_cast<int>(cm * einheitenjecm);
+    return static_cast<int>(cm * platform::unitsPerCm);
 }
 
 struct Druckauftrag {
@@ -29,8 +27,8 @@ enum class Schritt { anfang = 0, wort = 1, zeilenende = 2, ende = 3, punktbefehl
 
 class Druckausgabe {
   public:
-    // abbruch: 1 once the user ended the job; every step fails then.
-    Druckausgabe(platform::Printer& drucker, const Druckauftrag& auftrag, const int& abbruch)
+    // abbruch: true once the user ended the job; every step fails then.
+    Druckausgabe(platform::Printer& drucker, const Druckauftrag& auftrag, const bool& abbruch)
         : drucker_(drucker), a_(auftrag), abbruch_(abbruch) {}
     // Lays out and prints the text from page 1: true when the copy is
     // complete, false when the job was ended or a page was not ejected.
@@ -50,7 +48,7 @@ class Druckausgabe {
 
     platform::Printer& drucker_;
     const Druckauftrag& a_;
-    const int& abbruch_;
+    const bool& abbruch_;
     int x_ = 0, y_ = 0;
     int seite_ = 1;
     int unten_ = 0;                  // the bottom limit of the text lines

@@ -13,19 +13,20 @@ namespace {
 class Druckabbruch : public platform::DialogProcedure {
   public:
     void command(platform::Dialog&, int, platform::Notify) override {
-        abbruch = 1;
+        abbruch = true;
         platform::printer().closeAbort();
     }
-    int abbruch = 0;
+    bool abbruch = false;
 };
 
 void meldung(platform::WindowId owner, std::string_view text) {
     platform::messageBox(owner, text, "Drucken");
 }
 
-// Steps 4 to 8 of a job whose abort dialog is open (or could not be).
+// The job once its abort dialog is open, or could not be: the page, the
+// document and its copies.
 void drucklauf(platform::WindowId owner, std::string_view text, Druckauftrag& auftrag,
-               bool abbrechbar, const int& abbruch) {
+               bool abbrechbar, const bool& abbruch) {
     platform::Printer& drucker = platform::printer();
     const platform::Size seite = drucker.pageSize();
     if (seite.width <= 0 || seite.height <= 0) {

@@ -13,10 +13,9 @@
 namespace platform::qt {
 namespace {
 
-// The layout's units: 118 per cm.
-constexpr double einheitenjezoll = 118 * 2.54;
+constexpr double einheitenjezoll = unitsPerCm * 2.54;
 
-// 10 points in those units.
+// 10 points in printer units.
 constexpr int schriftgroesse = 42;
 
 }  // namespace
