@@ -125,7 +125,7 @@ QDialog* abbruchdialog() {
 // The print dialog: the user chooses the PDF file, the pages when given,
 // and prints; once the pages are being made, the step has its turn.
 void indiedatei(QDialog& d, const QString& pdf, std::function<void()> waehrenddessen, int von = 0,
-                int bis = 0) {
+                int bis = 0, int exemplare = 1) {
     auto* drucker = d.findChild<QComboBox*>(QStringLiteral("printers"));
     ASSERT_NE(drucker, nullptr);
     drucker->setCurrentIndex(drucker->count() - 1);  // "Print to File (PDF)" comes last
@@ -143,6 +143,9 @@ void indiedatei(QDialog& d, const QString& pdf, std::function<void()> waehrendde
         erste->setValue(von);
         letzte->setValue(bis);
     }
+    auto* anzahl = d.findChild<QSpinBox*>(QStringLiteral("copies"));
+    ASSERT_NE(anzahl, nullptr);
+    anzahl->setValue(exemplare);
     d.accept();
     if (waehrenddessen) QTimer::singleShot(0, waehrenddessen);
 }
@@ -181,6 +184,18 @@ TEST_F(Drucken, ThePagesChosenInThePrintDialogAreTheOnesPrinted) {
     EXPECT_TRUE(seitentext(pdf, 1).contains(QStringLiteral("zwei")));
     EXPECT_TRUE(seitentext(pdf, 2).contains(QStringLiteral("drei")));
     EXPECT_TRUE(seitentext(pdf, 2).contains(QStringLiteral("Seite 3")));
+}
+
+TEST_F(Drucken, EachCopyIsPrintedOnceFromPageOne) {
+    Programm p("");
+    einrichten();
+    Benutzer benutzer({[&](QDialog& d) { indiedatei(d, pdf, nullptr, 0, 0, 2); }});
+    druckenvorlauf(platform::mainWindow, true, "eins\r\n.PAGE\r\nzwei", Druckmodus::karte, "Karte");
+    ASSERT_EQ(seitenzahl(pdf), 4);
+    for (int s : {1, 3}) {
+        EXPECT_TRUE(seitentext(pdf, s).contains(QStringLiteral("Kopf 1 WERKSTATT.PLA"))) << s;
+        EXPECT_TRUE(seitentext(pdf, s + 1).contains(QStringLiteral("Kopf 2 WERKSTATT.PLA"))) << s;
+    }
 }
 
 TEST_F(Drucken, AbbruchEndsTheJobAtTheFirstPage) {
