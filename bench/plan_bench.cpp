@@ -96,8 +96,8 @@ void BM_Abschnitte(benchmark::State& state) {
     grosserPlan();
     static Planer plan;
     for (auto _ : state) {
-        const auto inhalt = platform::files().read(datei("plan.pla"));
-        Leser d(*inhalt, platform::noWindow);
+        const auto eingabe = platform::files().open(datei("plan.pla"));
+        Leser d(*eingabe, platform::noWindow);
         int summe = 0, ablage = 0;
         if (!plan.ladenteil(d, summe, ablage)) state.SkipWithError("not loaded");
     }

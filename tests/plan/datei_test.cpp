@@ -3,6 +3,7 @@
 #include "plan/datei.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "plan/planer.h"
 #include "support/bytes.h"
+#include "support/kind.h"
 #include "support/scripted_platform.h"
 #include "support/zaehler.h"
 #include "titles/woche.h"
@@ -523,6 +525,66 @@ TEST_F(PlanFileTest, AFileThatCannotBeOpenedLeavesThePlanAsItWas) {
     EXPECT_TRUE(plan.AbfrageAngelegt());
     EXPECT_EQ(plan.planname, "hand.pla");
     EXPECT_EQ(meldungen(), std::vector<std::string>{"open fehler: " + pfad});
+}
+
+// Reading waits neither for the writer of a FIFO nor for a device: it is
+// refused at once, as a file that cannot be opened. Loaded in a child, so
+// that a load that waits fails the test instead of stopping it.
+TEST_F(PlanFileTest, AFifoIsRefusedWithoutWaiting) {
+    laden(datei(handplan()));
+    const std::string pfad = p.files.path("fifo.pla");
+    ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
+    const int r = scripted::imKind([&] {
+        plan.laden(platform::mainWindow, pfad, "fifo.pla");
+        return plan.AbfrageAngelegt() &&
+               meldungen() == std::vector<std::string>{"open fehler: " + pfad};
+    });
+    EXPECT_EQ(r, 1);
+}
+
+// A file larger than the block the reader holds reads back card by card,
+// also where a card or a row lies across the end of a block.
+TEST_F(PlanFileTest, APlanLargerThanABlockReadsBackTheSame) {
+    ASSERT_GT(plan.AnlegenSpeicher(97, 53, 3), 0);
+    ASSERT_GT(plan.AnlegenSpeKen(100, 100, 10, 20), 0);
+    for (int z = 0; z < 3; ++z)
+        for (int y = 0; y < 53; ++y)
+            for (int x = 0; x < 97; ++x) {
+                karte& k = plan.tafel.gibkzelle(x, y, z);
+                k.kartenfarbe = static_cast<std::uint8_t>(1 + (x + y + z) % 10);
+                k.obentext = static_cast<std::int16_t>(1 + (x * y) % 100);
+            }
+    const std::string pfad = p.files.path("gross.pla");
+    ASSERT_EQ(plan.allesspeichern(platform::mainWindow, pfad), 1);
+    Planer zweiter;
+    ASSERT_EQ(zweiter.laden(platform::mainWindow, pfad, "gross.pla"), 1);
+    expectSamePlan(plan, zweiter);
+    EXPECT_TRUE(p.messages.shown.empty());
+}
+
+// A file that becomes shorter while it is read ends the section being read.
+TEST_F(PlanFileTest, AFileThatShrinksWhileReadLeavesNoPlan) {
+    ASSERT_GT(plan.AnlegenSpeicher(97, 53, 3), 0);
+    ASSERT_GT(plan.AnlegenSpeKen(100, 100, 10, 20), 0);
+    const std::string pfad = p.files.path("gross.pla");
+    ASSERT_EQ(plan.allesspeichern(platform::mainWindow, pfad), 1);
+    const std::vector<std::string> brett = {
+        "Datei typenfehler: Dateiabschnitt @QZTAF1.00 ist fehlerhaft!"};
+    const std::pair<std::size_t, std::vector<std::string>> faelle[] = {
+        {5, {}},  // inside the first tag, as a file too short for one
+        {1000, {"Datei typenfehler: Dateiabschnitt @QZTAX1.00 ist fehlerhaft!"}},
+        {40000, brett},
+        {65536, brett},
+        {100001, brett},
+    };
+    for (const auto& [grenze, meldung] : faelle) {
+        p.messages.shown.clear();
+        p.files.readLimit = grenze;
+        Planer zweiter;
+        EXPECT_EQ(zweiter.laden(platform::mainWindow, pfad, "gross.pla"), 0) << grenze;
+        EXPECT_FALSE(zweiter.AbfrageAngelegt());
+        EXPECT_EQ(meldungen(), meldung) << grenze;
+    }
 }
 
 // Cut anywhere, a file gives at most one message and never a plan.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/basic/basic.h"
+#include "support/kind.h"
 
 namespace {
 
@@ -131,12 +132,39 @@ TEST_F(SystemFilesTest, AShortWriteKeepsTheOldFile) {
     EXPECT_EQ(names(), std::vector<std::string>{"plan.pla"});
 }
 
-TEST_F(SystemFilesTest, ReadsOnlyRegularFiles) {
+// Everything that is no regular file is refused, and at once: a FIFO without
+// a writer or a device must not keep the program waiting.
+TEST_F(SystemFilesTest, OpensOnlyRegularFilesWithoutWaiting) {
     const std::string pfad = put("plan.pla", std::string("a\0b", 3));
-    EXPECT_EQ(files.read(pfad), (std::vector<std::uint8_t>{'a', 0, 'b'}));
-    EXPECT_EQ(files.read((folder / "fehlt.pla").string()), std::nullopt);
-    EXPECT_EQ(files.read(folder.string()), std::nullopt);
-    EXPECT_EQ(files.read("/dev/zero"), std::nullopt);
+    ASSERT_EQ(::mkfifo((folder / "fifo.pla").c_str(), 0600), 0);
+    fs::create_directory(folder / "ordner.pla");
+    struct Fall {
+        std::string pfad;
+        bool offen;
+    };
+    const std::vector<Fall> faelle = {
+        {pfad, true},
+        {(folder / "fehlt.pla").string(), false},
+        {(folder / "ordner.pla").string(), false},
+        {(folder / "fifo.pla").string(), false},
+        {"/dev/zero", false},
+    };
+    for (const Fall& f : faelle) {
+        const int r = scripted::imKind([&] { return files.open(f.pfad) ? 1 : 0; });
+        EXPECT_EQ(r, f.offen ? 1 : 0) << f.pfad;
+    }
+}
+
+TEST_F(SystemFilesTest, AFileIsReadFromItsStart) {
+    const std::string pfad = put("plan.pla", std::string("a\0bcd", 5));
+    std::unique_ptr<platform::InputFile> datei = files.open(pfad);
+    ASSERT_TRUE(datei);
+    EXPECT_EQ(datei->size(), 5u);
+    std::vector<std::uint8_t> puffer(3);
+    EXPECT_EQ(datei->read(puffer), 3u);
+    EXPECT_EQ(puffer, (std::vector<std::uint8_t>{'a', 0, 'b'}));
+    EXPECT_EQ(datei->read(puffer), 2u);
+    EXPECT_EQ(datei->read(puffer), 0u);
 }
 
 TEST_F(SystemFilesTest, TemporaryFilesAreNewAndPrivate) {

@@ -170,6 +170,7 @@ public:
         platform::WindowId owner, std::span<const platform::FileFilter> filters) override;
     std::optional<platform::ChosenFile> openDialog(
         platform::WindowId owner, std::span<const platform::FileFilter> filters) override;
+    std::unique_ptr<platform::InputFile> open(const std::string& path) override;
     std::unique_ptr<platform::OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
 
@@ -186,6 +187,9 @@ public:
     // When set, every new file fails this way (notCreated: at once,
     // notWritten: while its bytes are written) and the disk stays as it is.
     std::optional<platform::FileResult> failWrite;
+    // When set, a file being read ends after this many bytes, as one that
+    // became shorter while it was read; its size stays the one it had.
+    std::optional<std::size_t> readLimit;
     int temporaries = 0;
 };
 

@@ -120,9 +120,7 @@ public:
     std::optional<ChosenFile> openDialog(WindowId, std::span<const FileFilter>) override {
         return std::nullopt;
     }
-    // Only regular files are read, and only while they fit into the memory
-    // that could still be granted.
-    std::optional<std::vector<std::uint8_t>> read(const std::string& path) override;
+    std::unique_ptr<InputFile> open(const std::string& path) override;
     // A link is followed: the file it names is replaced and the link stays.
     // The new file keeps the old one's permissions.
     std::unique_ptr<OutputFile> create(const std::string& path) override;

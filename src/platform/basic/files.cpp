@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/basic/basic.h"
 
@@ -20,6 +21,7 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
+    int release() { return std::exchange(fd_, -1); }
     // Closes it now; false when the system reports an error (a write that
     // failed late).
     bool close() {
@@ -86,23 +88,38 @@ private:
     bool committed_ = false;
 };
 
+// A regular file opened for reading.
+class OpenFile : public InputFile {
+public:
+    OpenFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+    std::uint64_t size() const override { return size_; }
+    std::size_t read(std::span<std::uint8_t> buffer) override {
+        std::size_t done = 0;
+        while (done < buffer.size()) {
+            const ssize_t n = ::read(fd_.get(), buffer.data() + done, buffer.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        return done;
+    }
+
+private:
+    Descriptor fd_;
+    std::uint64_t size_;
+};
+
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> SystemFiles::read(const std::string& path) {
-    Descriptor d(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::unique_ptr<InputFile> SystemFiles::open(const std::string& path) {
+    // A device or a FIFO is refused before an open could wait for it; should
+    // the name have been given to one in between, the open does not wait
+    // (O_NONBLOCK, which means nothing for a regular file) and fstat refuses it.
     struct stat st {};
-    if (!d || ::fstat(d.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    const auto size = static_cast<std::size_t>(st.st_size);
-    if (size > memory().freeSpace()) return std::nullopt;
-    std::vector<std::uint8_t> bytes(size);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(d.get(), bytes.data() + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return std::nullopt;
-        done += static_cast<std::size_t>(n);
-    }
-    return bytes;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    Descriptor d(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!d || ::fstat(d.get(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    return std::make_unique<OpenFile>(d.release(), static_cast<std::uint64_t>(st.st_size));
 }
 
 std::unique_ptr<OutputFile> SystemFiles::create(const std::string& path) {
@@ -112,7 +129,7 @@ std::unique_ptr<OutputFile> SystemFiles::create(const std::string& path) {
         std::filesystem::path linked = std::filesystem::canonical(target, ec);
         if (!ec) target = linked;
     }
-    if (std::filesystem::is_directory(target, ec)) return nullptr;
+    if (std::filesystem::is_directory(target, ec) ) return nullptr;
     std::string temp = target.string() + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return nullptr;
