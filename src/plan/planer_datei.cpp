@@ -202,7 +202,9 @@ int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
     Leser d(*datei, window);
     int summe = 0, ablagegelesen = 0;
     const int ganz = p.ladenteil(d, summe, ablagegelesen);
-    if (!ablagegelesen) {
+    // A tray of no places holds no card and could take none: the file is
+    // read as one without a tray.
+    if (!ablagegelesen || p.ablage.gibanzrei() == 0) {
         p.ablage.null();
         p.ablage.neu(ablageohnedatei);
         p.ablage.grund();

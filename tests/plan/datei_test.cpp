@@ -436,6 +436,20 @@ TEST_F(PlanFileTest, AFileWithoutTrayGetsAnEmptyTrayOfTwentyPlaces) {
     EXPECT_FALSE(p.menus.checked(1470));
 }
 
+// A tray of no places, which no save writes, would refuse every card that
+// "Entfernen" takes off the board: it reads as no tray.
+TEST_F(PlanFileTest, ATrayOfNoPlacesReadsAsNoTray) {
+    for (int autom : {0, 1}) {
+        const Bytes ablage = Bytes{}.tag("@QZKAB1.00").i16(0).i16(-1).i16(autom);
+        laden(datei(mit(handplan(), "@QZKAB1.00", ablage)));
+        ASSERT_TRUE(plan.AbfrageAngelegt());
+        EXPECT_EQ(plan.ablage.gibanzrei(), 20);
+        EXPECT_EQ(plan.ablage.gibletztepos(), -1);
+        EXPECT_EQ(plan.ablage.gibauto(), 1);
+        EXPECT_EQ(plan.ablage.karteablegen(plan.tafel.gibkzelle(0, 0, 0)), 1) << autom;
+    }
+}
+
 // The sum of the sections must be a whole plan, at its end tag.
 TEST_F(PlanFileTest, IncompleteFilesFailSilentlyAndLeaveNoPlan) {
     Abschnitte doppelt = handplan();
