@@ -75,7 +75,7 @@ public:
     virtual std::unique_ptr<InputFile> open(const std::string& path) = 0;
     // Starts the new contents of the file, which replace the old ones, all
     // or nothing, when they are committed. Nothing when the new file cannot
-    // be made (FileResult::notCreated).
+    // be made or the user may not write the old one (FileResult::notCreated).
     virtual std::unique_ptr<OutputFile> create(const std::string& path) = 0;
 
     // Creates a new empty file, readable only by this user, whose name

@@ -167,6 +167,45 @@ TEST_F(SystemFilesTest, AFileIsReadFromItsStart) {
     EXPECT_EQ(datei->read(puffer), 0u);
 }
 
+// A save writes a new file and renames it over the old one, which the old
+// file's mode does not prevent: a file the user may not write is refused as
+// opening it for writing would refuse it. Root may write any file. The user
+// is nobody in a child, so that the test shows it also when run by root; the
+// folder is open to all, so that only the check refuses.
+TEST_F(SystemFilesTest, AWriteProtectedFileIsNotReplaced) {
+    constexpr uid_t nobody = 65534;
+    const bool root = ::geteuid() == 0;
+    fs::permissions(folder, fs::perms::all);
+    struct Fall {
+        fs::perms modus;
+        bool alsroot;
+        platform::FileResult erwartet;
+    };
+    const Fall faelle[] = {
+        {fs::perms::owner_read | fs::perms::group_read, false, platform::FileResult::notCreated},
+        {fs::perms::owner_read | fs::perms::owner_write, false, platform::FileResult::ok},
+        {fs::perms::owner_read, true, platform::FileResult::ok},
+    };
+    for (const Fall& f : faelle) {
+        if (f.alsroot && !root) continue;
+        const std::string pfad = put("plan.pla", "alt");
+        fs::permissions(pfad, f.modus);
+        if (root && !f.alsroot) {
+            ASSERT_EQ(::chown(pfad.c_str(), nobody, nobody), 0);
+        }
+        const int r = scripted::imKind([&] {
+            if (root && !f.alsroot && (::setresgid(nobody, nobody, nobody) != 0 ||
+                                       ::setresuid(nobody, nobody, nobody) != 0))
+                return 99;
+            return static_cast<int>(write(pfad, "neu"));
+        });
+        EXPECT_EQ(r, static_cast<int>(f.erwartet)) << static_cast<int>(f.modus);
+        EXPECT_EQ(get("plan.pla"), f.erwartet == platform::FileResult::ok ? "neu" : "alt");
+        EXPECT_EQ(names(), std::vector<std::string>{"plan.pla"});
+        fs::remove(pfad);
+    }
+}
+
 TEST_F(SystemFilesTest, TemporaryFilesAreNewAndPrivate) {
     const char* alt = std::getenv("TMPDIR");
     const std::string vorher = alt ? alt : "";

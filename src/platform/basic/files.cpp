@@ -53,6 +53,12 @@ mode_t permissions(const std::filesystem::path& target) {
     return 0666 & ~mask;
 }
 
+// A rename replaces a file whatever its mode: the user may replace only a
+// file that he could open for writing (root any), or make a new one.
+bool mayReplace(const std::filesystem::path& target) {
+    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+}
+
 // Makes the rename itself durable; a folder that cannot be synced is no error.
 void syncFolder(const std::filesystem::path& folder) {
     Descriptor d(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
@@ -129,7 +135,7 @@ std::unique_ptr<OutputFile> SystemFiles::create(const std::string& path) {
         std::filesystem::path linked = std::filesystem::canonical(target, ec);
         if (!ec) target = linked;
     }
-    if (std::filesystem::is_directory(target, ec) ) return nullptr;
+    if (std::filesystem::is_directory(target, ec) || !mayReplace(target)) return nullptr;
     std::string temp = target.string() + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return nullptr;
