@@ -206,6 +206,33 @@ TEST_F(SystemFilesTest, AWriteProtectedFileIsNotReplaced) {
     }
 }
 
+// The new file is hidden beside the plan under the plan's name. A save that
+// was killed leaves it there; the next save of the same plan removes it, and
+// only what has exactly that form of name.
+TEST_F(SystemFilesTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
+    const std::string pfad = put("plan.pla", "alt");
+    const int r = scripted::imKind([&] {
+        std::unique_ptr<platform::OutputFile> neu = files.create(pfad);
+        if (!neu || !neu->write(std::vector<std::uint8_t>(10, 'x'))) return 1;
+        ::_exit(0);  // killed: the new file is neither committed nor removed
+    });
+    ASSERT_EQ(r, 0);
+    std::vector<std::string> n = names();
+    ASSERT_EQ(n.size(), 2u);
+    EXPECT_EQ(n[0].substr(0, 15), ".plan.pla.kw36-");
+    EXPECT_EQ(n[0].size(), 21u);
+    const std::vector<std::string> fremde = {".plan.pla.kw36-abc12", ".plan.pla.kw36-abc1234",
+                                             ".anders.pla.kw36-abc123", "plan.pla.kw36-abc123",
+                                             ".plan.pla.kw36-ab.123"};
+    for (const std::string& f : fremde) put(f, "fremd");
+    EXPECT_EQ(write(pfad, "neu"), platform::FileResult::ok);
+    std::vector<std::string> bleiben = fremde;
+    bleiben.push_back("plan.pla");
+    std::sort(bleiben.begin(), bleiben.end());
+    EXPECT_EQ(names(), bleiben);
+    EXPECT_EQ(get("plan.pla"), "neu");
+}
+
 TEST_F(SystemFilesTest, TemporaryFilesAreNewAndPrivate) {
     const char* alt = std::getenv("TMPDIR");
     const std::string vorher = alt ? alt : "";

@@ -122,7 +122,9 @@ public:
     }
     std::unique_ptr<InputFile> open(const std::string& path) override;
     // A link is followed: the file it names is replaced and the link stays.
-    // The new file keeps the old one's permissions.
+    // The new file is written beside it as ".NAME.kw36-XXXXXX" and keeps the
+    // old one's permissions; what a save that was killed left there under
+    // such a name goes.
     std::unique_ptr<OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
     void remove(const std::string& path) override;

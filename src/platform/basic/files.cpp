@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <utility>
 
@@ -57,6 +59,30 @@ mode_t permissions(const std::filesystem::path& target) {
 // file that he could open for writing (root any), or make a new one.
 bool mayReplace(const std::filesystem::path& target) {
     return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+}
+
+// The names of the new files of target begin with this: hidden, and plain
+// to see whose they are.
+std::string newFilePrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".kw36-";
+}
+
+// Removes the new files of target that a save which was killed left behind:
+// regular files named by the prefix and the six characters of mkstemp.
+void removeLeftovers(const std::filesystem::path& target) {
+    namespace fs = std::filesystem;
+    const std::string prefix = newFilePrefix(target);
+    const fs::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator i(folder, ec), end; !ec && i != end; i.increment(ec)) {
+        const std::string name = i->path().filename().string();
+        const bool leftover =
+            name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+            std::all_of(name.begin() + prefix.size(), name.end(),
+                        [](unsigned char c) { return std::isalnum(c); }) &&
+            i->symlink_status(ec).type() == fs::file_type::regular;
+        if (leftover) ::unlink(i->path().c_str());
+    }
 }
 
 // Makes the rename itself durable; a folder that cannot be synced is no error.
@@ -136,7 +162,8 @@ std::unique_ptr<OutputFile> SystemFiles::create(const std::string& path) {
         if (!ec) target = linked;
     }
     if (std::filesystem::is_directory(target, ec) || !mayReplace(target)) return nullptr;
-    std::string temp = target.string() + ".XXXXXX";
+    removeLeftovers(target);
+    std::string temp = (target.parent_path() / (newFilePrefix(target) + "XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return nullptr;
     ::fchmod(fd, permissions(target));
