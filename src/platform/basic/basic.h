@@ -40,7 +40,8 @@ public:
 };
 
 // Profile files in the user's configuration folder:
-// $XDG_CONFIG_HOME/kw36/, by default ~/.config/kw36/.
+// $XDG_CONFIG_HOME/kw36/, by default ~/.config/kw36/. A write replaces the
+// file as a save replaces a plan file (SystemFiles::create).
 class IniProfile : public Profile {
 public:
     std::string read(std::string_view file, std::string_view section, std::string_view key,
