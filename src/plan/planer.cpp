@@ -1,5 +1,7 @@
 #include "plan/planer.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -105,33 +107,61 @@ int Planer::AbfrageVorKen(int& oben, int& unten, int& masken, int& ablageplaetze
     return 1;
 }
 
+namespace {
+
+// Calls f for each card of columns x0 .. x1 - 1, rows y0 .. y1 - 1 and
+// sheets z0 .. z1 - 1.
+template <class F>
+void jedekarte(const KZelle& tafel, int x0, int x1, int y0, int y1, int z0, int z1, F f) {
+    for (int z = z0; z < z1; ++z)
+        for (int y = y0; y < y1; ++y) {
+            const karte* zeile = &tafel.gibkzelle(0, y, z);  // a row is one block
+            for (int x = x0; x < x1; ++x)
+                if (zeile[x].aktiv()) f(zeile[x]);
+        }
+}
+
+// How often each value of each mark occurs on the cards counted: a large
+// area is counted this way, and then each value's entry once.
+class Haeufigkeit {
+public:
+    explicit Haeufigkeit(const std::array<Kennzeichen*, 5>& kataloge) : kataloge_(kataloge) {
+        for (std::size_t i = 0; i < kataloge_.size(); ++i)
+            anzahl_[i].assign(kataloge_[i]->schluesselanzahl(), 0);
+    }
+
+    void zaehle(const KZelle& tafel, int x0, int x1, int y0, int y1, int z0, int z1) {
+        jedekarte(tafel, x0, x1, y0, y1, z0, z1, [this](const karte& k) {
+            for (std::size_t i = 0; i < kataloge_.size(); ++i)
+                ++anzahl_[i][kataloge_[i]->schluessel(k)];
+        });
+    }
+
+    // Adds all that was counted to the counters of the area.
+    void eintragen(int bereich) const {
+        for (std::size_t i = 0; i < kataloge_.size(); ++i)
+            for (std::size_t s = 1; s < anzahl_[i].size(); ++s)
+                if (anzahl_[i][s]) kataloge_[i]->zaehleschluessel(int(s), bereich, anzahl_[i][s]);
+    }
+
+private:
+    std::array<Kennzeichen*, 5> kataloge_;
+    std::array<std::vector<int>, 5> anzahl_;
+};
+
+}  // namespace
+
 void Planer::neuzaehlen(int bereich, int x0, int x1, int y0, int y1, int z0, int z1) {
     const auto kataloge = kennzeichen();
     for (Kennzeichen* k : kataloge) k->loeschzaehler(bereich);
-    auto jedekarte = [&](auto zaehlen) {
-        for (int z = z0; z < z1; ++z)
-            for (int y = y0; y < y1; ++y) {
-                const karte* zeile = &tafel.gibkzelle(0, y, z);  // a row is one block
-                for (int x = x0; x < x1; ++x)
-                    if (zeile[x].aktiv()) zaehlen(zeile[x]);
-            }
-    };
-    // A large area is counted per mark value: how often each value occurs,
-    // then each value's entry once.
     constexpr long grossesgebiet = 4096;
     if (long(x1 - x0) * (y1 - y0) * (z1 - z0) < grossesgebiet) {
-        jedekarte([&](const karte& k) { setzsammler(k, bereich); });
+        jedekarte(tafel, x0, x1, y0, y1, z0, z1, [&](const karte& k) { setzsammler(k, bereich); });
         return;
     }
-    std::array<std::vector<int>, 5> haeufigkeit;
-    for (std::size_t i = 0; i < kataloge.size(); ++i)
-        haeufigkeit[i].assign(kataloge[i]->schluesselanzahl(), 0);
-    jedekarte([&](const karte& k) {
-        for (std::size_t i = 0; i < kataloge.size(); ++i) ++haeufigkeit[i][kataloge[i]->schluessel(k)];
-    });
-    for (std::size_t i = 0; i < kataloge.size(); ++i)
-        for (std::size_t s = 1; s < haeufigkeit[i].size(); ++s)
-            if (haeufigkeit[i][s]) kataloge[i]->zaehleschluessel(int(s), bereich, haeufigkeit[i][s]);
+    Haeufigkeit h(kataloge);
+    h.zaehle(tafel, x0, x1, y0, y1, z0, z1);
+    h.eintragen(bereich);
 }
 
 void Planer::gesamtsetzen() {
@@ -156,8 +186,19 @@ void Planer::zeilesetzen(int z, int x) {
 
 void Planer::Zaehlersetzen(platform::WindowId) {
     xerst = yerst = aktblatt = 0;
-    gesamtsetzen();
-    blattsetzen(0);
+    // One pass over the board: sheet 0 gives the counts of the sheet on
+    // show, and with the other sheets those of the plan.
+    const auto kataloge = kennzeichen();
+    for (Kennzeichen* k : kataloge) {
+        k->loeschzaehler(bereichAlles);
+        k->loeschzaehler(bereichBlatt);
+    }
+    const int nx = tafel.gibanzx(), ny = tafel.gibanzy(), nz = tafel.gibanzz();
+    Haeufigkeit h(kataloge);
+    h.zaehle(tafel, 0, nx, 0, ny, 0, std::min(nz, 1));
+    h.eintragen(bereichBlatt);
+    h.zaehle(tafel, 0, nx, 0, ny, 1, nz);
+    h.eintragen(bereichAlles);
     platform::Windows& w = platform::windows();
     w.setScrollPos(platform::blattscroll, platform::Bar::control, 0, true);
     w.setScrollPos(platform::feld, platform::Bar::horizontal, 0, true);

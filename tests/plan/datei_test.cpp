@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -574,6 +575,22 @@ TEST_F(PlanFileTest, APlanLargerThanABlockReadsBackTheSame) {
     ASSERT_EQ(zweiter.laden(platform::mainWindow, pfad, "gross.pla"), 1);
     expectSamePlan(plan, zweiter);
     EXPECT_TRUE(p.messages.shown.empty());
+    // Recounted: the plan's uses over all sheets, the sheet's over sheet 0.
+    int alles[2] = {}, blatt[2] = {};
+    for (int z = 0; z < 3; ++z)
+        for (int y = 0; y < 53; ++y)
+            for (int x = 0; x < 97; ++x) {
+                const karte& k = plan.tafel.gibkzelle(x, y, z);
+                const bool mit[2] = {k.obentext == 1, k.kartenfarbe == 3};
+                for (int i = 0; i < 2; ++i) {
+                    alles[i] += mit[i];
+                    if (z == 0) blatt[i] += mit[i];
+                }
+            }
+    const Nutzung& oben = *zweiter.texteoben.gibnutzung(0);
+    const Nutzung& farbe = zweiter.kartenfarben.gibwurzel()[2].nutzung;
+    EXPECT_EQ(std::tie(oben.anzalles, oben.anzblatt), std::tie(alles[0], blatt[0]));
+    EXPECT_EQ(std::tie(farbe.anzalles, farbe.anzblatt), std::tie(alles[1], blatt[1]));
 }
 
 // A file that becomes shorter while it is read ends the section being read.
