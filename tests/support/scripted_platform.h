@@ -173,6 +173,7 @@ public:
     std::unique_ptr<platform::InputFile> open(const std::string& path) override;
     std::unique_ptr<platform::OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
+    std::string programFile() override { return program; }
 
     // A file of the folder: its path, and putting bytes into it or reading them.
     std::string path(std::string_view name) const { return (folder / name).string(); }
@@ -191,6 +192,8 @@ public:
     // became shorter while it was read; its size stays the one it had.
     std::optional<std::size_t> readLimit;
     int temporaries = 0;
+    // Where the program under test claims to lie.
+    std::string program = "/opt/kw36/kw36";
 };
 
 class Platform {
