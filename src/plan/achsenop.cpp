@@ -253,7 +253,9 @@ int achsever(const Lage& l, platform::WindowId window) {
         if (const std::optional<Ort> w = imweg(l)) {
             meldung(window, "Duplizierfehler", "%s \n Blatt %d\n Zeile %d\n Spalte %d",
                     "Eine Karte ist im Feld ", (*w)[2] + 1, (*w)[1] + 1, (*w)[0] + 1);
-            l.p.zielpos = *w;
+            // The search begins one column behind zielpos: from there its
+            // next step finds this card.
+            l.p.zielpos = {(*w)[0] - 1, (*w)[1], (*w)[2]};
             return 0;
         }
     }
