@@ -192,6 +192,7 @@ int achsekop(const Lage& l, platform::WindowId window) {
     const std::vector<int> os = versaetzesicher(l);
     std::vector<int> groessen;
     for (int o : os) groessen.push_back(groesse(l, l.ziel + o));
+    const auto gespeichert = altdatei;
     for (std::size_t n = 0; n < os.size(); ++n) {
         if (l.titel.cpzelle(l.von + os[n], l.ziel + os[n])) {
             titelneu(l, l.ziel + os[n]);
@@ -203,6 +204,7 @@ int achsekop(const Lage& l, platform::WindowId window) {
             setzgroesse(l, l.ziel + os[k], groessen[k]);
             titelneu(l, l.ziel + os[k]);
         }
+        altdatei = gespeichert;  // undone completely: the plan is as before
         return 0;
     }
     return 1;
@@ -262,6 +264,7 @@ int achsever(const Lage& l, platform::WindowId window) {
     const std::vector<int> os = versaetzesicher(l);
     std::vector<int> groessen;
     for (int o : os) groessen.push_back(groesse(l, l.ziel + o));
+    const auto gespeichert = altdatei;
     for (std::size_t n = 0; n < os.size(); ++n) {
         const int a = l.von + os[n], t = l.ziel + os[n];
         if (l.titel.mvzelle(a, t)) {
@@ -282,6 +285,7 @@ int achsever(const Lage& l, platform::WindowId window) {
             setzgroesse(l, l.ziel + os[k], groessen[k]);
             titelneu(l, l.ziel + os[k]);
         }
+        altdatei = gespeichert;  // undone completely: the plan is as before
         return 0;
     }
     if (l.p.mitkarten && l.ziel != l.von) {

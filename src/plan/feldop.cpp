@@ -73,6 +73,10 @@ void neu(const Planer& p, platform::WindowId window, const Ort& o) {
     p.feldneu(window, o[0], o[1], o[2]);
 }
 
+// Empties a cell that an operation takes back. Unlike the board's nullsetzen
+// it leaves altdatei alone: only a completed operation changes the plan.
+void zurueckleeren(Planer& p, const Ort& o) { zelle(p, o) = karte{}; }
+
 // Places the offsets one after the other (platzieren gives the cell it filled)
 // and checks each placed card. When a check fails, zuruecknehmen takes back
 // every offset placed so far, this one included, and the result is 0.
@@ -211,7 +215,7 @@ int Planer::feldokmaxver(platform::WindowId window) {
         [&](Versatz v) {
             const Ort z = ziel(*this, v);
             if (anderesblatt) senksammler(zelle(*this, z), bereichBlatt);
-            tafel.nullsetzen(z[0], z[1], z[2]);
+            zurueckleeren(*this, z);
             neu(*this, window, z);
         });
     if (!gelungen) {
@@ -264,7 +268,7 @@ int Planer::feldokmaxtau(platform::WindowId window) {
     auto zielleeren = [&](Versatz v) {
         const Ort z = ziel(*this, v);
         if (anderesblatt) senksammler(zelle(*this, z), bereichBlatt);
-        tafel.nullsetzen(z[0], z[1], z[2]);
+        zurueckleeren(*this, z);
         neu(*this, window, z);
     };
     auto wiederherstellen = [&] {
@@ -304,7 +308,7 @@ int Planer::feldokmaxtau(platform::WindowId window) {
         },
         [&](Versatz v) {
             const Ort q = quelle(*this, v);
-            tafel.nullsetzen(q[0], q[1], q[2]);
+            zurueckleeren(*this, q);
             neu(*this, window, q);
         });
     if (!quellen) {
@@ -321,14 +325,16 @@ void Planer::uebertrage(platform::WindowId window) {
         fehltkarte(window, z, "Karteninhalt \xFC" "bertragen.");
         return;
     }
-    altdatei = 0;
     tafel.sichern(z[0], z[1], z[2]);
     zaehleraus(*this, z);
     std::ranges::copy(teil(zelle(*this, {begx, begy, begz}), uebertragart),
                       teil(zelle(*this, z), uebertragart).begin());
     neu(*this, window, z);
     zaehlerein(*this, z);
-    if (setzfeld(window, z[0], z[1], z[2])) return;
+    if (setzfeld(window, z[0], z[1], z[2])) {
+        altdatei = 0;
+        return;
+    }
     zaehleraus(*this, z);
     tafel.retursichern(z[0], z[1], z[2]);
     zaehlerein(*this, z);
@@ -343,7 +349,6 @@ void Planer::intausch(platform::WindowId window) {
         fehltkarte(window, z, "Karteninhalt tauschen.");
         return;
     }
-    altdatei = 0;
     auto tausch = [&] {
         std::ranges::swap_ranges(teil(zelle(*this, z), uebertragart),
                                  teil(zelle(*this, b), uebertragart));
@@ -367,6 +372,7 @@ void Planer::intausch(platform::WindowId window) {
         zaehlerein(*this, b);
         return;
     }
+    altdatei = 0;
     loeschfeld(window);
     if (zelle(*this, z).aktiv()) {
         setzfeldbeg(window);
@@ -392,7 +398,7 @@ int Planer::feldokzurueck(platform::WindowId window) {
     zaehlerein(*this, z);
     if (!setzfeld(window, z[0], z[1], z[2])) {
         zaehleraus(*this, z);
-        tafel.nullsetzen(z[0], z[1], z[2]);
+        zurueckleeren(*this, z);
         neu(*this, window, z);
         return 0;
     }

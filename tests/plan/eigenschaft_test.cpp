@@ -2,7 +2,8 @@
 // reaches: clicks on cells and titles, the commands the menu offers, the
 // tray's "Übertragen" and the content dialog. After every step the counters
 // of areas 1 and 2 equal a recount, the marking flags match the marking, no
-// card is lost or made twice except by a copy, and a refusal changes nothing.
+// card is lost or made twice except by a copy, and a refusal changes nothing,
+// not even altdatei.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -216,6 +217,7 @@ TEST_F(Eigenschaft, RandomEditingKeepsCountersCardsAndMarksTrue) {
         anlegen(z);
         for (int n = 0; n < 250; ++n) {
             std::string beschreibung;
+            altdatei = 1;  // as saved, which a refusal keeps
             const brett::Schnappschuss vorher = brett::schnappschuss(plan);
             const std::size_t meldungen = p.messages.shown.size();
             schritt(z, beschreibung);

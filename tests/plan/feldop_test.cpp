@@ -336,6 +336,40 @@ TEST_F(Feldop, AContentSwapWithABeginOnAnotherSheetKeepsTheSheetCounts) {
     erwarteRefusal(vorher, "Maximumfehler!");
 }
 
+// A refused operation takes back what it did, and the plan stays as saved.
+TEST_F(Feldop, ARefusedOperationLeavesThePlanAsSaved) {
+    struct Fall {
+        const char* name;
+        int auswahl;
+    };
+    for (Fall f : {Fall{"move", 1}, Fall{"swap", 3}, Fall{"tray return", 5},
+                   Fall{"content transfer", 6}, Fall{"content swap", 7}}) {
+        SCOPED_TRACE(f.name);
+        ASSERT_GT(plan.AnlegenSpeicher(6, 6, 3), 0);
+        ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
+        plan.xletzt = plan.yletzt = 5;
+        legen(0, 0, 0, karteMit(1));
+        legen(4, 4, 0, karteMit(1));
+        if (f.auswahl >= 6) legen(3, 4, 0, karteMit(2));  // the card that gets top text 1
+        oben(1).maxzeile = 1;                             // and row 5 has one
+        if (f.auswahl == 5) {
+            karte k = karteMit(1);
+            plan.ablage.karteablegen(k);
+            plan.ablage.setauswahlpos(0);
+        } else {
+            klick(0, 0);
+        }
+        plan.auswahl = f.auswahl;
+        plan.uebertragart = 4;
+        altdatei = 1;
+        p.messages.shown.clear();
+        const brett::Schnappschuss vorher = brett::schnappschuss(plan);
+        klick(3, 4);
+        erwarteRefusal(vorher, "Maximumfehler!");
+        EXPECT_EQ(altdatei, 1);
+    }
+}
+
 class Ablage : public Feldop {
 protected:
     void SetUp() override {
