@@ -77,6 +77,28 @@ void neu(const Planer& p, platform::WindowId window, const Ort& o) {
 // it leaves altdatei alone: only a completed operation changes the plan.
 void zurueckleeren(Planer& p, const Ort& o) { zelle(p, o) = karte{}; }
 
+// While it lives, area 2 counts sheet z instead of the sheet on show, so that
+// the cards placed on z are checked against the counts of their own sheet.
+// Sheet z is counted once at the start and the sheet on show once at the end,
+// whatever the number of cards checked in between.
+class Blattzaehlung {
+public:
+    Blattzaehlung(Planer& p, int z) : p_(p), anders_(z != p.aktblatt) {
+        if (anders_) p_.blattsetzen(z);
+    }
+    ~Blattzaehlung() {
+        if (anders_) p_.blattsetzen(p_.aktblatt);
+    }
+    Blattzaehlung(const Blattzaehlung&) = delete;
+    Blattzaehlung& operator=(const Blattzaehlung&) = delete;
+    // Area 2 counts another sheet than the one on show.
+    bool anders() const { return anders_; }
+
+private:
+    Planer& p_;
+    const bool anders_;
+};
+
 // Places the offsets one after the other (platzieren gives the cell it filled)
 // and checks each placed card. When a check fails, zuruecknehmen takes back
 // every offset placed so far, this one included, and the result is 0.
@@ -297,20 +319,28 @@ int Planer::feldokmaxtau(platform::WindowId window) {
         },
         zielleeren);
     if (!ziele) return wiederherstellen();
-    const int quellen = einzeln(
-        *this, window, vs,
-        [&](Versatz v) {
-            const Ort q = quelle(*this, v);
-            b.holen(platz(*this, v), zelle(*this, q));
-            zelle(*this, q).zustand = 0;
-            neu(*this, window, q);
-            return q;
-        },
-        [&](Versatz v) {
-            const Ort q = quelle(*this, v);
-            zurueckleeren(*this, q);
-            neu(*this, window, q);
-        });
+    // The sources lie on the marked area's sheet, which area 2 counts while
+    // they are checked; a card taken back there is not counted down, as the
+    // sheet on show is counted afresh after.
+    int quellen = 0;
+    {
+        const Blattzaehlung blatt(*this, begz);
+        quellen = einzeln(
+            *this, window, vs,
+            [&](Versatz v) {
+                const Ort q = quelle(*this, v);
+                b.holen(platz(*this, v), zelle(*this, q));
+                zelle(*this, q).zustand = 0;
+                neu(*this, window, q);
+                if (blatt.anders()) setzsammler(zelle(*this, q), bereichBlatt);
+                return q;
+            },
+            [&](Versatz v) {
+                const Ort q = quelle(*this, v);
+                zurueckleeren(*this, q);
+                neu(*this, window, q);
+            });
+    }
     if (!quellen) {
         for (Versatz v : vs) zielleeren(v);
         return wiederherstellen();
@@ -362,7 +392,10 @@ void Planer::intausch(platform::WindowId window) {
     bool gelungen = setzfeld(window, z[0], z[1], z[2]);
     if (gelungen) {
         zaehlerein(*this, b);
-        gelungen = setzfeld(window, b[0], b[1], b[2]);
+        {
+            const Blattzaehlung blatt(*this, b[2]);
+            gelungen = setzfeld(window, b[0], b[1], b[2]);
+        }
         if (!gelungen) zaehleraus(*this, b);
     }
     if (!gelungen) {

@@ -336,6 +336,54 @@ TEST_F(Feldop, AContentSwapWithABeginOnAnotherSheetKeepsTheSheetCounts) {
     erwarteRefusal(vorher, "Maximumfehler!");
 }
 
+// A card that a swap or a content swap puts onto the marked area's sheet,
+// while another sheet is on show, is checked against the counts of its own
+// sheet: there top text 1 is used once already.
+TEST_F(Feldop, ACardSwappedOntoTheSheetNotOnShowKeepsThatSheetsMaximum) {
+    struct Fall {
+        const char* name;
+        int auswahl;
+        int maxblatt;  // of top text 1
+        bool gelingt;
+    };
+    for (Fall f : {Fall{"swap", 3, 1, false}, Fall{"content swap", 7, 1, false},
+                   Fall{"swap within the maximum", 3, 2, true},
+                   Fall{"content swap within the maximum", 7, 2, true}}) {
+        SCOPED_TRACE(f.name);
+        ASSERT_GT(plan.AnlegenSpeicher(6, 6, 3), 0);
+        ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
+        plan.xletzt = plan.yletzt = 5;
+        blatt(0);
+        legen(0, 0, 0, karteMit(1));
+        legen(2, 2, 0, karteMit(2));
+        legen(3, 3, 1, karteMit(1));
+        klick(2, 2);
+        blatt(1);
+        plan.auswahl = f.auswahl;
+        plan.uebertragart = 4;  // the top text
+        oben(1).maxblatt = f.maxblatt;
+        p.messages.shown.clear();
+        const brett::Schnappschuss vorher = brett::schnappschuss(plan);
+        klick(3, 3);
+        if (f.gelingt) {
+            EXPECT_TRUE(p.messages.shown.empty());
+            EXPECT_EQ(marken(2, 2, 0).obentext, 1);
+            EXPECT_EQ(marken(3, 3, 1).obentext, 2);
+            EXPECT_TRUE(scripted::zaehlerFrisch(plan));
+            blatt(0);
+            EXPECT_EQ(oben(1).anzblatt, 2);
+            continue;
+        }
+        erwarteRefusal(vorher, "Maximumfehler!");
+        if (p.messages.shown.empty()) continue;
+        EXPECT_EQ(p.messages.shown.back().text,
+                  "Karte oder Inhalt k\xF6nnen nicht in das Feld Blatt 1 Zeile 3 Spalte 3 "
+                  "\n\xFC" "bertragen  werden! \nMaximum \xFC" "berschritten bei: "
+                  "\nText oben   :  Blatt -    ");
+        EXPECT_EQ(oben(1).anzblatt, 1) << "area 2 counts the sheet on show again";
+    }
+}
+
 // A refused operation takes back what it did, and the plan stays as saved.
 TEST_F(Feldop, ARefusedOperationLeavesThePlanAsSaved) {
     struct Fall {
