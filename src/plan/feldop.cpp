@@ -79,15 +79,22 @@ void zurueckleeren(Planer& p, const Ort& o) { zelle(p, o) = karte{}; }
 
 // While it lives, area 2 counts sheet z instead of the sheet on show, so that
 // the cards placed on z are checked against the counts of their own sheet.
-// Sheet z is counted once at the start and the sheet on show once at the end,
-// whatever the number of cards checked in between.
+// Sheet z is counted once, whatever the number of cards checked; the counts
+// of the sheet on show are kept aside and come back at the end, so no card
+// of that sheet may change in between. Without a Blatt maximum in the plan
+// no count of area 2 can be too high, and nothing is counted.
 class Blattzaehlung {
 public:
-    Blattzaehlung(Planer& p, int z) : p_(p), anders_(z != p.aktblatt) {
-        if (anders_) p_.blattsetzen(z);
+    Blattzaehlung(Planer& p, int z)
+        : p_(p), anders_(z != p.aktblatt && (p.begrenzt() & (1 << bereichBlatt))) {
+        if (!anders_) return;
+        p_.jedenutzung([this](Nutzung& n) { gezeigt_.push_back(n.anzblatt); });
+        p_.blattsetzen(z);
     }
     ~Blattzaehlung() {
-        if (anders_) p_.blattsetzen(p_.aktblatt);
+        if (!anders_) return;
+        std::size_t i = 0;
+        p_.jedenutzung([&](Nutzung& n) { n.anzblatt = gezeigt_[i++]; });
     }
     Blattzaehlung(const Blattzaehlung&) = delete;
     Blattzaehlung& operator=(const Blattzaehlung&) = delete;
@@ -97,17 +104,27 @@ public:
 private:
     Planer& p_;
     const bool anders_;
+    std::vector<std::int32_t> gezeigt_;  // area 2 of the sheet on show
 };
 
 // Places the offsets one after the other (platzieren gives the cell it filled)
 // and checks each placed card. When a check fails, zuruecknehmen takes back
 // every offset placed so far, this one included, and the result is 0.
+// Each card is checked as setzfeld checks it, except that of areas 3 to 5
+// only those with a maximum in the plan are recounted for every card: in the
+// others no count can be too high. They are recounted once, around the last
+// card checked, so that the counters are left as setzfeld leaves them.
 template <class Platzieren, class Zuruecknehmen>
 int einzeln(Planer& p, platform::WindowId window, const std::vector<Versatz>& vs,
             Platzieren platzieren, Zuruecknehmen zuruecknehmen) {
+    const int jedesmal = p.begrenzt() & Planer::umgebung;
     for (std::size_t n = 0; n < vs.size(); ++n) {
         const Ort o = platzieren(vs[n]);
-        if (!p.setzfeld(window, o[0], o[1], o[2])) {
+        p.umgebungsetzen(o[0], o[1], o[2], jedesmal);
+        const int gelungen = p.maximumpruefen(window, o[0], o[1], o[2]);
+        if (!gelungen || n + 1 == vs.size())
+            p.umgebungsetzen(o[0], o[1], o[2], Planer::umgebung & ~jedesmal);
+        if (!gelungen) {
             for (std::size_t k = 0; k <= n; ++k) zuruecknehmen(vs[k]);
             return 0;
         }
@@ -321,7 +338,7 @@ int Planer::feldokmaxtau(platform::WindowId window) {
     if (!ziele) return wiederherstellen();
     // The sources lie on the marked area's sheet, which area 2 counts while
     // they are checked; a card taken back there is not counted down, as the
-    // sheet on show is counted afresh after.
+    // counts of the sheet on show come back after.
     int quellen = 0;
     {
         const Blattzaehlung blatt(*this, begz);

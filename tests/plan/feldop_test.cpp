@@ -106,6 +106,22 @@ TEST_F(Feldop, ACopyOntoAnOverlappingTargetCopiesEveryCardOnce) {
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
 }
 
+// Without a maximum in areas 3 to 5 they are not counted for every card, but
+// the counters end as the check of the last card leaves them: around (4, 4).
+TEST_F(Feldop, ACopyLeavesTheCountersAroundItsLastCard) {
+    legen(0, 0, 0, karteMit(1));
+    legen(0, 1, 0, karteMit(1));
+    legen(5, 4, 0, karteMit(1));
+    legen(3, 3, 1, karteMit(1));
+    legen(3, 4, 1, karteMit(1));
+    markieren(0, 0, 0, 1);
+    plan.auswahlkop();
+    EXPECT_EQ(klick(3, 3), 1);
+    EXPECT_EQ(oben(1).anzspalte, 2) << "column 4 of sheet 1";
+    EXPECT_EQ(oben(1).anzzeile, 2) << "row 5 of sheet 1";
+    EXPECT_EQ(oben(1).anzhinter, 2) << "behind (4, 5)";
+}
+
 TEST_F(Feldop, AMoveWithinItsRowShiftsTheCards) {
     for (int x = 1; x <= 3; ++x) legen(x, 2, 0, karteMit(x));
     markieren(1, 2, 3, 2);
