@@ -43,7 +43,7 @@ Planer& brett() {
     for (int z = 0; z < blaetter; ++z)
         for (int y = 0; y < zeilen; ++y) plan.tafel.nullsetzen(spalten - 1, y, z);
     plan.gesamtsetzen();
-    plan.blattsetzen(plan.aktblatt);
+    plan.blattsetzen(plan.sicht.aktblatt);
     return plan;
 }
 
@@ -58,15 +58,15 @@ KZelle& kopie() {
 }
 
 void zeigen(Planer& p, int z) {
-    p.aktblatt = z;
+    p.sicht.aktblatt = z;
     p.blattsetzen(z);
 }
 
 // The cursor on cell (x, y) of sheet z, which is on show.
 void cursor(Planer& p, int x, int y, int z) {
-    if (p.aktblatt != z) zeigen(p, z);
-    p.cursorx = x;
-    p.cursory = y;
+    if (p.sicht.aktblatt != z) zeigen(p, z);
+    p.markierung.cursorx = x;
+    p.markierung.cursory = y;
 }
 
 // A field marking from (x, y) of sheet z, n x n cells.
@@ -173,12 +173,12 @@ void BM_Inhalttausch(benchmark::State& state) {
         [&] {
             markieren(p, x, 0, 0, 1);
             cursor(p, x, 0, 1);
-            p.uebertragart = 4;
-            p.auswahl = 7;
+            p.suche.uebertragart = 4;
+            p.markierung.auswahl = 7;
         },
         [&] {
             p.intausch(ohne);
-            return p.auswahl == 7 ? 1 : 0;  // the clicked card is the new begin
+            return p.markierung.auswahl == 7 ? 1 : 0;  // the clicked card is the new begin
         },
         [] {});
 }
@@ -192,10 +192,10 @@ void BM_KopieSpalten(benchmark::State& state) {
 // A column marking with cards from column von to column bis.
 void spaltenmarkieren(Planer& p, int von, int bis) {
     p.loeschx(platform::randx);
-    p.mitkarten = 1;
-    p.cursorx = von;
+    p.markierung.mitkarten = 1;
+    p.markierung.cursorx = von;
     p.setzxbeg(platform::randx);
-    p.cursorx = bis;
+    p.markierung.cursorx = bis;
     p.setzxend(platform::randx);
 }
 
@@ -205,12 +205,12 @@ void BM_Spalteeinfuegen(benchmark::State& state) {
         state,
         [&] {
             spaltenmarkieren(p, einfuegen, spalten - 2);
-            p.cursorx = einfuegen + 1;
+            p.markierung.cursorx = einfuegen + 1;
         },
         [&] { return p.xverschieben(platform::randx); },
         [&] {
             spaltenmarkieren(p, einfuegen + 1, spalten - 1);
-            p.cursorx = einfuegen;
+            p.markierung.cursorx = einfuegen;
             if (!p.xverschieben(platform::randx)) state.SkipWithError("not moved back");
         });
 }
@@ -227,7 +227,7 @@ void BM_Blatttausch(benchmark::State& state) {
         state,
         [&] {
             p.loeschz(platform::ecke);
-            p.mitkarten = 1;
+            p.markierung.mitkarten = 1;
             zeigen(p, 2);
             p.setzzbeg(platform::ecke);
             zeigen(p, 3);
