@@ -142,6 +142,7 @@ Platform::Platform()
               .menus = &menus,
               .cursors = &cursors,
               .files = &files,
-              .help = &help}) {}
+              .help = &help,
+              .longWork = &longWork}) {}
 
 }  // namespace scripted

@@ -21,6 +21,7 @@
 #include "platform/profile.h"
 #include "platform/window.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_longwork.h"
 #include "support/scripted_menus.h"
 
 namespace scripted {
@@ -202,6 +203,7 @@ public:
     Cursors cursors;
     Files files;
     Help help;
+    LongWork longWork;
 
 private:
     platform::ServicesScope scope_;
