@@ -33,15 +33,18 @@ class LongWorkScope {
     LongWorkScope& operator=(const LongWorkScope&) = delete;
 
     // False once the work is to stop.
-    bool step() {
-        if (!cancelled_ && ++steps_ % 1024 == 0) cancelled_ = work_.cancelled();
-        return !cancelled_;
-    }
+    bool step() { return --rest_ > 0 || ask(); }
     bool cancelled() const { return cancelled_; }
 
   private:
+    bool ask() {
+        if (!cancelled_) cancelled_ = work_.cancelled();
+        rest_ = cancelled_ ? 1 : 1024;  // once cancelled, every step comes here
+        return !cancelled_;
+    }
+
     LongWork& work_;
-    unsigned steps_ = 0;
+    int rest_ = 1024;  // steps until the service is asked
     bool cancelled_ = false;
 };
 
