@@ -7,7 +7,8 @@
 namespace platform {
 
 // Work that can run long, such as a mask evaluation over a large area: the
-// user may cancel it. Texts are in code page 1252.
+// user may cancel it. One piece of work runs at a time. Texts are in code
+// page 1252.
 class LongWork {
   public:
     virtual ~LongWork() = default;
