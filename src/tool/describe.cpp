@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "masks/maauf.h"
+#include "evaluator/maauf.h"
 #include "plan/planer.h"
 #include "platform/basic/basic.h"
 #include "platform/basic/codepage.h"
