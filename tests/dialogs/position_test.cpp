@@ -43,8 +43,8 @@ TEST_F(Position, AnEmptyPatternSearchesNothingAndSaysNothing) {
 }
 
 TEST_F(Position, TheSearchGoesOnRowByRowAndSheetBySheetAndNeverWrapsRound) {
-    for (Pos c : {Pos{0, 0, 0}, Pos{7, 0, 0}, Pos{2, 1, 0}, Pos{0, 0, 1}, Pos{5, 5, 2}})
-        legen(c[0], c[1], c[2], 2);
+    for (Pos q : {Pos{0, 0, 0}, Pos{7, 0, 0}, Pos{2, 1, 0}, Pos{0, 0, 1}, Pos{5, 5, 2}})
+        legen(q[0], q[1], q[2], 2);
     legen(1, 0, 0, 3);  // another top text
     Plan.suchkarte.obentext = 2;
     Plan.zielpos = {-1, 0, 0};  // as the dialog leaves it for the start at 1, 1, 1

@@ -37,16 +37,16 @@ TEST_F(Menu, EachSelectionStateSwitchesItsItems) {
         int menuetyp;
     };
     const Fall faelle[] = {
-        {"single card", [](menu& m) { m.beafeldmenuevm(1, 2, 3, 2, 3); }, "VD-TEK", "VD-TEK", 3},
-        {"begin and end differ", [](menu& m) { m.beafeldmenuevm(1, 2, 3, 2, 4); }, "VD-TEK",
+        {"single card", [](menu& z) { z.beafeldmenuevm(1, 2, 3, 2, 3); }, "VD-TEK", "VD-TEK", 3},
+        {"begin and end differ", [](menu& z) { z.beafeldmenuevm(1, 2, 3, 2, 4); }, "VD-TEK",
          "VD-TE-", 3},
-        {"no flag", [](menu& m) { m.beafeldmenuevm(0, 2, 3, 2, 3); }, "VD-TEK", "VD-TE-", 3},
-        {"line", [](menu& m) { m.beafeldmenue(); }, "VD-TE-", "VD-TE-", 2},
-        {"block", [](menu& m) { m.beafeldmenue2(); }, "-D--E-", "-D--E-", 1},
-        {"axis", [](menu& m) { m.beaxmenue(0); }, "VD-T-K", "VD-T--", 4},
-        {"axis with cards", [](menu& m) { m.beaxmenue(1); }, "V--T-K", "V--T--", 4},
-        {"operation chosen", [](menu& m) { m.ausfeldmenue(); }, "--A---", "--A---", 0},
-        {"nothing", [](menu& m) { m.endfeldmenue(); }, "------", "------", 0},
+        {"no flag", [](menu& z) { z.beafeldmenuevm(0, 2, 3, 2, 3); }, "VD-TEK", "VD-TE-", 3},
+        {"line", [](menu& z) { z.beafeldmenue(); }, "VD-TE-", "VD-TE-", 2},
+        {"block", [](menu& z) { z.beafeldmenue2(); }, "-D--E-", "-D--E-", 1},
+        {"axis", [](menu& z) { z.beaxmenue(0); }, "VD-T-K", "VD-T--", 4},
+        {"axis with cards", [](menu& z) { z.beaxmenue(1); }, "V--T-K", "V--T--", 4},
+        {"operation chosen", [](menu& z) { z.ausfeldmenue(); }, "--A---", "--A---", 0},
+        {"nothing", [](menu& z) { z.endfeldmenue(); }, "------", "------", 0},
     };
     auto alle = [&](bool an) {
         for (int id : {1210, 1220, 1225, 1230, 1240, 1245, 1247}) p.menus.enable(m.hmenu, id, an);
