@@ -1,5 +1,6 @@
 #include "shell/fensterprozeduren.h"
 
+#include "plan/idm.h"
 #include "plan/planer.h"
 #include "platform/cursors.h"
 #include "platform/menus.h"
@@ -16,8 +17,6 @@ namespace {
 // none is.
 int gezeigt = 0;
 int verborgen = 0;
-
-constexpr int beenden = 1190;  // "&Beenden"
 
 void kinderzeigen(bool sichtbar) {
     for (WindowId w : {platform::feld, platform::randx, platform::randy, platform::ecke2})
@@ -118,14 +117,14 @@ int WINPROC(WindowId haupt, const Message& m) {
             // wherever the mouse is.
             return WINPROCFELD(platform::feld, m);
         case Message::command:
-            if (m.id == beenden)
+            if (m.id == idm::beenden)
                 herunterfahren(haupt);
             else
                 CommandMsg(haupt, m.id);
             return 1;
         case Message::close: {
             Message befehl(Message::command);
-            befehl.id = beenden;
+            befehl.id = idm::beenden;
             return WINPROC(haupt, befehl);
         }
         default:

@@ -16,6 +16,7 @@
 #include "benutzer.h"
 #include "board/altdatei.h"
 #include "demoplan.h"
+#include "plan/idm.h"
 #include "plan/planer.h"
 #include "platform/qt/menues.h"
 
@@ -72,7 +73,7 @@ TEST_F(Dateien, SaveAsAsksForTheNameWithThePlanFileTypesAndBeforeReplacingAFile)
         knoepfe = f.labelText(QFileDialog::Accept) + "|" + f.labelText(QFileDialog::Reject);
         eingeben(d, pfad);
     }});
-    waehlen(programm, 1130);
+    waehlen(programm, idm::speichernunter);
     EXPECT_EQ(titel, "Speichern unter");
     EXPECT_EQ(typen, (QStringList{"Plandatei (*.pla)", "Teilplandatei(*.tpl)"}));
     EXPECT_EQ(knoepfe, "Speichern|Abbrechen");
@@ -98,13 +99,13 @@ TEST_F(Dateien, SaveAsAsksForTheNameWithThePlanFileTypesAndBeforeReplacingAFile)
         },
     });
     altdatei = 0;
-    waehlen(programm, 1130);
+    waehlen(programm, idm::speichernunter);
     EXPECT_EQ(frage, "werk.pla ist bereits vorhanden.\nSoll die Datei ersetzt werden?");
     EXPECT_EQ(QFileInfo(pfad).lastModified(), vorher);
     EXPECT_EQ(altdatei, 0);
 
     // "&Speichern" writes under the plan's name without asking.
-    waehlen(programm, 1140);
+    waehlen(programm, idm::speichern);
     EXPECT_EQ(altdatei, 1);
 }
 
@@ -120,7 +121,7 @@ TEST_F(Dateien, OpenLoadsThePlanChosenAndTheCommandLineOpensItAtStart) {
             EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Öffnen"));
             eingeben(d, pfad);
         }});
-        waehlen(programm, 1120);
+        waehlen(programm, idm::oeffnen);
         EXPECT_TRUE(Plan.AbfrageAngelegt());
         EXPECT_EQ(Plan.tafel.gibanzx(), 7);
         EXPECT_EQ(altdatei, 1);
@@ -137,7 +138,8 @@ TEST_F(Dateien, OpenLoadsThePlanChosenAndTheCommandLineOpensItAtStart) {
     EXPECT_EQ(programm.hauptfenster().windowTitle(), " KW36   Datei: " + pfad);
     QWidget* feld = programm.plattform.windows.flaeche(platform::feld);
     EXPECT_TRUE(feld->isVisible()) << "the plan is shown";
-    EXPECT_TRUE(platform::qt::menuepunkt(programm.hauptfenster().menuBar(), 1140)->isEnabled());
+    EXPECT_TRUE(
+        platform::qt::menuepunkt(programm.hauptfenster().menuBar(), idm::speichern)->isEnabled());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "plan/idm.h"
 #include "planfixture.h"
 #include "shell/fensterprozeduren.h"
 
@@ -168,7 +169,7 @@ TEST_F(HauptTest, ASavedPlanOrNoPlanEndsWithoutAQuestion) {
     anlegen(3, 3, 1);
     altdatei = 1;
     Message beenden(Message::command);
-    beenden.id = 1190;
+    beenden.id = idm::beenden;
     WINPROC(platform::mainWindow, beenden);
     EXPECT_TRUE(p.messages.shown.empty());
     EXPECT_EQ(p.windows.destroyed.size(), 2u);
