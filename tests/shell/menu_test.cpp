@@ -123,7 +123,8 @@ TEST_F(Menu, AMenuWithoutItsTextsIsReportedAndItsPopupLeftAlone) {
     EXPECT_EQ(p.messages.shown[0].caption, "Men\xFC" "eintrag stimmt nicht \xFC" "berein!");
     EXPECT_EQ(m.hbearbeiten, platform::noMenu);
     m.beafeldmenuevm(1, 0, 0, 0, 0);
-    EXPECT_EQ(p.menus.bearbeiten(), "VD-TE?") << "1245 and 1247 by ID, the popup not";
+    EXPECT_EQ(p.menus.bearbeiten(), "VD-TE?")
+        << "inhaltduplizieren and inhalttauschen by ID, the popup not";
 
     p.menus.menus[1][1].text = "Bearbeiten";
     const platform::MenuHandle bearbeiten = p.menus.popup(1, 1);
