@@ -158,7 +158,7 @@ constexpr Befehl befehle[] = {
     {idm::merk, [](WindowId) { Plan.merk(); }},
 };
 
-// Every command has one row.
+// No command has two rows.
 constexpr bool eindeutig() {
     for (const Befehl& a : befehle)
         for (const Befehl& b : befehle)
