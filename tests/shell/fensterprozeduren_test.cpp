@@ -160,12 +160,12 @@ class Routen : public PlanFixture, public ::testing::WithParamInterface<Fall> {
         Plan.spalten.setztitel(1, "Spalte");
         Plan.zeilen.setztitel(1, "Zeile");
         Plan.blaetter.setztitel(0, "Eins");
-        Plan.xletzt = Plan.yletzt = 5;
-        Plan.randbreite = Plan.randhoehe = 300;
+        Plan.sicht.xletzt = Plan.sicht.yletzt = 5;
+        Plan.sicht.randbreite = Plan.sicht.randhoehe = 300;
         Plan.VorgabeScroll(platform::feld);
         if (GetParam().art.auswahl) {
-            Plan.auswahl = 3;
-            Plan.feldmarkiert = Plan.xmarkiert = Plan.ymarkiert = Plan.zmarkiert = 1;
+            Plan.markierung.auswahl = 3;
+            Plan.markierung.feldmarkiert = Plan.markierung.xmarkiert = Plan.markierung.ymarkiert = Plan.markierung.zmarkiert = 1;
         }
         // Only what the message does is looked at.
         p.windows.invalidations.clear();
@@ -184,18 +184,18 @@ class Routen : public PlanFixture, public ::testing::WithParamInterface<Fall> {
         const auto zahlen = [](int a, int b, const char* zwischen) {
             return std::to_string(a) + zwischen + std::to_string(b);
         };
-        const std::string karten = Plan.mitkarten ? " mit karten" : "";
+        const std::string karten = Plan.markierung.mitkarten ? " mit karten" : "";
         if (!GetParam().art.auswahl) {
-            if (Plan.feldmarkiert)
-                t.push_back("feld " + zahlen(Plan.begx, Plan.begy, ",") + "-" +
-                            zahlen(Plan.endx, Plan.endy, ","));
-            if (Plan.xmarkiert)
-                t.push_back("spalten " + zahlen(Plan.xvon, Plan.xbis, "-") + karten);
-            if (Plan.ymarkiert) t.push_back("zeilen " + zahlen(Plan.yvon, Plan.ybis, "-") + karten);
-            if (Plan.zmarkiert) t.push_back("blatt " + std::to_string(Plan.zblatt) + karten);
+            if (Plan.markierung.feldmarkiert)
+                t.push_back("feld " + zahlen(Plan.markierung.begx, Plan.markierung.begy, ",") + "-" +
+                            zahlen(Plan.markierung.endx, Plan.markierung.endy, ","));
+            if (Plan.markierung.xmarkiert)
+                t.push_back("spalten " + zahlen(Plan.markierung.xvon, Plan.markierung.xbis, "-") + karten);
+            if (Plan.markierung.ymarkiert) t.push_back("zeilen " + zahlen(Plan.markierung.yvon, Plan.markierung.ybis, "-") + karten);
+            if (Plan.markierung.zmarkiert) t.push_back("blatt " + std::to_string(Plan.markierung.zblatt) + karten);
         }
-        if (Plan.xerst || Plan.yerst) t.push_back("sicht " + zahlen(Plan.xerst, Plan.yerst, ","));
-        if (Plan.aktblatt) t.push_back("auf blatt " + std::to_string(Plan.aktblatt));
+        if (Plan.sicht.xerst || Plan.sicht.yerst) t.push_back("sicht " + zahlen(Plan.sicht.xerst, Plan.sicht.yerst, ","));
+        if (Plan.sicht.aktblatt) t.push_back("auf blatt " + std::to_string(Plan.sicht.aktblatt));
         for (const auto& [w, zeiger] : p.cursors.over)
             t.push_back("zeiger " + name(w) + " " + zeiger);
         for (const auto& d : p.dialogs.opened) {
