@@ -365,16 +365,33 @@ TEST_F(Dateibefehle, SaveWithoutANameAsksForOne) {
     EXPECT_TRUE(Plan.planpfad.empty());
 }
 
-TEST_F(Dateibefehle, OpenAfterNoAndACancelledDialogKeepsThePlanAndCountsItAsSaved) {
-    anlegen(5, 5, 1);
-    altdatei = 0;
-    p.messages.answer(Answer::no);
-    p.files.openAnswers.push_back(std::nullopt);
-    befehl(1120);
-    EXPECT_EQ(p.messages.shown.at(0).text, "soll der Plan gesichert werden");
-    EXPECT_TRUE(Plan.AbfrageAngelegt());
-    EXPECT_EQ(Plan.tafel.gibanzx(), 5);
-    EXPECT_EQ(altdatei, 1) << "leaving the program asks no more";
+// No to the save question, then no plan opened: the changes are still
+// unsaved, and leaving the program asks for them.
+TEST_F(Dateibefehle, OpenAfterNoThatOpensNothingKeepsThePlanUnsaved) {
+    const std::optional<platform::ChosenFile> nichts[] = {
+        std::nullopt, datei(p.files.path("fehlt.pla"), "fehlt.pla")};
+    for (const std::optional<platform::ChosenFile>& wahl : nichts) {
+        SCOPED_TRACE(wahl ? wahl->title : "cancelled");
+        anlegen(5, 5, 1);
+        altdatei = 0;
+        p.messages.answer(Answer::no);
+        p.files.openAnswers.push_back(wahl);
+        befehl(1120);
+        EXPECT_EQ(p.messages.shown.at(0).text, "soll der Plan gesichert werden");
+        EXPECT_TRUE(Plan.AbfrageAngelegt());
+        EXPECT_EQ(Plan.tafel.gibanzx(), 5);
+        EXPECT_EQ(altdatei, 0);
+
+        p.messages.shown.clear();
+        p.messages.answer(Answer::cancel);
+        Message beenden(Message::command);
+        beenden.id = 1190;
+        WINPROC(haupt, beenden);
+        ASSERT_EQ(p.messages.shown.size(), 1u);
+        EXPECT_EQ(p.messages.shown[0].text, "soll der Plan gesichert werden");
+        EXPECT_TRUE(p.windows.destroyed.empty());
+        p.messages.shown.clear();
+    }
 }
 
 TEST_F(Dateibefehle, OpenLoadsTheFileChosenAndCancelEndsTheCommand) {
