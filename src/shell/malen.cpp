@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "plan/planer.h"
+#include "titles/woche.h"
 
 using platform::Brush;
 using platform::Canvas;
@@ -46,9 +47,12 @@ void karteausgeben(Planer& p, Canvas& c, const Rect& r, const karte& k) {
 
 }  // namespace
 
+// The week titles of the strips are those of the sheet on show: each strip
+// computes its weeks itself, as it may be painted before the corner.
 void Planer::zeirandx(WindowId w, Canvas& c) {
     const platform::Size s = platform::windows().clientSize(w);
     randbreite = s.width;
+    wo.woeckwe(aktblatt);
     const int jahr = blaetter.gibvorgabejahr();
     xletzt = streifen(xerst, tafel.gibanzx(), randbreite, [&](int i, int x) {
         return spalten.rahmen(c, i, x, s.height, jahr, aktblatt);
@@ -58,6 +62,7 @@ void Planer::zeirandx(WindowId w, Canvas& c) {
 void Planer::zeirandy(WindowId w, Canvas& c) {
     const platform::Size s = platform::windows().clientSize(w);
     randhoehe = s.height;
+    wo.woeckwe(aktblatt);
     const int jahr = blaetter.gibvorgabejahr();
     yletzt = streifen(yerst, tafel.gibanzy(), randhoehe, [&](int j, int y) {
         return zeilen.rahmen(c, j, y, s.width, jahr, aktblatt);
