@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "board/altdatei.h"
 #include "screen/planfixture.h"
 #include "shell/fensterprozeduren.h"
@@ -355,6 +357,80 @@ TEST_F(Dateibefehle, SaveAsNamesThePlanAndSaveUsesItsName) {
     befehl(1140);  // no dialog: the plan has its name
     EXPECT_EQ(p.files.filtersShown.size(), 1u);
     EXPECT_EQ(altdatei, 1);
+}
+
+// The file dialogs open where the plan's file is, else in the working folder.
+TEST_F(Dateibefehle, TheFileDialogsOpenInTheFolderOfThePlan) {
+    const std::string hier = std::filesystem::current_path().string();
+    const std::pair<std::string, std::string> faelle[] = {
+        {"", hier},
+        {p.files.path("lager.pla"), p.files.folder.string()},
+        {"lager.pla", hier},  // named on the command line without a folder
+    };
+    for (const auto& [planpfad, ordner] : faelle) {
+        SCOPED_TRACE(planpfad);
+        anlegen(3, 3, 1);
+        Plan.planpfad = planpfad;
+        p.files.saveAnswers.push_back(std::nullopt);
+        p.files.openAnswers.push_back(std::nullopt);
+        befehl(1130);
+        befehl(1120);
+        EXPECT_EQ(p.files.foldersShown, (std::vector{ordner, ordner}));
+        p.files.foldersShown.clear();
+    }
+}
+
+// A name without an extension gets that of the type chosen.
+TEST_F(Dateibefehle, SaveAsAddsTheExtensionOfTheTypeChosen) {
+    struct Fall {
+        const char* eingabe;
+        std::size_t typ;
+        const char* datei;
+    };
+    const Fall faelle[] = {
+        {"werk", 0, "werk.pla"},
+        {"teil", 1, "teil.tpl"},
+        {"lager.pla", 1, "lager.pla"},
+        {"notiz.txt", 0, "notiz.txt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        anlegen(3, 3, 1);
+        p.files.saveAnswers.push_back(
+            platform::ChosenFile{p.files.path(f.eingabe), f.eingabe, f.typ});
+        befehl(1130);
+        EXPECT_EQ(Plan.planpfad, p.files.path(f.datei));
+        EXPECT_EQ(Plan.planname, f.datei);
+        EXPECT_FALSE(p.files.get(f.datei).empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(p.files.path("werk")));
+    EXPECT_TRUE(p.messages.shown.empty());
+}
+
+// The question comes for the name completed: No shows the dialog again.
+TEST_F(Dateibefehle, SaveAsAsksBeforeItReplacesAFile) {
+    const std::string pfad = gespeichert("werk.pla");
+    const std::vector<std::uint8_t> vorher = p.files.get("werk.pla");
+    Plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
+    Plan.planpfad = p.files.path("anders/lager.pla");
+    const platform::ChosenFile werk{p.files.path("werk"), "werk", 0};
+    p.files.saveAnswers = {werk, std::nullopt};
+    p.messages.answer(Answer::no);
+    befehl(1130);
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+    EXPECT_EQ(p.messages.shown[0].text,
+              "werk.pla ist bereits vorhanden.\nSoll die Datei ersetzt werden?");
+    EXPECT_EQ(p.messages.shown[0].caption, "Speichern unter");
+    EXPECT_EQ(p.messages.shown[0].buttons, platform::Buttons::yesNo);
+    EXPECT_EQ(p.files.foldersShown, (std::vector{p.files.path("anders"), p.files.folder.string()}))
+        << "again where the user was";
+    EXPECT_EQ(p.files.get("werk.pla"), vorher);
+
+    p.files.saveAnswers = {werk};
+    p.messages.answer(Answer::yes);
+    befehl(1130);
+    EXPECT_NE(p.files.get("werk.pla"), vorher);
+    EXPECT_EQ(Plan.planpfad, pfad);
 }
 
 TEST_F(Dateibefehle, SaveWithoutANameAsksForOne) {
