@@ -168,10 +168,10 @@ public:
     ~Files() override;
     std::optional<platform::ChosenFile> saveDialog(platform::WindowId owner,
                                                    std::span<const platform::FileFilter> filters,
-                                                   const std::string& folder) override;
+                                                   const std::string& start) override;
     std::optional<platform::ChosenFile> openDialog(platform::WindowId owner,
                                                    std::span<const platform::FileFilter> filters,
-                                                   const std::string& folder) override;
+                                                   const std::string& start) override;
     std::unique_ptr<platform::OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
 
