@@ -72,13 +72,13 @@ void Planer::zeirandy(WindowId w, Canvas& c) {
 void Planer::zeifeld(WindowId w, Canvas& c) {
     // The strips may have been painted for a bigger board than the one now
     // shown; no cell outside the board is drawn.
-    const int xbis = std::min(xletzt, tafel.gibanzx() - 1);
-    const int ybis = std::min(yletzt, tafel.gibanzy() - 1);
+    const int xende = std::min(xletzt, tafel.gibanzx() - 1);
+    const int yende = std::min(yletzt, tafel.gibanzy() - 1);
     int x0 = 0;
-    for (int i = xerst; i <= xbis; ++i) {
+    for (int i = xerst; i <= xende; ++i) {
         const int x1 = x0 + spalten.angabebreite(i);
         int y0 = 0;
-        for (int j = yerst; j <= ybis; ++j) {
+        for (int j = yerst; j <= yende; ++j) {
             const int y1 = y0 + zeilen.angabehoehe(j);
             rahmen(c, i, j, x0, y0, x1, y1);
             y0 = y1;
