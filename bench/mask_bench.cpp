@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "masks/maauf.h"
+#include "evaluator/maauf.h"
 #include "plan/planer.h"
 
 #include "zeiten.h"

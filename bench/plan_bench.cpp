@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "plan/datei.h"
+#include "format/datei.h"
 #include "plan/planer.h"
 #include "platform/files.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "beispielplan.h"
-#include "masks/maauf.h"
+#include "evaluator/maauf.h"
 #include "platform/messages.h"
 
 namespace {

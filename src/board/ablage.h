@@ -1,6 +1,6 @@
 #pragma once
 #include "board/karte.h"
-#include "board/nnzelle.h"
+#include "format/nnzelle.h"
 
 class Leser;
 class Schreiber;

@@ -1,5 +1,5 @@
 #include "board/ablage.h"
-#include "plan/datei.h"
+#include "format/datei.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "board/altdatei.h"
 #include "board/karte.h"
-#include "board/nnzelle.h"
+#include "format/nnzelle.h"
 
 class Leser;
 class Schreiber;

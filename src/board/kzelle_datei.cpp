@@ -1,5 +1,5 @@
 #include "board/kzelle.h"
-#include "plan/datei.h"
+#include "format/datei.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "board/altdatei.h"
 #include "plan/planer.h"
 #include "platform/messages.h"
-#include "shell/invalidieren.h"
+#include "plan/invalidieren.h"
 
 void Planer::allekartenloeschen(platform::WindowId haupt) {
     if (!AbfrageKenAng()) return;

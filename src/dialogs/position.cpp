@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "plan/planer.h"
-#include "shell/invalidieren.h"
+#include "plan/invalidieren.h"
 
 namespace {
 

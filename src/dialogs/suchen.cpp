@@ -5,7 +5,7 @@
 
 #include "plan/planer.h"
 #include "platform/messages.h"
-#include "shell/menu.h"
+#include "plan/menu.h"
 
 namespace {
 

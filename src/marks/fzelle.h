@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "board/karte.h"
-#include "board/nnzelle.h"
+#include "format/nnzelle.h"
 #include "marks/farbe.h"
 #include "marks/kennzeichen.h"
 #include "platform/canvas.h"

@@ -3,7 +3,7 @@
 #include "marks/farbdrei.h"
 #include "marks/farbfeld.h"
 #include "marks/farbvier.h"
-#include "plan/datei.h"
+#include "format/datei.h"
 #include "platform/messages.h"
 
 namespace {
@@ -44,7 +44,7 @@ void FZelle::kffvdsp(Schreiber& datei, const farbe* gruppe) const {
     for (std::uint8_t b : pfad) datei.b8(b);
     for (int i = 0; i < farbe::gruppengroesse; ++i) {
         const farbe& e = gruppe[i];
-        datei.maxima(e.nutzung);
+        e.nutzung.schreiben(datei);
         datei.b16(e.nutzung.anzalles);  // not significant: the counter's low half
         datei.titel(e.titel);
         datei.text(e.text);
@@ -89,7 +89,7 @@ int FZelle::kflesen(Leser& datei, int eintraege) {
         for (int i = 0; i < eintraege; ++i) {
             farbe& e = gruppe[i];
             const std::uint8_t* frei = nullptr;
-            if (!datei.maxima(e.nutzung, alt) || !datei.bytes(2, frei) || !datei.titel(e.titel) ||
+            if (!e.nutzung.lesen(datei, alt) || !datei.bytes(2, frei) || !datei.titel(e.titel) ||
                 !datei.text(e.text))
                 return 0;
         }

@@ -5,7 +5,7 @@
 
 #include "board/karte.h"
 #include "marks/kennzeichen.h"
-#include "marks/nutzung.h"
+#include "board/nutzung.h"
 #include "platform/canvas.h"
 #include "titles/satzliste.h"
 

@@ -1,5 +1,5 @@
 #include "marks/zelltext.h"
-#include "plan/datei.h"
+#include "format/datei.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void ZellText::ktouusp(Schreiber& datei) const {
     datei.b16(anz_);
     for (int i = 0; i < anz_; ++i) {
         const Textsatz* s = satz(i);
-        datei.maxima(s->nutzung);
+        s->nutzung.schreiben(datei);
         datei.titel(s->titel);
         datei.text(s->text);
     }
@@ -46,7 +46,7 @@ int ZellText::ktlesen(Leser& datei, bool alt) {
     grund();
     for (int i = 0; i < n; ++i) {
         Textsatz* s = satz(i);
-        if (!datei.maxima(s->nutzung, alt) || !datei.titel(s->titel) || !datei.text(s->text))
+        if (!s->nutzung.lesen(datei, alt) || !datei.titel(s->titel) || !datei.text(s->text))
             return 0;
     }
     return 1;

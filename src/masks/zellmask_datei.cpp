@@ -1,5 +1,5 @@
 #include "masks/zellmask.h"
-#include "plan/datei.h"
+#include "format/datei.h"
 
 void ZellMask::massp(Schreiber& datei) const {
     datei.tag(abschnitt::masken);

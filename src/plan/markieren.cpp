@@ -4,7 +4,6 @@
 
 #include "plan/planer.h"
 #include "platform/message.h"
-#include "shell/readdialog.h"
 
 namespace {
 
@@ -27,19 +26,17 @@ int anfang(int i, int erst, Groesse groesse) {
     return summe;
 }
 
-// The hit test of a click on the field: the cursor cell follows each axis that
-// is hit; true when both are.
-bool treffer(Planer& p, int x, int y) {
-    const int spalte = p.spalteunter(x);
-    const int zeile = p.zeileunter(y);
-    if (spalte >= 0) p.cursorx = spalte;
-    if (zeile >= 0) p.cursory = zeile;
-    return spalte >= 0 && zeile >= 0;
-}
-
 }  // namespace
 
 // ---- Geometry
+
+bool Planer::feldtreffer(int x, int y) {
+    const int spalte = spalteunter(x);
+    const int zeile = zeileunter(y);
+    if (spalte >= 0) cursorx = spalte;
+    if (zeile >= 0) cursory = zeile;
+    return spalte >= 0 && zeile >= 0;
+}
 
 int Planer::spalteunter(int x) const {
     const int letzt = std::min(xletzt, tafel.gibanzx() - 1);
@@ -182,7 +179,7 @@ void Planer::auswahlabb(platform::WindowId) {
 // ---- The mouse on the field
 
 int Planer::MoPoKeFeld(platform::WindowId window, int keys, int x, int y) {
-    if (!treffer(*this, x, y)) return 0;
+    if (!feldtreffer(x, y)) return 0;
 
     loeschx(platform::randx);
     loeschy(platform::randy);
@@ -225,37 +222,4 @@ int Planer::MoPoKeFeld(platform::WindowId window, int keys, int x, int y) {
         return 1;
     }
     return 0;
-}
-
-void Planer::MoPoBeFeld(platform::WindowId window, int x, int y) {
-    if (!treffer(*this, x, y)) return;
-    beschriebenekarte = &tafel.gibkzelle(cursorx, cursory, aktblatt);
-    ReadDialog(window, "dialog_5");  // the card dialog, still to come
-}
-
-// ---- Double clicks on the titles: the title editor
-
-void Planer::MoPoBeX(platform::WindowId window, int x) {
-    const int spalte = spalteunter(x);
-    if (spalte < 0) return;
-    spalten.setzpos(spalte);
-    TZelle::zielzelle = &spalten;
-    ReadDialog(window, "dialog_2");
-    platform::windows().invalidate(window, xrahmen(window, spalte), true);
-}
-
-void Planer::MoPoBeY(platform::WindowId window, int y) {
-    const int zeile = zeileunter(y);
-    if (zeile < 0) return;
-    zeilen.setzpos(zeile);
-    TZelle::zielzelle = &zeilen;
-    ReadDialog(window, "dialog_2");
-    platform::windows().invalidate(window, yrahmen(window, zeile), true);
-}
-
-void Planer::MoPoBeZ(platform::WindowId window) {
-    blaetter.setzpos(aktblatt);
-    TZelle::zielzelle = &blaetter;
-    ReadDialog(window, "dialog_2");
-    platform::windows().invalidate(window, false);
 }

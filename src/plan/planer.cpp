@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "platform/basic/codepage.h"
+#include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
-#include "print/rand.h"
+#include "plan/rand.h"
 
 Planer Plan;
 
@@ -206,10 +207,10 @@ int Planer::setzfeld(platform::WindowId window, int x, int y, int z) {
 }
 
 void Planer::nameholen() {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    programmdatei = ec ? std::string() : exe.string();
-    programmpfad = ec ? std::string() : exe.parent_path().string() + "/";
+    programmdatei = platform::files().programFile();
+    programmpfad = programmdatei.empty()
+                       ? std::string()
+                       : std::filesystem::path(programmdatei).parent_path().string() + "/";
 }
 
 void Planer::ausgabename(platform::WindowId window) const {

@@ -13,7 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/message.h"
 #include "platform/window.h"
-#include "shell/menu.h"
+#include "plan/menu.h"
 #include "titles/achsentitel.h"
 
 class Leser;
@@ -114,6 +114,8 @@ public:
     int MoPoKeX(platform::WindowId window, int keys, int x);
     int MoPoKeY(platform::WindowId window, int keys, int y);
     int MoPoKeZ(platform::WindowId window, int keys);
+    // The double clicks open dialogs: they are defined on the dialogs floor
+    // (dialogs/doppelklick.cpp).
     void MoPoBeFeld(platform::WindowId window, int x, int y);
     void MoPoBeX(platform::WindowId window, int x);
     void MoPoBeY(platform::WindowId window, int y);
@@ -192,6 +194,9 @@ public:
     // The column under x and the row under y of the visible ones; -1 for none.
     int spalteunter(int x) const;
     int zeileunter(int y) const;
+    // The hit test of a click on the field: the cursor cell follows each axis
+    // that is hit; true when both are.
+    bool feldtreffer(int x, int y);
 
     // ---- Commands: search and position, deleting all cards, help
     // (dialogs/, shell/hilfe.cpp)
@@ -223,7 +228,7 @@ public:
     void helpend(platform::WindowId haupt);
 
     // ---- Screen: layout, painting, scrolling, cursors
-    // Layout of the main window's children (shell/layout.cpp).
+    // Layout of the main window's children (plan/fenster.cpp).
     void Fenstergroesse(platform::WindowId haupt);
     // After a plan was loaded or rebuilt: the children laid out and repainted.
     void fensterneu(platform::WindowId haupt);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plan/datei.h"
+#include "format/datei.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "platform/cursors.h"

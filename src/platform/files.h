@@ -77,6 +77,9 @@ public:
     // when none could be made.
     virtual std::string temporary(std::string_view prefix) = 0;
     virtual void remove(const std::string& path) = 0;
+
+    // The running program's own file, with its full path; "" when unknown.
+    virtual std::string programFile() = 0;
 };
 
 inline Files& files() {

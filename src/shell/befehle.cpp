@@ -7,7 +7,7 @@
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "shell/fensterprozeduren.h"
-#include "shell/readdialog.h"
+#include "dialogs/readdialog.h"
 
 using platform::Answer;
 using platform::WindowId;

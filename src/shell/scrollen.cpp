@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "plan/planer.h"
-#include "shell/invalidieren.h"
+#include "plan/invalidieren.h"
 
 using platform::Bar;
 using platform::Key;

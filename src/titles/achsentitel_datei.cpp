@@ -1,4 +1,4 @@
-#include "plan/datei.h"
+#include "format/datei.h"
 #include "titles/achsentitel.h"
 #include "titles/woche.h"
 

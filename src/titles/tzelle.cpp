@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "marks/nutzung.h"
+#include "board/nutzung.h"
 
 void titelsetzen(Titelfeld& feld, std::string_view text) {
     const std::size_t n = std::min<std::size_t>(text.size(), titellaenge);

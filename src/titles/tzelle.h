@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "board/nnzelle.h"
+#include "format/nnzelle.h"
+#include "format/titelfeld.h"
 
 struct Nutzung;
 struct karte;
@@ -23,10 +24,6 @@ enum Datumsart : int {
     WDAYNAME = 9,   // weekday of day index of the sheet's weeks
     WDAYDATE = 10,  // date of that day
 };
-
-// A title line: at most 8 characters and a NUL.
-constexpr int titellaenge = 8;
-using Titelfeld = char[titellaenge + 1];
 
 // Writes at most 8 characters of text into the field; the rest becomes NUL.
 void titelsetzen(Titelfeld& feld, std::string_view text);

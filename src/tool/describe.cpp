@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "masks/maauf.h"
+#include "evaluator/maauf.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "platform/messages.h"

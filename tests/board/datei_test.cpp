@@ -1,5 +1,5 @@
 // The board and tray sections of the plan file, against bytes built by hand.
-#include "plan/datei.h"
+#include "format/datei.h"
 
 #include <gtest/gtest.h>
 

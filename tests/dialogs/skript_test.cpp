@@ -2,7 +2,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "shell/readdialog.h"
+#include "dialogs/readdialog.h"
 #include "support/scripted_platform.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "board/altdatei.h"
 #include "dialogs/vorgaben.h"
 #include "screen/planfixture.h"
-#include "shell/readdialog.h"
+#include "dialogs/readdialog.h"
 #include "support/zaehler.h"
 
 using platform::Answer;

@@ -4,7 +4,7 @@
 
 #include "board/altdatei.h"
 #include "screen/planfixture.h"
-#include "shell/readdialog.h"
+#include "dialogs/readdialog.h"
 
 using scripted::OpenDialog;
 

@@ -17,7 +17,7 @@
 #include "platform/canvas.h"
 #include "platform/qt/dialoge.h"
 #include "platform/qt/plattform.h"
-#include "shell/readdialog.h"
+#include "dialogs/readdialog.h"
 
 using platform::Dialog;
 using platform::Notify;

@@ -1,5 +1,5 @@
 // The mask section of the plan file, against bytes built by hand.
-#include "plan/datei.h"
+#include "format/datei.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "masks/maauf.h"
+#include "evaluator/maauf.h"
 #include "plan/planer.h"
 #include "support/scripted_platform.h"
 #include "support/zaehler.h"

@@ -1,6 +1,6 @@
 // Whole plan files: saving, loading, the file commands, the change of the
 // plan size, and files that are damaged or hostile.
-#include "plan/datei.h"
+#include "format/datei.h"
 
 #include <gtest/gtest.h>
 

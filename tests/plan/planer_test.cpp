@@ -349,11 +349,10 @@ TEST_F(PlanerTest, PageSettingsComeFromTheProfileWithDefaults) {
     EXPECT_EQ(plan.fusszeile.size(), 254u);
 }
 
-TEST_F(PlanerTest, ProgramDirectoryIsWhereTheProgramLies) {
+TEST_F(PlanerTest, ProgramDirectoryIsWhereThePlatformSaysTheProgramLies) {
     plan.nameholen();
-    EXPECT_EQ(plan.programmdatei, std::filesystem::read_symlink("/proc/self/exe").string());
-    EXPECT_EQ(plan.programmpfad,
-              std::filesystem::path(plan.programmdatei).parent_path().string() + "/");
+    EXPECT_EQ(plan.programmdatei, "/opt/kw36/kw36");
+    EXPECT_EQ(plan.programmpfad, "/opt/kw36/");
 }
 
 TEST_F(PlanerTest, TheTrayLockIsThePlansSetting) {

@@ -160,3 +160,12 @@ TEST_F(SystemFilesTest, TemporaryFilesAreNewAndPrivate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SystemFiles, TheProgramFileIsTheRunningProgram) {
+    platform::SystemFiles files;
+    EXPECT_EQ(files.programFile(), std::filesystem::read_symlink("/proc/self/exe").string());
+}
+
+}  // namespace

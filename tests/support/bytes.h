@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plan/datei.h"
+#include "format/datei.h"
 
 namespace scripted {
 

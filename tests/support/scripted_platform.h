@@ -174,6 +174,7 @@ public:
                                                    const std::string& start) override;
     std::unique_ptr<platform::OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
+    std::string programFile() override { return program; }
 
     // A file of the folder: its path, and putting bytes into it or reading them.
     std::string path(std::string_view name) const { return (folder / name).string(); }
@@ -190,6 +191,8 @@ public:
     // notWritten: while its bytes are written) and the disk stays as it is.
     std::optional<platform::FileResult> failWrite;
     int temporaries = 0;
+    // Where the program under test claims to lie.
+    std::string program = "/opt/kw36/kw36";
 };
 
 class Platform {

@@ -1,6 +1,6 @@
 // The column, row and sheet title sections of the plan file, against bytes
 // built by hand.
-#include "plan/datei.h"
+#include "format/datei.h"
 
 #include <gtest/gtest.h>
 

@@ -130,6 +130,7 @@ public:
     std::unique_ptr<OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
     void remove(const std::string& path) override;
+    std::string programFile() override;
 };
 
 }  // namespace platform

@@ -133,4 +133,10 @@ void SystemFiles::remove(const std::string& path) {
     ::unlink(path.c_str());
 }
 
+std::string SystemFiles::programFile() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.string();
+}
+
 }  // namespace platform

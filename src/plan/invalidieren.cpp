@@ -1,4 +1,4 @@
-#include "shell/invalidieren.h"
+#include "plan/invalidieren.h"
 
 namespace {
 

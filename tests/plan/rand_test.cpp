@@ -1,4 +1,4 @@
-#include "print/rand.h"
+#include "plan/rand.h"
 
 #include <gtest/gtest.h>
 

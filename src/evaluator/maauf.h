@@ -6,7 +6,7 @@
 
 #include "board/karte.h"
 #include "board/kasu.h"
-#include "board/nnzelle.h"
+#include "format/nnzelle.h"
 #include "platform/window.h"
 
 class KZelle;

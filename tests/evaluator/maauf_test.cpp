@@ -1,4 +1,4 @@
-#include "masks/maauf.h"
+#include "evaluator/maauf.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "board/nnzelle.h"
-#include "marks/nutzung.h"
+#include "format/nnzelle.h"
+#include "format/titelfeld.h"
 #include "platform/files.h"
 #include "platform/window.h"
-#include "titles/tzelle.h"
 
 // The section tags.
 namespace abschnitt {
@@ -57,8 +56,6 @@ public:
     // A stored text: none and the empty text both as length 0. A text longer
     // than a length field can count is cut.
     void text(const Textblock& t);
-    // The five maxima of a mark entry (14 bytes).
-    void maxima(const Nutzung& n);
 
     // What was written, when it went into memory.
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
@@ -98,9 +95,6 @@ public:
     bool titel(Titelfeld& feld);
     // A stored text; an empty one reads as none.
     bool text(Textblock& t);
-    // The five maxima of a mark entry; in the older sections (alt) a stored
-    // 0 sets no limit and reads as -1.
-    bool maxima(Nutzung& n, bool alt);
     // A 16-bit count, not negative, whose records, each at least `je` bytes
     // long, fit into what remains.
     bool anzahl(int& n, std::size_t je);

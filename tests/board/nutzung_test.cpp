@@ -1,4 +1,4 @@
-#include "marks/nutzung.h"
+#include "board/nutzung.h"
 
 #include <gtest/gtest.h>
 

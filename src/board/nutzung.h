@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <string>
 
+class Leser;
+class Schreiber;
+
 // The areas in which every mark is counted and limited, always listed in the
 // order Alles, Blatt, Hinter, Zeile, Spalte. Code 0 stands for all five at once.
 enum Bereich : int {
@@ -39,6 +42,11 @@ struct Nutzung {
     // Appends " Gesamt -", " Blatt -", " Hinter -", " Zeile -", " Spalte -"
     // for each area whose counter is above its maximum; true when any was.
     bool groessermax(std::string& liste) const;
+
+    // The five maxima in a plan file (14 bytes); in the older sections (alt)
+    // a stored 0 sets no limit and reads as -1.
+    void schreiben(Schreiber& datei) const;
+    bool lesen(Leser& datei, bool alt);
 
     friend bool operator==(const Nutzung&, const Nutzung&) = default;
 };

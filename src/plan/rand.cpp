@@ -1,4 +1,4 @@
-#include "print/rand.h"
+#include "plan/rand.h"
 
 #include <charconv>
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "masks/maauf.h"
+#include "evaluator/maauf.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/menu.h"
+#include "plan/menu.h"
 
 #include <gtest/gtest.h>
 

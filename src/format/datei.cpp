@@ -1,4 +1,4 @@
-#include "plan/datei.h"
+#include "format/datei.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -69,14 +69,6 @@ void Schreiber::text(const Textblock& t) {
     p[n] = 0;
 }
 
-void Schreiber::maxima(const Nutzung& n) {
-    b32(n.maxalles);
-    b32(n.maxblatt);
-    b16(n.maxhinter);
-    b16(n.maxzeile);
-    b16(n.maxspalte);
-}
-
 // ---- Leser
 
 bool Leser::tag(std::string_view& t) {
@@ -119,8 +111,8 @@ bool Leser::b32(std::int32_t& v) {
 bool Leser::titel(Titelfeld& feld) {
     const std::uint8_t* p = nullptr;
     if (!bytes(sizeof feld, p)) return false;
-    const char* s = reinterpret_cast<const char*>(p);
-    titelsetzen(feld, {s, strnlen(s, titellaenge)});
+    std::memset(feld, 0, sizeof feld);
+    std::memcpy(feld, p, strnlen(reinterpret_cast<const char*>(p), titellaenge));
     return true;
 }
 
@@ -136,26 +128,6 @@ bool Leser::text(Textblock& t) {
     if (n == 0) return true;
     t = NNZelle::textkopie({s, n});
     return t ? true : speicherfehler();
-}
-
-bool Leser::maxima(Nutzung& n, bool alt) {
-    int hinter = 0, zeile = 0, spalte = 0;
-    if (!b32(n.maxalles) || !b32(n.maxblatt) || !b16(hinter) || !b16(zeile) || !b16(spalte))
-        return false;
-    n.maxhinter = static_cast<std::int16_t>(hinter);
-    n.maxzeile = static_cast<std::int16_t>(zeile);
-    n.maxspalte = static_cast<std::int16_t>(spalte);
-    if (alt) {
-        auto ohnegrenze = [](auto& m) {
-            if (m == 0) m = -1;
-        };
-        ohnegrenze(n.maxalles);
-        ohnegrenze(n.maxblatt);
-        ohnegrenze(n.maxhinter);
-        ohnegrenze(n.maxzeile);
-        ohnegrenze(n.maxspalte);
-    }
-    return true;
 }
 
 bool Leser::anzahl(int& n, std::size_t je) {

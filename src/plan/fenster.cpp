@@ -1,7 +1,7 @@
 // The main window's children: where each stands for the main window's
-// client size, and the sheet title's double click.
+// client size.
 #include "plan/planer.h"
-#include "shell/invalidieren.h"
+#include "plan/invalidieren.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "board/nnzelle.h"
+#include "format/nnzelle.h"
 
 #include <cstring>
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "board/kasu.h"
-#include "masks/maauf.h"
+#include "evaluator/maauf.h"
 #include "plan/planer.h"
 #include "support/scripted_platform.h"
 

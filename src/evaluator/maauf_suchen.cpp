@@ -13,8 +13,8 @@
 #include "marks/farbfeld.h"
 #include "marks/farbvier.h"
 #include "marks/zelltext.h"
-#include "masks/kombinationen.h"
-#include "masks/maauf.h"
+#include "evaluator/kombinationen.h"
+#include "evaluator/maauf.h"
 #include "titles/achsentitel.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "marks/fzelle.h"
 #include "marks/zelltext.h"
-#include "masks/kombinationen.h"
-#include "masks/maauf.h"
+#include "evaluator/kombinationen.h"
+#include "evaluator/maauf.h"
 #include "platform/clock.h"
 
 // Keyword, handler; the arguments in the comment.

@@ -1,4 +1,6 @@
-#include "marks/nutzung.h"
+#include "board/nutzung.h"
+
+#include "format/datei.h"
 
 namespace {
 
@@ -73,4 +75,33 @@ bool Nutzung::groessermax(std::string& liste) const {
         any = true;
     }
     return any;
+}
+
+void Nutzung::schreiben(Schreiber& datei) const {
+    datei.b32(maxalles);
+    datei.b32(maxblatt);
+    datei.b16(maxhinter);
+    datei.b16(maxzeile);
+    datei.b16(maxspalte);
+}
+
+bool Nutzung::lesen(Leser& datei, bool alt) {
+    int hinter = 0, zeile = 0, spalte = 0;
+    if (!datei.b32(maxalles) || !datei.b32(maxblatt) || !datei.b16(hinter) ||
+        !datei.b16(zeile) || !datei.b16(spalte))
+        return false;
+    maxhinter = static_cast<std::int16_t>(hinter);
+    maxzeile = static_cast<std::int16_t>(zeile);
+    maxspalte = static_cast<std::int16_t>(spalte);
+    if (alt) {
+        auto ohnegrenze = [](auto& m) {
+            if (m == 0) m = -1;
+        };
+        ohnegrenze(maxalles);
+        ohnegrenze(maxblatt);
+        ohnegrenze(maxhinter);
+        ohnegrenze(maxzeile);
+        ohnegrenze(maxspalte);
+    }
+    return true;
 }

@@ -1,7 +1,7 @@
 // The mask evaluator: the driver over the card or the cards of an area, the
 // scanning of text and function areas, the error report and the writing
 // into the output buffer.
-#include "masks/maauf.h"
+#include "evaluator/maauf.h"
 
 #include <algorithm>
 #include <cstring>
