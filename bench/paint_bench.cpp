@@ -59,10 +59,10 @@ void tafelbauen() {
     Plan.blattsetzen(0);
     // The strips of a 1920 x 1080 field end with the columns and rows that
     // pass its edges.
-    Plan.randbreite = breite;
-    Plan.randhoehe = hoehe;
-    Plan.xletzt = breite / 100;
-    Plan.yletzt = hoehe / 55;
+    Plan.sicht.randbreite = breite;
+    Plan.sicht.randhoehe = hoehe;
+    Plan.sicht.xletzt = breite / 100;
+    Plan.sicht.yletzt = hoehe / 55;
 }
 
 void Feld(benchmark::State& state) {
@@ -84,8 +84,8 @@ void RechteckeOhneKennzeichen(benchmark::State& state) {
         platform::qt::QtCanvas c(p);
         c.setPen(platform::Pen::solid(platform::black));
         c.setBrush(platform::Brush::solid(platform::white));
-        for (int i = 0, x = 0; i <= Plan.xletzt; ++i, x += 100)
-            for (int j = 0, y = 0; j <= Plan.yletzt; ++j, y += 55)
+        for (int i = 0, x = 0; i <= Plan.sicht.xletzt; ++i, x += 100)
+            for (int j = 0, y = 0; j <= Plan.sicht.yletzt; ++j, y += 55)
                 c.rectangle({x + 1, y + 1, x + 99, y + 54});
     }
 }

@@ -6,7 +6,7 @@
 
 void Planer::MoPoBeFeld(platform::WindowId window, int x, int y) {
     if (!feldtreffer(x, y)) return;
-    beschriebenekarte = &tafel.gibkzelle(cursorx, cursory, aktblatt);
+    beschriebenekarte = &tafel.gibkzelle(markierung.cursorx, markierung.cursory, sicht.aktblatt);
     ReadDialog(window, "dialog_5");  // the card dialog, still to come
 }
 
@@ -29,7 +29,7 @@ void Planer::MoPoBeY(platform::WindowId window, int y) {
 }
 
 void Planer::MoPoBeZ(platform::WindowId window) {
-    blaetter.setzpos(aktblatt);
+    blaetter.setzpos(sicht.aktblatt);
     TZelle::zielzelle = &blaetter;
     ReadDialog(window, "dialog_2");
     platform::windows().invalidate(window, false);

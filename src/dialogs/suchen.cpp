@@ -29,22 +29,22 @@ bool leer(const karte& muster) {
 }  // namespace
 
 int Planer::suchen(platform::WindowId haupt) {
-    if (leer(suchkarte)) return 0;
-    ++zielpos[0];
+    if (leer(suche.suchkarte)) return 0;
+    ++suche.zielpos[0];
     const int nx = tafel.gibanzx(), ny = tafel.gibanzy(), nz = tafel.gibanzz();
     // Row and column start at the target on its own sheet and row only.
-    int y0 = zielpos[1], x0 = zielpos[0];
-    for (int z = zielpos[2]; z < nz; ++z, y0 = 0) {
+    int y0 = suche.zielpos[1], x0 = suche.zielpos[0];
+    for (int z = suche.zielpos[2]; z < nz; ++z, y0 = 0) {
         for (int y = y0; y < ny; ++y, x0 = 0) {
             for (int x = x0; x < nx; ++x) {
-                if (!passt(suchkarte, tafel.gibkzelle(x, y, z))) continue;
-                zielpos = {x, y, z};
+                if (!passt(suche.suchkarte, tafel.gibkzelle(x, y, z))) continue;
+                suche.zielpos = {x, y, z};
                 platform::menus().enable(hmenu, idm::suchenweiter, true);
                 return 1;
             }
         }
     }
-    zielpos[0] = zielpos[1] = 0;
+    suche.zielpos[0] = suche.zielpos[1] = 0;
     platform::menus().enable(hmenu, idm::suchenweiter, false);
     platform::messageBox(haupt, "Keine Karte gefunden.", "Suchen");
     return 0;
@@ -52,9 +52,9 @@ int Planer::suchen(platform::WindowId haupt) {
 
 void Planer::stellensu(platform::WindowId haupt) {
     stellen(haupt);
-    if (zielpos[0] <= xmax && zielpos[1] <= ymax) return;
+    if (suche.zielpos[0] <= sicht.xmax && suche.zielpos[1] <= sicht.ymax) return;
     char text[120];
     std::snprintf(text, sizeof text, "%s\n%s%d\n%s%d", "Die gesuchte Karte ist in",
-                  "Zeile  : ", zielpos[1] + 1, "Spalte : ", zielpos[0] + 1);
+                  "Zeile  : ", suche.zielpos[1] + 1, "Spalte : ", suche.zielpos[0] + 1);
     platform::messageBox(haupt, text, "Suchen von Karten");
 }

@@ -50,13 +50,13 @@ Lage lage(Planer& p, Achse a) {
     const int x = p.tafel.gibanzx(), y = p.tafel.gibanzy(), z = p.tafel.gibanzz();
     switch (a) {
         case Achse::x:
-            return {p, a, p.spalten, p.xmarkiert, p.xvon, p.xbis, p.cursorx, x, y, z, spaltentexte};
+            return {p, a, p.spalten, p.markierung.xmarkiert, p.markierung.xvon, p.markierung.xbis, p.markierung.cursorx, x, y, z, spaltentexte};
         case Achse::y:
-            return {p, a, p.zeilen, p.ymarkiert, p.yvon, p.ybis, p.cursory, y, x, z, zeilentexte};
+            return {p, a, p.zeilen, p.markierung.ymarkiert, p.markierung.yvon, p.markierung.ybis, p.markierung.cursory, y, x, z, zeilentexte};
         case Achse::z:
             break;
     }
-    return {p, a, p.blaetter, p.zmarkiert, p.zblatt, p.zblatt, p.aktblatt, z, x, y, blatttexte};
+    return {p, a, p.blaetter, p.markierung.zmarkiert, p.markierung.zblatt, p.markierung.zblatt, p.sicht.aktblatt, z, x, y, blatttexte};
 }
 
 // Cell (u, v) of entry c: a column's cells by row and sheet, a row's by
@@ -132,14 +132,14 @@ void karten(const Lage& l, int c, bool an) {
 void markieren(const Lage& l, int c) {
     l.titel.setzen(c);
     titelneu(l, c);
-    if (l.p.mitkarten) karten(l, c, true);
+    if (l.p.markierung.mitkarten) karten(l, c, true);
 }
 
 void setzbeg(const Lage& l) {
     l.von = l.bis = l.ziel;
     markieren(l, l.ziel);
     l.markiert = 1;
-    l.p.beaxmenue(l.p.mitkarten);
+    l.p.beaxmenue(l.p.markierung.mitkarten);
 }
 
 void loesch(const Lage& l) {
@@ -147,10 +147,10 @@ void loesch(const Lage& l) {
     for (int o : achsversaetze(l)) {
         l.titel.setzenaus(l.von + o);
         titelneu(l, l.von + o);
-        if (l.p.mitkarten) karten(l, l.von + o, false);
+        if (l.p.markierung.mitkarten) karten(l, l.von + o, false);
     }
     l.markiert = 0;
-    l.p.auswahl = 0;
+    l.p.markierung.auswahl = 0;
     l.p.endfeldmenue();
 }
 
@@ -159,7 +159,7 @@ void setzend(const Lage& l) {
     l.bis = l.ziel;
     for (int o : achsversaetze(l)) markieren(l, l.von + o);
     l.markiert = 1;
-    l.p.beaxmenue(l.p.mitkarten);
+    l.p.beaxmenue(l.p.markierung.mitkarten);
 }
 
 int achseok(const Lage& l, platform::WindowId window) {
@@ -238,7 +238,7 @@ std::optional<Ort> imweg(const Lage& l) {
 // Whole columns and rows keep their cards together, so no count changes; the
 // cards of a sheet change the counts of the current sheet.
 void blattzaehlen(const Lage& l) {
-    if (l.achse == Achse::z && l.p.mitkarten) l.p.blattsetzen(l.p.aktblatt);
+    if (l.achse == Achse::z && l.p.markierung.mitkarten) l.p.blattsetzen(l.p.sicht.aktblatt);
 }
 
 int achsever(const Lage& l, platform::WindowId window) {
@@ -249,11 +249,11 @@ int achsever(const Lage& l, platform::WindowId window) {
                 "ist noch ein Text vorhanden!");
         return 0;
     }
-    if (l.p.mitkarten) {
+    if (l.p.markierung.mitkarten) {
         if (const std::optional<Ort> w = imweg(l)) {
             meldung(window, "Duplizierfehler", "%s \n Blatt %d\n Zeile %d\n Spalte %d",
                     "Eine Karte ist im Feld ", (*w)[2] + 1, (*w)[1] + 1, (*w)[0] + 1);
-            l.p.zielpos = *w;
+            l.p.suche.zielpos = *w;
             return 0;
         }
     }
@@ -282,7 +282,7 @@ int achsever(const Lage& l, platform::WindowId window) {
         }
         return 0;
     }
-    if (l.p.mitkarten && l.ziel != l.von) {
+    if (l.p.markierung.mitkarten && l.ziel != l.von) {
         for (int o : os)
             for (int u = 0; u < l.quer1; ++u)
                 for (int v = 0; v < l.quer2; ++v) {
@@ -314,7 +314,7 @@ int achsetau(const Lage& l, platform::WindowId window) {
         titelneu(l, l.von + o);
         titelneu(l, l.ziel + o);
     }
-    if (l.p.mitkarten) {
+    if (l.p.markierung.mitkarten) {
         for (int o : achsversaetze(l))
             for (int u = 0; u < l.quer1; ++u)
                 for (int v = 0; v < l.quer2; ++v) {
@@ -348,17 +348,17 @@ int mopoke(const Lage& l, platform::WindowId fenster, int keys) {
     }
     const int strg = (keys & platform::controlKey) ? 1 : 0;
     if (keys & platform::shiftKey) {
-        if (l.achse == Achse::z || !l.markiert || p.auswahl != 0) return 0;
+        if (l.achse == Achse::z || !l.markiert || p.markierung.auswahl != 0) return 0;
         setzend(l);
         return 1;
     }
     if (l.titel.setzenok(l.ziel)) {
         loesch(l);
-        p.auswahl = 0;
+        p.markierung.auswahl = 0;
         p.endfeldmenue();
-        p.mitkarten = strg;
-    } else if (p.auswahl > 0 && l.markiert) {
-        switch (p.auswahl) {
+        p.markierung.mitkarten = strg;
+    } else if (p.markierung.auswahl > 0 && l.markiert) {
+        switch (p.markierung.auswahl) {
             case 1: return achseok(l, fenster) && achsever(l, fenster);
             case 2: return achseok(l, fenster) && achsekop(l, fenster);
             case 3: return achseok(l, fenster) && achsetau(l, fenster);
@@ -366,7 +366,7 @@ int mopoke(const Lage& l, platform::WindowId fenster, int keys) {
         }
     } else {
         loesch(l);
-        p.mitkarten = strg;
+        p.markierung.mitkarten = strg;
     }
     setzbeg(l);
     return 1;
@@ -377,14 +377,14 @@ int mopoke(const Lage& l, platform::WindowId fenster, int keys) {
 int Planer::MoPoKeX(platform::WindowId window, int keys, int x) {
     const int spalte = spalteunter(x);
     if (spalte < 0) return 0;
-    cursorx = spalte;
+    markierung.cursorx = spalte;
     return mopoke(lage(*this, Achse::x), window, keys);
 }
 
 int Planer::MoPoKeY(platform::WindowId window, int keys, int y) {
     const int zeile = zeileunter(y);
     if (zeile < 0) return 0;
-    cursory = zeile;
+    markierung.cursory = zeile;
     return mopoke(lage(*this, Achse::y), window, keys);
 }
 

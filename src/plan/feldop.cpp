@@ -23,20 +23,20 @@ struct Versatz {
     int i, j;
 };
 
-Ort quelle(const Planer& p, Versatz v) { return {p.begx + v.i, p.begy + v.j, p.begz}; }
-Ort ziel(const Planer& p, Versatz v) { return {p.cursorx + v.i, p.cursory + v.j, p.aktblatt}; }
+Ort quelle(const Planer& p, Versatz v) { return {p.markierung.begx + v.i, p.markierung.begy + v.j, p.markierung.begz}; }
+Ort ziel(const Planer& p, Versatz v) { return {p.markierung.cursorx + v.i, p.markierung.cursory + v.j, p.sicht.aktblatt}; }
 karte& zelle(Planer& p, const Ort& o) { return p.tafel.gibkzelle(o[0], o[1], o[2]); }
 
 bool imfeld(const Planer& p, const Ort& o) {
-    return o[2] == p.begz && o[0] >= std::min(p.begx, p.endx) &&
-           o[0] <= std::max(p.begx, p.endx) && o[1] >= std::min(p.begy, p.endy) &&
-           o[1] <= std::max(p.begy, p.endy);
+    return o[2] == p.markierung.begz && o[0] >= std::min(p.markierung.begx, p.markierung.endx) &&
+           o[0] <= std::max(p.markierung.begx, p.markierung.endx) && o[1] >= std::min(p.markierung.begy, p.markierung.endy) &&
+           o[1] <= std::max(p.markierung.begy, p.markierung.endy);
 }
 
 // The target area overlaps the marked area on its sheet.
 bool ueberlappend(const Planer& p) {
-    return p.begz == p.aktblatt && ueberlappt(p.begx, p.endx, p.cursorx - p.begx) &&
-           ueberlappt(p.begy, p.endy, p.cursory - p.begy);
+    return p.markierung.begz == p.sicht.aktblatt && ueberlappt(p.markierung.begx, p.markierung.endx, p.markierung.cursorx - p.markierung.begx) &&
+           ueberlappt(p.markierung.begy, p.markierung.endy, p.markierung.cursory - p.markierung.begy);
 }
 
 // The offsets, columns outer and rows inner. With sicher and a target that
@@ -44,29 +44,29 @@ bool ueberlappend(const Planer& p) {
 std::vector<Versatz> feldversaetze(const Planer& p, bool sicher = false) {
     const bool nachziel = sicher && ueberlappend(p);
     std::vector<Versatz> v;
-    for (int i : versaetze(p.begx, p.endx, nachziel ? p.cursorx - p.begx : 0))
-        for (int j : versaetze(p.begy, p.endy, nachziel ? p.cursory - p.begy : 0))
+    for (int i : versaetze(p.markierung.begx, p.markierung.endx, nachziel ? p.markierung.cursorx - p.markierung.begx : 0))
+        for (int j : versaetze(p.markierung.begy, p.markierung.endy, nachziel ? p.markierung.cursory - p.markierung.begy : 0))
             v.push_back({i, j});
     return v;
 }
 
 // The temporary store of a move or swap: one place per offset.
 int plaetze(const Planer& p) {
-    return (std::abs(p.endx - p.begx) + 1) * (std::abs(p.endy - p.begy) + 1);
+    return (std::abs(p.markierung.endx - p.markierung.begx) + 1) * (std::abs(p.markierung.endy - p.markierung.begy) + 1);
 }
 int platz(const Planer& p, Versatz v) {
-    return std::abs(v.i) * (std::abs(p.endy - p.begy) + 1) + std::abs(v.j);
+    return std::abs(v.i) * (std::abs(p.markierung.endy - p.markierung.begy) + 1) + std::abs(v.j);
 }
 
 // A card arrives on the board or leaves it: area 1, and area 2 when the cell
 // lies on the current sheet.
 void zaehlerein(Planer& p, const Ort& o) {
     p.setzsammler(zelle(p, o), bereichAlles);
-    if (o[2] == p.aktblatt) p.setzsammler(zelle(p, o), bereichBlatt);
+    if (o[2] == p.sicht.aktblatt) p.setzsammler(zelle(p, o), bereichBlatt);
 }
 void zaehleraus(Planer& p, const Ort& o) {
     p.senksammler(zelle(p, o), bereichAlles);
-    if (o[2] == p.aktblatt) p.senksammler(zelle(p, o), bereichBlatt);
+    if (o[2] == p.sicht.aktblatt) p.senksammler(zelle(p, o), bereichBlatt);
 }
 
 void neu(const Planer& p, platform::WindowId window, const Ort& o) {
@@ -192,7 +192,7 @@ int Planer::feldokmaxver(platform::WindowId window) {
         NNZelle::spfe(window);
         return 0;
     }
-    const bool anderesblatt = begz != aktblatt;
+    const bool anderesblatt = markierung.begz != sicht.aktblatt;
     for (Versatz v : vs) {
         const Ort q = quelle(*this, v);
         lager.ablegen(platz(*this, v), zelle(*this, q));
@@ -221,7 +221,7 @@ int Planer::feldokmaxver(platform::WindowId window) {
             tafel.setzen(q[0], q[1], q[2]);
             neu(*this, window, q);
         }
-        tafel.setzenanfang(begx, begy, begz);
+        tafel.setzenanfang(markierung.begx, markierung.begy, markierung.begz);
         return 0;
     }
     loeschfeld(window);
@@ -251,7 +251,7 @@ int Planer::feldokmaxtau(platform::WindowId window) {
         NNZelle::spfe(window);
         return 0;
     }
-    const bool anderesblatt = begz != aktblatt;
+    const bool anderesblatt = markierung.begz != sicht.aktblatt;
     for (Versatz v : vs) {
         const Ort q = quelle(*this, v);
         const Ort z = ziel(*this, v);
@@ -278,7 +278,7 @@ int Planer::feldokmaxtau(platform::WindowId window) {
             neu(*this, window, q);
             neu(*this, window, z);
         }
-        tafel.setzenanfang(begx, begy, begz);
+        tafel.setzenanfang(markierung.begx, markierung.begy, markierung.begz);
         return 0;
     };
     const int ziele = einzeln(
@@ -316,7 +316,7 @@ int Planer::feldokmaxtau(platform::WindowId window) {
 }
 
 void Planer::uebertrage(platform::WindowId window) {
-    const Ort z{cursorx, cursory, aktblatt};
+    const Ort z{markierung.cursorx, markierung.cursory, sicht.aktblatt};
     if (!zelle(*this, z).aktiv()) {
         fehltkarte(window, z, "Karteninhalt \xFC" "bertragen.");
         return;
@@ -324,8 +324,8 @@ void Planer::uebertrage(platform::WindowId window) {
     altdatei = 0;
     tafel.sichern(z[0], z[1], z[2]);
     zaehleraus(*this, z);
-    std::ranges::copy(teil(zelle(*this, {begx, begy, begz}), uebertragart),
-                      teil(zelle(*this, z), uebertragart).begin());
+    std::ranges::copy(teil(zelle(*this, {markierung.begx, markierung.begy, markierung.begz}), suche.uebertragart),
+                      teil(zelle(*this, z), suche.uebertragart).begin());
     neu(*this, window, z);
     zaehlerein(*this, z);
     if (setzfeld(window, z[0], z[1], z[2])) return;
@@ -337,16 +337,16 @@ void Planer::uebertrage(platform::WindowId window) {
 
 // The begin card is counted in area 2 only while it lies on the current sheet.
 void Planer::intausch(platform::WindowId window) {
-    const Ort z{cursorx, cursory, aktblatt};
-    const Ort b{begx, begy, begz};
+    const Ort z{markierung.cursorx, markierung.cursory, sicht.aktblatt};
+    const Ort b{markierung.begx, markierung.begy, markierung.begz};
     if (!zelle(*this, z).aktiv()) {
         fehltkarte(window, z, "Karteninhalt tauschen.");
         return;
     }
     altdatei = 0;
     auto tausch = [&] {
-        std::ranges::swap_ranges(teil(zelle(*this, z), uebertragart),
-                                 teil(zelle(*this, b), uebertragart));
+        std::ranges::swap_ranges(teil(zelle(*this, z), suche.uebertragart),
+                                 teil(zelle(*this, b), suche.uebertragart));
         neu(*this, window, z);
         neu(*this, window, b);
     };
@@ -370,7 +370,7 @@ void Planer::intausch(platform::WindowId window) {
     loeschfeld(window);
     if (zelle(*this, z).aktiv()) {
         setzfeldbeg(window);
-        auswahl = 7;
+        markierung.auswahl = 7;
         ausfeldmenue();
     }
 }
@@ -378,7 +378,7 @@ void Planer::intausch(platform::WindowId window) {
 void Planer::zurueck(platform::WindowId window) { feldokzurueck(window); }
 
 int Planer::feldokzurueck(platform::WindowId window) {
-    const Ort z{cursorx, cursory, aktblatt};
+    const Ort z{markierung.cursorx, markierung.cursory, sicht.aktblatt};
     karte& k = zelle(*this, z);
     if (k.aktiv()) {
         belegt(window, z, "Duplizierfehler!");
@@ -405,7 +405,7 @@ int Planer::feldokzurueck(platform::WindowId window) {
 // marking begins at the first card left. Of a block, the cards left beside
 // the new marking are no longer marked.
 void Planer::auswahlent(platform::WindowId window) {
-    if (!feldmarkiert) return;
+    if (!markierung.feldmarkiert) return;
     const std::vector<Versatz> vs = feldversaetze(*this);
     for (Versatz v : vs) {
         const Ort q = quelle(*this, v);
@@ -413,11 +413,11 @@ void Planer::auswahlent(platform::WindowId window) {
         if (k.aktiv()) {
             if (!ablage.ablegenok()) {
                 platform::messageBox(window, "Karten-Ablage ist voll!", "Enfernen von Karten");
-                const int altx = begx, alty = begy;
-                begx = q[0];
-                begy = q[1];
+                const int altx = markierung.begx, alty = markierung.begy;
+                markierung.begx = q[0];
+                markierung.begy = q[1];
                 for (Versatz w : vs) {
-                    const Ort o{altx + w.i, alty + w.j, begz};
+                    const Ort o{altx + w.i, alty + w.j, markierung.begz};
                     if (imfeld(*this, o)) continue;
                     tafel.setzenaus(o[0], o[1], o[2]);
                     neu(*this, window, o);
@@ -432,11 +432,11 @@ void Planer::auswahlent(platform::WindowId window) {
                 return;
             }
             senksammler(entfernt, bereichAlles);
-            if (q[2] == aktblatt) senksammler(entfernt, bereichBlatt);
+            if (q[2] == sicht.aktblatt) senksammler(entfernt, bereichBlatt);
         }
         tafel.setzenaus(q[0], q[1], q[2]);
         neu(*this, window, q);
     }
-    feldmarkiert = 0;
+    markierung.feldmarkiert = 0;
     endfeldmenue();
 }

@@ -24,8 +24,8 @@ void setzen(WindowId w, int x, int y, int breite, int hoehe) {
 
 void Planer::Fenstergroesse(WindowId haupt) {
     const platform::Size s = platform::windows().clientSize(haupt);
-    fensterhoehe = s.height;
-    fensterbreite = s.width;
+    sicht.fensterhoehe = s.height;
+    sicht.fensterbreite = s.width;
 }
 
 void Planer::eckeauf(WindowId) {
@@ -34,7 +34,7 @@ void Planer::eckeauf(WindowId) {
 }
 
 void Planer::auf(WindowId) {
-    const int W = fensterbreite, H = fensterhoehe;
+    const int W = sicht.fensterbreite, H = sicht.fensterhoehe;
     setzen(platform::randx, eckebreite, 0, W - eckebreite - knopfbreite, bandhoehe);
     int y = 0;
     for (WindowId knopf : {platform::knopfW, platform::knopfS, platform::knopfM}) {

@@ -14,14 +14,14 @@ Planer Plan;
 
 void Planer::init() {
     angelegt = kenangelegt = 0;
-    feldmarkiert = xmarkiert = ymarkiert = zmarkiert = 0;
-    auswahl = 0;
-    mitkarten = 0;
+    markierung.feldmarkiert = markierung.xmarkiert = markierung.ymarkiert = markierung.zmarkiert = 0;
+    markierung.auswahl = 0;
+    markierung.mitkarten = 0;
     endfeldmenue();  // nothing is marked any more
-    zielpos = {0, 0, 0};
-    merkpos = {0, 0, 0};
-    uebertragart = 1;
-    suchkarte = karte{};
+    suche.zielpos = {0, 0, 0};
+    suche.merkpos = {0, 0, 0};
+    suche.uebertragart = 1;
+    suche.suchkarte = karte{};
 }
 
 long Planer::AnlegenSpeicher(int x, int y, int z) {
@@ -48,7 +48,7 @@ long Planer::AnlegenSpeicher(int x, int y, int z) {
     blaetter.grund();
     tafel.grund();
     angelegt = 1;
-    xerst = yerst = aktblatt = 0;
+    sicht.xerst = sicht.yerst = sicht.aktblatt = 0;
     planpfad.clear();
     planname.clear();
     return summe;
@@ -156,7 +156,7 @@ void Planer::zeilesetzen(int z, int x) {
 }
 
 void Planer::Zaehlersetzen(platform::WindowId) {
-    xerst = yerst = aktblatt = 0;
+    sicht.xerst = sicht.yerst = sicht.aktblatt = 0;
     gesamtsetzen();
     blattsetzen(0);
     platform::Windows& w = platform::windows();
@@ -223,10 +223,10 @@ void Planer::randholen() {
     auto lesen = [&p](const char* key, const char* fallback) {
         return p.read("kw36.ini", "PAGE", key, fallback, 254);
     };
-    randlinks = randwert(lesen("Left", "2.0"));
-    randrechts = randwert(lesen("Right", "2.0"));
-    randoben = randwert(lesen("Top", "2.0"));
-    randunten = randwert(lesen("Bottom", "2.0"));
-    kopfzeile = lesen("Headline", "");
-    fusszeile = lesen("Footline", "");
+    seite.randlinks = randwert(lesen("Left", "2.0"));
+    seite.randrechts = randwert(lesen("Right", "2.0"));
+    seite.randoben = randwert(lesen("Top", "2.0"));
+    seite.randunten = randwert(lesen("Bottom", "2.0"));
+    seite.kopfzeile = lesen("Headline", "");
+    seite.fusszeile = lesen("Footline", "");
 }

@@ -269,15 +269,11 @@ public:
     void unsetautoab() { ablage.loautoaus(); }
 
     // Views of the selection state.
-    int beauswahl() const { return auswahl; }
-    int feldan() const { return feldmarkiert; }
-    int xan() const { return xmarkiert; }
-    int yan() const { return ymarkiert; }
-    int zan() const { return zmarkiert; }
-
-    // Page setup.
-    float randlinks = 0, randrechts = 0, randoben = 0, randunten = 0;
-    std::string kopfzeile, fusszeile;
+    int beauswahl() const { return markierung.auswahl; }
+    int feldan() const { return markierung.feldmarkiert; }
+    int xan() const { return markierung.xmarkiert; }
+    int yan() const { return markierung.ymarkiert; }
+    int zan() const { return markierung.zmarkiert; }
 
     // Where the program lives and where the plan was last loaded or saved.
     std::string programmdatei;
@@ -287,17 +283,6 @@ public:
 
     int angelegt = 0;     // board and titles exist
     int kenangelegt = 0;  // catalogues and tray exist
-
-    // View state.
-    int xerst = 0, yerst = 0, aktblatt = 0;
-    int xletzt = 0, yletzt = 0;
-    int xmax = 0, ymax = 0;
-    int randbreite = 0, randhoehe = 0;
-    int fensterhoehe = 0, fensterbreite = 0;
-
-    std::array<int, 3> zielpos{};  // where the next search step starts
-    std::array<int, 3> merkpos{};  // the remembered position
-    int uebertragart = 1;          // mark of the content transfer, 1 .. 5
 
     // What the plan consists of.
     KZelle tafel;
@@ -314,17 +299,44 @@ public:
 
     // Editing state.
     karte* beschriebenekarte = nullptr;  // the card whose dialog is open
-    int cursorx = 0, cursory = 0;        // the field cell last hit
-    int feldmarkiert = 0, xmarkiert = 0, ymarkiert = 0, zmarkiert = 0;
-    int begx = 0, begy = 0, begz = 0;  // the marked field area: its first cell
-    int endx = 0, endy = 0;            // and its opposite corner
-    int xvon = 0, xbis = 0;            // the marked columns
-    int yvon = 0, ybis = 0;            // the marked rows
-    int zblatt = 0;                    // the marked sheet
-    int auswahl = 0;                   // the operation chosen for the marked area
-    int mitkarten = 0;                 // an axis marking includes its cards
-    karte suchkarte{};                 // the pattern of the card search
-    int uebertragwahl = 6;             // 6 copy or 7 swap of card content
+
+    // What the windows show: the first visible column and row, the sheet on
+    // show, the last visible ones, the scroll ranges, the strips' sizes.
+    struct Sicht {
+        int xerst = 0, yerst = 0, aktblatt = 0;
+        int xletzt = 0, yletzt = 0;
+        int xmax = 0, ymax = 0;
+        int randbreite = 0, randhoehe = 0;
+        int fensterhoehe = 0, fensterbreite = 0;
+    } sicht;
+
+    // The marking and the operation chosen for it.
+    struct Markierung {
+        int cursorx = 0, cursory = 0;  // the field cell last hit
+        int feldmarkiert = 0, xmarkiert = 0, ymarkiert = 0, zmarkiert = 0;
+        int begx = 0, begy = 0, begz = 0;  // the marked field area: its first cell
+        int endx = 0, endy = 0;            // and its opposite corner
+        int xvon = 0, xbis = 0;            // the marked columns
+        int yvon = 0, ybis = 0;            // the marked rows
+        int zblatt = 0;                    // the marked sheet
+        int auswahl = 0;                   // the operation chosen for the marked area
+        int mitkarten = 0;                 // an axis marking includes its cards
+    } markierung;
+
+    // The card search, the remembered position and the content transfer.
+    struct Suche {
+        std::array<int, 3> zielpos{};  // where the next search step starts
+        std::array<int, 3> merkpos{};  // the remembered position
+        karte suchkarte{};             // the pattern of the card search
+        int uebertragart = 1;          // mark of the content transfer, 1 .. 5
+        int uebertragwahl = 6;         // 6 copy or 7 swap of card content
+    } suche;
+
+    // The page setup, from kw36.ini.
+    struct Seite {
+        float randlinks = 0, randrechts = 0, randoben = 0, randunten = 0;
+        std::string kopfzeile, fusszeile;
+    } seite;
 
 private:
     // The mark catalogues in the order in which every count visits them:

@@ -51,34 +51,34 @@ void karteausgeben(Planer& p, Canvas& c, const Rect& r, const karte& k) {
 // computes its weeks itself, as it may be painted before the corner.
 void Planer::zeirandx(WindowId w, Canvas& c) {
     const platform::Size s = platform::windows().clientSize(w);
-    randbreite = s.width;
-    wo.woeckwe(aktblatt);
+    sicht.randbreite = s.width;
+    wo.woeckwe(sicht.aktblatt);
     const int jahr = blaetter.gibvorgabejahr();
-    xletzt = streifen(xerst, tafel.gibanzx(), randbreite, [&](int i, int x) {
-        return spalten.rahmen(c, i, x, s.height, jahr, aktblatt);
+    sicht.xletzt = streifen(sicht.xerst, tafel.gibanzx(), sicht.randbreite, [&](int i, int x) {
+        return spalten.rahmen(c, i, x, s.height, jahr, sicht.aktblatt);
     });
 }
 
 void Planer::zeirandy(WindowId w, Canvas& c) {
     const platform::Size s = platform::windows().clientSize(w);
-    randhoehe = s.height;
-    wo.woeckwe(aktblatt);
+    sicht.randhoehe = s.height;
+    wo.woeckwe(sicht.aktblatt);
     const int jahr = blaetter.gibvorgabejahr();
-    yletzt = streifen(yerst, tafel.gibanzy(), randhoehe, [&](int j, int y) {
-        return zeilen.rahmen(c, j, y, s.width, jahr, aktblatt);
+    sicht.yletzt = streifen(sicht.yerst, tafel.gibanzy(), sicht.randhoehe, [&](int j, int y) {
+        return zeilen.rahmen(c, j, y, s.width, jahr, sicht.aktblatt);
     });
 }
 
 void Planer::zeifeld(WindowId w, Canvas& c) {
     // The strips may have been painted for a bigger board than the one now
     // shown; no cell outside the board is drawn.
-    const int xende = std::min(xletzt, tafel.gibanzx() - 1);
-    const int yende = std::min(yletzt, tafel.gibanzy() - 1);
+    const int xende = std::min(sicht.xletzt, tafel.gibanzx() - 1);
+    const int yende = std::min(sicht.yletzt, tafel.gibanzy() - 1);
     int x0 = 0;
-    for (int i = xerst; i <= xende; ++i) {
+    for (int i = sicht.xerst; i <= xende; ++i) {
         const int x1 = x0 + spalten.angabebreite(i);
         int y0 = 0;
-        for (int j = yerst; j <= yende; ++j) {
+        for (int j = sicht.yerst; j <= yende; ++j) {
             const int y1 = y0 + zeilen.angabehoehe(j);
             rahmen(c, i, j, x0, y0, x1, y1);
             y0 = y1;
@@ -89,7 +89,7 @@ void Planer::zeifeld(WindowId w, Canvas& c) {
 }
 
 void Planer::rahmen(Canvas& c, int i, int j, int x0, int y0, int x1, int y1) {
-    const karte& k = tafel.gibkzelle(i, j, aktblatt);
+    const karte& k = tafel.gibkzelle(i, j, sicht.aktblatt);
     const Rect r{x0 + 1, y0 + 1, x1 - 1, y1 - 1};
     Rect e;
     e.left = x0 + (x1 - x0) / 8;
@@ -99,7 +99,7 @@ void Planer::rahmen(Canvas& c, int i, int j, int x0, int y0, int x1, int y1) {
 
     // A card is white with its marks; an empty cell is black. The marking
     // is drawn in the colour that stands out.
-    const bool mitkarte = tafel.kzelleaktiv(i, j, aktblatt);
+    const bool mitkarte = tafel.kzelleaktiv(i, j, sicht.aktblatt);
     platform::Colour zeichen = platform::black;
     if (mitkarte) {
         karteausgeben(*this, c, r, k);
@@ -111,36 +111,36 @@ void Planer::rahmen(Canvas& c, int i, int j, int x0, int y0, int x1, int y1) {
         c.rectangle(r);
         zeichen = platform::white;
     }
-    if (!tafel.setzenok(i, j, aktblatt)) return;
+    if (!tafel.setzenok(i, j, sicht.aktblatt)) return;
     c.setPen(Pen::solid(zeichen));
     c.line({r.left, r.bottom}, {r.right, r.top});
     c.line({r.left, r.top}, {r.right, r.bottom});
-    if (tafel.setzenokanfang(i, j, aktblatt)) {
+    if (tafel.setzenokanfang(i, j, sicht.aktblatt)) {
         c.setBrush(Brush::empty());
         c.ellipse(e);
     }
 }
 
 void Planer::rahmenindia(Canvas& c, int links, int oben) {
-    const int w = spalten.angabebreite(cursorx), h = zeilen.angabehoehe(cursory);
+    const int w = spalten.angabebreite(markierung.cursorx), h = zeilen.angabehoehe(markierung.cursory);
     karteausgeben(*this, c, {links + 1, oben + 1, links + w - 1, oben + h - 1},
-                  tafel.gibkzelle(cursorx, cursory, aktblatt));
+                  tafel.gibkzelle(markierung.cursorx, markierung.cursory, sicht.aktblatt));
 }
 
 void Planer::rahmenindiasuka(Canvas& c, int links, int oben) {
     const int w = spalten.angabebreite(0), h = zeilen.angabehoehe(0);
-    karteausgeben(*this, c, {links + 1, oben + 1, links + w - 1, oben + h - 1}, suchkarte);
+    karteausgeben(*this, c, {links + 1, oben + 1, links + w - 1, oben + h - 1}, suche.suchkarte);
 }
 
 void Planer::eckeausgabe(WindowId ecke, Canvas& c) {
     const platform::Size s = platform::windows().clientSize(ecke);
-    blaetter.rahmen(c, {0, 0, s.width, s.height}, aktblatt);
+    blaetter.rahmen(c, {0, 0, s.width, s.height}, sicht.aktblatt);
     platform::windows().invalidate(platform::ecke2, true);
     platform::windows().update(platform::ecke2);
 }
 
 void Planer::eckeausgabe2(WindowId ecke2) {
     char text[32];
-    std::snprintf(text, sizeof text, "Blatt: %d", aktblatt + 1);
+    std::snprintf(text, sizeof text, "Blatt: %d", sicht.aktblatt + 1);
     platform::windows().setCaption(ecke2, text);
 }

@@ -98,28 +98,28 @@ void zurueckholen(WindowId feld, int& erst, int max, Bar balken, WindowId streif
 }  // namespace
 
 void Planer::VorgabeScroll(WindowId feld) {
-    xmax = groesstererster(tafel.gibanzx(), randbreite,
+    sicht.xmax = groesstererster(tafel.gibanzx(), sicht.randbreite,
                            [this](int i) { return spalten.angabebreite(i); });
-    ymax = groesstererster(tafel.gibanzy(), randhoehe,
+    sicht.ymax = groesstererster(tafel.gibanzy(), sicht.randhoehe,
                            [this](int j) { return zeilen.angabehoehe(j); });
     platform::Windows& w = platform::windows();
-    w.setScrollRange(feld, Bar::horizontal, 0, xmax, true);
-    w.setScrollRange(feld, Bar::vertical, 0, ymax, true);
+    w.setScrollRange(feld, Bar::horizontal, 0, sicht.xmax, true);
+    w.setScrollRange(feld, Bar::vertical, 0, sicht.ymax, true);
     w.setScrollRange(platform::blattscroll, Bar::control, 0, tafel.gibanzz() - 1, true);
-    zurueckholen(feld, xerst, xmax, Bar::horizontal, platform::randx);
-    zurueckholen(feld, yerst, ymax, Bar::vertical, platform::randy);
+    zurueckholen(feld, sicht.xerst, sicht.xmax, Bar::horizontal, platform::randx);
+    zurueckholen(feld, sicht.yerst, sicht.ymax, Bar::vertical, platform::randy);
 }
 
 void Planer::HScrollMsg(WindowId feld, ScrollCode code, int position) {
     scrollen(feld,
-             {xerst, xmax, randbreite, [this](int i) { return spalten.angabebreite(i); },
+             {sicht.xerst, sicht.xmax, sicht.randbreite, [this](int i) { return spalten.angabebreite(i); },
               platform::randx, Bar::horizontal},
              code, position);
 }
 
 void Planer::VScrollMsg(WindowId feld, ScrollCode code, int position) {
     scrollen(feld,
-             {yerst, ymax, randhoehe, [this](int j) { return zeilen.angabehoehe(j); },
+             {sicht.yerst, sicht.ymax, sicht.randhoehe, [this](int j) { return zeilen.angabehoehe(j); },
               platform::randy, Bar::vertical},
              code, position);
 }
@@ -129,34 +129,34 @@ void Planer::HScrollMsgEcke(WindowId ecke, ScrollCode code, int position) {
     const int letztes = tafel.gibanzz() - 1;
     // A sheet change recounts the sheet's usage and repaints its title.
     auto wechseln = [&](int blatt) {
-        aktblatt = blatt;
+        sicht.aktblatt = blatt;
         blattsetzen(blatt);
         w.setScrollPos(platform::blattscroll, Bar::control, blatt, false);
         w.invalidate(ecke, false);
     };
     switch (code) {
         case ScrollCode::lineUp:
-            if (aktblatt > 0) wechseln(aktblatt - 1);
+            if (sicht.aktblatt > 0) wechseln(sicht.aktblatt - 1);
             break;
         case ScrollCode::lineDown:
-            if (aktblatt < letztes) wechseln(aktblatt + 1);
+            if (sicht.aktblatt < letztes) wechseln(sicht.aktblatt + 1);
             break;
         case ScrollCode::pageUp:
-            if (aktblatt >= 5) wechseln(aktblatt - 5);
+            if (sicht.aktblatt >= 5) wechseln(sicht.aktblatt - 5);
             break;
         case ScrollCode::pageDown:
-            if (aktblatt + 5 <= letztes) wechseln(aktblatt + 5);
+            if (sicht.aktblatt + 5 <= letztes) wechseln(sicht.aktblatt + 5);
             break;
         case ScrollCode::thumbPosition:
-            aktblatt = position;
-            blattsetzen(aktblatt);
-            w.setScrollPos(platform::blattscroll, Bar::control, aktblatt, true);
+            sicht.aktblatt = position;
+            blattsetzen(sicht.aktblatt);
+            w.setScrollPos(platform::blattscroll, Bar::control, sicht.aktblatt, true);
             w.invalidate(platform::blattscroll, false);
             break;
         case ScrollCode::thumbTrack:
             // No recount while the thumb is dragged.
-            aktblatt = position;
-            w.setScrollPos(platform::blattscroll, Bar::control, aktblatt, false);
+            sicht.aktblatt = position;
+            w.setScrollPos(platform::blattscroll, Bar::control, sicht.aktblatt, false);
             w.invalidate(ecke, false);
             break;
         case ScrollCode::endScroll:

@@ -15,8 +15,8 @@ class Position : public PlanFixture {
     void SetUp() override {
         anlegen(8, 6, 3);
         Plan.Menuevor(platform::mainWindow);
-        Plan.xmax = 5;  // 3 columns and 3 rows fit
-        Plan.ymax = 3;
+        Plan.sicht.xmax = 5;  // 3 columns and 3 rows fit
+        Plan.sicht.ymax = 3;
     }
     ~Position() override { altdatei = 1; }
     void legen(int x, int y, int z, int oben, int vier0 = 0, int vier1 = 0) {
@@ -25,7 +25,7 @@ class Position : public PlanFixture {
         k.viereckfarbe[0] = static_cast<std::uint8_t>(vier0);
         k.viereckfarbe[1] = static_cast<std::uint8_t>(vier1);
     }
-    Pos ansicht() const { return {Plan.xerst, Plan.yerst, Plan.aktblatt}; }
+    Pos ansicht() const { return {Plan.sicht.xerst, Plan.sicht.yerst, Plan.sicht.aktblatt}; }
     bool neugemalt() const {
         for (platform::WindowId w :
              {platform::randx, platform::randy, platform::feld, platform::ecke})
@@ -36,21 +36,21 @@ class Position : public PlanFixture {
 
 TEST_F(Position, AnEmptyPatternSearchesNothingAndSaysNothing) {
     legen(0, 0, 0, 1);
-    Plan.zielpos = {-1, 0, 0};
+    Plan.suche.zielpos = {-1, 0, 0};
     EXPECT_EQ(Plan.suchen(platform::mainWindow), 0);
     EXPECT_TRUE(p.messages.shown.empty());
-    EXPECT_EQ(Plan.zielpos, (Pos{-1, 0, 0}));
+    EXPECT_EQ(Plan.suche.zielpos, (Pos{-1, 0, 0}));
 }
 
 TEST_F(Position, TheSearchGoesOnRowByRowAndSheetBySheetAndNeverWrapsRound) {
     for (Pos c : {Pos{0, 0, 0}, Pos{7, 0, 0}, Pos{2, 1, 0}, Pos{0, 0, 1}, Pos{5, 5, 2}})
         legen(c[0], c[1], c[2], 2);
     legen(1, 0, 0, 3);  // another top text
-    Plan.suchkarte.obentext = 2;
-    Plan.zielpos = {-1, 0, 0};  // as the dialog leaves it for the start at 1, 1, 1
+    Plan.suche.suchkarte.obentext = 2;
+    Plan.suche.zielpos = {-1, 0, 0};  // as the dialog leaves it for the start at 1, 1, 1
     std::vector<Pos> gefunden;
     while (Plan.suchen(platform::mainWindow)) {
-        gefunden.push_back(Plan.zielpos);
+        gefunden.push_back(Plan.suche.zielpos);
         EXPECT_TRUE(p.menus.enabled(1255));
     }
     EXPECT_EQ(gefunden, (std::vector<Pos>{{0, 0, 0}, {7, 0, 0}, {2, 1, 0}, {0, 0, 1}, {5, 5, 2}}));
@@ -58,7 +58,7 @@ TEST_F(Position, TheSearchGoesOnRowByRowAndSheetBySheetAndNeverWrapsRound) {
     EXPECT_EQ(p.messages.shown[0].text, "Keine Karte gefunden.");
     EXPECT_EQ(p.messages.shown[0].caption, "Suchen");
     EXPECT_FALSE(p.menus.enabled(1255));
-    EXPECT_EQ(Plan.zielpos, (Pos{0, 0, 2})) << "the start of the sheet where it began";
+    EXPECT_EQ(Plan.suche.zielpos, (Pos{0, 0, 2})) << "the start of the sheet where it began";
 }
 
 TEST_F(Position, APatternComparesOnlyItsFieldsAndColourPathsAsAWhole) {
@@ -85,18 +85,18 @@ TEST_F(Position, APatternComparesOnlyItsFieldsAndColourPathsAsAWhole) {
         {"both", muster(5, 2, 3), {{2, 0, 0}}},
     };
     for (const Fall& f : faelle) {
-        Plan.suchkarte = f.muster;
-        Plan.zielpos = {-1, 0, 0};
+        Plan.suche.suchkarte = f.muster;
+        Plan.suche.zielpos = {-1, 0, 0};
         std::vector<Pos> gefunden;
-        while (Plan.suchen(platform::mainWindow)) gefunden.push_back(Plan.zielpos);
+        while (Plan.suchen(platform::mainWindow)) gefunden.push_back(Plan.suche.zielpos);
         EXPECT_EQ(gefunden, f.treffer) << f.name;
     }
 }
 
 TEST_F(Position, TheCardFoundIsShownAndNamedWhenItCannotComeToTheTopLeft) {
     legen(7, 4, 2, 1);
-    Plan.suchkarte.obentext = 1;
-    Plan.zielpos = {-1, 0, 0};
+    Plan.suche.suchkarte.obentext = 1;
+    Plan.suche.zielpos = {-1, 0, 0};
     ASSERT_EQ(Plan.suchen(platform::mainWindow), 1);
     Plan.stellensu(platform::mainWindow);
     EXPECT_EQ(ansicht(), (Pos{5, 3, 2}));
@@ -112,7 +112,7 @@ TEST_F(Position, TheCardFoundIsShownAndNamedWhenItCannotComeToTheTopLeft) {
     EXPECT_EQ(lage(platform::blattscroll, platform::Bar::control), 2);
     EXPECT_TRUE(neugemalt());
 
-    Plan.zielpos = {2, 1, 2};
+    Plan.suche.zielpos = {2, 1, 2};
     Plan.stellensu(platform::mainWindow);
     EXPECT_EQ(ansicht(), (Pos{2, 1, 2}));
     EXPECT_EQ(p.messages.shown.size(), 1u) << "no message for a card that comes to the top left";
@@ -121,46 +121,46 @@ TEST_F(Position, TheCardFoundIsShownAndNamedWhenItCannotComeToTheTopLeft) {
 TEST_F(Position, ASheetChangeRecountsTheSheet) {
     legen(0, 0, 1, 1);
     Plan.setzsammler(Plan.tafel.gibkzelle(0, 0, 1), bereichAlles);
-    Plan.zielpos = {0, 0, 1};
+    Plan.suche.zielpos = {0, 0, 1};
     Plan.stellen(platform::mainWindow);
-    EXPECT_EQ(Plan.aktblatt, 1);
+    EXPECT_EQ(Plan.sicht.aktblatt, 1);
     EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
 }
 
 TEST_F(Position, TheRememberedPosition) {
-    Plan.xerst = 1;
-    Plan.yerst = 2;
+    Plan.sicht.xerst = 1;
+    Plan.sicht.yerst = 2;
     Plan.merk();
-    EXPECT_EQ(Plan.merkpos, (Pos{1, 2, 0}));
+    EXPECT_EQ(Plan.suche.merkpos, (Pos{1, 2, 0}));
 
     // With a field marking its start, lowered to what the scroll ranges allow.
-    Plan.feldmarkiert = 1;
-    Plan.begx = 7;
-    Plan.begy = 2;
-    Plan.begz = 1;
+    Plan.markierung.feldmarkiert = 1;
+    Plan.markierung.begx = 7;
+    Plan.markierung.begy = 2;
+    Plan.markierung.begz = 1;
     Plan.merk();
-    EXPECT_EQ(Plan.merkpos, (Pos{5, 2, 1}));
-    Plan.feldmarkiert = 0;
+    EXPECT_EQ(Plan.suche.merkpos, (Pos{5, 2, 1}));
+    Plan.markierung.feldmarkiert = 0;
 
     // "S" at the remembered position does nothing and paints nothing.
-    Plan.merkpos = {1, 2, 0};
+    Plan.suche.merkpos = {1, 2, 0};
     Plan.spring(platform::mainWindow);
     Plan.merkundspring(platform::mainWindow);
     EXPECT_TRUE(p.windows.invalidations.empty());
 
     // "S" goes there and keeps it; "W" twice comes back.
-    Plan.merkpos = {4, 1, 2};
+    Plan.suche.merkpos = {4, 1, 2};
     Plan.spring(platform::mainWindow);
     EXPECT_EQ(ansicht(), (Pos{4, 1, 2}));
-    EXPECT_EQ(Plan.merkpos, (Pos{4, 1, 2}));
+    EXPECT_EQ(Plan.suche.merkpos, (Pos{4, 1, 2}));
     EXPECT_TRUE(neugemalt());
-    Plan.merkpos = {0, 3, 1};
+    Plan.suche.merkpos = {0, 3, 1};
     Plan.merkundspring(platform::mainWindow);
     EXPECT_EQ(ansicht(), (Pos{0, 3, 1}));
-    EXPECT_EQ(Plan.merkpos, (Pos{4, 1, 2}));
+    EXPECT_EQ(Plan.suche.merkpos, (Pos{4, 1, 2}));
     Plan.merkundspring(platform::mainWindow);
     EXPECT_EQ(ansicht(), (Pos{4, 1, 2}));
-    EXPECT_EQ(Plan.merkpos, (Pos{0, 3, 1}));
+    EXPECT_EQ(Plan.suche.merkpos, (Pos{0, 3, 1}));
     EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
 }
 
@@ -173,8 +173,8 @@ TEST_F(Position, DeletingAllCardsAsksFirstAndLeavesTitlesCataloguesAndTray) {
     karte abgelegt = Plan.tafel.gibkzelle(1, 1, 0);
     Plan.ablage.karteablegen(abgelegt);
     const int imablage = Plan.ablage.gibletztepos();
-    Plan.xerst = 2;
-    Plan.aktblatt = 2;
+    Plan.sicht.xerst = 2;
+    Plan.sicht.aktblatt = 2;
     altdatei = 1;
 
     p.messages.answer(Answer::no);

@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
             for (int y = 1; y <= 3; ++y) Plan.tafel.setzen(x, y, 0);
         Plan.tafel.setzenanfang(1, 1, 0);
         Plan.spalten.setzen(3);
-        Plan.feldmarkiert = 1;
-        Plan.auswahl = 1;
+        Plan.markierung.feldmarkiert = 1;
+        Plan.markierung.auswahl = 1;
     }
     programm.hauptfenster().update();
     return app.exec();

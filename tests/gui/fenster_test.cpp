@@ -89,7 +89,7 @@ TEST_F(FensterTest, TheLayoutFollowsTheWindowSize) {
         // The field's client area lines up with the strips' client areas.
         EXPECT_EQ(flaeche(platform::feld)->width(), flaeche(platform::randx)->width());
         EXPECT_EQ(flaeche(platform::feld)->height(), flaeche(platform::randy)->height());
-        EXPECT_EQ(Plan.randbreite, flaeche(platform::randx)->width());
+        EXPECT_EQ(Plan.sicht.randbreite, flaeche(platform::randx)->width());
     }
 }
 
@@ -148,12 +148,12 @@ TEST_F(FensterTest, ArrowKeysScrollTheFieldAndTheSheetBarChangesTheSheet) {
     QTest::keyClick(haupt, Qt::Key_Right);
     QTest::keyClick(haupt, Qt::Key_Right);
     QTest::keyClick(haupt, Qt::Key_Down);
-    EXPECT_EQ(Plan.xerst, 2);
-    EXPECT_EQ(Plan.yerst, 1);
+    EXPECT_EQ(Plan.sicht.xerst, 2);
+    EXPECT_EQ(Plan.sicht.yerst, 1);
     QTest::keyClick(haupt, Qt::Key_PageDown);
     QTest::keyClick(haupt, Qt::Key_Left);
-    EXPECT_EQ(Plan.xerst, 1);
-    EXPECT_EQ(Plan.yerst, 1);
+    EXPECT_EQ(Plan.sicht.xerst, 1);
+    EXPECT_EQ(Plan.sicht.yerst, 1);
     malen();
     const auto feldbalken = fenster(platform::feld)->findChildren<QScrollBar*>();
     ASSERT_EQ(feldbalken.size(), 2);
@@ -162,18 +162,18 @@ TEST_F(FensterTest, ArrowKeysScrollTheFieldAndTheSheetBarChangesTheSheet) {
     auto* blatt = static_cast<QScrollBar*>(fenster(platform::blattscroll));
     EXPECT_EQ(blatt->maximum(), 11);
     blatt->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(Plan.aktblatt, 1);
+    EXPECT_EQ(Plan.sicht.aktblatt, 1);
     EXPECT_EQ(blatt->value(), 1);
     blatt->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(Plan.aktblatt, 6);
+    EXPECT_EQ(Plan.sicht.aktblatt, 6);
     blatt->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(Plan.aktblatt, 11);
+    EXPECT_EQ(Plan.sicht.aktblatt, 11);
     blatt->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(Plan.aktblatt, 11) << "fewer than five sheets after it";
+    EXPECT_EQ(Plan.sicht.aktblatt, 11) << "fewer than five sheets after it";
     EXPECT_EQ(blatt->value(), 11);
     // A click on the bar's left arrow: one sheet back.
     QTest::mouseClick(blatt, Qt::LeftButton, {}, QPoint(4, blatt->height() / 2));
-    EXPECT_EQ(Plan.aktblatt, 10);
+    EXPECT_EQ(Plan.sicht.aktblatt, 10);
     malen();
     EXPECT_EQ(programm.plattform.windows.widget(platform::ecke2)->isVisible(), true);
 }
@@ -187,15 +187,15 @@ TEST_F(FensterTest, TheWheelScrollsRowsOverTheFieldAndOverTheStrips) {
         QApplication::sendEvent(w, &e);
     };
     rad(flaeche(platform::feld), {0, -240}, Qt::NoModifier);
-    EXPECT_EQ(Plan.yerst, 2);
+    EXPECT_EQ(Plan.sicht.yerst, 2);
     rad(flaeche(platform::randy), {0, 120}, Qt::NoModifier);
-    EXPECT_EQ(Plan.yerst, 1);
+    EXPECT_EQ(Plan.sicht.yerst, 1);
     rad(flaeche(platform::feld), {0, -120}, Qt::ShiftModifier);
-    EXPECT_EQ(Plan.xerst, 1);
+    EXPECT_EQ(Plan.sicht.xerst, 1);
     rad(flaeche(platform::feld), {0, -60}, Qt::NoModifier);
-    EXPECT_EQ(Plan.yerst, 1) << "half a step";
+    EXPECT_EQ(Plan.sicht.yerst, 1) << "half a step";
     rad(flaeche(platform::feld), {0, -60}, Qt::NoModifier);
-    EXPECT_EQ(Plan.yerst, 2);
+    EXPECT_EQ(Plan.sicht.yerst, 2);
 }
 
 TEST_F(FensterTest, TheCloseBoxAsksAboutAnUnsavedPlanAndCancelKeepsTheProgram) {
@@ -231,15 +231,15 @@ TEST_F(FensterTest, TheCloseBoxAsksAboutAnUnsavedPlanAndCancelKeepsTheProgram) {
 TEST_F(FensterTest, ThePendingOperationShowsItsCursorOverTheField) {
     demoplanbauen(5, 5, 1);
     groesse(500, 400);
-    Plan.auswahl = 1;
-    Plan.feldmarkiert = 1;
+    Plan.markierung.auswahl = 1;
+    Plan.markierung.feldmarkiert = 1;
     Flaeche* f = flaeche(platform::feld);
     QMouseEvent bewegung(QEvent::MouseMove, QPointF(31, 31), f->mapToGlobal(QPointF(31, 31)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(f, &bewegung);
     EXPECT_EQ(f->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(f->cursor().hotSpot(), QPoint(0, 0));
-    Plan.auswahl = 0;
+    Plan.markierung.auswahl = 0;
     QApplication::sendEvent(f, &bewegung);
     EXPECT_EQ(f->cursor().shape(), Qt::ArrowCursor);
 }

@@ -111,14 +111,14 @@ TEST_F(Menueleiste, ThePlanItemsFollowWhetherAPlanExists) {
 TEST_F(Menueleiste, F3SearchesOnOnlyWhileItsItemIsEnabled) {
     demoplanbauen(12, 12, 1);
     malen();
-    Plan.suchkarte = karte{};
-    Plan.suchkarte.obentext = Plan.tafel.gibkzelle(8, 0, 0).obentext;
-    ASSERT_NE(Plan.suchkarte.obentext, 0);
-    Plan.zielpos = {7, 0, 0};
+    Plan.suche.suchkarte = karte{};
+    Plan.suche.suchkarte.obentext = Plan.tafel.gibkzelle(8, 0, 0).obentext;
+    ASSERT_NE(Plan.suche.suchkarte.obentext, 0);
+    Plan.suche.zielpos = {7, 0, 0};
     QWidget* ziel = &haupt().flaeche();
     QTest::keyClick(ziel, Qt::Key_F3);
     QApplication::processEvents();
-    EXPECT_EQ(Plan.xerst, 0) << "grayed: the key does nothing";
+    EXPECT_EQ(Plan.sicht.xerst, 0) << "grayed: the key does nothing";
     platform::menus().enable(Plan.hmenu, 1255, true);
     QString meldung;  // the card cannot come to the top left
     Benutzer benutzer({[&](QDialog& d) {
@@ -128,9 +128,9 @@ TEST_F(Menueleiste, F3SearchesOnOnlyWhileItsItemIsEnabled) {
     QTest::keyClick(ziel, Qt::Key_F3);
     QApplication::processEvents();
     EXPECT_EQ(meldung, "Suchen von Karten");
-    EXPECT_EQ(Plan.zielpos[0], 8);
-    EXPECT_LT(Plan.xmax, 8) << "six of twelve columns on show";
-    EXPECT_EQ(Plan.xerst, Plan.xmax);
+    EXPECT_EQ(Plan.suche.zielpos[0], 8);
+    EXPECT_LT(Plan.sicht.xmax, 8) << "six of twelve columns on show";
+    EXPECT_EQ(Plan.sicht.xerst, Plan.sicht.xmax);
 }
 
 TEST_F(Menueleiste, TheRightButtonOpensBearbeitenWhereItWasPressed) {
@@ -225,7 +225,7 @@ TEST_F(Menueleiste, EscapeCancelsTheSizesDialogAndTheAboutBoxClosesWithEnter) {
 TEST_F(Menueleiste, ThePlanMadeLargerInTheSizeDialogIsPaintedAtOnce) {
     demoplanbauen(4, 3, 1);
     malen();
-    ASSERT_EQ(Plan.xletzt, 3);
+    ASSERT_EQ(Plan.sicht.xletzt, 3);
     Benutzer benutzer({[](QDialog& d) {
         Benutzer::tippen(d, "6");
         Benutzer::taste(d, Qt::Key_Return);
@@ -234,7 +234,7 @@ TEST_F(Menueleiste, ThePlanMadeLargerInTheSizeDialogIsPaintedAtOnce) {
     EXPECT_EQ(Plan.tafel.gibanzx(), 6);
     // No paint of the test's own: the strip paints itself, as it was asked.
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    EXPECT_EQ(Plan.xletzt, 5) << "the column strip shows the six columns";
+    EXPECT_EQ(Plan.sicht.xletzt, 5) << "the column strip shows the six columns";
 }
 
 }  // namespace

@@ -104,8 +104,8 @@ karte karteMit(int oben, int unten, int farbe, int drei, int vier) {
 void Brett::SetUp() {
     ASSERT_GT(plan.AnlegenSpeicher(6, 6, 3), 0);
     ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
-    plan.xletzt = 5;
-    plan.yletzt = 5;
+    plan.sicht.xletzt = 5;
+    plan.sicht.yletzt = 5;
     p.windows.sizes[platform::randx] = {600, 55};
     p.windows.sizes[platform::randy] = {100, 330};
     plan.Menueposer(platform::mainWindow);
@@ -115,23 +115,23 @@ void Brett::SetUp() {
 void Brett::legen(int x, int y, int z, const karte& k) {
     zelle(x, y, z) = k;
     plan.setzsammler(k, bereichAlles);
-    if (z == plan.aktblatt) plan.setzsammler(k, bereichBlatt);
+    if (z == plan.sicht.aktblatt) plan.setzsammler(k, bereichBlatt);
 }
 
 void Brett::blatt(int z) {
-    plan.aktblatt = z;
+    plan.sicht.aktblatt = z;
     plan.blattsetzen(z);
 }
 
 int Brett::px(int x) const {
     int summe = 0;
-    for (int i = plan.xerst; i < x; ++i) summe += plan.spalten.angabebreite(i);
+    for (int i = plan.sicht.xerst; i < x; ++i) summe += plan.spalten.angabebreite(i);
     return summe + 1;
 }
 
 int Brett::py(int y) const {
     int summe = 0;
-    for (int i = plan.yerst; i < y; ++i) summe += plan.zeilen.angabehoehe(i);
+    for (int i = plan.sicht.yerst; i < y; ++i) summe += plan.zeilen.angabehoehe(i);
     return summe + 1;
 }
 

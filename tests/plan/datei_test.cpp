@@ -358,15 +358,15 @@ TEST_F(PlanFileTest, APlanSavedAndLoadedIsTheSamePlan) {
 TEST_F(PlanFileTest, LoadingStartsTheEditingStateAfresh) {
     laden(datei(handplan()));
     ASSERT_TRUE(plan.AbfrageAngelegt());
-    plan.auswahl = 2;
-    plan.feldmarkiert = 1;
-    plan.xerst = plan.aktblatt = 1;
-    plan.merkpos = {1, 0, 0};
+    plan.markierung.auswahl = 2;
+    plan.markierung.feldmarkiert = 1;
+    plan.sicht.xerst = plan.sicht.aktblatt = 1;
+    plan.suche.merkpos = {1, 0, 0};
     laden(datei(handplan()));
-    EXPECT_EQ(plan.auswahl, 0);
-    EXPECT_EQ(plan.feldmarkiert, 0);
-    EXPECT_EQ(plan.xerst + plan.aktblatt, 0);
-    EXPECT_EQ(plan.merkpos, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(plan.markierung.auswahl, 0);
+    EXPECT_EQ(plan.markierung.feldmarkiert, 0);
+    EXPECT_EQ(plan.sicht.xerst + plan.sicht.aktblatt, 0);
+    EXPECT_EQ(plan.suche.merkpos, (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ((p.windows.scrolls[{platform::feld, platform::Bar::horizontal}].pos), 0);
 }
 

@@ -38,8 +38,8 @@ protected:
         ASSERT_GT(plan.AnlegenSpeicher(4, 3, 2), 0);
         ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 3), 0);
         plan.unsetautoab();  // a full tray refuses instead of dropping its oldest card
-        plan.xletzt = 3;
-        plan.yletzt = 2;
+        plan.sicht.xletzt = 3;
+        plan.sicht.yletzt = 2;
         for (int i = 0; i < 3; ++i) {
             zufallsmaxima(z, *plan.texteoben.gibnutzung(i));
             zufallsmaxima(z, *plan.texteunten.gibnutzung(i));
@@ -70,10 +70,10 @@ protected:
     // The cards of the marked field area.
     std::multiset<karte::Stored> markierte() {
         std::multiset<karte::Stored> m;
-        for (int x = std::min(plan.begx, plan.endx); x <= std::max(plan.begx, plan.endx); ++x)
-            for (int y = std::min(plan.begy, plan.endy); y <= std::max(plan.begy, plan.endy); ++y)
-                if (zelle(x, y, plan.begz).aktiv())
-                    m.insert(zelle(x, y, plan.begz).gespeichert());
+        for (int x = std::min(plan.markierung.begx, plan.markierung.endx); x <= std::max(plan.markierung.begx, plan.markierung.endx); ++x)
+            for (int y = std::min(plan.markierung.begy, plan.markierung.endy); y <= std::max(plan.markierung.begy, plan.markierung.endy); ++y)
+                if (zelle(x, y, plan.markierung.begz).aktiv())
+                    m.insert(zelle(x, y, plan.markierung.begz).gespeichert());
         return m;
     }
 
@@ -85,23 +85,23 @@ protected:
             for (int y = 0; y < 3; ++y)
                 for (int x = 0; x < 4; ++x) {
                     bool soll = false;
-                    if (plan.feldmarkiert)
-                        soll = k == plan.begz && zwischen(x, plan.begx, plan.endx) &&
-                               zwischen(y, plan.begy, plan.endy);
-                    if (plan.mitkarten) {
-                        soll = soll || (plan.xmarkiert && zwischen(x, plan.xvon, plan.xbis)) ||
-                               (plan.ymarkiert && zwischen(y, plan.yvon, plan.ybis)) ||
-                               (plan.zmarkiert && k == plan.zblatt);
+                    if (plan.markierung.feldmarkiert)
+                        soll = k == plan.markierung.begz && zwischen(x, plan.markierung.begx, plan.markierung.endx) &&
+                               zwischen(y, plan.markierung.begy, plan.markierung.endy);
+                    if (plan.markierung.mitkarten) {
+                        soll = soll || (plan.markierung.xmarkiert && zwischen(x, plan.markierung.xvon, plan.markierung.xbis)) ||
+                               (plan.markierung.ymarkiert && zwischen(y, plan.markierung.yvon, plan.markierung.ybis)) ||
+                               (plan.markierung.zmarkiert && k == plan.markierung.zblatt);
                     }
-                    const bool anfang = plan.feldmarkiert && x == plan.begx && y == plan.begy &&
-                                        k == plan.begz;
+                    const bool anfang = plan.markierung.feldmarkiert && x == plan.markierung.begx && y == plan.markierung.begy &&
+                                        k == plan.markierung.begz;
                     if (plan.tafel.setzenok(x, y, k) != soll ||
                         plan.tafel.setzenokanfang(x, y, k) != anfang)
                         return ::testing::AssertionFailure()
                                << "flags " << int(zelle(x, y, k).zustand) << " at " << x << ","
                                << y << "," << k;
                 }
-        const int arten = plan.feldmarkiert + plan.xmarkiert + plan.ymarkiert + plan.zmarkiert;
+        const int arten = plan.markierung.feldmarkiert + plan.markierung.xmarkiert + plan.markierung.ymarkiert + plan.markierung.zmarkiert;
         if (arten > 1) return ::testing::AssertionFailure() << arten << " kinds of marking";
         return ::testing::AssertionSuccess();
     }
@@ -117,12 +117,12 @@ protected:
             case 2: {
                 beschreibung = "click " + std::to_string(x) + "," + std::to_string(y) +
                                (keys ? " with shift" : "");
-                const bool ziel = !keys && plan.feldmarkiert && plan.auswahl > 0 &&
-                                  !plan.tafel.setzenok(x, y, plan.aktblatt);
-                const int auswahl = plan.auswahl;
+                const bool ziel = !keys && plan.markierung.feldmarkiert && plan.markierung.auswahl > 0 &&
+                                  !plan.tafel.setzenok(x, y, plan.sicht.aktblatt);
+                const int auswahl = plan.markierung.auswahl;
                 const auto vorher = karten();
                 const auto quelle = markierte();
-                const std::array<int, 3> b{plan.begx, plan.begy, plan.begz};
+                const std::array<int, 3> b{plan.markierung.begx, plan.markierung.begy, plan.markierung.begz};
                 const brett::Schnappschuss s = brett::schnappschuss(plan);
                 const int ergebnis = klick(x, y, keys);
                 if (ziel && auswahl == 2 && ergebnis == 1) {
@@ -135,7 +135,7 @@ protected:
                     for (std::size_t i = 0; i < s.karten.size(); ++i) {
                         const int zx = i % 4, zy = (i / 4) % 3, zk = static_cast<int>(i / 12);
                         const bool beteiligt =
-                            (zx == x && zy == y && zk == plan.aktblatt) ||
+                            (zx == x && zy == y && zk == plan.sicht.aktblatt) ||
                             (zx == b[0] && zy == b[1] && zk == b[2]);
                         if (!beteiligt) {
                             EXPECT_EQ(n.karten[i].gespeichert(), s.karten[i].gespeichert())
@@ -149,7 +149,7 @@ protected:
             }
             case 3:
                 beschreibung = "sheet change";
-                blatt(1 - plan.aktblatt);
+                blatt(1 - plan.sicht.aktblatt);
                 return;
             case 4: {
                 const int id = std::array{1210, 1220, 1230}[wuerfel(z, 0, 2)];
@@ -163,8 +163,8 @@ protected:
             case 5:
                 beschreibung = "content dialog";
                 if (!p.menus.item("Karteninhalt").enabled) return;
-                plan.uebertragart = wuerfel(z, 1, 5);
-                plan.auswahl = wuerfel(z, 6, 7);
+                plan.suche.uebertragart = wuerfel(z, 1, 5);
+                plan.markierung.auswahl = wuerfel(z, 6, 7);
                 plan.ausfeldmenue();
                 return;
             case 6:
@@ -172,7 +172,7 @@ protected:
                 if (plan.ablage.gibletztepos() < 0) return;
                 plan.ablage.setauswahlpos(wuerfel(z, 0, plan.ablage.gibletztepos()));
                 plan.loeschfeld(platform::feld);
-                plan.auswahl = 5;
+                plan.markierung.auswahl = 5;
                 plan.ausfeldmenue();
                 return;
             case 7: {

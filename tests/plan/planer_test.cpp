@@ -21,11 +21,11 @@ protected:
     void legen(int x, int y, int z, const karte& k) {
         plan.tafel.gibkzelle(x, y, z) = k;
         plan.setzsammler(k, bereichAlles);
-        if (z == plan.aktblatt) plan.setzsammler(k, bereichBlatt);
+        if (z == plan.sicht.aktblatt) plan.setzsammler(k, bereichBlatt);
     }
     void nehmen(int x, int y, int z) {
         plan.senksammler(plan.tafel.gibkzelle(x, y, z), bereichAlles);
-        if (z == plan.aktblatt) plan.senksammler(plan.tafel.gibkzelle(x, y, z), bereichBlatt);
+        if (z == plan.sicht.aktblatt) plan.senksammler(plan.tafel.gibkzelle(x, y, z), bereichBlatt);
         plan.tafel.gibkzelle(x, y, z) = karte{};
     }
     static karte karteMit(int oben, std::initializer_list<int> dreieck = {}) {
@@ -59,13 +59,13 @@ TEST_F(PlanerTest, APlanIsCompleteOnlyWithBoardAndCatalogues) {
 
 TEST_F(PlanerTest, ANewBoardStartsEmptyAtTheOrigin) {
     anlegen();
-    plan.xerst = 2;
-    plan.aktblatt = 1;
+    plan.sicht.xerst = 2;
+    plan.sicht.aktblatt = 1;
     plan.planpfad = "/tmp/alt.pla";
     plan.tafel.gibkzelle(1, 1, 1).kartenfarbe = 3;
     ASSERT_GT(plan.AnlegenSpeicher(3, 3, 3), 0);
     EXPECT_EQ(plan.tafel.kzelleaktiv(1, 1, 1), 0);
-    EXPECT_EQ(plan.xerst + plan.yerst + plan.aktblatt, 0);
+    EXPECT_EQ(plan.sicht.xerst + plan.sicht.yerst + plan.sicht.aktblatt, 0);
     EXPECT_EQ(plan.planpfad, "");
     EXPECT_EQ(plan.spalten.gibanz(), 3);
     EXPECT_EQ(plan.spalten.angabebreite(2), 100);
@@ -210,8 +210,8 @@ TEST_F(PlanerTest, CountersFollowPlacementsAndRemovals) {
             legen(x, y, z, k);
         }
         if (step % 50 == 0) {
-            plan.aktblatt = (plan.aktblatt + 1) % 2;
-            plan.blattsetzen(plan.aktblatt);
+            plan.sicht.aktblatt = (plan.sicht.aktblatt + 1) % 2;
+            plan.blattsetzen(plan.sicht.aktblatt);
         }
         ASSERT_TRUE(scripted::zaehlerFrisch(plan)) << "step " << step;
     }
@@ -282,13 +282,13 @@ TEST_F(PlanerTest, ALargeAreaIsCountedAsCardByCard) {
 
 TEST_F(PlanerTest, ZaehlersetzenShowsTheFirstSheetFromItsStart) {
     anlegen();
-    plan.xerst = 2;
-    plan.yerst = 1;
-    plan.aktblatt = 1;
+    plan.sicht.xerst = 2;
+    plan.sicht.yerst = 1;
+    plan.sicht.aktblatt = 1;
     plan.tafel.gibkzelle(0, 0, 0) = karteMit(1);
     plan.tafel.gibkzelle(0, 0, 1) = karteMit(1);
     plan.Zaehlersetzen(platform::mainWindow);
-    EXPECT_EQ(plan.xerst + plan.yerst + plan.aktblatt, 0);
+    EXPECT_EQ(plan.sicht.xerst + plan.sicht.yerst + plan.sicht.aktblatt, 0);
     EXPECT_EQ(plan.texteoben.gibnutzung(0)->anzalles, 2);
     EXPECT_EQ(plan.texteoben.gibnutzung(0)->anzblatt, 1);
     using platform::Bar;
@@ -301,21 +301,21 @@ TEST_F(PlanerTest, InitForgetsThePlanAndTheEditingState) {
     anlegen();
     plan.Menueposer(platform::mainWindow);
     plan.beafeldmenuevm(1, 0, 0, 0, 0);
-    plan.feldmarkiert = plan.xmarkiert = plan.ymarkiert = plan.zmarkiert = 1;
-    plan.auswahl = 2;
-    plan.mitkarten = 1;
-    plan.zielpos = {1, 2, 3};
-    plan.merkpos = {3, 2, 1};
-    plan.uebertragart = 4;
-    plan.suchkarte = karteMit(2);
+    plan.markierung.feldmarkiert = plan.markierung.xmarkiert = plan.markierung.ymarkiert = plan.markierung.zmarkiert = 1;
+    plan.markierung.auswahl = 2;
+    plan.markierung.mitkarten = 1;
+    plan.suche.zielpos = {1, 2, 3};
+    plan.suche.merkpos = {3, 2, 1};
+    plan.suche.uebertragart = 4;
+    plan.suche.suchkarte = karteMit(2);
     plan.init();
     EXPECT_FALSE(plan.AbfrageAngelegt());
     EXPECT_EQ(plan.feldan() + plan.xan() + plan.yan() + plan.zan() + plan.beauswahl(), 0);
-    EXPECT_EQ(plan.mitkarten, 0);
-    EXPECT_EQ(plan.zielpos, (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(plan.merkpos, (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(plan.uebertragart, 1);
-    EXPECT_FALSE(plan.suchkarte.aktiv());
+    EXPECT_EQ(plan.markierung.mitkarten, 0);
+    EXPECT_EQ(plan.suche.zielpos, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(plan.suche.merkpos, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(plan.suche.uebertragart, 1);
+    EXPECT_FALSE(plan.suche.suchkarte.aktiv());
     EXPECT_EQ(p.menus.bearbeiten(), "------") << "the menu shows that nothing is marked";
 }
 
@@ -330,9 +330,9 @@ TEST_F(PlanerTest, CaptionNamesThePlanFile) {
 
 TEST_F(PlanerTest, PageSettingsComeFromTheProfileWithDefaults) {
     plan.randholen();
-    EXPECT_FLOAT_EQ(plan.randlinks, 2.0f);
-    EXPECT_FLOAT_EQ(plan.randunten, 2.0f);
-    EXPECT_EQ(plan.kopfzeile, "");
+    EXPECT_FLOAT_EQ(plan.seite.randlinks, 2.0f);
+    EXPECT_FLOAT_EQ(plan.seite.randunten, 2.0f);
+    EXPECT_EQ(plan.seite.kopfzeile, "");
 
     auto& page = p.profile.files["kw36.ini"];
     page["PAGE/Left"] = " 1.25";
@@ -341,12 +341,12 @@ TEST_F(PlanerTest, PageSettingsComeFromTheProfileWithDefaults) {
     page["PAGE/Headline"] = "Plan &N";
     page["PAGE/Footline"] = std::string(300, 'f');
     plan.randholen();
-    EXPECT_FLOAT_EQ(plan.randlinks, 1.25f);
-    EXPECT_FLOAT_EQ(plan.randrechts, 0.0f);
-    EXPECT_FLOAT_EQ(plan.randoben, 0.0f);
-    EXPECT_FLOAT_EQ(plan.randunten, 2.0f);
-    EXPECT_EQ(plan.kopfzeile, "Plan &N");
-    EXPECT_EQ(plan.fusszeile.size(), 254u);
+    EXPECT_FLOAT_EQ(plan.seite.randlinks, 1.25f);
+    EXPECT_FLOAT_EQ(plan.seite.randrechts, 0.0f);
+    EXPECT_FLOAT_EQ(plan.seite.randoben, 0.0f);
+    EXPECT_FLOAT_EQ(plan.seite.randunten, 2.0f);
+    EXPECT_EQ(plan.seite.kopfzeile, "Plan &N");
+    EXPECT_EQ(plan.seite.fusszeile.size(), 254u);
 }
 
 TEST_F(PlanerTest, ProgramDirectoryIsWhereThePlatformSaysTheProgramLies) {

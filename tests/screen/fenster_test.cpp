@@ -21,8 +21,8 @@ void layoutpruefen(scripted::Platform& p, int W, int H, const std::vector<Lage>&
     SCOPED_TRACE(std::to_string(W) + " x " + std::to_string(H));
     p.windows.sizes[platform::mainWindow] = {W, H};
     Plan.Fenstergroesse(platform::mainWindow);
-    EXPECT_EQ(Plan.fensterbreite, W);
-    EXPECT_EQ(Plan.fensterhoehe, H);
+    EXPECT_EQ(Plan.sicht.fensterbreite, W);
+    EXPECT_EQ(Plan.sicht.fensterhoehe, H);
     Plan.eckeauf(platform::mainWindow);
     Plan.auf(platform::mainWindow);
     for (const Lage& l : lagen) EXPECT_EQ(p.windows.placed[l.fenster], l.wo) << l.fenster;
@@ -72,11 +72,11 @@ TEST_F(FensterTest, TheCursorShowsThePendingOperation) {
         {ecke, 0, 0, 0, 0, 1, nullptr},     {ecke2, 1, 1, 1, 1, 1, nullptr},
     };
     for (const Zeigerfall& f : faelle) {
-        Plan.auswahl = f.auswahl;
-        Plan.feldmarkiert = f.feld;
-        Plan.xmarkiert = f.x;
-        Plan.ymarkiert = f.y;
-        Plan.zmarkiert = f.z;
+        Plan.markierung.auswahl = f.auswahl;
+        Plan.markierung.feldmarkiert = f.feld;
+        Plan.markierung.xmarkiert = f.x;
+        Plan.markierung.ymarkiert = f.y;
+        Plan.markierung.zmarkiert = f.z;
         const char* z = Plan.zeigerwahl(f.fenster);
         EXPECT_STREQ(z ? z : "", f.zeiger ? f.zeiger : "")
             << f.fenster << " op " << f.auswahl << " " << f.feld << f.x << f.y << f.z;
@@ -84,8 +84,8 @@ TEST_F(FensterTest, TheCursorShowsThePendingOperation) {
 }
 
 TEST_F(FensterTest, TheSetCursorMessageSetsTheChosenCursorOrLeavesTheDefault) {
-    Plan.auswahl = 2;
-    Plan.feldmarkiert = 1;
+    Plan.markierung.auswahl = 2;
+    Plan.markierung.feldmarkiert = 1;
     EXPECT_EQ(WINPROCFELD(platform::feld, Message(Message::setCursor)), 1);
     EXPECT_EQ(p.cursors.over[platform::feld], "cursor_5");
     EXPECT_EQ(WINPROCRANDX(platform::randx, Message(Message::setCursor)), 0);
@@ -108,7 +108,7 @@ protected:
 };
 
 TEST_F(HauptTest, WithoutAPlanThePictureShowsAndTheChildrenAreHiddenOnce) {
-    EXPECT_EQ(Plan.fensterbreite, 400);
+    EXPECT_EQ(Plan.sicht.fensterbreite, 400);
     malen();
     ASSERT_EQ(c.calls.size(), 1u);
     EXPECT_EQ(c.calls[0].what, scripted::Drawn::picture);
@@ -213,20 +213,20 @@ TEST_F(HauptTest, TheEndOfTheSessionIsRefusedByCancelAndByAFailedSave) {
 
 TEST_F(HauptTest, KeysAndTheWheelOfTheMainWindowGoToTheField) {
     anlegen(30, 30, 1);
-    Plan.randbreite = Plan.randhoehe = 100;
+    Plan.sicht.randbreite = Plan.sicht.randhoehe = 100;
     Plan.VorgabeScroll(platform::feld);
     Message taste(Message::keyDown);
     taste.key = platform::Key::right;
     EXPECT_EQ(WINPROC(platform::mainWindow, taste), 1);
-    EXPECT_EQ(Plan.xerst, 1);
+    EXPECT_EQ(Plan.sicht.xerst, 1);
     Message rad(Message::wheel);
     rad.steps = -2;
     WINPROC(platform::mainWindow, rad);
-    EXPECT_EQ(Plan.yerst, 2);
+    EXPECT_EQ(Plan.sicht.yerst, 2);
     rad.steps = 1;  // over a strip or the corner the wheel scrolls the field too
     WINPROCRANDY(platform::randy, rad);
     WINPROCECKE(platform::ecke, rad);
-    EXPECT_EQ(Plan.yerst, 0);
+    EXPECT_EQ(Plan.sicht.yerst, 0);
 }
 
 TEST_F(HauptTest, TheSheetBarDoesNothingWithoutAPlan) {
@@ -239,7 +239,7 @@ TEST_F(HauptTest, TheSheetBarDoesNothingWithoutAPlan) {
 
 TEST_F(HauptTest, ADoubleClickOnTheCornerOpensTheSheetTitleAndRepaintsWithoutErasing) {
     anlegen(3, 3, 4);
-    Plan.aktblatt = 2;
+    Plan.sicht.aktblatt = 2;
     p.dialogs.expect("dialog_2", [](scripted::OpenDialog& d) { d.press(3); });
     WINPROCECKE(platform::ecke, Message(Message::leftDouble));
     EXPECT_EQ(TZelle::zielzelle, &Plan.blaetter);

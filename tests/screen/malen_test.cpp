@@ -74,15 +74,15 @@ TEST_F(MalenTest, TheStripsFindTheLastVisibleTitle) {
     p.windows.sizes[platform::randy] = {98, 200};
     Plan.zeirandx(platform::randx, c);
     Plan.zeirandy(platform::randy, c);
-    EXPECT_EQ(Plan.randbreite, 250);
-    EXPECT_EQ(Plan.randhoehe, 200);
-    EXPECT_EQ(Plan.xletzt, 2) << "the first column that passes the strip";
-    EXPECT_EQ(Plan.yletzt, 2) << "all rows fit: the last row";
+    EXPECT_EQ(Plan.sicht.randbreite, 250);
+    EXPECT_EQ(Plan.sicht.randhoehe, 200);
+    EXPECT_EQ(Plan.sicht.xletzt, 2) << "the first column that passes the strip";
+    EXPECT_EQ(Plan.sicht.yletzt, 2) << "all rows fit: the last row";
     EXPECT_EQ(c.only(Drawn::rectangle).size(), 3u + 3u);
 
-    Plan.xerst = 2;
+    Plan.sicht.xerst = 2;
     Plan.zeirandx(platform::randx, c);
-    EXPECT_EQ(Plan.xletzt, 3) << "all fit: the last column";
+    EXPECT_EQ(Plan.sicht.xletzt, 3) << "all fit: the last column";
 }
 
 // A repaint in one go after a change of sheet paints the strips before the
@@ -94,7 +94,7 @@ TEST_F(MalenTest, TheStripsShowTheWeeksOfTheSheetOnShow) {
     p.windows.sizes[platform::randx] = {150, 53};
     p.windows.sizes[platform::randy] = {98, 100};
     Plan.eckeausgabe(platform::ecke, c);  // sheet 1, the week before 4.1.1971
-    Plan.aktblatt = 1;
+    Plan.sicht.aktblatt = 1;
     c.calls.clear();
     Plan.zeirandx(platform::randx, c);
     Plan.zeirandy(platform::randy, c);
@@ -104,12 +104,12 @@ TEST_F(MalenTest, TheStripsShowTheWeeksOfTheSheetOnShow) {
 
 TEST_F(MalenTest, TheFieldPaintsTheVisibleRangeThenSetsTheScrollRanges) {
     Plan.tafel.gibkzelle(2, 1, 0) = karteMit(1);
-    Plan.xerst = 1;
-    Plan.xletzt = 2;
-    Plan.yerst = 1;
-    Plan.yletzt = 2;
-    Plan.randbreite = 250;
-    Plan.randhoehe = 120;
+    Plan.sicht.xerst = 1;
+    Plan.sicht.xletzt = 2;
+    Plan.sicht.yerst = 1;
+    Plan.sicht.yletzt = 2;
+    Plan.sicht.randbreite = 250;
+    Plan.sicht.randhoehe = 120;
     Plan.zeifeld(platform::feld, c);
     // Cells (1,1) (1,2) (2,1) (2,2): the card at (2,1) has the origin
     // (100, 0) of the second column.
@@ -120,8 +120,8 @@ TEST_F(MalenTest, TheFieldPaintsTheVisibleRangeThenSetsTheScrollRanges) {
     EXPECT_EQ(r[4].brush.colour, platform::white);
     EXPECT_EQ(r.back().rect, (Rect{101, 56, 199, 109}));
 
-    EXPECT_EQ(Plan.xmax, 2);
-    EXPECT_EQ(Plan.ymax, 1);
+    EXPECT_EQ(Plan.sicht.xmax, 2);
+    EXPECT_EQ(Plan.sicht.ymax, 1);
     const auto& s = p.windows.scrolls;
     EXPECT_EQ(s.at({platform::feld, platform::Bar::horizontal}).max, 2);
     EXPECT_EQ(s.at({platform::feld, platform::Bar::vertical}).max, 1);
@@ -129,28 +129,28 @@ TEST_F(MalenTest, TheFieldPaintsTheVisibleRangeThenSetsTheScrollRanges) {
 }
 
 TEST_F(MalenTest, ScrollRangesWhenEverythingFitsAndWhenTheLastColumnIsTooWide) {
-    Plan.randbreite = 400;
-    Plan.randhoehe = 200;
+    Plan.sicht.randbreite = 400;
+    Plan.sicht.randhoehe = 200;
     Plan.VorgabeScroll(platform::feld);
-    EXPECT_EQ(Plan.xmax, 0);
-    EXPECT_EQ(Plan.ymax, 0);
+    EXPECT_EQ(Plan.sicht.xmax, 0);
+    EXPECT_EQ(Plan.sicht.ymax, 0);
 
     Plan.spalten.setzbreite(3, 500);
     Plan.VorgabeScroll(platform::feld);
-    EXPECT_EQ(Plan.xmax, 3);
+    EXPECT_EQ(Plan.sicht.xmax, 3);
 }
 
 TEST_F(MalenTest, AFieldLeftFromABiggerBoardDrawsOnlyCellsOfThisOne) {
-    Plan.xletzt = 30;
-    Plan.yletzt = 30;
+    Plan.sicht.xletzt = 30;
+    Plan.sicht.yletzt = 30;
     Plan.zeifeld(platform::feld, c);
     EXPECT_EQ(c.only(Drawn::rectangle).size(), 2u * 4 * 3);
 }
 
 TEST_F(MalenTest, CardsInDialogsHaveTheSizeOfTheirCell) {
     Plan.spalten.setzbreite(1, 80);
-    Plan.cursorx = 1;
-    Plan.cursory = 2;
+    Plan.markierung.cursorx = 1;
+    Plan.markierung.cursory = 2;
     Plan.tafel.gibkzelle(1, 2, 0) = karteMit(3);
     Plan.tafel.setzen(1, 2, 0);
     Plan.rahmenindia(c, 20, 30);
@@ -159,7 +159,7 @@ TEST_F(MalenTest, CardsInDialogsHaveTheSizeOfTheirCell) {
     EXPECT_TRUE(c.only(Drawn::line).empty()) << "no marking in a dialog";
 
     c.calls.clear();
-    Plan.suchkarte = karteMit(4);
+    Plan.suche.suchkarte = karteMit(4);
     Plan.rahmenindiasuka(c, 0, 0);
     EXPECT_EQ(c.calls[0].rect, (Rect{1, 1, 99, 54}));
     EXPECT_EQ(c.calls[2].brush.colour, Plan.kartenfarben.farben[3]);
@@ -167,7 +167,7 @@ TEST_F(MalenTest, CardsInDialogsHaveTheSizeOfTheirCell) {
 
 TEST_F(MalenTest, TheCornerShowsTheSheetTitleAndTheLabelItsNumber) {
     p.windows.sizes[platform::ecke] = {98, 53};
-    Plan.aktblatt = 1;
+    Plan.sicht.aktblatt = 1;
     Plan.blaetter.setztitel(1, "KW 12");
     Plan.eckeausgabe(platform::ecke, c);
     EXPECT_EQ(c.calls[0].rect, (Rect{0, 0, 98, 36}));

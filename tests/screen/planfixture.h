@@ -28,8 +28,8 @@ protected:
         Plan.maskenkatalog.null();
         Plan.ablage.null();
         Plan.init();
-        Plan.xerst = Plan.yerst = Plan.aktblatt = Plan.xletzt = Plan.yletzt = 0;
-        Plan.xmax = Plan.ymax = Plan.randbreite = Plan.randhoehe = 0;
+        Plan.sicht.xerst = Plan.sicht.yerst = Plan.sicht.aktblatt = Plan.sicht.xletzt = Plan.sicht.yletzt = 0;
+        Plan.sicht.xmax = Plan.sicht.ymax = Plan.sicht.randbreite = Plan.sicht.randhoehe = 0;
     }
 
     scripted::Platform p;

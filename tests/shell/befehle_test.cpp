@@ -84,8 +84,8 @@ TEST_F(Befehle, TheMenuFollowsAShortEditingStory) {
 
     // A card is marked by a click on its cell.
     Plan.tafel.gibkzelle(1, 1, 0).obentext = 1;
-    Plan.xletzt = 5;
-    Plan.yletzt = 4;
+    Plan.sicht.xletzt = 5;
+    Plan.sicht.yletzt = 4;
     Message klick(Message::leftDown);
     klick.point = {150, 80};  // column 2, row 2
     WINPROCFELD(platform::feld, klick);
@@ -258,12 +258,12 @@ TEST_F(Befehle, CommandsWhoseDialogsAreNotThereYetBehaveAsCancelled) {
 
 TEST_F(Befehle, F3SearchesOnAndShowsTheCardFound) {
     anlegen(4, 4, 2);
-    Plan.xmax = Plan.ymax = 3;
+    Plan.sicht.xmax = Plan.sicht.ymax = 3;
     Plan.tafel.gibkzelle(2, 3, 1).untentext = 4;
-    Plan.suchkarte.untentext = 4;
-    Plan.zielpos = {-1, 0, 0};
+    Plan.suche.suchkarte.untentext = 4;
+    Plan.suche.zielpos = {-1, 0, 0};
     befehl(1255);
-    EXPECT_EQ((std::array{Plan.xerst, Plan.yerst, Plan.aktblatt}), (std::array{2, 3, 1}));
+    EXPECT_EQ((std::array{Plan.sicht.xerst, Plan.sicht.yerst, Plan.sicht.aktblatt}), (std::array{2, 3, 1}));
     EXPECT_TRUE(p.menus.enabled(1255));
     befehl(1255);
     EXPECT_FALSE(p.menus.enabled(1255));
@@ -278,17 +278,17 @@ TEST_F(Befehle, F3SearchesOnAndShowsTheCardFound) {
 
 TEST_F(Befehle, TheButtonsWSAndM) {
     anlegen(9, 9, 3);
-    Plan.xmax = Plan.ymax = 8;
-    Plan.xerst = 3;
+    Plan.sicht.xmax = Plan.sicht.ymax = 8;
+    Plan.sicht.xerst = 3;
     befehl(8032);  // "M"
-    EXPECT_EQ(Plan.merkpos, (std::array{3, 0, 0}));
-    Plan.xerst = 0;
+    EXPECT_EQ(Plan.suche.merkpos, (std::array{3, 0, 0}));
+    Plan.sicht.xerst = 0;
     befehl(8031);  // "S"
-    EXPECT_EQ(Plan.xerst, 3);
-    Plan.merkpos = {1, 1, 1};
+    EXPECT_EQ(Plan.sicht.xerst, 3);
+    Plan.suche.merkpos = {1, 1, 1};
     befehl(8030);  // "W"
-    EXPECT_EQ((std::array{Plan.xerst, Plan.yerst, Plan.aktblatt}), (std::array{1, 1, 1}));
-    EXPECT_EQ(Plan.merkpos, (std::array{3, 0, 0}));
+    EXPECT_EQ((std::array{Plan.sicht.xerst, Plan.sicht.yerst, Plan.sicht.aktblatt}), (std::array{1, 1, 1}));
+    EXPECT_EQ(Plan.suche.merkpos, (std::array{3, 0, 0}));
 }
 
 TEST_F(Befehle, DeletingAllCardsFromTheMenu) {
