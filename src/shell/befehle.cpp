@@ -54,10 +54,10 @@ void neuerplaner(WindowId haupt) {
     altdatei = 0;
 }
 
+// A plan loaded counts as saved; when none is, the plan open keeps its state.
 void oeffnen(WindowId haupt) {
     if (!gesichert(haupt)) return;
     Plan.ladenvon(haupt);
-    altdatei = 1;
 }
 
 void loeschsperre(WindowId) {

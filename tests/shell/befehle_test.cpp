@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "board/altdatei.h"
 #include "plan/idm.h"
 #include "screen/planfixture.h"
@@ -378,6 +380,80 @@ TEST_F(Dateibefehle, SaveAsNamesThePlanAndSaveUsesItsName) {
     EXPECT_EQ(altdatei, 1);
 }
 
+// The file dialogs open where the plan's file is, else in the working folder.
+TEST_F(Dateibefehle, TheFileDialogsOpenInTheFolderOfThePlan) {
+    const std::string hier = std::filesystem::current_path().string();
+    const std::pair<std::string, std::string> faelle[] = {
+        {"", hier},
+        {p.files.path("lager.pla"), p.files.folder.string()},
+        {"lager.pla", hier},  // named on the command line without a folder
+    };
+    for (const auto& [planpfad, ordner] : faelle) {
+        SCOPED_TRACE(planpfad);
+        anlegen(3, 3, 1);
+        Plan.planpfad = planpfad;
+        p.files.saveAnswers.push_back(std::nullopt);
+        p.files.openAnswers.push_back(std::nullopt);
+        befehl(idm::speichernunter);
+        befehl(idm::oeffnen);
+        EXPECT_EQ(p.files.foldersShown, (std::vector{ordner, ordner}));
+        p.files.foldersShown.clear();
+    }
+}
+
+// A name without an extension gets that of the type chosen.
+TEST_F(Dateibefehle, SaveAsAddsTheExtensionOfTheTypeChosen) {
+    struct Fall {
+        const char* eingabe;
+        std::size_t typ;
+        const char* datei;
+    };
+    const Fall faelle[] = {
+        {"werk", 0, "werk.pla"},
+        {"teil", 1, "teil.tpl"},
+        {"lager.pla", 1, "lager.pla"},
+        {"notiz.txt", 0, "notiz.txt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        anlegen(3, 3, 1);
+        p.files.saveAnswers.push_back(
+            platform::ChosenFile{p.files.path(f.eingabe), f.eingabe, f.typ});
+        befehl(idm::speichernunter);
+        EXPECT_EQ(Plan.planpfad, p.files.path(f.datei));
+        EXPECT_EQ(Plan.planname, f.datei);
+        EXPECT_FALSE(p.files.get(f.datei).empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(p.files.path("werk")));
+    EXPECT_TRUE(p.messages.shown.empty());
+}
+
+// The question comes for the name completed: No shows the dialog again.
+TEST_F(Dateibefehle, SaveAsAsksBeforeItReplacesAFile) {
+    const std::string pfad = gespeichert("werk.pla");
+    const std::vector<std::uint8_t> vorher = p.files.get("werk.pla");
+    Plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
+    Plan.planpfad = p.files.path("anders/lager.pla");
+    const platform::ChosenFile werk{p.files.path("werk"), "werk", 0};
+    p.files.saveAnswers = {werk, std::nullopt};
+    p.messages.answer(Answer::no);
+    befehl(idm::speichernunter);
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+    EXPECT_EQ(p.messages.shown[0].text,
+              "werk.pla ist bereits vorhanden.\nSoll die Datei ersetzt werden?");
+    EXPECT_EQ(p.messages.shown[0].caption, "Speichern unter");
+    EXPECT_EQ(p.messages.shown[0].buttons, platform::Buttons::yesNo);
+    EXPECT_EQ(p.files.foldersShown, (std::vector{p.files.path("anders"), p.files.folder.string()}))
+        << "again where the user was";
+    EXPECT_EQ(p.files.get("werk.pla"), vorher);
+
+    p.files.saveAnswers = {werk};
+    p.messages.answer(Answer::yes);
+    befehl(idm::speichernunter);
+    EXPECT_NE(p.files.get("werk.pla"), vorher);
+    EXPECT_EQ(Plan.planpfad, pfad);
+}
+
 TEST_F(Dateibefehle, SaveWithoutANameAsksForOne) {
     anlegen(3, 3, 1);
     p.files.saveAnswers.push_back(std::nullopt);
@@ -386,16 +462,33 @@ TEST_F(Dateibefehle, SaveWithoutANameAsksForOne) {
     EXPECT_TRUE(Plan.planpfad.empty());
 }
 
-TEST_F(Dateibefehle, OpenAfterNoAndACancelledDialogKeepsThePlanAndCountsItAsSaved) {
-    anlegen(5, 5, 1);
-    altdatei = 0;
-    p.messages.answer(Answer::no);
-    p.files.openAnswers.push_back(std::nullopt);
-    befehl(idm::oeffnen);
-    EXPECT_EQ(p.messages.shown.at(0).text, "soll der Plan gesichert werden");
-    EXPECT_TRUE(Plan.AbfrageAngelegt());
-    EXPECT_EQ(Plan.tafel.gibanzx(), 5);
-    EXPECT_EQ(altdatei, 1) << "leaving the program asks no more";
+// No to the save question, then no plan opened: the changes are still
+// unsaved, and leaving the program asks for them.
+TEST_F(Dateibefehle, OpenAfterNoThatOpensNothingKeepsThePlanUnsaved) {
+    const std::optional<platform::ChosenFile> nichts[] = {
+        std::nullopt, datei(p.files.path("fehlt.pla"), "fehlt.pla")};
+    for (const std::optional<platform::ChosenFile>& wahl : nichts) {
+        SCOPED_TRACE(wahl ? wahl->title : "cancelled");
+        anlegen(5, 5, 1);
+        altdatei = 0;
+        p.messages.answer(Answer::no);
+        p.files.openAnswers.push_back(wahl);
+        befehl(idm::oeffnen);
+        EXPECT_EQ(p.messages.shown.at(0).text, "soll der Plan gesichert werden");
+        EXPECT_TRUE(Plan.AbfrageAngelegt());
+        EXPECT_EQ(Plan.tafel.gibanzx(), 5);
+        EXPECT_EQ(altdatei, 0);
+
+        p.messages.shown.clear();
+        p.messages.answer(Answer::cancel);
+        Message beenden(Message::command);
+        beenden.id = idm::beenden;
+        WINPROC(haupt, beenden);
+        ASSERT_EQ(p.messages.shown.size(), 1u);
+        EXPECT_EQ(p.messages.shown[0].text, "soll der Plan gesichert werden");
+        EXPECT_TRUE(p.windows.destroyed.empty());
+        p.messages.shown.clear();
+    }
 }
 
 TEST_F(Dateibefehle, OpenLoadsTheFileChosenAndCancelEndsTheCommand) {
