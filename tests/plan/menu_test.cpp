@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "plan/idm.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -49,7 +50,9 @@ TEST_F(Menu, EachSelectionStateSwitchesItsItems) {
         {"nothing", [](menu& z) { z.endfeldmenue(); }, "------", "------", 0},
     };
     auto alle = [&](bool an) {
-        for (int id : {1210, 1220, 1225, 1230, 1240, 1245, 1247}) p.menus.enable(m.hmenu, id, an);
+        for (int id : {idm::verschieben, idm::duplizieren, idm::abbrechen, idm::tauschen,
+                       idm::entfernen, idm::inhaltduplizieren, idm::inhalttauschen})
+            p.menus.enable(m.hmenu, id, an);
         p.menus.enableAt(m.hbearbeiten, m.posinhalt, an);
     };
     for (const Fall& f : faelle) {
@@ -82,28 +85,34 @@ TEST_F(Menu, MenuetypesetzShowsTheLastSelectionStateAgain) {
 }
 
 TEST_F(Menu, ThePlanWideItemsFollowWhetherAPlanExists) {
-    const int mitplan[] = {1125, 1126, 1130, 1140, 1250, 1270, 1280, 1310, 1320, 1330, 1340,
-                           1350, 1360, 1370, 1380, 1390, 1410, 1420, 1430, 1450, 1460, 1470};
+    const int mitplan[] = {
+        idm::groesseaendern, idm::vorgabenaendern,  idm::speichernunter,   idm::speichern,
+        idm::suchen,         idm::position,         idm::alleloeschen,     idm::kartenfarbe,
+        idm::viereckfarbe,   idm::dreieckfarbe,     idm::textoben,         idm::textunten,
+        idm::masken,         idm::maskeauswaehlen,  idm::ablage,           idm::planerdaten,
+        idm::kennfarbekarte, idm::kennfarbeviereck, idm::kennfarbedreieck, idm::vieroderzahl,
+        idm::dreioderzahl,   idm::loeschsperre};
     m.Menuegrund();
     for (int id : mitplan) EXPECT_TRUE(p.menus.enabled(id)) << id;
-    EXPECT_FALSE(p.menus.enabled(1255)) << "only a search enables it";
-    EXPECT_TRUE(p.menus.enabled(1352));
+    EXPECT_FALSE(p.menus.enabled(idm::suchenweiter)) << "only a search enables it";
+    EXPECT_TRUE(p.menus.enabled(idm::titeldatum));
 
-    p.menus.enable(m.hmenu, 1255, true);
+    p.menus.enable(m.hmenu, idm::suchenweiter, true);
     m.Menuegrund();
-    EXPECT_TRUE(p.menus.enabled(1255));
+    EXPECT_TRUE(p.menus.enabled(idm::suchenweiter));
     m.Menuegrundaus();
     for (int id : mitplan) EXPECT_FALSE(p.menus.enabled(id)) << id;
-    EXPECT_FALSE(p.menus.enabled(1255));
-    for (int id : {1110, 1120, 1155, 1190, 1352, 1910, 1990})
+    EXPECT_FALSE(p.menus.enabled(idm::suchenweiter));
+    for (int id : {idm::neuerplaner, idm::oeffnen, idm::blattrand, idm::beenden, idm::titeldatum,
+                   idm::hilfeindex, idm::info})
         EXPECT_TRUE(p.menus.enabled(id)) << id;
 }
 
 TEST_F(Menu, CheckmenueSetsTheMarkOfLoeschsperre) {
     m.checkmenue(true);
-    EXPECT_TRUE(p.menus.checked(1470));
+    EXPECT_TRUE(p.menus.checked(idm::loeschsperre));
     m.checkmenue(false);
-    EXPECT_FALSE(p.menus.checked(1470));
+    EXPECT_FALSE(p.menus.checked(idm::loeschsperre));
 }
 
 TEST_F(Menu, AMenuWithoutItsTextsIsReportedAndItsPopupLeftAlone) {
@@ -114,7 +123,8 @@ TEST_F(Menu, AMenuWithoutItsTextsIsReportedAndItsPopupLeftAlone) {
     EXPECT_EQ(p.messages.shown[0].caption, "Men\xFC" "eintrag stimmt nicht \xFC" "berein!");
     EXPECT_EQ(m.hbearbeiten, platform::noMenu);
     m.beafeldmenuevm(1, 0, 0, 0, 0);
-    EXPECT_EQ(p.menus.bearbeiten(), "VD-TE?") << "1245 and 1247 by ID, the popup not";
+    EXPECT_EQ(p.menus.bearbeiten(), "VD-TE?")
+        << "inhaltduplizieren and inhalttauschen by ID, the popup not";
 
     p.menus.menus[1][1].text = "Bearbeiten";
     const platform::MenuHandle bearbeiten = p.menus.popup(1, 1);
