@@ -32,7 +32,7 @@ TEST(ServicesDeathTest, EachServiceStopsATestWithoutItsScriptedPlatform) {
         {"a message box", [] { platform::messageBox(mainWindow, "Text", "Titel"); }},
         {"Profile::read", [] { platform::profile().read("kw36.ini", "A", "B", "", 10); }},
         {"Profile::write", [] { platform::profile().write("kw36.ini", "A", "B", "C"); }},
-        {"the open dialog", [] { platform::files().openDialog(mainWindow, {}); }},
+        {"the open dialog", [] { platform::files().openDialog(mainWindow, {}, ""); }},
         {"Files::create", [] { platform::files().create("plan.pla"); }},
         {"a dialog", [] { platform::dialogs().run(mainWindow, "dialog_7", nichts); }},
         {"Clock::now", [] { platform::now(); }},

@@ -89,10 +89,12 @@ public:
     void beginWait() override { ohnePlattform("Cursors::beginWait"); }
     void endWait() override { ohnePlattform("Cursors::endWait"); }
 
-    std::optional<ChosenFile> saveDialog(WindowId, std::span<const FileFilter>) override {
+    std::optional<ChosenFile> saveDialog(WindowId, std::span<const FileFilter>,
+                                         const std::string&) override {
         ohnePlattform("the save dialog");
     }
-    std::optional<ChosenFile> openDialog(WindowId, std::span<const FileFilter>) override {
+    std::optional<ChosenFile> openDialog(WindowId, std::span<const FileFilter>,
+                                         const std::string&) override {
         ohnePlattform("the open dialog");
     }
     std::optional<std::vector<std::uint8_t>> read(const std::string&) override {
@@ -103,6 +105,7 @@ public:
     }
     std::string temporary(std::string_view) override { ohnePlattform("Files::temporary"); }
     void remove(const std::string&) override { ohnePlattform("Files::remove"); }
+    std::string programFile() override { ohnePlattform("Files::programFile"); }
 
     void context(std::string_view, int) override { ohnePlattform("Help::context"); }
     void index(std::string_view) override { ohnePlattform("Help::index"); }
