@@ -131,10 +131,12 @@ private:
 // $TMPDIR, else /tmp.
 class SystemFiles : public Files {
 public:
-    std::optional<ChosenFile> saveDialog(WindowId, std::span<const FileFilter>) override {
+    std::optional<ChosenFile> saveDialog(WindowId, std::span<const FileFilter>,
+                                         const std::string&) override {
         return std::nullopt;
     }
-    std::optional<ChosenFile> openDialog(WindowId, std::span<const FileFilter>) override {
+    std::optional<ChosenFile> openDialog(WindowId, std::span<const FileFilter>,
+                                         const std::string&) override {
         return std::nullopt;
     }
     // Only regular files are read, and only while they fit into the memory
