@@ -10,6 +10,7 @@
 #include "platform/dialog.h"
 #include "platform/files.h"
 #include "platform/help.h"
+#include "platform/longwork.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
@@ -41,6 +42,7 @@ TEST(ServicesDeathTest, EachServiceStopsATestWithoutItsScriptedPlatform) {
         {"Menus::windowMenu", [] { platform::menus().windowMenu(mainWindow); }},
         {"Cursors::beginWait", [] { platform::cursors().beginWait(); }},
         {"Help::index", [] { platform::help().index("kw36.hlp"); }},
+        {"LongWork::begin", [] { platform::LongWorkScope arbeit(mainWindow, "A", "B"); }},
     };
     for (const Dienst& dienst : dienste) {
         SCOPED_TRACE(dienst.name);

@@ -13,6 +13,7 @@
 #include "platform/dialog.h"
 #include "platform/files.h"
 #include "platform/help.h"
+#include "platform/longwork.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
@@ -41,7 +42,8 @@ class Ungeskriptet final : public Memory,
                            public Menus,
                            public Cursors,
                            public Files,
-                           public Help {
+                           public Help,
+                           public LongWork {
 public:
     bool obtain(std::size_t) override { ohnePlattform("Memory::obtain"); }
     void release(std::size_t) override { ohnePlattform("Memory::release"); }
@@ -111,6 +113,12 @@ public:
     void index(std::string_view) override { ohnePlattform("Help::index"); }
     void helpOnHelp() override { ohnePlattform("Help::helpOnHelp"); }
     void quit(std::string_view) override { ohnePlattform("Help::quit"); }
+
+    void begin(WindowId, std::string_view, std::string_view) override {
+        ohnePlattform("LongWork::begin");
+    }
+    bool cancelled() override { ohnePlattform("LongWork::cancelled"); }
+    void end() override { ohnePlattform("LongWork::end"); }
 };
 
 }  // namespace
@@ -129,6 +137,7 @@ int main(int argc, char** argv) {
                                .menus = &u,
                                .cursors = &u,
                                .files = &u,
-                               .help = &u});
+                               .help = &u,
+                               .longWork = &u});
     return RUN_ALL_TESTS();
 }
