@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "plan/idm.h"
 #include "plan/planer.h"
 #include "support/bytes.h"
 #include "support/scripted_platform.h"
@@ -379,7 +380,7 @@ TEST_F(PlanFileTest, AHandMadeFileLoads) {
     EXPECT_EQ(plan.tafel.gibkzelle(0, 0, 0).obentext, 1);
     EXPECT_EQ(plan.texteoben.gibnutzung(0)->anzalles, 1);
     EXPECT_EQ(plan.ablage.gibanzrei(), 12);
-    EXPECT_TRUE(p.menus.checked(1470)) << "the file's tray has the deletion lock on";
+    EXPECT_TRUE(p.menus.checked(idm::loeschsperre)) << "the file's tray has the deletion lock on";
     EXPECT_TRUE(p.windows.placed.count(platform::feld)) << "the children are laid out again";
 }
 
@@ -431,7 +432,7 @@ TEST_F(PlanFileTest, AFileWithoutTrayGetsAnEmptyTrayOfTwentyPlaces) {
     EXPECT_EQ(plan.ablage.gibanzrei(), 20);
     EXPECT_EQ(plan.ablage.gibletztepos(), -1);
     EXPECT_EQ(plan.ablage.gibauto(), 1);
-    EXPECT_FALSE(p.menus.checked(1470));
+    EXPECT_FALSE(p.menus.checked(idm::loeschsperre));
 }
 
 // The sum of the sections must be a whole plan, at its end tag.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "brett.h"
+#include "plan/idm.h"
 
 namespace {
 
@@ -214,12 +215,13 @@ protected:
                 blatt(1 - plan.sicht.aktblatt);
                 return;
             case 4: {
-                const int id = std::array{1210, 1220, 1230}[wuerfel(z, 0, 2)];
+                const int id =
+                    std::array{idm::verschieben, idm::duplizieren, idm::tauschen}[wuerfel(z, 0, 2)];
                 beschreibung = "command " + std::to_string(id);
                 if (!frei(id)) return;
-                if (id == 1210) plan.auswahlver();
-                if (id == 1220) plan.auswahlkop();
-                if (id == 1230) plan.auswahltau();
+                if (id == idm::verschieben) plan.auswahlver();
+                if (id == idm::duplizieren) plan.auswahlkop();
+                if (id == idm::tauschen) plan.auswahltau();
                 return;
             }
             case 5:
@@ -240,8 +242,8 @@ protected:
             case 7: {
                 beschreibung = "command 1240 or 1225";
                 const auto vorher = karten();
-                if (frei(1240)) plan.auswahlent(platform::feld);
-                if (frei(1225)) plan.auswahlabb(platform::feld);
+                if (frei(idm::entfernen)) plan.auswahlent(platform::feld);
+                if (frei(idm::abbrechen)) plan.auswahlabb(platform::feld);
                 EXPECT_EQ(karten(), vorher);
                 return;
             }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/basic/basic.h"
+#include "support/scripted_platform.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ protected:
         return neu->commit();
     }
 
+    scripted::Platform p;  // the memory that read() asks
     fs::path folder;
     platform::SystemFiles files;
 };
