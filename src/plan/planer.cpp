@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/basic/codepage.h"
@@ -220,12 +221,43 @@ void Planer::senkfeld(int x, int y, int z) {
     senksammler(k, bereichBlatt);
 }
 
+void Planer::jedenutzung(const std::function<void(Nutzung&)>& besuch) {
+    for (ZellText* t : {static_cast<ZellText*>(&texteoben), static_cast<ZellText*>(&texteunten)})
+        for (int i = 0; i < t->gibanz(); ++i)
+            if (Nutzung* n = t->gibnutzung(i)) besuch(*n);
+    for (FZelle* f : {static_cast<FZelle*>(&kartenfarben), static_cast<FZelle*>(&dreieckfarben),
+                      static_cast<FZelle*>(&viereckfarben)})
+        f->jedegruppe([&](int, farbe* gruppe) {
+            for (int i = 0; i < farbe::gruppengroesse; ++i) besuch(gruppe[i].nutzung);
+            return true;
+        });
+}
+
+int Planer::begrenzt() {
+    int bereiche = 0;
+    jedenutzung([&bereiche](const Nutzung& n) {
+        const bool begrenzung[] = {n.maxalles >= 0, n.maxblatt >= 0, n.maxhinter >= 0,
+                                   n.maxzeile >= 0, n.maxspalte >= 0};
+        for (int b = bereichAlles; b <= bereichSpalte; ++b)
+            if (begrenzung[b - bereichAlles]) bereiche |= 1 << b;
+    });
+    return bereiche;
+}
+
+void Planer::umgebungsetzen(int x, int y, int z, int bereiche) {
+    if (bereiche & (1 << bereichSpalte)) zeilesetzen(z, x);
+    if (bereiche & (1 << bereichZeile)) spaltesetzen(z, y);
+    if (bereiche & (1 << bereichHinter)) verdecktsetzen(x, y);
+}
+
 int Planer::setzfeld(platform::WindowId window, int x, int y, int z) {
+    umgebungsetzen(x, y, z, umgebung);
+    return maximumpruefen(window, x, y, z);
+}
+
+int Planer::maximumpruefen(platform::WindowId window, int x, int y, int z) {
     std::string teile[5] = {"\nText oben   : ", "\nText unten  : ", "\nFarbe Karte : ",
                             "\nFarbe Drei  : ", "\nFarbe Vier  : "};
-    zeilesetzen(z, x);
-    spaltesetzen(z, y);
-    verdecktsetzen(x, y);
     const karte& k = tafel.gibkzelle(x, y, z);
     bool ueberschritten = false;
     auto kataloge = kennzeichen();

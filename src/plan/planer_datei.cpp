@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -194,6 +196,53 @@ std::vector<platform::FileFilter> dateifilter() {
     return filter;
 }
 
+// The folder the file dialogs open in: the plan's, or the working folder
+// while the plan has no file ("" when neither can be found).
+std::string startordner(const std::string& planpfad) {
+    std::error_code fehler;
+    if (planpfad.empty()) return std::filesystem::current_path(fehler).string();
+    return std::filesystem::absolute(planpfad, fehler).parent_path().string();
+}
+
+// A name without an extension gets that of the type chosen: ".pla" from
+// "*.pla".
+void mitendung(platform::ChosenFile& wahl, std::span<const platform::FileFilter> filter) {
+    if (std::filesystem::path(wahl.title).has_extension()) return;
+    const std::size_t typ = wahl.filter < filter.size() ? wahl.filter : 0;
+    const std::string endung = std::filesystem::path(filter[typ].pattern).extension().string();
+    wahl.path += endung;
+    wahl.title += endung;
+}
+
+// Whether the file may be written: a new one always, one that exists when
+// the user agrees to replace it.
+bool ersetzen(platform::WindowId window, const platform::ChosenFile& wahl) {
+    std::error_code fehler;
+    if (!std::filesystem::exists(wahl.path, fehler)) return true;
+    return platform::messageBox(window,
+                                codepage::fromUtf8(wahl.title) +
+                                    " ist bereits vorhanden.\nSoll die Datei ersetzt werden?",
+                                "Speichern unter",
+                                platform::Buttons::yesNo) == platform::Answer::yes;
+}
+
+// The file "Speichern unter" writes, chosen in the save dialog and named in
+// full; No to replacing a file shows the dialog again. Nothing when the user
+// cancels.
+std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
+                                                 const std::string& planpfad) {
+    const std::vector<platform::FileFilter> filter = dateifilter();
+    std::string ordner = startordner(planpfad);
+    for (;;) {
+        std::optional<platform::ChosenFile> wahl =
+            platform::files().saveDialog(window, filter, ordner);
+        if (!wahl) return std::nullopt;
+        mitendung(*wahl, filter);
+        if (ersetzen(window, *wahl)) return wahl;
+        ordner = startordner(wahl->path);
+    }
+}
+
 int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
               const std::string& name, bool mitfenstern) {
     const std::unique_ptr<platform::InputFile> datei = oeffnen(window, pfad);
@@ -227,8 +276,7 @@ int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
 }  // namespace
 
 int Planer::speichernunter(platform::WindowId window) {
-    const std::vector<platform::FileFilter> filter = dateifilter();
-    const std::optional<platform::ChosenFile> wahl = platform::files().saveDialog(window, filter);
+    const std::optional<platform::ChosenFile> wahl = speicherziel(window, planpfad);
     if (!wahl || !allesspeichern(window, wahl->path)) return 0;
     planpfad = wahl->path;
     planname = wahl->title;
@@ -264,7 +312,8 @@ void Planer::endsp(Schreiber& datei) const {
 
 void Planer::ladenvon(platform::WindowId window) {
     const std::vector<platform::FileFilter> filter = dateifilter();
-    const std::optional<platform::ChosenFile> wahl = platform::files().openDialog(window, filter);
+    const std::optional<platform::ChosenFile> wahl =
+        platform::files().openDialog(window, filter, startordner(planpfad));
     if (wahl) laden(window, wahl->path, wahl->title);
 }
 

@@ -19,10 +19,12 @@ struct FileFilter {
     friend bool operator==(const FileFilter&, const FileFilter&) = default;
 };
 
-// The file the user chose: its full path and its name without the folder.
+// The file the user chose: its full path, its name without the folder, and
+// the type chosen (its place in the list of filters).
 struct ChosenFile {
     std::string path;
     std::string title;
+    std::size_t filter = 0;
     friend bool operator==(const ChosenFile&, const ChosenFile&) = default;
 };
 
@@ -60,14 +62,18 @@ class Files {
 public:
     virtual ~Files() = default;
 
-    // The save dialog, owned by owner: the filters with the first one
-    // chosen, no file name yet; it asks before an existing file is
-    // overwritten. Nothing when the user cancels.
+    // The save dialog, owned by owner, showing folder (the dialog's own
+    // choice when it is ""): the filters with the first one chosen, no file
+    // name yet. The file is taken as the user names it, existing or not: the
+    // caller completes the name and asks before a file is replaced. Nothing
+    // when the user cancels.
     virtual std::optional<ChosenFile> saveDialog(WindowId owner,
-                                                 std::span<const FileFilter> filters) = 0;
-    // The open dialog: the folder and the file must exist.
+                                                 std::span<const FileFilter> filters,
+                                                 const std::string& folder) = 0;
+    // The open dialog, likewise: the folder and the file must exist.
     virtual std::optional<ChosenFile> openDialog(WindowId owner,
-                                                 std::span<const FileFilter> filters) = 0;
+                                                 std::span<const FileFilter> filters,
+                                                 const std::string& folder) = 0;
 
     // Opens a regular file for reading; nothing when it cannot be opened or
     // is none (a folder, a device, a FIFO), without waiting for a device or

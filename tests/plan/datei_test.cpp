@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "plan/idm.h"
 #include "plan/planer.h"
 #include "support/bytes.h"
 #include "support/kind.h"
@@ -382,7 +383,7 @@ TEST_F(PlanFileTest, AHandMadeFileLoads) {
     EXPECT_EQ(plan.tafel.gibkzelle(0, 0, 0).obentext, 1);
     EXPECT_EQ(plan.texteoben.gibnutzung(0)->anzalles, 1);
     EXPECT_EQ(plan.ablage.gibanzrei(), 12);
-    EXPECT_TRUE(p.menus.checked(1470)) << "the file's tray has the deletion lock on";
+    EXPECT_TRUE(p.menus.checked(idm::loeschsperre)) << "the file's tray has the deletion lock on";
     EXPECT_TRUE(p.windows.placed.count(platform::feld)) << "the children are laid out again";
 }
 
@@ -434,7 +435,7 @@ TEST_F(PlanFileTest, AFileWithoutTrayGetsAnEmptyTrayOfTwentyPlaces) {
     EXPECT_EQ(plan.ablage.gibanzrei(), 20);
     EXPECT_EQ(plan.ablage.gibletztepos(), -1);
     EXPECT_EQ(plan.ablage.gibauto(), 1);
-    EXPECT_FALSE(p.menus.checked(1470));
+    EXPECT_FALSE(p.menus.checked(idm::loeschsperre));
 }
 
 // A tray of no places, which no save writes, would refuse every card that

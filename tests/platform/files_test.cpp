@@ -15,6 +15,7 @@
 
 #include "platform/basic/basic.h"
 #include "support/kind.h"
+#include "support/scripted_platform.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ protected:
         return neu->commit();
     }
 
+    scripted::Platform p;  // the memory that read() asks
     fs::path folder;
     platform::SystemFiles files;
 };

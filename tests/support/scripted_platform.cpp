@@ -86,14 +86,18 @@ std::optional<platform::ChosenFile> nextAnswer(std::deque<std::optional<platform
 }  // namespace
 
 std::optional<platform::ChosenFile> Files::saveDialog(platform::WindowId,
-                                                      std::span<const platform::FileFilter> f) {
+                                                      std::span<const platform::FileFilter> f,
+                                                      const std::string& start) {
     filtersShown.emplace_back(f.begin(), f.end());
+    foldersShown.push_back(start);
     return nextAnswer(saveAnswers, "save");
 }
 
 std::optional<platform::ChosenFile> Files::openDialog(platform::WindowId,
-                                                      std::span<const platform::FileFilter> f) {
+                                                      std::span<const platform::FileFilter> f,
+                                                      const std::string& start) {
     filtersShown.emplace_back(f.begin(), f.end());
+    foldersShown.push_back(start);
     return nextAnswer(openAnswers, "open");
 }
 
@@ -166,6 +170,7 @@ Platform::Platform()
               .menus = &menus,
               .cursors = &cursors,
               .files = &files,
-              .help = &help}) {}
+              .help = &help,
+              .longWork = &longWork}) {}
 
 }  // namespace scripted

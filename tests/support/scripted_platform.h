@@ -21,6 +21,7 @@
 #include "platform/profile.h"
 #include "platform/window.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_longwork.h"
 #include "support/scripted_menus.h"
 
 namespace scripted {
@@ -166,10 +167,12 @@ class Files : public platform::SystemFiles {
 public:
     Files();
     ~Files() override;
-    std::optional<platform::ChosenFile> saveDialog(
-        platform::WindowId owner, std::span<const platform::FileFilter> filters) override;
-    std::optional<platform::ChosenFile> openDialog(
-        platform::WindowId owner, std::span<const platform::FileFilter> filters) override;
+    std::optional<platform::ChosenFile> saveDialog(platform::WindowId owner,
+                                                   std::span<const platform::FileFilter> filters,
+                                                   const std::string& start) override;
+    std::optional<platform::ChosenFile> openDialog(platform::WindowId owner,
+                                                   std::span<const platform::FileFilter> filters,
+                                                   const std::string& start) override;
     std::unique_ptr<platform::InputFile> open(const std::string& path) override;
     std::unique_ptr<platform::OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
@@ -183,8 +186,9 @@ public:
     std::filesystem::path folder;
     // The answers of the save and open dialogs, in order; nullopt = cancel.
     std::deque<std::optional<platform::ChosenFile>> saveAnswers, openAnswers;
-    // The type lists the dialogs were shown with.
+    // The type lists and the folders the dialogs were shown with.
     std::vector<std::vector<platform::FileFilter>> filtersShown;
+    std::vector<std::string> foldersShown;
     // When set, every new file fails this way (notCreated: at once,
     // notWritten: while its bytes are written) and the disk stays as it is.
     std::optional<platform::FileResult> failWrite;
@@ -209,6 +213,7 @@ public:
     Cursors cursors;
     Files files;
     Help help;
+    LongWork longWork;
 
 private:
     platform::ServicesScope scope_;

@@ -1,6 +1,7 @@
 #pragma once
 // Implementations of the platform services that need no window system. They
 // are installed from the start; the Qt program replaces the message boxes.
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/dialog.h"
 #include "platform/files.h"
 #include "platform/help.h"
+#include "platform/longwork.h"
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
@@ -110,15 +112,32 @@ public:
     void quit(std::string_view) override {}
 };
 
+// Long work without windows: it is cancelled once it has run for the time
+// limit; by default it runs to its end.
+class TimeLimit : public LongWork {
+public:
+    TimeLimit() = default;
+    explicit TimeLimit(std::chrono::steady_clock::duration limit) : limit_(limit) {}
+    void begin(WindowId, std::string_view, std::string_view) override;
+    bool cancelled() override;
+    void end() override {}
+
+private:
+    std::chrono::steady_clock::duration limit_ = std::chrono::steady_clock::duration::max();
+    std::chrono::steady_clock::time_point start_;
+};
+
 // Files on the local file system. Without windows the file dialogs cannot
 // be shown: they report that the user cancelled. Temporary files go to
 // $TMPDIR, else /tmp.
 class SystemFiles : public Files {
 public:
-    std::optional<ChosenFile> saveDialog(WindowId, std::span<const FileFilter>) override {
+    std::optional<ChosenFile> saveDialog(WindowId, std::span<const FileFilter>,
+                                         const std::string&) override {
         return std::nullopt;
     }
-    std::optional<ChosenFile> openDialog(WindowId, std::span<const FileFilter>) override {
+    std::optional<ChosenFile> openDialog(WindowId, std::span<const FileFilter>,
+                                         const std::string&) override {
         return std::nullopt;
     }
     std::unique_ptr<InputFile> open(const std::string& path) override;
