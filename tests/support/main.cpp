@@ -99,8 +99,8 @@ public:
                                          const std::string&) override {
         ohnePlattform("the open dialog");
     }
-    std::optional<std::vector<std::uint8_t>> read(const std::string&) override {
-        ohnePlattform("Files::read");
+    std::unique_ptr<InputFile> open(const std::string&) override {
+        ohnePlattform("Files::open");
     }
     std::unique_ptr<OutputFile> create(const std::string&) override {
         ohnePlattform("Files::create");
