@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "platform/basic/codepage.h"
@@ -123,20 +125,48 @@ void jedekarte(const KZelle& tafel, int x0, int x1, int y0, int y1, int z0, int 
         }
 }
 
+// The key of the card's mark in one catalogue, found through the
+// catalogue's own type, so that counting a large area makes no virtual call
+// per card.
+template <class K>
+int schluesselvon(const K& katalog, const karte& k) {
+    if constexpr (std::is_base_of_v<FZelle, K>)
+        return FZelle::pfadschluessel(katalog.kartenbytes(k));
+    else
+        return katalog.textschluessel(katalog.textnummer(k));
+}
+
 // How often each value of each mark occurs on the cards counted: a large
 // area is counted this way, and then each value's entry once.
 class Haeufigkeit {
 public:
-    explicit Haeufigkeit(const std::array<Kennzeichen*, 5>& kataloge) : kataloge_(kataloge) {
-        for (std::size_t i = 0; i < kataloge_.size(); ++i)
-            anzahl_[i].assign(kataloge_[i]->schluesselanzahl(), 0);
-    }
+    explicit Haeufigkeit(Planer& p)
+        : p_(p),
+          kataloge_{&p.texteoben, &p.texteunten, &p.kartenfarben, &p.dreieckfarben,
+                    &p.viereckfarben},
+          anzahl_(leer()) {}
 
-    void zaehle(const KZelle& tafel, int x0, int x1, int y0, int y1, int z0, int z1) {
-        jedekarte(tafel, x0, x1, y0, y1, z0, z1, [this](const karte& k) {
-            for (std::size_t i = 0; i < kataloge_.size(); ++i)
-                ++anzahl_[i][kataloge_[i]->schluessel(k)];
-        });
+    // The rows of a large area are shared out among a few threads, each
+    // counting into counts of its own, which are added up at the end; the
+    // board is only read meanwhile.
+    void zaehle(int x0, int x1, int y0, int y1, int z0, int z1) {
+        const Gebiet g{x0, x1, y0, y1, z0};
+        const long zeilen = long(y1 - y0) * (z1 - z0);
+        constexpr long jefaden = 1 << 18;  // cells worth a thread of their own
+        const long moeglich = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        const int faeden = int(std::clamp(zeilen * (x1 - x0) / jefaden, 1L, moeglich));
+        std::vector<Anzahl> teile(faeden - 1, leer());
+        {
+            std::vector<std::jthread> laeufe;
+            for (int t = 0; t + 1 < faeden; ++t)
+                laeufe.emplace_back([&, t] {
+                    zaehlezeilen(teile[t], g, zeilen * t / faeden, zeilen * (t + 1) / faeden);
+                });
+            zaehlezeilen(anzahl_, g, zeilen * (faeden - 1) / faeden, zeilen);
+        }
+        for (const Anzahl& teil : teile)
+            for (std::size_t i = 0; i < teil.size(); ++i)
+                for (std::size_t s = 0; s < teil[i].size(); ++s) anzahl_[i][s] += teil[i][s];
     }
 
     // Adds all that was counted to the counters of the area.
@@ -147,8 +177,39 @@ public:
     }
 
 private:
+    // How often each key occurs, per catalogue.
+    using Anzahl = std::array<std::vector<int>, 5>;
+    // Columns x0 .. x1 - 1 of the rows counted from row y0 of sheet z0 on.
+    struct Gebiet {
+        int x0, x1, y0, y1, z0;
+    };
+
+    Anzahl leer() const {
+        Anzahl a;
+        for (std::size_t i = 0; i < kataloge_.size(); ++i)
+            a[i].assign(kataloge_[i]->schluesselanzahl(), 0);
+        return a;
+    }
+
+    // Rows von .. bis - 1 of the area, counted sheet by sheet.
+    void zaehlezeilen(Anzahl& a, const Gebiet& g, long von, long bis) const {
+        const int hoehe = g.y1 - g.y0;
+        for (long r = von; r < bis; ++r) {
+            const int y = g.y0 + int(r % hoehe), z = g.z0 + int(r / hoehe);
+            jedekarte(p_.tafel, g.x0, g.x1, y, y + 1, z, z + 1, [&](const karte& k) {
+                ++a[0][schluesselvon(p_.texteoben, k)];
+                ++a[1][schluesselvon(p_.texteunten, k)];
+                ++a[2][schluesselvon(p_.kartenfarben, k)];
+                ++a[3][schluesselvon(p_.dreieckfarben, k)];
+                ++a[4][schluesselvon(p_.viereckfarben, k)];
+            });
+        }
+    }
+
+    const Planer& p_;
+    // In the order of Planer::kennzeichen.
     std::array<Kennzeichen*, 5> kataloge_;
-    std::array<std::vector<int>, 5> anzahl_;
+    Anzahl anzahl_;
 };
 
 }  // namespace
@@ -161,8 +222,8 @@ void Planer::neuzaehlen(int bereich, int x0, int x1, int y0, int y1, int z0, int
         jedekarte(tafel, x0, x1, y0, y1, z0, z1, [&](const karte& k) { setzsammler(k, bereich); });
         return;
     }
-    Haeufigkeit h(kataloge);
-    h.zaehle(tafel, x0, x1, y0, y1, z0, z1);
+    Haeufigkeit h(*this);
+    h.zaehle(x0, x1, y0, y1, z0, z1);
     h.eintragen(bereich);
 }
 
@@ -196,10 +257,10 @@ void Planer::Zaehlersetzen(platform::WindowId) {
         k->loeschzaehler(bereichBlatt);
     }
     const int nx = tafel.gibanzx(), ny = tafel.gibanzy(), nz = tafel.gibanzz();
-    Haeufigkeit h(kataloge);
-    h.zaehle(tafel, 0, nx, 0, ny, 0, std::min(nz, 1));
+    Haeufigkeit h(*this);
+    h.zaehle(0, nx, 0, ny, 0, std::min(nz, 1));
     h.eintragen(bereichBlatt);
-    h.zaehle(tafel, 0, nx, 0, ny, 1, nz);
+    h.zaehle(0, nx, 0, ny, 1, nz);
     h.eintragen(bereichAlles);
     platform::Windows& w = platform::windows();
     w.setScrollPos(platform::blattscroll, platform::Bar::control, 0, true);
