@@ -19,9 +19,9 @@ constexpr std::initializer_list<Kind> listen = {Kind::list, Kind::combo};
 
 }  // namespace
 
-OpenDialog::OpenDialog(std::string resource, const platform::DialogResource* description,
+OpenDialog::OpenDialog(std::string name, const platform::DialogResource* beschrieben,
                        platform::WindowId window, platform::DialogProcedure& proc)
-    : resource(std::move(resource)), description(description), window_(window), proc_(proc) {
+    : resource(std::move(name)), description(beschrieben), window_(window), proc_(proc) {
     if (!description) return;
     caption = description->caption;
     for (const platform::Control& c : description->controls) {

@@ -57,6 +57,7 @@ Services& services() {
     static SystemFiles& files = *new SystemFiles;
     static NoHelp& help = *new NoHelp;
     static NoPrinter& printer = *new NoPrinter;
+    static TimeLimit& longWork = *new TimeLimit;
     static Services& installed = *new Services{.memory = &memory,
                                                .messageBoxes = &messages,
                                                .clock = &clock,
@@ -67,7 +68,8 @@ Services& services() {
                                                .cursors = &cursors,
                                                .files = &files,
                                                .help = &help,
-                                               .printer = &printer};
+                                               .printer = &printer,
+                                               .longWork = &longWork};
     return installed;
 }
 

@@ -348,10 +348,10 @@ void Dialogfenster::setText(int id, std::string_view text) {
     programm_ = true;
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(t);
-    } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
         QString z = t;
         z.remove(QLatin1Char('\r'));
-        e->setPlainText(z);
+        m->setPlainText(z);
     } else if (auto* k = qobject_cast<QComboBox*>(w)) {
         if (k->isEditable())
             k->setEditText(t);

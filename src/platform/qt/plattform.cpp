@@ -21,6 +21,7 @@ Services qtdienste(QtPlattform& q) {
     s.help = &q.hilfe;
     s.files = &q.files;
     s.printer = &q.drucker;
+    s.longWork = &q.langearbeit;
     return s;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The Qt platform: windows, menus, dialogs, file dialogs, message boxes,
-// cursors, the printer and the help window of Qt, the other services from
-// platform/basic, and Qt's own texts in German where Qt has them. It is
-// installed while it lives.
+// cursors, the printer, the help window and the window that cancels long work
+// of Qt, the other services from platform/basic, and Qt's own texts in German
+// where Qt has them. It is installed while it lives.
 #include <QCursor>
 #include <QTranslator>
 #include <map>
@@ -10,6 +10,7 @@
 
 #include "platform/cursors.h"
 #include "platform/messages.h"
+#include "platform/qt/abbruch.h"
 #include "platform/qt/dateien.h"
 #include "platform/qt/dialoge.h"
 #include "platform/qt/drucker.h"
@@ -54,6 +55,7 @@ public:
     QtHilfe hilfe;
     QtFiles files{windows};
     QtDrucker drucker{windows, dialogs};
+    QtLongWork langearbeit{windows};
 
 private:
     QTranslator qttexte_;
