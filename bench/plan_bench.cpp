@@ -1,14 +1,13 @@
 // Saving and loading a large plan against writing and reading the same
 // number of bytes with plain write and read. A board of 400 columns, 300 rows
 // and 12 sheets, half of its cells with a card that carries all five marks.
-// Prints the ratios load/read and save/write at the end.
+// Prints the ratios load/read, sections/read and save/write at the end.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,11 +15,10 @@
 #include "plan/planer.h"
 #include "platform/files.h"
 
+#include "grossplan.h"
 #include "zeiten.h"
 
 namespace {
-
-constexpr int spalten = 400, zeilen = 300, blaetter = 12;
 
 std::string ordner() {
     static const std::string o = [] {
@@ -34,40 +32,10 @@ std::string datei(const char* name) {
     return ordner() + "/" + name;
 }
 
-// Gives every entry of the group a sub-group, down to the fifth level.
-void baum(farbe* gruppe, int stufe) {
-    if (stufe == FZelle::ebenen - 1) return;
-    for (int i = 0; i < farbe::gruppengroesse; ++i) {
-        gruppe[i].setztitel("e" + std::to_string(stufe) + std::to_string(i));
-        if (i < 3) {
-            gruppe[i].unter = FZelle::neub2();
-            baum(gruppe[i].unter.get(), stufe + 1);
-        }
-    }
-}
-
 Planer& grosserPlan() {
     static Planer plan;
     if (plan.AbfrageAngelegt()) return plan;
-    plan.AnlegenSpeicher(spalten, zeilen, blaetter);
-    plan.AnlegenSpeKen(100, 100, 10, 20);
-    baum(plan.dreieckfarben.gibwurzel(), 0);
-    baum(plan.viereckfarben.gibwurzel(), 0);
-    std::mt19937 zufall(36);
-    for (int z = 0; z < blaetter; ++z)
-        for (int y = 0; y < zeilen; ++y)
-            for (int x = 0; x < spalten; ++x) {
-                if (zufall() % 2) continue;
-                karte& k = plan.tafel.gibkzelle(x, y, z);
-                k.kartenfarbe = static_cast<std::uint8_t>(1 + zufall() % 10);
-                for (int i = 0; i < 5; ++i) {
-                    k.viereckfarbe[i] = static_cast<std::uint8_t>(1 + zufall() % 3);
-                    k.dreieckfarbe[i] = static_cast<std::uint8_t>(1 + zufall() % 3);
-                }
-                k.obentext = static_cast<std::int16_t>(1 + zufall() % 100);
-                k.untentext = static_cast<std::int16_t>(1 + zufall() % 100);
-            }
-    plan.Zaehlersetzen(platform::noWindow);
+    grossplan::anlegen(plan);
     plan.allesspeichern(platform::noWindow, datei("plan.pla"));
     return plan;
 }
@@ -96,8 +64,8 @@ void BM_Abschnitte(benchmark::State& state) {
     grosserPlan();
     static Planer plan;
     for (auto _ : state) {
-        const auto inhalt = platform::files().read(datei("plan.pla"));
-        Leser d(*inhalt, platform::noWindow);
+        const auto eingabe = platform::files().open(datei("plan.pla"));
+        Leser d(*eingabe, platform::noWindow);
         int summe = 0, ablage = 0;
         if (!plan.ladenteil(d, summe, ablage)) state.SkipWithError("not loaded");
     }
@@ -150,8 +118,8 @@ BENCHMARK(BM_Read)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     const Zeiten& zeiten = laufen(argc, argv);
     std::printf("\nfile of %zu bytes\n", dateigroesse());
-    zeiten.verhaeltnis("BM_Laden", "BM_Read", 2);
-    zeiten.verhaeltnis("BM_Abschnitte", "BM_Read");
+    zeiten.verhaeltnis("BM_Laden", "BM_Read", 6);
+    zeiten.verhaeltnis("BM_Abschnitte", "BM_Read", 3);
     zeiten.verhaeltnis("BM_Speichern", "BM_Write", 2);
     zeiten.verhaeltnis("BM_Speichern", "BM_WriteFsync");
     std::filesystem::remove_all(ordner());

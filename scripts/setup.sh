@@ -6,6 +6,7 @@ kw36_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev qt6-translations-l10n
     nlohmann-json3-dev
+    desktop-file-utils shared-mime-info clang-format poppler-utils
 )
 
 kw36_install_missing() {
@@ -22,9 +23,10 @@ kw36_install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# kw36_build [CMAKE_ARGS...]: the arguments go to the configure step.
 kw36_build() {
     local jobs
     jobs=$(nproc 2>/dev/null || echo 2)
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build build -j "$jobs"
 }

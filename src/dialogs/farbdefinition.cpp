@@ -8,6 +8,7 @@
 #include "board/altdatei.h"
 #include "dialogs/kennzeichenwahl.h"
 #include "dialogs/readdialog.h"
+#include "print/drucken.h"
 #include "plan/planer.h"
 
 namespace {
@@ -105,7 +106,6 @@ class diatitel : public platform::DialogProcedure {
 
     void init(platform::Dialog& d) override {
         d.setMenu("menu_2");
-        d.enableMenuItem(drucken, false);  // printing is not there yet
         d.show(untergruppe, untergruppen());
         d.limitText(titel, titellaenge);
         d.limitText(beschreibung, textlaenge);
@@ -149,6 +149,13 @@ class diatitel : public platform::DialogProcedure {
                 return d.edit(beschreibung, platform::Edit::paste);
             case 2640:
                 return d.edit(beschreibung, platform::Edit::clear);
+            case drucken: {
+                // The description as it stands in the dialog, with the title.
+                const std::string titelzeile = d.text(titel).substr(0, titellaenge);
+                druckenvorlauf(d.window(), false, d.text(beschreibung), Druckmodus::liste,
+                               titelzeile);
+                return;
+            }
         }
     }
 

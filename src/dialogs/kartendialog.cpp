@@ -8,6 +8,7 @@
 #include "dialogs/readdialog.h"
 #include "evaluator/maauf.h"
 #include "platform/cursors.h"
+#include "print/drucken.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr int maskenliste = 2500;
 constexpr int beschreibung = 2300;
 constexpr int ok = 2202;
 constexpr int abbrechen = 3;
+constexpr int drucken = 2700;
 
 // The evaluator keeps its buffer for the whole run.
 maauf& auswerter() {
@@ -72,6 +74,12 @@ class diaplaner : public platform::DialogProcedure {
                 return geaendert(d, ReadDiatextabfrage(p_.texteoben, d.window(), k));
             case 2311:
                 return geaendert(d, ReadDiatextabfrage(p_.texteunten, d.window(), k));
+            case drucken: {
+                // The description shown, with the title of its mask.
+                const char* titel = p_.maskenkatalog.gibtiteldipos(maske_);
+                druckenvorlauf(d.window(), true, text_, Druckmodus::karte, titel ? titel : "");
+                return;
+            }
             case ok:
                 altdatei = 0;
                 p_.feldneu(platform::feld, x_, y_, z_);
@@ -98,7 +106,8 @@ class diaplaner : public platform::DialogProcedure {
         platform::WaitCursor warten;
         const char* text = auswerter().matext(d.window(), p_.maskenkatalog.gibtextdipos(maske_), p_,
                                               x_, y_, z_, bereich_);
-        d.setText(beschreibung, text ? text : "");
+        text_ = text ? text : "";
+        d.setText(beschreibung, text_);
     }
 
     // After a mark dialog: a changed card is repainted in the field and here,
@@ -114,6 +123,7 @@ class diaplaner : public platform::DialogProcedure {
     const int x_, y_, z_;
     int bereich_ = 0;
     int maske_ = 0;
+    std::string text_;  // the description shown
 };
 
 }  // namespace

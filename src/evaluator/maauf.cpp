@@ -44,13 +44,14 @@ const char* const maauf::fe[meldungen] = {
     "Nur zwei Argumente.",
     "Kenngruppe nicht verwendet.",
     "Bereich CELL zu klein.",
+    "Auswertung abgebrochen.",
 };
 
 const char* const maauf::fugr[gruppen] = {
     "+ Text +",    "+ Name +",    "+ Trans +",          "+ LF-Trans +", "+ Funktionsname +",
     "+ Kennung +", "+ Titel +",   "+ Textmarke +",      "+ Zahl +",     "+ Bereich +",
     "+ Maximal +", "+ Counter +", "+ Summe +",          "+ Present +",  "+ T-Marke +",
-    "+ M-Marke +", "+ Map +",     "+ Rechenfunktion +", "+ Speicher +",
+    "+ M-Marke +", "+ Map +",     "+ Rechenfunktion +", "+ Speicher +", "+ Abbruch +",
 };
 
 namespace {
@@ -107,32 +108,49 @@ const char* maauf::matext(platform::WindowId owner, const char* maske, int x, in
     funinfo f;
     f.bereichsart = arten[bereich];
     f.x = x, f.y = y, f.z = z;
-    bool gut = true;
-    if (bereich == 0) {
-        gut = bemask(f);
-    } else {
-        if (const char* kopf = mmsuom("BEGIN")) {
-            lesepos = kopf;
-            gut = bemask(f);
-        }
-        kasu walk;
-        int wx, wy, wz;
-        walk.startkaho(x, y, z, nx, ny, nz, wx, wy, wz, arten[bereich], 1, 0);
-        while (gut && walk.kaho(wx, wy, wz)) {
-            if (!karten.kzelleaktiv(wx, wy, wz)) continue;
-            f.x = wx, f.y = wy, f.z = wz;
-            lesepos = maske;
-            gut = bemask(f);
-        }
-        f.x = x, f.y = y, f.z = z;
-        const char* fuss = gut ? mmsuom("END") : nullptr;
-        if (fuss) {
-            lesepos = fuss;
-            gut = bemask(f);
-        }
+    bool gut, halt;
+    {
+        platform::LongWorkScope lauf(owner, "Auswertung", "Die Maske wird ausgewertet.");
+        arbeit = &lauf;
+        gut = auswerten(f, maske);
+        halt = lauf.cancelled();
+        arbeit = nullptr;
+    }
+    if (halt) {
+        platform::messageBox(owner, fe[abgebrochen], fugr[gAbbruch]);
+        return nullptr;
     }
     if (!gut) *schreibpos = '\0';
     return puffer.get();
+}
+
+bool maauf::auswerten(funinfo& f, const char* maske) {
+    // The area of the card dialog's choice; ADJUST changes only the area of
+    // the functions.
+    const int art = f.bereichsart;
+    if (art == kasu::zelle) return bemask(f);
+    const int x = f.x, y = f.y, z = f.z;
+    bool gut = true;
+    if (const char* kopf = mmsuom("BEGIN")) {
+        lesepos = kopf;
+        gut = bemask(f);
+    }
+    kasu walk;
+    int wx, wy, wz;
+    walk.startkaho(x, y, z, anzx, anzy, anzz, wx, wy, wz, art, 1, 0);
+    while (gut && weiter() && walk.kaho(wx, wy, wz)) {
+        if (!tafel->kzelleaktiv(wx, wy, wz)) continue;
+        f.x = wx, f.y = wy, f.z = wz;
+        lesepos = maske;
+        gut = bemask(f);
+    }
+    if (!gut || gestoppt()) return false;
+    f.x = x, f.y = y, f.z = z;
+    if (const char* fuss = mmsuom("END")) {
+        lesepos = fuss;
+        gut = bemask(f);
+    }
+    return gut;
 }
 
 bool maauf::bemask(funinfo& f) {

@@ -7,6 +7,7 @@
 #include "board/karte.h"
 #include "board/kasu.h"
 #include "format/nnzelle.h"
+#include "platform/longwork.h"
 #include "platform/window.h"
 
 class KZelle;
@@ -104,6 +105,7 @@ class maauf {
         nurzwei,
         nichtverwendet,
         cellzuklein,
+        abgebrochen,
         meldungen
     };
     enum Gruppe : int {
@@ -126,6 +128,7 @@ class maauf {
         gMap,
         gRechenfunktion,
         gSpeicher,
+        gAbbruch,
         gruppen
     };
     static const char* const fe[meldungen];
@@ -139,7 +142,8 @@ class maauf {
     // the card dialog: 0 Karte, 1 Spalte, 2 Zeile, 3 Hinter, 4 Blatt, 5
     // Alles. The text, or the error report after an error (whose message box
     // has owner as its parent); nullptr when there is no mask, no card in the
-    // cell, no such area choice or no buffer.
+    // cell, no such area choice or no buffer, and when the user cancelled
+    // the evaluation (after the message "Auswertung abgebrochen.").
     const char* matext(platform::WindowId owner, const char* maske, int x, int y, int z, int anzx,
                        int anzy, int anzz, const KZelle& tafel, const TZelleX& spalten,
                        const TZelleY& zeilen, const TZelleZ& blaetter, const ZellTexto& texteoben,
@@ -158,6 +162,9 @@ class maauf {
     static const Eintrag funktionen[];
 
     // ---- driver, dispatch, errors and writing (maauf.cpp)
+    // The body for the card, or BEGIN, the body for each card of the area
+    // and END; false after an error or when the user cancelled.
+    bool auswerten(funinfo& f, const char* maske);
     bool bemask(funinfo& f);
     bool befun(funinfo& f);
     bool befun2(funinfo& f);
@@ -231,6 +238,9 @@ class maauf {
     // mz) in every identifier of vergleich.
     bool passt(const funinfo& f, int x, int y, int z, const karte& mit, int mx, int my,
                int mz) const;
+    // One step of a walk over cells: false once the user has cancelled.
+    bool weiter() { return arbeit->step(); }
+    bool gestoppt() const { return arbeit->cancelled(); }
     // bezugskarte = the card; starts the walk over the record's area.
     void startsuche(funinfo& f, int mitkarte);
     bool kaver(funinfo& f);
@@ -299,6 +309,7 @@ class maauf {
     char* ende = nullptr;       // behind the buffer
 
     platform::WindowId fenster = platform::noWindow;
+    platform::LongWorkScope* arbeit = nullptr;  // the running evaluation, which the user may cancel
     const char* maskenstart = nullptr;
     const char* lesepos = nullptr;
     char* schreibpos = nullptr;

@@ -239,7 +239,7 @@ bool maauf::funcounter(funinfo& f) {
         funinfo karte = copyfun(f);
         if (f.argzahl == 1 || tmsuom(karte)) ++anzahl;
     }
-    return schreibeganz(f, anzahl, f.format ? "%ld.00" : "%ld");
+    return !gestoppt() && schreibeganz(f, anzahl, f.format ? "%ld.00" : "%ld");
 }
 
 bool maauf::funsum(funinfo& f) {
@@ -292,6 +292,7 @@ bool maauf::summe(funinfo& f, int art) {
         if (!gut) return tranfepos(karte), false;
         summe += wert;
     }
+    if (gestoppt()) return false;
     if (art == 2 && f.format == 0) return schreibezahl(f, summe, 8, 0);
     return schreibezahl(f, summe, 10, 2);
 }
@@ -379,7 +380,7 @@ bool maauf::bereichabschnitte(funinfo& f, bool erste) {
         funinfo karte = copyfun(f);
         if (!abschnitt(karte, f.maskenstelle)) return tranfepos(karte), false;
     }
-    return true;
+    return !gestoppt();
 }
 
 bool maauf::funbegin(funinfo& f) {
@@ -399,6 +400,7 @@ bool maauf::lauf(funinfo& f, bool vorwaerts) {
         if (!ftmmarke(f)) return false;
     }
     const long anzahl = kabegend(f, vorwaerts);
+    if (gestoppt()) return false;
     if (!abschnittda) return schreibeganz(f, anzahl, f.format ? "%8ld.00" : "%ld");
     funinfo karte = copyfun(f);
     if (!abschnitt(karte, f.maskenstelle)) return tranfepos(karte), false;

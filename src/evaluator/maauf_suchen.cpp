@@ -245,6 +245,9 @@ bool maauf::zahlsu(funinfo& f) {
 }
 
 // ---- walks over the matching cards of an area
+//
+// A walk ends early when the user cancels the evaluation; its caller then
+// gives false.
 
 bool maauf::passt(const funinfo& f, int x, int y, int z, const karte& mit, int mx, int my,
                   int mz) const {
@@ -266,7 +269,7 @@ void maauf::startsuche(funinfo& f, int mitkarte) {
 }
 
 bool maauf::kaver(funinfo& f) {
-    while (f.suche.kaho(f.sx, f.sy, f.sz))
+    while (weiter() && f.suche.kaho(f.sx, f.sy, f.sz))
         if (passt(f, f.sx, f.sy, f.sz, *f.bezugskarte, f.x, f.y, f.z)) return true;
     return false;
 }
@@ -283,7 +286,7 @@ bool maauf::kaverfirst(funinfo& f, Kombinationen& gesehen) {
         for (int i = 0; i < 5; ++i) w |= std::uint64_t{b[i]} << (8 * i);
         return w;
     };
-    while (f.suche.kaho(f.sx, f.sy, f.sz)) {
+    while (weiter() && f.suche.kaho(f.sx, f.sy, f.sz)) {
         const karte& k = tafel->gibkzelle(f.sx, f.sy, f.sz);
         if (!k.aktiv()) continue;
         const Kombinationen::Schluessel s = {
@@ -311,7 +314,8 @@ long maauf::kabegend(funinfo& f, bool vorwaerts) {
     int mx = f.x, my = f.y, mz = f.z;
     f.bezugskarte = &kartevon(f);
     f.suche.startkahobegend(f.x, f.y, f.z, anzx, anzy, anzz, f.sx, f.sy, f.sz, f.bereichsart);
-    while ((vorwaerts ? f.suche.kahoend(f.sx, f.sy, f.sz) : f.suche.kahobeg(f.sx, f.sy, f.sz)) &&
+    while (weiter() &&
+           (vorwaerts ? f.suche.kahoend(f.sx, f.sy, f.sz) : f.suche.kahobeg(f.sx, f.sy, f.sz)) &&
            passt(f, f.sx, f.sy, f.sz, *f.bezugskarte, f.x, f.y, f.z)) {
         ++anzahl;
         mx = f.sx, my = f.sy, mz = f.sz;
@@ -371,6 +375,7 @@ bool maauf::tranlf() {
 }
 
 bool maauf::tranfepos(funinfo& f) {
+    if (gestoppt()) return false;  // no card is at fault
     char text[64];
     std::snprintf(text, sizeof text, " Spalte: %d  Zeile: %d  Blatt: %d ", f.x + 1, f.y + 1,
                   f.z + 1);

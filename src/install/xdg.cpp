@@ -13,6 +13,9 @@ namespace install {
 namespace {
 
 constexpr std::string_view programmId = "kw36.desktop";
+// The version of the desktop entry format the entries keep to (as in packaging/);
+// they use no key of a later one.
+constexpr const char* version = "1.0";
 
 using Schluessel = std::pair<std::string_view, std::string>;
 
@@ -41,7 +44,7 @@ std::string programmEintrag(const Orte& orte) {
 std::string dateiEintrag(std::string_view name, std::string_view kommentar,
                          const std::string& datei, std::string_view symbol) {
     return eintrag({{"Type", "Application"},
-                    {"Version", "1.5"},
+                    {"Version", version},
                     {"Name", std::string(name)},
                     {"Comment", std::string(kommentar)},
                     {"Exec", "xdg-open " + execArgument(datei)},
@@ -54,7 +57,7 @@ std::string dateiEintrag(std::string_view name, std::string_view kommentar,
 std::string hilfeEintrag(const Orte& orte) {
     const std::string programm = orte.ziel + "/kw36";
     return eintrag({{"Type", "Application"},
-                    {"Version", "1.5"},
+                    {"Version", version},
                     {"Name", "KW36 Hilfe"},
                     {"Comment", "Die Hilfe zu KW36"},
                     {"Exec", execArgument(programm) + " --hilfe"},
@@ -176,7 +179,7 @@ void damakop(Anzeige& anzeige, const Orte& orte) {
 void pakop(Anzeige& anzeige, const Orte& orte) {
     const std::string symbol = orte.ziel + "/kw36.svg";
     const std::string ordner = eintrag({{"Type", "Directory"},
-                                        {"Version", "1.5"},
+                                        {"Version", version},
                                         {"Name", "KW36"},
                                         {"Comment", "Plantafel am Bildschirm"},
                                         {"Icon", symbol}});

@@ -63,17 +63,6 @@ bool FZelle::farbindexgleich(const karte& k) const {
     return ebene == ebenen - 1 || p[ebene + 1] == -1;
 }
 
-int FZelle::schluessel(const karte& k) const {
-    int schluessel = 0, stelle = 1;
-    for (std::uint8_t b : kartenbytes(k)) {
-        if (b == 0) break;
-        if (b > farbe::gruppengroesse) return 0;  // names no entry
-        schluessel += b * stelle;
-        stelle *= farbe::gruppengroesse + 1;
-    }
-    return schluessel;
-}
-
 int FZelle::schluesselanzahl() const {
     int anzahl = 1;
     for (std::size_t i = 0; i < kartenbytes(karte{}).size(); ++i) anzahl *= farbe::gruppengroesse + 1;

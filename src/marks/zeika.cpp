@@ -30,16 +30,16 @@ platform::Colour FZelle::farbevon(int v) const {
 
 void FZelle::zahlanzeige(Canvas& c, const Rect& box, const karte& k) const {
     std::string text;
-    bool gewaehlt = false;
+    bool belegt = false;
     for (std::uint8_t v : kartenbytes(k)) {
         if (v != 0) {
             text += std::to_string(v - 1);
-            gewaehlt = true;
+            belegt = true;
         } else {
             text += '.';
         }
     }
-    if (gewaehlt) c.text(box, text, platform::Align::centre);
+    if (belegt) c.text(box, text, platform::Align::centre);
 }
 
 void FarbFeld::zeika(Canvas& c, const Rect& r, const karte& k) const {

@@ -69,10 +69,8 @@ public:
         return groessermax(textnummer(k), liste);
     }
     // The key is the text number.
-    int schluessel(const karte& k) const override {
-        const int n = textnummer(k);
-        return n >= 1 && n <= anz_ ? n : 0;
-    }
+    int schluessel(const karte& k) const override { return textschluessel(textnummer(k)); }
+    int textschluessel(int n) const { return n >= 1 && n <= anz_ ? n : 0; }
     int schluesselanzahl() const override { return anz_ + 1; }
     void zaehleschluessel(int schluessel, int bereich, int n) override {
         zaehle(schluessel, bereich, n);
@@ -109,7 +107,7 @@ private:
 };
 
 // The top texts of the cards.
-class ZellTexto : public ZellText {
+class ZellTexto final : public ZellText {
 public:
     const char* gibrahmentitel() const override { return "TEXT OBEN"; }
     int textnummer(const karte& k) const override { return k.obentext; }
@@ -123,7 +121,7 @@ private:
 };
 
 // The bottom texts of the cards.
-class ZellTextu : public ZellText {
+class ZellTextu final : public ZellText {
 public:
     const char* gibrahmentitel() const override { return "TEXT UNTEN"; }
     int textnummer(const karte& k) const override { return k.untentext; }

@@ -192,6 +192,7 @@ int achsekop(const Lage& l, platform::WindowId window) {
     const std::vector<int> os = versaetzesicher(l);
     std::vector<int> groessen;
     for (int o : os) groessen.push_back(groesse(l, l.ziel + o));
+    const auto gespeichert = altdatei;
     for (std::size_t n = 0; n < os.size(); ++n) {
         if (l.titel.cpzelle(l.von + os[n], l.ziel + os[n])) {
             titelneu(l, l.ziel + os[n]);
@@ -203,6 +204,7 @@ int achsekop(const Lage& l, platform::WindowId window) {
             setzgroesse(l, l.ziel + os[k], groessen[k]);
             titelneu(l, l.ziel + os[k]);
         }
+        altdatei = gespeichert;  // undone completely: the plan is as before
         return 0;
     }
     return 1;
@@ -253,13 +255,16 @@ int achsever(const Lage& l, platform::WindowId window) {
         if (const std::optional<Ort> w = imweg(l)) {
             meldung(window, "Duplizierfehler", "%s \n Blatt %d\n Zeile %d\n Spalte %d",
                     "Eine Karte ist im Feld ", (*w)[2] + 1, (*w)[1] + 1, (*w)[0] + 1);
-            l.p.suche.zielpos = *w;
+            // The search begins one column behind zielpos: from there its
+            // next step finds this card.
+            l.p.suche.zielpos = {(*w)[0] - 1, (*w)[1], (*w)[2]};
             return 0;
         }
     }
     const std::vector<int> os = versaetzesicher(l);
     std::vector<int> groessen;
     for (int o : os) groessen.push_back(groesse(l, l.ziel + o));
+    const auto gespeichert = altdatei;
     for (std::size_t n = 0; n < os.size(); ++n) {
         const int a = l.von + os[n], t = l.ziel + os[n];
         if (l.titel.mvzelle(a, t)) {
@@ -280,6 +285,7 @@ int achsever(const Lage& l, platform::WindowId window) {
             setzgroesse(l, l.ziel + os[k], groessen[k]);
             titelneu(l, l.ziel + os[k]);
         }
+        altdatei = gespeichert;  // undone completely: the plan is as before
         return 0;
     }
     if (l.p.markierung.mitkarten && l.ziel != l.von) {

@@ -73,15 +73,58 @@ void neu(const Planer& p, platform::WindowId window, const Ort& o) {
     p.feldneu(window, o[0], o[1], o[2]);
 }
 
+// Empties a cell that an operation takes back. Unlike the board's nullsetzen
+// it leaves altdatei alone: only a completed operation changes the plan.
+void zurueckleeren(Planer& p, const Ort& o) { zelle(p, o) = karte{}; }
+
+// While it lives, area 2 counts sheet z instead of the sheet on show, so that
+// the cards placed on z are checked against the counts of their own sheet.
+// Sheet z is counted once, whatever the number of cards checked; the counts
+// of the sheet on show are kept aside and come back at the end, so no card
+// of that sheet may change in between. Without a Blatt maximum in the plan
+// no count of area 2 can be too high, and nothing is counted.
+class Blattzaehlung {
+public:
+    Blattzaehlung(Planer& p, int z)
+        : p_(p), anders_(z != p.sicht.aktblatt && (p.begrenzt() & (1 << bereichBlatt))) {
+        if (!anders_) return;
+        p_.jedenutzung([this](Nutzung& n) { gezeigt_.push_back(n.anzblatt); });
+        p_.blattsetzen(z);
+    }
+    ~Blattzaehlung() {
+        if (!anders_) return;
+        std::size_t i = 0;
+        p_.jedenutzung([&](Nutzung& n) { n.anzblatt = gezeigt_[i++]; });
+    }
+    Blattzaehlung(const Blattzaehlung&) = delete;
+    Blattzaehlung& operator=(const Blattzaehlung&) = delete;
+    // Area 2 counts another sheet than the one on show.
+    bool anders() const { return anders_; }
+
+private:
+    Planer& p_;
+    const bool anders_;
+    std::vector<std::int32_t> gezeigt_;  // area 2 of the sheet on show
+};
+
 // Places the offsets one after the other (platzieren gives the cell it filled)
 // and checks each placed card. When a check fails, zuruecknehmen takes back
 // every offset placed so far, this one included, and the result is 0.
+// Each card is checked as setzfeld checks it, except that of areas 3 to 5
+// only those with a maximum in the plan are recounted for every card: in the
+// others no count can be too high. They are recounted once, around the last
+// card checked, so that the counters are left as setzfeld leaves them.
 template <class Platzieren, class Zuruecknehmen>
 int einzeln(Planer& p, platform::WindowId window, const std::vector<Versatz>& vs,
             Platzieren platzieren, Zuruecknehmen zuruecknehmen) {
+    const int jedesmal = p.begrenzt() & Planer::umgebung;
     for (std::size_t n = 0; n < vs.size(); ++n) {
         const Ort o = platzieren(vs[n]);
-        if (!p.setzfeld(window, o[0], o[1], o[2])) {
+        p.umgebungsetzen(o[0], o[1], o[2], jedesmal);
+        const int gelungen = p.maximumpruefen(window, o[0], o[1], o[2]);
+        if (!gelungen || n + 1 == vs.size())
+            p.umgebungsetzen(o[0], o[1], o[2], Planer::umgebung & ~jedesmal);
+        if (!gelungen) {
             for (std::size_t k = 0; k <= n; ++k) zuruecknehmen(vs[k]);
             return 0;
         }
@@ -211,7 +254,7 @@ int Planer::feldokmaxver(platform::WindowId window) {
         [&](Versatz v) {
             const Ort z = ziel(*this, v);
             if (anderesblatt) senksammler(zelle(*this, z), bereichBlatt);
-            tafel.nullsetzen(z[0], z[1], z[2]);
+            zurueckleeren(*this, z);
             neu(*this, window, z);
         });
     if (!gelungen) {
@@ -264,7 +307,7 @@ int Planer::feldokmaxtau(platform::WindowId window) {
     auto zielleeren = [&](Versatz v) {
         const Ort z = ziel(*this, v);
         if (anderesblatt) senksammler(zelle(*this, z), bereichBlatt);
-        tafel.nullsetzen(z[0], z[1], z[2]);
+        zurueckleeren(*this, z);
         neu(*this, window, z);
     };
     auto wiederherstellen = [&] {
@@ -293,20 +336,28 @@ int Planer::feldokmaxtau(platform::WindowId window) {
         },
         zielleeren);
     if (!ziele) return wiederherstellen();
-    const int quellen = einzeln(
-        *this, window, vs,
-        [&](Versatz v) {
-            const Ort q = quelle(*this, v);
-            b.holen(platz(*this, v), zelle(*this, q));
-            zelle(*this, q).zustand = 0;
-            neu(*this, window, q);
-            return q;
-        },
-        [&](Versatz v) {
-            const Ort q = quelle(*this, v);
-            tafel.nullsetzen(q[0], q[1], q[2]);
-            neu(*this, window, q);
-        });
+    // The sources lie on the marked area's sheet, which area 2 counts while
+    // they are checked; a card taken back there is not counted down, as the
+    // counts of the sheet on show come back after.
+    int quellen = 0;
+    {
+        const Blattzaehlung blatt(*this, markierung.begz);
+        quellen = einzeln(
+            *this, window, vs,
+            [&](Versatz v) {
+                const Ort q = quelle(*this, v);
+                b.holen(platz(*this, v), zelle(*this, q));
+                zelle(*this, q).zustand = 0;
+                neu(*this, window, q);
+                if (blatt.anders()) setzsammler(zelle(*this, q), bereichBlatt);
+                return q;
+            },
+            [&](Versatz v) {
+                const Ort q = quelle(*this, v);
+                zurueckleeren(*this, q);
+                neu(*this, window, q);
+            });
+    }
     if (!quellen) {
         for (Versatz v : vs) zielleeren(v);
         return wiederherstellen();
@@ -321,14 +372,16 @@ void Planer::uebertrage(platform::WindowId window) {
         fehltkarte(window, z, "Karteninhalt \xFC" "bertragen.");
         return;
     }
-    altdatei = 0;
     tafel.sichern(z[0], z[1], z[2]);
     zaehleraus(*this, z);
     std::ranges::copy(teil(zelle(*this, {markierung.begx, markierung.begy, markierung.begz}), suche.uebertragart),
                       teil(zelle(*this, z), suche.uebertragart).begin());
     neu(*this, window, z);
     zaehlerein(*this, z);
-    if (setzfeld(window, z[0], z[1], z[2])) return;
+    if (setzfeld(window, z[0], z[1], z[2])) {
+        altdatei = 0;
+        return;
+    }
     zaehleraus(*this, z);
     tafel.retursichern(z[0], z[1], z[2]);
     zaehlerein(*this, z);
@@ -343,7 +396,6 @@ void Planer::intausch(platform::WindowId window) {
         fehltkarte(window, z, "Karteninhalt tauschen.");
         return;
     }
-    altdatei = 0;
     auto tausch = [&] {
         std::ranges::swap_ranges(teil(zelle(*this, z), suche.uebertragart),
                                  teil(zelle(*this, b), suche.uebertragart));
@@ -357,7 +409,10 @@ void Planer::intausch(platform::WindowId window) {
     bool gelungen = setzfeld(window, z[0], z[1], z[2]);
     if (gelungen) {
         zaehlerein(*this, b);
-        gelungen = setzfeld(window, b[0], b[1], b[2]);
+        {
+            const Blattzaehlung blatt(*this, b[2]);
+            gelungen = setzfeld(window, b[0], b[1], b[2]);
+        }
         if (!gelungen) zaehleraus(*this, b);
     }
     if (!gelungen) {
@@ -367,6 +422,7 @@ void Planer::intausch(platform::WindowId window) {
         zaehlerein(*this, b);
         return;
     }
+    altdatei = 0;
     loeschfeld(window);
     if (zelle(*this, z).aktiv()) {
         setzfeldbeg(window);
@@ -392,7 +448,7 @@ int Planer::feldokzurueck(platform::WindowId window) {
     zaehlerein(*this, z);
     if (!setzfeld(window, z[0], z[1], z[2])) {
         zaehleraus(*this, z);
-        tafel.nullsetzen(z[0], z[1], z[2]);
+        zurueckleeren(*this, z);
         neu(*this, window, z);
         return 0;
     }

@@ -7,8 +7,13 @@
 namespace {
 
 // The items that exist only with a plan, in the order they are switched.
-constexpr int mitplan[] = {1126, 1125, 1140, 1130, 1270, 1250, 1280, 1310, 1320, 1330, 1340,
-                           1350, 1360, 1370, 1380, 1390, 1410, 1420, 1430, 1450, 1460, 1470};
+constexpr int mitplan[] = {
+    idm::vorgabenaendern, idm::groesseaendern,   idm::speichern,        idm::speichernunter,
+    idm::position,        idm::suchen,           idm::alleloeschen,     idm::kartenfarbe,
+    idm::viereckfarbe,    idm::dreieckfarbe,     idm::textoben,         idm::textunten,
+    idm::masken,          idm::maskeauswaehlen,  idm::ablage,           idm::planerdaten,
+    idm::kennfarbekarte,  idm::kennfarbeviereck, idm::kennfarbedreieck, idm::vieroderzahl,
+    idm::dreioderzahl,    idm::loeschsperre};
 
 // The position of the first item of m whose text is text, or -1.
 int position(platform::MenuHandle m, std::string_view text) {

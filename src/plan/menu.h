@@ -1,19 +1,7 @@
 #pragma once
+#include "plan/idm.h"
 #include "platform/menus.h"
 #include "platform/window.h"
-
-// The command IDs of the main menu whose state the program switches.
-namespace idm {
-constexpr int verschieben = 1210;
-constexpr int duplizieren = 1220;
-constexpr int abbrechen = 1225;  // "Arbeitsgang abbrechen"
-constexpr int tauschen = 1230;
-constexpr int entfernen = 1240;
-constexpr int inhaltduplizieren = 1245;  // in the popup "Karteninhalt"
-constexpr int inhalttauschen = 1247;
-constexpr int suchenweiter = 1255;
-constexpr int loeschsperre = 1470;
-}  // namespace idm
 
 // The state of the main menu's items. The plan derives from it first, so that
 // the marking and editing operations switch the items of "Bearbeiten" as the

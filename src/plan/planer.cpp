@@ -1,7 +1,12 @@
 #include "plan/planer.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "platform/basic/codepage.h"
@@ -106,33 +111,120 @@ int Planer::AbfrageVorKen(int& oben, int& unten, int& masken, int& ablageplaetze
     return 1;
 }
 
+namespace {
+
+// Calls f for each card of columns x0 .. x1 - 1, rows y0 .. y1 - 1 and
+// sheets z0 .. z1 - 1.
+template <class F>
+void jedekarte(const KZelle& tafel, int x0, int x1, int y0, int y1, int z0, int z1, F f) {
+    for (int z = z0; z < z1; ++z)
+        for (int y = y0; y < y1; ++y) {
+            const karte* zeile = &tafel.gibkzelle(0, y, z);  // a row is one block
+            for (int x = x0; x < x1; ++x)
+                if (zeile[x].aktiv()) f(zeile[x]);
+        }
+}
+
+// The key of the card's mark in one catalogue, found through the
+// catalogue's own type, so that counting a large area makes no virtual call
+// per card.
+template <class K>
+int schluesselvon(const K& katalog, const karte& k) {
+    if constexpr (std::is_base_of_v<FZelle, K>)
+        return FZelle::pfadschluessel(katalog.kartenbytes(k));
+    else
+        return katalog.textschluessel(katalog.textnummer(k));
+}
+
+// How often each value of each mark occurs on the cards counted: a large
+// area is counted this way, and then each value's entry once.
+class Haeufigkeit {
+public:
+    explicit Haeufigkeit(Planer& p)
+        : p_(p),
+          kataloge_{&p.texteoben, &p.texteunten, &p.kartenfarben, &p.dreieckfarben,
+                    &p.viereckfarben},
+          anzahl_(leer()) {}
+
+    // The rows of a large area are shared out among a few threads, each
+    // counting into counts of its own, which are added up at the end; the
+    // board is only read meanwhile.
+    void zaehle(int x0, int x1, int y0, int y1, int z0, int z1) {
+        const Gebiet g{x0, x1, y0, y1, z0};
+        const long zeilen = long(y1 - y0) * (z1 - z0);
+        constexpr long jefaden = 1 << 18;  // cells worth a thread of their own
+        const long moeglich = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        const int faeden = int(std::clamp(zeilen * (x1 - x0) / jefaden, 1L, moeglich));
+        std::vector<Anzahl> teile(faeden - 1, leer());
+        {
+            std::vector<std::jthread> laeufe;
+            for (int t = 0; t + 1 < faeden; ++t)
+                laeufe.emplace_back([&, t] {
+                    zaehlezeilen(teile[t], g, zeilen * t / faeden, zeilen * (t + 1) / faeden);
+                });
+            zaehlezeilen(anzahl_, g, zeilen * (faeden - 1) / faeden, zeilen);
+        }
+        for (const Anzahl& teil : teile)
+            for (std::size_t i = 0; i < teil.size(); ++i)
+                for (std::size_t s = 0; s < teil[i].size(); ++s) anzahl_[i][s] += teil[i][s];
+    }
+
+    // Adds all that was counted to the counters of the area.
+    void eintragen(int bereich) const {
+        for (std::size_t i = 0; i < kataloge_.size(); ++i)
+            for (std::size_t s = 1; s < anzahl_[i].size(); ++s)
+                if (anzahl_[i][s]) kataloge_[i]->zaehleschluessel(int(s), bereich, anzahl_[i][s]);
+    }
+
+private:
+    // How often each key occurs, per catalogue.
+    using Anzahl = std::array<std::vector<int>, 5>;
+    // Columns x0 .. x1 - 1 of the rows counted from row y0 of sheet z0 on.
+    struct Gebiet {
+        int x0, x1, y0, y1, z0;
+    };
+
+    Anzahl leer() const {
+        Anzahl a;
+        for (std::size_t i = 0; i < kataloge_.size(); ++i)
+            a[i].assign(kataloge_[i]->schluesselanzahl(), 0);
+        return a;
+    }
+
+    // Rows von .. bis - 1 of the area, counted sheet by sheet.
+    void zaehlezeilen(Anzahl& a, const Gebiet& g, long von, long bis) const {
+        const int hoehe = g.y1 - g.y0;
+        for (long r = von; r < bis; ++r) {
+            const int y = g.y0 + int(r % hoehe), z = g.z0 + int(r / hoehe);
+            jedekarte(p_.tafel, g.x0, g.x1, y, y + 1, z, z + 1, [&](const karte& k) {
+                ++a[0][schluesselvon(p_.texteoben, k)];
+                ++a[1][schluesselvon(p_.texteunten, k)];
+                ++a[2][schluesselvon(p_.kartenfarben, k)];
+                ++a[3][schluesselvon(p_.dreieckfarben, k)];
+                ++a[4][schluesselvon(p_.viereckfarben, k)];
+            });
+        }
+    }
+
+    const Planer& p_;
+    // In the order of Planer::kennzeichen.
+    std::array<Kennzeichen*, 5> kataloge_;
+    Anzahl anzahl_;
+};
+
+}  // namespace
+
 void Planer::neuzaehlen(int bereich, int x0, int x1, int y0, int y1, int z0, int z1) {
     const auto kataloge = kennzeichen();
     for (Kennzeichen* k : kataloge) k->loeschzaehler(bereich);
-    auto jedekarte = [&](auto zaehlen) {
-        for (int z = z0; z < z1; ++z)
-            for (int y = y0; y < y1; ++y) {
-                const karte* zeile = &tafel.gibkzelle(0, y, z);  // a row is one block
-                for (int x = x0; x < x1; ++x)
-                    if (zeile[x].aktiv()) zaehlen(zeile[x]);
-            }
-    };
-    // A large area is counted per mark value: how often each value occurs,
-    // then each value's entry once.
     constexpr long grossesgebiet = 4096;
     if (long(x1 - x0) * (y1 - y0) * (z1 - z0) < grossesgebiet) {
-        jedekarte([&](const karte& k) { setzsammler(k, bereich); });
+        jedekarte(tafel, x0, x1, y0, y1, z0, z1, [&](const karte& k) { setzsammler(k, bereich); });
         return;
     }
-    std::array<std::vector<int>, 5> haeufigkeit;
-    for (std::size_t i = 0; i < kataloge.size(); ++i)
-        haeufigkeit[i].assign(kataloge[i]->schluesselanzahl(), 0);
-    jedekarte([&](const karte& k) {
-        for (std::size_t i = 0; i < kataloge.size(); ++i) ++haeufigkeit[i][kataloge[i]->schluessel(k)];
-    });
-    for (std::size_t i = 0; i < kataloge.size(); ++i)
-        for (std::size_t s = 1; s < haeufigkeit[i].size(); ++s)
-            if (haeufigkeit[i][s]) kataloge[i]->zaehleschluessel(int(s), bereich, haeufigkeit[i][s]);
+    Haeufigkeit h(*this);
+    h.zaehle(x0, x1, y0, y1, z0, z1);
+    h.eintragen(bereich);
 }
 
 void Planer::gesamtsetzen() {
@@ -157,8 +249,19 @@ void Planer::zeilesetzen(int z, int x) {
 
 void Planer::Zaehlersetzen(platform::WindowId) {
     sicht.xerst = sicht.yerst = sicht.aktblatt = 0;
-    gesamtsetzen();
-    blattsetzen(0);
+    // One pass over the board: sheet 0 gives the counts of the sheet on
+    // show, and with the other sheets those of the plan.
+    const auto kataloge = kennzeichen();
+    for (Kennzeichen* k : kataloge) {
+        k->loeschzaehler(bereichAlles);
+        k->loeschzaehler(bereichBlatt);
+    }
+    const int nx = tafel.gibanzx(), ny = tafel.gibanzy(), nz = tafel.gibanzz();
+    Haeufigkeit h(*this);
+    h.zaehle(0, nx, 0, ny, 0, std::min(nz, 1));
+    h.eintragen(bereichBlatt);
+    h.zaehle(0, nx, 0, ny, 1, nz);
+    h.eintragen(bereichAlles);
     platform::Windows& w = platform::windows();
     w.setScrollPos(platform::blattscroll, platform::Bar::control, 0, true);
     w.setScrollPos(platform::feld, platform::Bar::horizontal, 0, true);
@@ -179,12 +282,43 @@ void Planer::senkfeld(int x, int y, int z) {
     senksammler(k, bereichBlatt);
 }
 
+void Planer::jedenutzung(const std::function<void(Nutzung&)>& besuch) {
+    for (ZellText* t : {static_cast<ZellText*>(&texteoben), static_cast<ZellText*>(&texteunten)})
+        for (int i = 0; i < t->gibanz(); ++i)
+            if (Nutzung* n = t->gibnutzung(i)) besuch(*n);
+    for (FZelle* f : {static_cast<FZelle*>(&kartenfarben), static_cast<FZelle*>(&dreieckfarben),
+                      static_cast<FZelle*>(&viereckfarben)})
+        f->jedegruppe([&](int, farbe* gruppe) {
+            for (int i = 0; i < farbe::gruppengroesse; ++i) besuch(gruppe[i].nutzung);
+            return true;
+        });
+}
+
+int Planer::begrenzt() {
+    int bereiche = 0;
+    jedenutzung([&bereiche](const Nutzung& n) {
+        const bool begrenzung[] = {n.maxalles >= 0, n.maxblatt >= 0, n.maxhinter >= 0,
+                                   n.maxzeile >= 0, n.maxspalte >= 0};
+        for (int b = bereichAlles; b <= bereichSpalte; ++b)
+            if (begrenzung[b - bereichAlles]) bereiche |= 1 << b;
+    });
+    return bereiche;
+}
+
+void Planer::umgebungsetzen(int x, int y, int z, int bereiche) {
+    if (bereiche & (1 << bereichSpalte)) zeilesetzen(z, x);
+    if (bereiche & (1 << bereichZeile)) spaltesetzen(z, y);
+    if (bereiche & (1 << bereichHinter)) verdecktsetzen(x, y);
+}
+
 int Planer::setzfeld(platform::WindowId window, int x, int y, int z) {
+    umgebungsetzen(x, y, z, umgebung);
+    return maximumpruefen(window, x, y, z);
+}
+
+int Planer::maximumpruefen(platform::WindowId window, int x, int y, int z) {
     std::string teile[5] = {"\nText oben   : ", "\nText unten  : ", "\nFarbe Karte : ",
                             "\nFarbe Drei  : ", "\nFarbe Vier  : "};
-    zeilesetzen(z, x);
-    spaltesetzen(z, y);
-    verdecktsetzen(x, y);
     const karte& k = tafel.gibkzelle(x, y, z);
     bool ueberschritten = false;
     auto kataloge = kennzeichen();
@@ -218,15 +352,39 @@ void Planer::ausgabename(platform::WindowId window) const {
                                    " KW36   Datei: " + codepage::fromUtf8(planpfad));
 }
 
+namespace {
+
+// The page setup's keys in section PAGE of kw36.ini.
+struct Randschluessel {
+    const char* key;
+    float Planer::Seite::*rand;
+};
+constexpr Randschluessel randschluessel[] = {
+    {"Left", &Planer::Seite::randlinks},
+    {"Right", &Planer::Seite::randrechts},
+    {"Top", &Planer::Seite::randoben},
+    {"Bottom", &Planer::Seite::randunten},
+};
+
+}  // namespace
+
 void Planer::randholen() {
     platform::Profile& p = platform::profile();
     auto lesen = [&p](const char* key, const char* fallback) {
         return p.read("kw36.ini", "PAGE", key, fallback, 254);
     };
-    seite.randlinks = randwert(lesen("Left", "2.0"));
-    seite.randrechts = randwert(lesen("Right", "2.0"));
-    seite.randoben = randwert(lesen("Top", "2.0"));
-    seite.randunten = randwert(lesen("Bottom", "2.0"));
+    for (const Randschluessel& r : randschluessel) seite.*r.rand = randwert(lesen(r.key, "2.0"));
     seite.kopfzeile = lesen("Headline", "");
     seite.fusszeile = lesen("Footline", "");
+}
+
+void Planer::randspeichern() const {
+    platform::Profile& p = platform::profile();
+    for (const Randschluessel& r : randschluessel) {
+        char wert[32];
+        std::snprintf(wert, sizeof wert, "%5.2f", seite.*r.rand);
+        p.write("kw36.ini", "PAGE", r.key, wert);
+    }
+    p.write("kw36.ini", "PAGE", "Headline", seite.kopfzeile);
+    p.write("kw36.ini", "PAGE", "Footline", seite.fusszeile);
 }

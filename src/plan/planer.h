@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 
 #include "board/ablage.h"
@@ -48,13 +49,31 @@ public:
     void senksammler(const karte& k, int bereich);
     void senkfeld(int x, int y, int z);
     // 1 when the card now at (x, y, z) keeps every maximum; else the
-    // "Maximumfehler!" message and 0.
+    // "Maximumfehler!" message and 0. setzfeld recounts areas 3 to 5 around
+    // the cell first; maximumpruefen checks with the counters as they are.
     int setzfeld(platform::WindowId window, int x, int y, int z);
+    int maximumpruefen(platform::WindowId window, int x, int y, int z);
+    // Recounts those of areas 3 to 5 around the cell whose bits 1 << bereich
+    // are set in bereiche (umgebung: all three).
+    static constexpr int umgebung =
+        (1 << bereichHinter) | (1 << bereichZeile) | (1 << bereichSpalte);
+    void umgebungsetzen(int x, int y, int z, int bereiche);
+    // The areas, as bits 1 << bereich, in which some entry of a mark
+    // catalogue has a maximum: only there can a count be too high.
+    int begrenzt();
+    // Visits the usage record of every entry of the five mark catalogues, in
+    // the same order each time.
+    void jedenutzung(const std::function<void(Nutzung&)>& besuch);
 
     // Services.
     void nameholen();
     void ausgabename(platform::WindowId window) const;
+    // The page setup from kw36.ini, and back into it.
     void randholen();
+    void randspeichern() const;
+    // The page setup dialog: margins and head and foot lines, into seite and
+    // kw36.ini (dialogs/seite.cpp).
+    void ReadDiarand(platform::WindowId window);
 
     // ---- Plan files (planer_datei.cpp)
     // The window owns the messages and the file dialogs. A save never harms

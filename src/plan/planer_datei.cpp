@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -174,11 +176,11 @@ bool speichern(platform::WindowId window, const std::string& pfad,
     return r == platform::FileResult::ok;
 }
 
-// The contents of the file; nothing after the message.
-std::optional<std::vector<std::uint8_t>> lesen(platform::WindowId window, const std::string& pfad) {
-    std::optional<std::vector<std::uint8_t>> inhalt = platform::files().read(pfad);
-    if (!inhalt) platform::messageBox(window, codepage::fromUtf8(pfad), "open fehler");
-    return inhalt;
+// The file opened for reading; nothing after the message.
+std::unique_ptr<platform::InputFile> oeffnen(platform::WindowId window, const std::string& pfad) {
+    std::unique_ptr<platform::InputFile> datei = platform::files().open(pfad);
+    if (!datei) platform::messageBox(window, codepage::fromUtf8(pfad), "open fehler");
+    return datei;
 }
 
 // The type list of the file dialogs, from the text whose last character
@@ -194,15 +196,64 @@ std::vector<platform::FileFilter> dateifilter() {
     return filter;
 }
 
+// The folder the file dialogs open in: the plan's, or the working folder
+// while the plan has no file ("" when neither can be found).
+std::string startordner(const std::string& planpfad) {
+    std::error_code fehler;
+    if (planpfad.empty()) return std::filesystem::current_path(fehler).string();
+    return std::filesystem::absolute(planpfad, fehler).parent_path().string();
+}
+
+// A name without an extension gets that of the type chosen: ".pla" from
+// "*.pla".
+void mitendung(platform::ChosenFile& wahl, std::span<const platform::FileFilter> filter) {
+    if (std::filesystem::path(wahl.title).has_extension()) return;
+    const std::size_t typ = wahl.filter < filter.size() ? wahl.filter : 0;
+    const std::string endung = std::filesystem::path(filter[typ].pattern).extension().string();
+    wahl.path += endung;
+    wahl.title += endung;
+}
+
+// Whether the file may be written: a new one always, one that exists when
+// the user agrees to replace it.
+bool ersetzen(platform::WindowId window, const platform::ChosenFile& wahl) {
+    std::error_code fehler;
+    if (!std::filesystem::exists(wahl.path, fehler)) return true;
+    return platform::messageBox(window,
+                                codepage::fromUtf8(wahl.title) +
+                                    " ist bereits vorhanden.\nSoll die Datei ersetzt werden?",
+                                "Speichern unter",
+                                platform::Buttons::yesNo) == platform::Answer::yes;
+}
+
+// The file "Speichern unter" writes, chosen in the save dialog and named in
+// full; No to replacing a file shows the dialog again. Nothing when the user
+// cancels.
+std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
+                                                 const std::string& planpfad) {
+    const std::vector<platform::FileFilter> filter = dateifilter();
+    std::string ordner = startordner(planpfad);
+    for (;;) {
+        std::optional<platform::ChosenFile> wahl =
+            platform::files().saveDialog(window, filter, ordner);
+        if (!wahl) return std::nullopt;
+        mitendung(*wahl, filter);
+        if (ersetzen(window, *wahl)) return wahl;
+        ordner = startordner(wahl->path);
+    }
+}
+
 int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
               const std::string& name, bool mitfenstern) {
-    const std::optional<std::vector<std::uint8_t>> inhalt = lesen(window, pfad);
-    if (!inhalt) return 0;
+    const std::unique_ptr<platform::InputFile> datei = oeffnen(window, pfad);
+    if (!datei) return 0;
     platform::WaitCursor warten;
-    Leser d(*inhalt, window);
+    Leser d(*datei, window);
     int summe = 0, ablagegelesen = 0;
     const int ganz = p.ladenteil(d, summe, ablagegelesen);
-    if (!ablagegelesen) {
+    // A tray of no places holds no card and could take none: the file is
+    // read as one without a tray.
+    if (!ablagegelesen || p.ablage.gibanzrei() == 0) {
         p.ablage.null();
         p.ablage.neu(ablageohnedatei);
         p.ablage.grund();
@@ -225,8 +276,7 @@ int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
 }  // namespace
 
 int Planer::speichernunter(platform::WindowId window) {
-    const std::vector<platform::FileFilter> filter = dateifilter();
-    const std::optional<platform::ChosenFile> wahl = platform::files().saveDialog(window, filter);
+    const std::optional<platform::ChosenFile> wahl = speicherziel(window, planpfad);
     if (!wahl || !allesspeichern(window, wahl->path)) return 0;
     planpfad = wahl->path;
     planname = wahl->title;
@@ -262,7 +312,8 @@ void Planer::endsp(Schreiber& datei) const {
 
 void Planer::ladenvon(platform::WindowId window) {
     const std::vector<platform::FileFilter> filter = dateifilter();
-    const std::optional<platform::ChosenFile> wahl = platform::files().openDialog(window, filter);
+    const std::optional<platform::ChosenFile> wahl =
+        platform::files().openDialog(window, filter, startordner(planpfad));
     if (wahl) laden(window, wahl->path, wahl->title);
 }
 
@@ -306,9 +357,9 @@ int Planer::planerspeichern(platform::WindowId window, const std::string& pfad, 
 
 int Planer::planerladen(platform::WindowId window, const std::string& pfad, int dx, int dy,
                         int dz) {
-    const std::optional<std::vector<std::uint8_t>> inhalt = lesen(window, pfad);
-    if (!inhalt) return 0;
-    Leser d(*inhalt, window);
+    const std::unique_ptr<platform::InputFile> datei = oeffnen(window, pfad);
+    if (!datei) return 0;
+    Leser d(*datei, window);
     int gelesen = 0;
     std::string_view tag;
     while (d.tag(tag)) {

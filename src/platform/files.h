@@ -1,11 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/services.h"
 #include "platform/window.h"
@@ -19,10 +19,12 @@ struct FileFilter {
     friend bool operator==(const FileFilter&, const FileFilter&) = default;
 };
 
-// The file the user chose: its full path and its name without the folder.
+// The file the user chose: its full path, its name without the folder, and
+// the type chosen (its place in the list of filters).
 struct ChosenFile {
     std::string path;
     std::string title;
+    std::size_t filter = 0;
     friend bool operator==(const ChosenFile&, const ChosenFile&) = default;
 };
 
@@ -43,26 +45,43 @@ public:
     virtual FileResult commit() = 0;
 };
 
+// A file being read from its start.
+class InputFile {
+public:
+    virtual ~InputFile() = default;
+    // Its size when it was opened.
+    virtual std::uint64_t size() const = 0;
+    // The next bytes into buffer, as many as it holds; fewer only at the end
+    // of the file or when reading failed.
+    virtual std::size_t read(std::span<std::uint8_t> buffer) = 0;
+};
+
 // Plan files, the file dialogs and temporary files. Paths and file names are
 // in the encoding of the file system (UTF-8).
 class Files {
 public:
     virtual ~Files() = default;
 
-    // The save dialog, owned by owner: the filters with the first one
-    // chosen, no file name yet; it asks before an existing file is
-    // overwritten. Nothing when the user cancels.
+    // The save dialog, owned by owner, showing folder (the dialog's own
+    // choice when it is ""): the filters with the first one chosen, no file
+    // name yet. The file is taken as the user names it, existing or not: the
+    // caller completes the name and asks before a file is replaced. Nothing
+    // when the user cancels.
     virtual std::optional<ChosenFile> saveDialog(WindowId owner,
-                                                 std::span<const FileFilter> filters) = 0;
-    // The open dialog: the folder and the file must exist.
+                                                 std::span<const FileFilter> filters,
+                                                 const std::string& folder) = 0;
+    // The open dialog, likewise: the folder and the file must exist.
     virtual std::optional<ChosenFile> openDialog(WindowId owner,
-                                                 std::span<const FileFilter> filters) = 0;
+                                                 std::span<const FileFilter> filters,
+                                                 const std::string& folder) = 0;
 
-    // The whole contents of a file; nothing when it cannot be opened or read.
-    virtual std::optional<std::vector<std::uint8_t>> read(const std::string& path) = 0;
+    // Opens a regular file for reading; nothing when it cannot be opened or
+    // is none (a folder, a device, a FIFO), without waiting for a device or
+    // for the writer of a FIFO.
+    virtual std::unique_ptr<InputFile> open(const std::string& path) = 0;
     // Starts the new contents of the file, which replace the old ones, all
     // or nothing, when they are committed. Nothing when the new file cannot
-    // be made (FileResult::notCreated).
+    // be made or the user may not write the old one (FileResult::notCreated).
     virtual std::unique_ptr<OutputFile> create(const std::string& path) = 0;
 
     // Creates a new empty file, readable only by this user, whose name

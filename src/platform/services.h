@@ -15,6 +15,8 @@ class Menus;
 class Cursors;
 class Files;
 class Help;
+class Printer;
+class LongWork;
 
 struct Services {
     Memory* memory = nullptr;
@@ -23,10 +25,12 @@ struct Services {
     Profile* profile = nullptr;
     Windows* windows = nullptr;
     Dialogs* dialogs = nullptr;
-    Menus* menus = nullptr;      // the main menu's items by ID
-    Cursors* cursors = nullptr;  // the mouse cursor by name
-    Files* files = nullptr;      // plan files, the file dialogs, temporary files
-    Help* help = nullptr;        // the help window
+    Menus* menus = nullptr;        // the main menu's items by ID
+    Cursors* cursors = nullptr;    // the mouse cursor by name
+    Files* files = nullptr;        // plan files, the file dialogs, temporary files
+    Help* help = nullptr;          // the help window
+    Printer* printer = nullptr;    // printing, the print and abort dialogs
+    LongWork* longWork = nullptr;  // work the user may cancel
 };
 
 // The installed set. It starts with the implementations of platform/basic,

@@ -1,8 +1,11 @@
 // The commands of the main window.
 #include "shell/befehle.h"
 
+#include <string>
+
 #include "board/altdatei.h"
 #include "dialogs/vorgaben.h"
+#include "plan/idm.h"
 #include "plan/planer.h"
 #include "platform/help.h"
 #include "platform/messages.h"
@@ -51,13 +54,13 @@ void neuerplaner(WindowId haupt) {
     altdatei = 0;
 }
 
+// A plan loaded counts as saved; when none is, the plan open keeps its state.
 void oeffnen(WindowId haupt) {
     if (!gesichert(haupt)) return;
     Plan.ladenvon(haupt);
-    altdatei = 1;
 }
 
-void loeschsperre() {
+void loeschsperre(WindowId) {
     if (Plan.gibautoab()) {
         Plan.checkmenue(true);
         Plan.unsetautoab();
@@ -67,141 +70,113 @@ void loeschsperre() {
     }
 }
 
-// The help contexts of the menu "Hilfe".
-constexpr std::pair<int, int> hilfekontexte[] = {
-    {1930, 300}, {1940, 400}, {1960, 100}, {1970, 200}, {1980, 500}};
-
-// The commands whose dialogs are still to be written: their resources are
-// not there yet, so each behaves as cancelled. feldneu: the field is
-// repainted afterwards.
-struct Spaeter {
-    int id;
-    const char* dialog;
-    bool feldneu;
-};
-constexpr Spaeter spaeter[] = {
-    {1155, "dialog_22", false},  // page setup
-    {1245, "dialog_20", false},  // copy card content
-    {1247, "dialog_20", false},  // swap card content
-    {1250, "dialog_21", false},  // search
-    {1270, "dialog_19", false},  // position
-    {1340, "dialog_3", true},    // top texts
-    {1350, "dialog_3", true},    // bottom texts
-    {1352, "dialog_18", false},  // date titles
-    {1360, "dialog_3", false},   // masks
-    {1370, "dialog_11", false},  // mask choice
-    {1390, "dialog_17", false},  // plan data
-};
-
-void spaeteroeffnen(WindowId haupt, int id) {
-    for (const Spaeter& s : spaeter) {
-        if (s.id != id) continue;
-        ReadDialog(haupt, s.dialog);
-        if (s.feldneu) platform::windows().invalidate(platform::feld, true);
-    }
+// The palette of a colour catalogue.
+template <int befehl>
+void farbeeinst(WindowId haupt) {
+    Plan.farbeeinst(haupt, befehl);
 }
+
+// A help context of the help file.
+template <int kontext>
+void hilfe(WindowId haupt) {
+    Plan.helpmenuever(haupt, kontext);
+}
+
+// A command whose dialog "dialog_N" is still to be written: its resource is
+// not there yet, so it behaves as cancelled. With feldneu the field is
+// repainted afterwards.
+constexpr bool feldneu = true;
+template <int dialog, bool neu = false>
+void spaeter(WindowId haupt) {
+    ReadDialog(haupt, "dialog_" + std::to_string(dialog));
+    if (neu) platform::windows().invalidate(platform::feld, true);
+}
+
+// One command: its ID and what it does.
+struct Befehl {
+    int id;
+    void (*ausfuehren)(WindowId haupt);
+};
+
+constexpr Befehl befehle[] = {
+    {idm::neuerplaner, neuerplaner},
+    {idm::oeffnen, oeffnen},
+    {idm::groesseaendern,
+     [](WindowId haupt) {
+         if (!Plan.AbfrageAngelegt()) return;
+         VORGABEN_AENDERN aendern(Plan);
+         ReadDialog(haupt, "dialog_1", aendern);
+     }},
+    {idm::vorgabenaendern,
+     [](WindowId haupt) {
+         if (!Plan.AbfrageKenAng()) return;
+         VORKEN_AENDERN aendern(Plan);
+         ReadDialog(haupt, "dialog_6", aendern);
+     }},
+    {idm::speichernunter, [](WindowId haupt) { Plan.speichernunter(haupt); }},
+    {idm::speichern, [](WindowId haupt) { Plan.nurspeichern(haupt); }},
+    {idm::blattrand, [](WindowId haupt) { Plan.ReadDiarand(haupt); }},
+    {idm::verschieben, [](WindowId) { Plan.auswahlver(); }},
+    {idm::duplizieren, [](WindowId) { Plan.auswahlkop(); }},
+    {idm::abbrechen, [](WindowId haupt) { Plan.auswahlabb(haupt); }},
+    {idm::tauschen, [](WindowId) { Plan.auswahltau(); }},
+    // The removed cards are repainted in the field.
+    {idm::entfernen, [](WindowId) { Plan.auswahlent(platform::feld); }},
+    {idm::inhaltduplizieren, spaeter<20>},
+    {idm::inhalttauschen, spaeter<20>},
+    {idm::suchen, spaeter<21>},
+    {idm::suchenweiter,
+     [](WindowId haupt) {
+         if (Plan.suchen(haupt)) Plan.stellensu(haupt);
+     }},
+    {idm::position, spaeter<19>},
+    {idm::alleloeschen, [](WindowId haupt) { Plan.allekartenloeschen(haupt); }},
+    {idm::kartenfarbe, [](WindowId haupt) { Plan.farbinfeld(haupt); }},
+    {idm::viereckfarbe, [](WindowId haupt) { Plan.farbvier(haupt); }},
+    {idm::dreieckfarbe, [](WindowId haupt) { Plan.farbdrei(haupt); }},
+    {idm::textoben, spaeter<3, feldneu>},
+    {idm::textunten, spaeter<3, feldneu>},
+    {idm::titeldatum, spaeter<18>},
+    {idm::masken, spaeter<3>},
+    {idm::maskeauswaehlen, spaeter<11>},
+    {idm::ablage, [](WindowId haupt) { Plan.ablageausw(haupt); }},
+    {idm::planerdaten, spaeter<17>},
+    {idm::kennfarbekarte, farbeeinst<idm::kennfarbekarte>},
+    {idm::kennfarbeviereck, farbeeinst<idm::kennfarbeviereck>},
+    {idm::kennfarbedreieck, farbeeinst<idm::kennfarbedreieck>},
+    {idm::vieroderzahl, [](WindowId haupt) { Plan.vieroderzahl(haupt); }},
+    {idm::dreioderzahl, [](WindowId haupt) { Plan.dreioderzahl(haupt); }},
+    {idm::loeschsperre, loeschsperre},
+    {idm::hilfeindex, [](WindowId haupt) { Plan.helpindex(haupt); }},
+    {idm::hilfeverwenden, [](WindowId) { platform::help().helpOnHelp(); }},
+    {idm::hilfegrundlagen, hilfe<300>},
+    {idm::hilfeplaner, hilfe<400>},
+    {idm::hilfemenues, hilfe<100>},
+    {idm::hilfefunktionen, hilfe<200>},
+    {idm::hilfetastatur, hilfe<500>},
+    {idm::info,
+     [](WindowId haupt) {
+         INFO info;
+         ReadDialog(haupt, "dialog_7", info);
+     }},
+    {idm::merkundspring, [](WindowId haupt) { Plan.merkundspring(haupt); }},
+    {idm::spring, [](WindowId haupt) { Plan.spring(haupt); }},
+    {idm::merk, [](WindowId) { Plan.merk(); }},
+};
+
+// No command has two rows.
+constexpr bool eindeutig() {
+    for (const Befehl& a : befehle)
+        for (const Befehl& b : befehle)
+            if (&a != &b && a.id == b.id) return false;
+    return true;
+}
+static_assert(eindeutig());
 
 }  // namespace
 
 int CommandMsg(WindowId haupt, int id) {
-    switch (id) {
-        case 1110:
-            neuerplaner(haupt);
-            break;
-        case 1120:
-            oeffnen(haupt);
-            break;
-        case 1125:
-            if (Plan.AbfrageAngelegt()) {
-                VORGABEN_AENDERN aendern(Plan);
-                ReadDialog(haupt, "dialog_1", aendern);
-            }
-            break;
-        case 1126:
-            if (Plan.AbfrageKenAng()) {
-                VORKEN_AENDERN aendern(Plan);
-                ReadDialog(haupt, "dialog_6", aendern);
-            }
-            break;
-        case 1130:
-            Plan.speichernunter(haupt);
-            break;
-        case 1140:
-            Plan.nurspeichern(haupt);
-            break;
-        case 1210:
-            Plan.auswahlver();
-            break;
-        case 1220:
-            Plan.auswahlkop();
-            break;
-        case 1225:
-            Plan.auswahlabb(haupt);
-            break;
-        case 1230:
-            Plan.auswahltau();
-            break;
-        case 1240:
-            // The removed cards are repainted in the field.
-            Plan.auswahlent(platform::feld);
-            break;
-        case 1255:
-            if (Plan.suchen(haupt)) Plan.stellensu(haupt);
-            break;
-        case 1280:
-            Plan.allekartenloeschen(haupt);
-            break;
-        case 1310:
-            Plan.farbinfeld(haupt);
-            break;
-        case 1320:
-            Plan.farbvier(haupt);
-            break;
-        case 1330:
-            Plan.farbdrei(haupt);
-            break;
-        case 1380:
-            Plan.ablageausw(haupt);
-            break;
-        case 1410:
-        case 1420:
-        case 1430:
-            Plan.farbeeinst(haupt, id);
-            break;
-        case 1450:
-            Plan.vieroderzahl(haupt);
-            break;
-        case 1460:
-            Plan.dreioderzahl(haupt);
-            break;
-        case 1470:
-            loeschsperre();
-            break;
-        case 1910:
-            Plan.helpindex(haupt);
-            break;
-        case 1920:
-            platform::help().helpOnHelp();
-            break;
-        case 1990: {
-            INFO info;
-            ReadDialog(haupt, "dialog_7", info);
-            break;
-        }
-        case 8030:
-            Plan.merkundspring(haupt);
-            break;
-        case 8031:
-            Plan.spring(haupt);
-            break;
-        case 8032:
-            Plan.merk();
-            break;
-        default:
-            for (auto [befehl, kontext] : hilfekontexte)
-                if (befehl == id) Plan.helpmenuever(haupt, kontext);
-            spaeteroeffnen(haupt, id);
-            break;
-    }
+    for (const Befehl& b : befehle)
+        if (b.id == id) b.ausfuehren(haupt);
     return 0;
 }

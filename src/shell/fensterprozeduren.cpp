@@ -1,5 +1,6 @@
 #include "shell/fensterprozeduren.h"
 
+#include "plan/idm.h"
 #include "plan/planer.h"
 #include "platform/cursors.h"
 #include "platform/menus.h"
@@ -16,8 +17,6 @@ namespace {
 // none is.
 int gezeigt = 0;
 int verborgen = 0;
-
-constexpr int beenden = 1190;  // "&Beenden"
 
 void kinderzeigen(bool sichtbar) {
     for (WindowId w : {platform::feld, platform::randx, platform::randy, platform::ecke2})
@@ -66,12 +65,22 @@ void malen(WindowId haupt, platform::Canvas& c) {
     }
 }
 
-// The end of the program: an unsaved plan is saved first when the user
-// wants it; Cancel, or a save that fails, keeps the program running.
+// Before the program or the session ends: an unsaved plan is saved first
+// when the user wants it. True when the end may come: after No, or after Yes
+// once the plan is saved; Cancel, or a save that fails, keeps it running.
+bool endeerlaubt(WindowId haupt) {
+    switch (sicherungsfrage(haupt)) {
+        case platform::Answer::cancel:
+            return false;
+        case platform::Answer::yes:
+            return Plan.nurspeichern(haupt) != 0;
+        default:
+            return true;
+    }
+}
+
 void herunterfahren(WindowId haupt) {
-    const platform::Answer a = sicherungsfrage(haupt);
-    if (a == platform::Answer::cancel) return;
-    if (a == platform::Answer::yes && !Plan.nurspeichern(haupt)) return;
+    if (!endeerlaubt(haupt)) return;
     Plan.helpend(haupt);
     platform::windows().destroy(haupt);
 }
@@ -105,12 +114,8 @@ int WINPROC(WindowId haupt, const Message& m) {
         case Message::paint:
             malen(haupt, *m.canvas);
             return 1;
-        case Message::queryEnd: {
-            const platform::Answer a = sicherungsfrage(haupt);
-            if (a == platform::Answer::cancel) return 0;
-            if (a == platform::Answer::yes) Plan.nurspeichern(haupt);
-            return 1;
-        }
+        case Message::queryEnd:
+            return endeerlaubt(haupt) ? 1 : 0;
         case Message::keyDown:
         case Message::keyUp:
         case Message::wheel:
@@ -118,14 +123,14 @@ int WINPROC(WindowId haupt, const Message& m) {
             // wherever the mouse is.
             return WINPROCFELD(platform::feld, m);
         case Message::command:
-            if (m.id == beenden)
+            if (m.id == idm::beenden)
                 herunterfahren(haupt);
             else
                 CommandMsg(haupt, m.id);
             return 1;
         case Message::close: {
             Message befehl(Message::command);
-            befehl.id = beenden;
+            befehl.id = idm::beenden;
             return WINPROC(haupt, befehl);
         }
         default:

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "plan/planer.h"
+#include "titles/woche.h"
 
 using platform::Brush;
 using platform::Canvas;
@@ -31,9 +32,12 @@ int streifen(int erst, int anzahl, int laenge, Titel zeichnen) {
 
 }  // namespace
 
+// The week titles of the strips are those of the sheet on show: each strip
+// computes its weeks itself, as it may be painted before the corner.
 void Planer::zeirandx(WindowId w, Canvas& c) {
     const platform::Size s = platform::windows().clientSize(w);
     sicht.randbreite = s.width;
+    wo.woeckwe(sicht.aktblatt);
     const int jahr = blaetter.gibvorgabejahr();
     sicht.xletzt = streifen(sicht.xerst, tafel.gibanzx(), sicht.randbreite, [&](int i, int x) {
         return spalten.rahmen(c, i, x, s.height, jahr, sicht.aktblatt);
@@ -43,6 +47,7 @@ void Planer::zeirandx(WindowId w, Canvas& c) {
 void Planer::zeirandy(WindowId w, Canvas& c) {
     const platform::Size s = platform::windows().clientSize(w);
     sicht.randhoehe = s.height;
+    wo.woeckwe(sicht.aktblatt);
     const int jahr = blaetter.gibvorgabejahr();
     sicht.yletzt = streifen(sicht.yerst, tafel.gibanzy(), sicht.randhoehe, [&](int j, int y) {
         return zeilen.rahmen(c, j, y, s.width, jahr, sicht.aktblatt);
@@ -52,13 +57,13 @@ void Planer::zeirandy(WindowId w, Canvas& c) {
 void Planer::zeifeld(WindowId w, Canvas& c) {
     // The strips may have been painted for a bigger board than the one now
     // shown; no cell outside the board is drawn.
-    const int xbis = std::min(sicht.xletzt, tafel.gibanzx() - 1);
-    const int ybis = std::min(sicht.yletzt, tafel.gibanzy() - 1);
+    const int xende = std::min(sicht.xletzt, tafel.gibanzx() - 1);
+    const int yende = std::min(sicht.yletzt, tafel.gibanzy() - 1);
     int x0 = 0;
-    for (int i = sicht.xerst; i <= xbis; ++i) {
+    for (int i = sicht.xerst; i <= xende; ++i) {
         const int x1 = x0 + spalten.angabebreite(i);
         int y0 = 0;
-        for (int j = sicht.yerst; j <= ybis; ++j) {
+        for (int j = sicht.yerst; j <= yende; ++j) {
             const int y1 = y0 + zeilen.angabehoehe(j);
             rahmen(c, i, j, x0, y0, x1, y1);
             y0 = y1;

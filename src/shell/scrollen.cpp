@@ -84,6 +84,17 @@ void scrollen(WindowId feld, const Achse& a, ScrollCode code, int position) {
     w.invalidate(a.streifen, true);
 }
 
+// A field that grew may leave the view beyond the largest first column
+// (row), the first one when all fit: the view comes back into the bar's
+// range, and strip and field are painted anew.
+void zurueckholen(WindowId feld, int& erst, int max, Bar balken, WindowId streifen) {
+    if (erst <= max) return;
+    erst = max;
+    platform::windows().setScrollPos(feld, balken, erst, true);
+    platform::windows().invalidate(streifen, true);
+    irf(feld);
+}
+
 }  // namespace
 
 void Planer::VorgabeScroll(WindowId feld) {
@@ -95,6 +106,8 @@ void Planer::VorgabeScroll(WindowId feld) {
     w.setScrollRange(feld, Bar::horizontal, 0, sicht.xmax, true);
     w.setScrollRange(feld, Bar::vertical, 0, sicht.ymax, true);
     w.setScrollRange(platform::blattscroll, Bar::control, 0, tafel.gibanzz() - 1, true);
+    zurueckholen(feld, sicht.xerst, sicht.xmax, Bar::horizontal, platform::randx);
+    zurueckholen(feld, sicht.yerst, sicht.ymax, Bar::vertical, platform::randy);
 }
 
 void Planer::HScrollMsg(WindowId feld, ScrollCode code, int position) {

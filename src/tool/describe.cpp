@@ -1,13 +1,16 @@
 // kw36-tool describe FILE --cell COLUMN,ROW,SHEET [--area NAME] [--mask N]
+//                   [--time-limit SECONDS]
 #include "tool/describe.h"
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <iterator>
 
 #include "evaluator/maauf.h"
 #include "plan/planer.h"
+#include "platform/basic/basic.h"
 #include "platform/basic/codepage.h"
 #include "platform/messages.h"
 #include "titles/woche.h"
@@ -62,7 +65,7 @@ bool describeOptionen(const Argumente& optionen, Beschreibung& b, std::string& f
     bool mitzelle = false;
     for (std::size_t i = 0; i < optionen.size(); i += 2) {
         const std::string& o = optionen[i];
-        if (o != "--cell" && o != "--area" && o != "--mask") {
+        if (o != "--cell" && o != "--area" && o != "--mask" && o != "--time-limit") {
             fehler = "unknown option " + o;
             return false;
         }
@@ -84,8 +87,13 @@ bool describeOptionen(const Argumente& optionen, Beschreibung& b, std::string& f
                 return false;
             }
             b.bereich = static_cast<int>(n - std::begin(bereiche));
-        } else if (!nummer(wert, b.maske)) {
-            fehler = "--mask wants a mask number counted from 1, not " + wert;
+        } else if (o == "--mask") {
+            if (!nummer(wert, b.maske)) {
+                fehler = "--mask wants a mask number counted from 1, not " + wert;
+                return false;
+            }
+        } else if (!nummer(wert, b.zeitgrenze)) {
+            fehler = "--time-limit wants whole seconds from 1 on, not " + wert;
             return false;
         }
     }
@@ -93,7 +101,8 @@ bool describeOptionen(const Argumente& optionen, Beschreibung& b, std::string& f
     return mitzelle;
 }
 
-int beschreiben(const Planer& plan, const Beschreibung& b, std::string& text, std::string& fehler) {
+int auswerten(const Planer& plan, const Beschreibung& b, std::string& text, std::string& titel,
+              std::string& fehler) {
     text.clear();
     int nx, ny, nz;
     if (!plan.AbfrageVorgaben(nx, ny, nz) || !plan.AbfrageKenAng()) {
@@ -121,17 +130,28 @@ int beschreiben(const Planer& plan, const Beschreibung& b, std::string& text, st
     const int maske = b.maske ? b.maske - 1 : masken.gibpos(b.bereich);
 
     Gezaehlt meldungen(platform::services().messageBoxes);
-    platform::Services mitzaehlen = platform::services();
-    mitzaehlen.messageBoxes = &meldungen;
-    const platform::ServicesScope scope(mitzaehlen);
+    platform::TimeLimit grenze(std::chrono::seconds(b.zeitgrenze));
+    platform::Services dienste = platform::services();
+    dienste.messageBoxes = &meldungen;
+    dienste.longWork = &grenze;
+    const platform::ServicesScope scope(dienste);
     // The card dialog opens on a card of the sheet on show, whose weeks the
     // painting of its title has computed; the date titles refer to them.
     wo.woeckwe(z);
     maauf auswerter;
     const char* ergebnis =
         auswerter.matext(platform::noWindow, masken.gibtextdipos(maske), plan, x, y, z, b.bereich);
-    if (ergebnis) text = zeilenenden(codepage::toUtf8(ergebnis));
+    if (ergebnis) text = ergebnis;
+    const char* t = masken.gibtiteldipos(maske);
+    titel = t ? t : "";
     return meldungen.anzahl ? 1 : 0;
+}
+
+int beschreiben(const Planer& plan, const Beschreibung& b, std::string& text, std::string& fehler) {
+    std::string titel;
+    const int code = auswerten(plan, b, text, titel, fehler);
+    text = zeilenenden(codepage::toUtf8(text));
+    return code;
 }
 
 int describe(const Argumente& a) {
@@ -141,7 +161,7 @@ int describe(const Argumente& a) {
         if (!fehler.empty()) std::fprintf(stderr, "kw36-tool describe: %s\n", fehler.c_str());
         std::fputs(
             "usage: kw36-tool describe FILE --cell COLUMN,ROW,SHEET "
-            "[--area Karte|Spalte|Zeile|Hinter|Blatt|Alles] [--mask N]\n",
+            "[--area Karte|Spalte|Zeile|Hinter|Blatt|Alles] [--mask N] [--time-limit SECONDS]\n",
             stderr);
         return 2;
     }

@@ -24,8 +24,16 @@ const Befehl befehle[] = {
     {"dump", "FILE", "writes the whole plan as JSON (UTF-8) to standard output", dump},
     {"check", "FILE", "loads a plan file: \"ok\", or its message and exit code 1", check},
     {"resave", "IN OUT", "loads the plan file IN and saves it whole as OUT", resave},
-    {"describe", "FILE --cell COLUMN,ROW,SHEET [--area Karte|Spalte|Zeile|Hinter|Blatt|Alles] [--mask N]",
-     "prints the description that the card dialog shows for the card (UTF-8)", describe},
+    {"describe",
+     "FILE --cell COLUMN,ROW,SHEET [--area Karte|Spalte|Zeile|Hinter|Blatt|Alles] [--mask N] "
+     "[--time-limit SECONDS]",
+     "prints the description that the card dialog shows for the card (UTF-8); an evaluation "
+     "that runs longer than SECONDS (60) is cancelled",
+     describe},
+    {"print", "FILE --cell COLUMN,ROW,SHEET [--area NAME] [--mask N] --pdf OUT",
+     "prints that description as the card dialog does, with the page setup of kw36.ini, into "
+     "a PDF file",
+     print},
 };
 const int befehlanzahl = sizeof befehle / sizeof befehle[0];
 

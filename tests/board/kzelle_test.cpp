@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/basic/basic.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -125,6 +126,10 @@ TEST_F(KZelleTest, RecreationReleasesTheOldBoard) {
 }
 
 TEST(KZelleSystem, BoardTooLargeForTheMachineIsRefusedCleanly) {
+    platform::SystemMemory memory;  // the budget of this machine
+    platform::Services s = platform::services();
+    s.memory = &memory;
+    const platform::ServicesScope scope(s);
     KZelle board;
     EXPECT_EQ(board.neu(999, 999, 999), 0);
     EXPECT_EQ(board.gibspeicherstand(), KZelle::nichts);

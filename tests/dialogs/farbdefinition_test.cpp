@@ -219,6 +219,26 @@ TEST_F(Farbdefinition, TheEditMenuWorksOnTheDescriptionThroughTheClipboard) {
     EXPECT_FALSE(frei) << "nothing to paste: Einf\xFCgen grayed";
 }
 
+// Drucken prints the description as it stands, the entry's title after
+// "TITEL: " for &T, and a line beginning with "." as text.
+TEST_F(Farbdefinition, DruckenPrintsTheDescriptionBeingEditedWithItsTitle) {
+    Plan.seite = {2.0f, 2.0f, 2.0f, 2.0f, "&T", ""};
+    definieren(Plan.viereckfarben, {{"dialog_4",
+                                     [](OpenDialog& d) {
+                                         zeigen(0)(d);
+                                         d.press(3);
+                                     }},
+                                    {"dialog_10", [&](OpenDialog& d) {
+                                         d.type(2200, "Rot");
+                                         d.type(2201, "eins\r\n.PAGE");
+                                         d.chooseMenu(2700);
+                                         d.press(3);
+                                     }}});
+    EXPECT_EQ(p.printer.dialogs, 1);
+    EXPECT_EQ(p.printer.ejects, 1);
+    EXPECT_EQ(p.printer.texts(1), (std::vector<std::string>{"TITEL: Rot", "eins", ".PAGE", ""}));
+}
+
 TEST_F(Farbdefinition, ThePaletteTakesTheColourChosenAndKeepsItWhenTheChooserIsCancelled) {
     const platform::Colour drei = Plan.dreieckfarben.farben[3];
     p.dialogs.colours.push_back(platform::rgb(1, 2, 3));

@@ -82,8 +82,26 @@ TEST_F(Kartendialog, ADoubleClickOpensItOnTheCellWithItsListsAndDescription) {
     EXPECT_EQ(maske_, 0);
     EXPECT_EQ(text, "Die Karte");
     EXPECT_FALSE(bearbeiten) << "the mask editor is not there yet";
-    EXPECT_FALSE(drucken) << "printing is not there yet";
+    EXPECT_TRUE(drucken);
     EXPECT_EQ(p.cursors.waiting, 0);
+}
+
+// Drucken prints the description shown, with its mask's title for &T and the
+// dot commands on: ".PAGE" begins a new page and is not printed.
+TEST_F(Kartendialog, DruckenPrintsTheDescriptionWithTheTitleOfItsMask) {
+    maske(1, "Seiten", "eins\r\n.PAGE\r\nzwei");
+    Plan.tafel.gibkzelle(1, 1, 0).obentext = 1;
+    Plan.seite = {2.0f, 2.0f, 2.0f, 2.0f, "&T", ""};
+    doppelklick(1, 1, [&](OpenDialog& d) {
+        d.choose(2500, 1);
+        d.press(2700);
+        d.press(3);
+    });
+    EXPECT_EQ(p.printer.dialogs, 1);
+    EXPECT_EQ(p.printer.ejects, 2);
+    // The head line, the text and the empty foot line of each page.
+    EXPECT_EQ(p.printer.texts(1), (std::vector<std::string>{"Seiten", "eins", ""}));
+    EXPECT_EQ(p.printer.texts(2), (std::vector<std::string>{"Seiten", "zwei", ""}));
 }
 
 TEST_F(Kartendialog, AnAreaSelectsItsDefaultMaskAndAMaskIsEvaluatedWhenChosen) {

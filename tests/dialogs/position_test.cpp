@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/altdatei.h"
+#include "plan/idm.h"
 #include "screen/planfixture.h"
 #include "support/zaehler.h"
 
@@ -43,21 +44,21 @@ TEST_F(Position, AnEmptyPatternSearchesNothingAndSaysNothing) {
 }
 
 TEST_F(Position, TheSearchGoesOnRowByRowAndSheetBySheetAndNeverWrapsRound) {
-    for (Pos c : {Pos{0, 0, 0}, Pos{7, 0, 0}, Pos{2, 1, 0}, Pos{0, 0, 1}, Pos{5, 5, 2}})
-        legen(c[0], c[1], c[2], 2);
+    for (Pos q : {Pos{0, 0, 0}, Pos{7, 0, 0}, Pos{2, 1, 0}, Pos{0, 0, 1}, Pos{5, 5, 2}})
+        legen(q[0], q[1], q[2], 2);
     legen(1, 0, 0, 3);  // another top text
     Plan.suche.suchkarte.obentext = 2;
     Plan.suche.zielpos = {-1, 0, 0};  // as the dialog leaves it for the start at 1, 1, 1
     std::vector<Pos> gefunden;
     while (Plan.suchen(platform::mainWindow)) {
         gefunden.push_back(Plan.suche.zielpos);
-        EXPECT_TRUE(p.menus.enabled(1255));
+        EXPECT_TRUE(p.menus.enabled(idm::suchenweiter));
     }
     EXPECT_EQ(gefunden, (std::vector<Pos>{{0, 0, 0}, {7, 0, 0}, {2, 1, 0}, {0, 0, 1}, {5, 5, 2}}));
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].text, "Keine Karte gefunden.");
     EXPECT_EQ(p.messages.shown[0].caption, "Suchen");
-    EXPECT_FALSE(p.menus.enabled(1255));
+    EXPECT_FALSE(p.menus.enabled(idm::suchenweiter));
     EXPECT_EQ(Plan.suche.zielpos, (Pos{0, 0, 2})) << "the start of the sheet where it began";
 }
 

@@ -53,9 +53,9 @@ class Umbau : public PlanFixture {
         for (int k = 0; k < z; ++k)
             for (int j = 0; j < y; ++j)
                 for (int i = 0; i < x; ++i) {
-                    const karte& c = Plan.tafel.gibkzelle(i, j, k);
+                    const karte& kz = Plan.tafel.gibkzelle(i, j, k);
                     const bool soll = i < 10 && j == i % 4 && k == i % 3;
-                    if (c.aktiv() != soll || (soll && c.obentext != 1 + i % 5))
+                    if (kz.aktiv() != soll || (soll && kz.obentext != 1 + i % 5))
                         return ::testing::AssertionFailure()
                                << "cell " << i << " " << j << " " << k;
                 }

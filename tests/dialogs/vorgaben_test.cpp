@@ -215,17 +215,17 @@ TEST_F(Vorgaben, TheChangeDialogsEndAtOnceWithoutWhatTheyChange) {
 
 TEST_F(Vorgaben, TheAboutBoxDrawsThreeCentredLinesAndCloses) {
     INFO proc;
-    scripted::RecordingCanvas c;
+    scripted::RecordingCanvas leinwand;
     EXPECT_EQ(zeigen("dialog_7", proc,
                      [&](OpenDialog& d) {
                          EXPECT_EQ(d.caption,
                                    "\xDC"
                                    "ber den Planer");
-                         d.paint(c);
+                         d.paint(leinwand);
                          d.press(2202);
                      }),
               1);
-    const auto texte = c.only(scripted::Drawn::text);
+    const auto texte = leinwand.only(scripted::Drawn::text);
     ASSERT_EQ(texte.size(), 3u);
     const char* zeilen[] = {"- KW36 -", "Plantafel am Bildschirm", "Version 1.07 vom 10.01.1995"};
     for (int i = 0; i < 3; ++i) {

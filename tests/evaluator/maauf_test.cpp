@@ -175,6 +175,63 @@ TEST_F(MaskTest, NestedCallsNestAThousandDeep) {
              "+ M-Marke +"});
 }
 
+// Nested walks over the whole board multiply their work; the user can
+// cancel such an evaluation. It ends with its message and no result.
+TEST_F(MaskTest, ACancelledEvaluationEndsWithItsMessageAndNoResult) {
+    // Four sections for every card of the board, one inside the other.
+    std::string vier = "{ADJUST(ALL)}{FIND(**,S1)}";
+    for (int i = 1; i < 4; ++i)
+        vier += "[S" + std::to_string(i) + "]{FIND(**,S" + std::to_string(i + 1) + ")}";
+    vier += "[S4]x";
+    pruefen({vier, A, Karte, std::string(9 * 9 * 9 * 9, 'x').c_str()});
+    EXPECT_EQ(p.longWork.begun, 1);
+    EXPECT_FALSE(p.longWork.running);
+    EXPECT_EQ(p.longWork.owner, platform::mainWindow);
+    EXPECT_EQ(p.longWork.caption, "Auswertung");
+    EXPECT_EQ(p.longWork.text, "Die Maske wird ausgewertet.");
+    EXPECT_GT(p.longWork.polls, 5);
+
+    p.longWork.cancelAt = 5;
+    pruefen({vier, A, Karte, nullptr, "Auswertung abgebrochen.", "+ Abbruch +"});
+    EXPECT_EQ(p.longWork.polls, 5);
+    EXPECT_FALSE(p.longWork.running);
+
+    // The next evaluation starts afresh.
+    p.longWork.cancelAt = 0;
+    pruefen({"{INDEX(CO)}", A, Karte, "  3"});
+}
+
+// A sheet of 40 x 30 cards: a single walk over it is long enough to be
+// asked whether to stop.
+class VollesBlatt : public MaskTest {
+  protected:
+    void SetUp() override {
+        ASSERT_GT(plan.AnlegenSpeicher(40, 30, 1), 0);
+        ASSERT_GT(plan.AnlegenSpeKen(1, 1, 10, 1), 0);
+        for (int x = 0; x < 40; ++x)
+            for (int y = 0; y < 30; ++y) plan.tafel.gibkzelle(x, y, 0).kartenfarbe = 1;
+        p.longWork.cancelAt = 1;
+    }
+};
+
+// Whichever walk is cancelled, the evaluation ends there: the error behind
+// it would show a second message.
+TEST_F(VollesBlatt, ACancelledWalkEndsTheEvaluationAtOnce) {
+    const char* meldung = "Auswertung abgebrochen.";
+    const char* titel = "+ Abbruch +";
+    pruefen({
+        {"{ADJUST(ALL)}{COUNT(**)}{DATX()}", A, Karte, nullptr, meldung, titel},
+        {"{ADJUST(ALL)}{SUMINDEX(**,CO)}{DATX()}", A, Karte, nullptr, meldung, titel},
+        {"{ADJUST(ALL)}{FIND(**,S1)}{DATX()}[S1]", A, Karte, nullptr, meldung, titel},
+        {"{ADJUST(ALL)}{FIRST(**,S1)}{DATX()}[S1]", A, Karte, nullptr, meldung, titel},
+        {"{ADJUST(ALL)}{END(**)}{DATX()}", {0, 0, 0}, Karte, nullptr, meldung, titel},
+        {"x[END]{DATX()}", A, Alles, nullptr, meldung, titel},
+        // Nor is the card of a section that was cancelled named.
+        {std::string(19990, 'a') + "{ADJUST(ALL)}{FIND(**,S1)}[S1]{FIND(**,S2)}[S2]", A, Karte,
+         nullptr, meldung, titel},
+    });
+}
+
 TEST_F(MaskTest, TheOutputHoldsAtMost20001Characters) {
     const std::string voll(20001, 'a');
     pruefen({voll, A, Karte, voll.c_str()});

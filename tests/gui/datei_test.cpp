@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -10,12 +11,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "app/start.h"
 #include "benutzer.h"
 #include "board/altdatei.h"
 #include "demoplan.h"
+#include "plan/idm.h"
 #include "plan/planer.h"
 #include "platform/qt/menues.h"
 
@@ -64,47 +65,51 @@ TEST_F(Dateien, SaveAsAsksForTheNameWithThePlanFileTypesAndBeforeReplacingAFile)
     altdatei = 0;
     const QString pfad = ordner.filePath("werk.pla");
     QStringList typen;
-    QString titel, knoepfe;
+    QString titel, knoepfe, start;
     Benutzer erst({[&](QDialog& d) {
         auto& f = static_cast<QFileDialog&>(d);
         titel = f.windowTitle();
         typen = f.nameFilters();
         knoepfe = f.labelText(QFileDialog::Accept) + "|" + f.labelText(QFileDialog::Reject);
-        eingeben(d, pfad);
+        start = f.directory().absolutePath();
+        eingeben(d, ordner.filePath("werk"));  // the type's extension is added
     }});
-    waehlen(programm, 1130);
+    waehlen(programm, idm::speichernunter);
     EXPECT_EQ(titel, "Speichern unter");
     EXPECT_EQ(typen, (QStringList{"Plandatei (*.pla)", "Teilplandatei(*.tpl)"}));
     EXPECT_EQ(knoepfe, "Speichern|Abbrechen");
+    EXPECT_EQ(start, QDir::currentPath()) << "without a plan file: the working folder";
     EXPECT_TRUE(QFileInfo::exists(pfad));
     EXPECT_EQ(programm.hauptfenster().windowTitle(), " KW36   Datei: " + pfad);
     EXPECT_EQ(Plan.planpfad, pfad.toStdString());
     EXPECT_EQ(Plan.planname, "werk.pla");
     EXPECT_EQ(altdatei, 1);
 
-    // The same name again: No goes back to the dialog, which is cancelled.
+    // The dialog opens in the plan's folder; the same name again: No shows
+    // the dialog once more, which is cancelled.
     QString frage;
-    QDialog* dateidialog = nullptr;
     const auto vorher = QFileInfo(pfad).lastModified();
     Benutzer zweit({
         [&](QDialog& d) {
-            dateidialog = &d;
-            eingeben(d, pfad);
+            start = static_cast<QFileDialog&>(d).directory().absolutePath();
+            eingeben(d, QStringLiteral("werk"));
         },
         [&](QDialog& d) {
             frage = static_cast<QMessageBox&>(d).text();
-            QTimer::singleShot(20, dateidialog, [&] { dateidialog->reject(); });
             knopf(d, "Nein");
         },
+        [&](QDialog& d) { d.reject(); },
     });
     altdatei = 0;
-    waehlen(programm, 1130);
+    waehlen(programm, idm::speichernunter);
+    EXPECT_EQ(zweit.gelaufen(), 3);
+    EXPECT_EQ(start, QDir(ordner.path()).absolutePath());
     EXPECT_EQ(frage, "werk.pla ist bereits vorhanden.\nSoll die Datei ersetzt werden?");
     EXPECT_EQ(QFileInfo(pfad).lastModified(), vorher);
     EXPECT_EQ(altdatei, 0);
 
     // "&Speichern" writes under the plan's name without asking.
-    waehlen(programm, 1140);
+    waehlen(programm, idm::speichern);
     EXPECT_EQ(altdatei, 1);
 }
 
@@ -120,7 +125,7 @@ TEST_F(Dateien, OpenLoadsThePlanChosenAndTheCommandLineOpensItAtStart) {
             EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Öffnen"));
             eingeben(d, pfad);
         }});
-        waehlen(programm, 1120);
+        waehlen(programm, idm::oeffnen);
         EXPECT_TRUE(Plan.AbfrageAngelegt());
         EXPECT_EQ(Plan.tafel.gibanzx(), 7);
         EXPECT_EQ(altdatei, 1);
@@ -137,7 +142,8 @@ TEST_F(Dateien, OpenLoadsThePlanChosenAndTheCommandLineOpensItAtStart) {
     EXPECT_EQ(programm.hauptfenster().windowTitle(), " KW36   Datei: " + pfad);
     QWidget* feld = programm.plattform.windows.flaeche(platform::feld);
     EXPECT_TRUE(feld->isVisible()) << "the plan is shown";
-    EXPECT_TRUE(platform::qt::menuepunkt(programm.hauptfenster().menuBar(), 1140)->isEnabled());
+    EXPECT_TRUE(
+        platform::qt::menuepunkt(programm.hauptfenster().menuBar(), idm::speichern)->isEnabled());
 }
 
 }  // namespace

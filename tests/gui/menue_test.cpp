@@ -10,6 +10,7 @@
 #include "benutzer.h"
 #include "board/altdatei.h"
 #include "demoplan.h"
+#include "plan/idm.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "platform/resources.h"
@@ -79,7 +80,7 @@ TEST_F(Menueleiste, TheMenuBarHoldsThePopupsAndItemsOfTheResource) {
     const QMenuBar* bar = haupt().menuBar();
     EXPECT_EQ(texte(bar), "Datei|Bearbeiten|Kennzeichen|Anzeigen|Optionen|Hilfe");
     vergleichen(bar, *platform::resources().menu("menu_1"));
-    const QAction* weiter = platform::qt::menuepunkt(bar, 1255);
+    const QAction* weiter = platform::qt::menuepunkt(bar, idm::suchenweiter);
     ASSERT_NE(weiter, nullptr);
     EXPECT_EQ(weiter->text(), "Suchen &weiter\tF3");
     EXPECT_EQ(weiter->shortcut(), QKeySequence(Qt::Key_F3));
@@ -89,22 +90,27 @@ TEST_F(Menueleiste, TheMenuBarHoldsThePopupsAndItemsOfTheResource) {
 }
 
 TEST_F(Menueleiste, ThePlanItemsFollowWhetherAPlanExists) {
-    for (int id : {1125, 1126, 1130, 1140, 1250, 1270, 1280, 1310, 1390, 1470, 1255})
+    for (int id : {idm::groesseaendern, idm::vorgabenaendern, idm::speichernunter, idm::speichern,
+                   idm::suchen, idm::position, idm::alleloeschen, idm::kartenfarbe,
+                   idm::planerdaten, idm::loeschsperre, idm::suchenweiter})
         EXPECT_FALSE(punkt(id)->isEnabled()) << id;
-    for (int id : {1110, 1120, 1155, 1190, 1352, 1910, 1990})
+    for (int id : {idm::neuerplaner, idm::oeffnen, idm::blattrand, idm::beenden, idm::titeldatum,
+                   idm::hilfeindex, idm::info})
         EXPECT_TRUE(punkt(id)->isEnabled()) << id;
     demoplanbauen(6, 6, 2);
     malen();
-    for (int id : {1125, 1126, 1130, 1140, 1250, 1270, 1280, 1310, 1390, 1470})
+    for (int id : {idm::groesseaendern, idm::vorgabenaendern, idm::speichernunter, idm::speichern,
+                   idm::suchen, idm::position, idm::alleloeschen, idm::kartenfarbe,
+                   idm::planerdaten, idm::loeschsperre})
         EXPECT_TRUE(punkt(id)->isEnabled()) << id;
-    EXPECT_FALSE(punkt(1255)->isEnabled());
+    EXPECT_FALSE(punkt(idm::suchenweiter)->isEnabled());
 
     // "&Löschsperre" shows its check mark as the program sets it.
-    waehlen(1470);
-    EXPECT_TRUE(punkt(1470)->isChecked());
+    waehlen(idm::loeschsperre);
+    EXPECT_TRUE(punkt(idm::loeschsperre)->isChecked());
     EXPECT_EQ(Plan.gibautoab(), 0);
-    waehlen(1470);
-    EXPECT_FALSE(punkt(1470)->isChecked());
+    waehlen(idm::loeschsperre);
+    EXPECT_FALSE(punkt(idm::loeschsperre)->isChecked());
     EXPECT_EQ(Plan.gibautoab(), 1);
 }
 
@@ -119,7 +125,7 @@ TEST_F(Menueleiste, F3SearchesOnOnlyWhileItsItemIsEnabled) {
     QTest::keyClick(ziel, Qt::Key_F3);
     QApplication::processEvents();
     EXPECT_EQ(Plan.sicht.xerst, 0) << "grayed: the key does nothing";
-    platform::menus().enable(Plan.hmenu, 1255, true);
+    platform::menus().enable(Plan.hmenu, idm::suchenweiter, true);
     QString meldung;  // the card cannot come to the top left
     Benutzer benutzer({[&](QDialog& d) {
         meldung = d.windowTitle();
@@ -166,7 +172,7 @@ TEST_F(Menueleiste, TheDialogsOfANewPlanFilledByKeysMakeAPlanThatTheFieldPaints)
             Benutzer::taste(d, Qt::Key_Return);  // the sizes offered
         },
     });
-    waehlen(1110);
+    waehlen(idm::neuerplaner);
     EXPECT_EQ(benutzer.gelaufen(), 2);
     EXPECT_EQ(titel1, "Planer Vorgaben");
     EXPECT_EQ(titel2, "Vorgaben Text- und Maskenanzahl");
@@ -190,7 +196,7 @@ TEST_F(Menueleiste, TheDialogsOfANewPlanFilledByKeysMakeAPlanThatTheFieldPaints)
     EXPECT_EQ(b.pixel(350, 137), qRgb(0, 0, 0));
     EXPECT_EQ(b.pixel(450, 27), qRgb(255, 255, 255)) << "no fifth column";
     EXPECT_EQ(b.pixel(50, 190), qRgb(255, 255, 255)) << "no fourth row";
-    EXPECT_TRUE(punkt(1130)->isEnabled());
+    EXPECT_TRUE(punkt(idm::speichernunter)->isEnabled());
 }
 
 TEST_F(Menueleiste, EscapeCancelsTheSizesDialogAndTheAboutBoxClosesWithEnter) {
@@ -214,9 +220,9 @@ TEST_F(Menueleiste, EscapeCancelsTheSizesDialogAndTheAboutBoxClosesWithEnter) {
             Benutzer::taste(d, Qt::Key_Return);
         },
     });
-    waehlen(1110);
+    waehlen(idm::neuerplaner);
     EXPECT_FALSE(Plan.AbfrageAngelegt());
-    waehlen(1990);
+    waehlen(idm::info);
     EXPECT_EQ(benutzer.gelaufen(), 2);
     EXPECT_GE(breite, 390);
     EXPECT_TRUE(mittig);
@@ -230,7 +236,7 @@ TEST_F(Menueleiste, ThePlanMadeLargerInTheSizeDialogIsPaintedAtOnce) {
         Benutzer::tippen(d, "6");
         Benutzer::taste(d, Qt::Key_Return);
     }});
-    waehlen(1125);
+    waehlen(idm::groesseaendern);
     EXPECT_EQ(Plan.tafel.gibanzx(), 6);
     // No paint of the test's own: the strip paints itself, as it was asked.
     for (int i = 0; i < 5; ++i) QApplication::processEvents();

@@ -1,8 +1,10 @@
 #include "welt.h"
 
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -123,6 +125,31 @@ std::string finde(const std::string& programm) {
         if (!ordner.empty() && access(pfad.c_str(), X_OK) == 0) return pfad;
     }
     return {};
+}
+
+std::pair<int, std::string> ausfuehren(const std::vector<std::string>& argumente) {
+    std::vector<char*> argv;
+    for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int rohr[2];
+    if (pipe(rohr) != 0) return {-1, "no pipe"};
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
+    pid_t kind = 0;
+    const int fehler = posix_spawn(&kind, argv[0], &aktionen, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    close(rohr[1]);
+    std::string ausgabe;
+    char puffer[4096];
+    for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;) ausgabe.append(puffer, n);
+    close(rohr[0]);
+    if (fehler != 0) return {-1, argumente[0] + " did not start"};
+    int status = 0;
+    waitpid(kind, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ausgabe};
 }
 
 namespace {

@@ -52,6 +52,9 @@ mode_t modus(const std::string& pfad);
 std::vector<std::string> namen(const std::string& ordner);
 // A program found in the PATH the tests were started with, or "".
 std::string finde(const std::string& programm);
+// Runs a program with its arguments, without a shell: its exit status (-1 when it
+// could not run or did not exit) and what it wrote to stdout and stderr.
+std::pair<int, std::string> ausfuehren(const std::vector<std::string>& argumente);
 
 // A scripted display: records what the installer shows.
 struct Protokoll : install::Anzeige {

@@ -308,27 +308,30 @@ TEST_F(Xdg, WholeInstallation) {
     EXPECT_TRUE(gibt(anwendungen() + "kw36.desktop"));
 }
 
-// The system's own tools, where they are installed, accept what was written.
-TEST_F(Xdg, SystemToolsAcceptTheFiles) {
+// The system's own tools accept what was written; ./test installs them, and where one
+// is missing its test shows as skipped.
+TEST_F(Xdg, TheMimeDatabaseKnowsBothPatterns) {
+    if (finde("update-mime-database").empty()) GTEST_SKIP() << "no update-mime-database";
+    welt.echteWerkzeuge();
+    install::damakop(anzeige, welt.orte());
+    const std::string globs2 = lies(welt.daten + "/mime/globs2");
+    EXPECT_NE(globs2.find(typ + ":*.pla"), std::string::npos) << globs2;
+    EXPECT_NE(globs2.find(typ + ":*.tpl"), std::string::npos) << globs2;
+}
+
+// Every desktop entry the installer writes, with a home folder whose name needs
+// quoting, and the one the install rules use.
+TEST_F(XdgSchwererName, TheValidatorAcceptsEveryDesktopEntry) {
     const std::string pruefer = finde("desktop-file-validate");
-    const bool mime = !finde("update-mime-database").empty();
-    if (pruefer.empty() && !mime)
-        GTEST_SKIP() << "neither desktop-file-validate nor update-mime-database";
+    if (pruefer.empty()) GTEST_SKIP() << "no desktop-file-validate";
     welt.echteWerkzeuge();
     beides();
-    if (mime) {
-        const std::string globs2 = lies(welt.daten + "/mime/globs2");
-        EXPECT_NE(globs2.find(typ + ":*.pla"), std::string::npos) << globs2;
-        EXPECT_NE(globs2.find(typ + ":*.tpl"), std::string::npos) << globs2;
-    }
-    if (!pruefer.empty()) {
-        for (const std::string& datei :
-             {anwendungen() + "kw36.desktop", anwendungen() + "kw36-hilfe.desktop",
-              anwendungen() + "kw36-liesmich.desktop",
-              welt.daten + "/desktop-directories/kw36.directory"}) {
-            const std::string befehl = "'" + pruefer + "' '" + datei + "' > /dev/null";
-            EXPECT_EQ(std::system(befehl.c_str()), 0) << datei;
-        }
+    for (const std::string& datei :
+         {anwendungen() + "kw36.desktop", anwendungen() + "kw36-hilfe.desktop",
+          anwendungen() + "kw36-liesmich.desktop",
+          welt.daten + "/desktop-directories/kw36.directory", std::string(KW36_DESKTOP_ENTRY)}) {
+        // Exit status 0 and not even a hint.
+        EXPECT_EQ(ausfuehren({pruefer, datei}), (std::pair<int, std::string>{0, ""}));
     }
 }
 

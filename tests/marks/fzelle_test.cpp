@@ -61,9 +61,9 @@ class Baum : public ::testing::Test {
     }
 
     farbe& eintrag(std::initializer_list<int> weg) {
-        FZelle::Pfad p = FZelle::keinpfad;
-        std::copy(weg.begin(), weg.end(), p.begin());
-        farbe* e = vier.lpfarbzahl(p);
+        FZelle::Pfad pfad = FZelle::keinpfad;
+        std::copy(weg.begin(), weg.end(), pfad.begin());
+        farbe* e = vier.lpfarbzahl(pfad);
         EXPECT_NE(e, nullptr);
         return *e;
     }

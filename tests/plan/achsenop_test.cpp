@@ -26,6 +26,13 @@ protected:
         return k;
     }
     const scripted::Message& letzte() { return p.messages.shown.back(); }
+    // Where the next search step ("Suchen &weiter") finds a card with the
+    // top text; {-1, -1, -1} when it finds none.
+    std::array<int, 3> weitergesucht(int oben) {
+        plan.suche.suchkarte = karteMit(oben);
+        if (!plan.suchen(platform::mainWindow)) return {-1, -1, -1};
+        return plan.suche.zielpos;
+    }
 };
 
 // Columns 2 to 4 (as shown) copied to column 9 of a 10-column plan.
@@ -157,7 +164,7 @@ TEST_F(Achsenop, ASwapOfRowsExchangesTitlesAndCards) {
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
 }
 
-// The first card in the way is named and becomes the search start: for
+// The first card in the way is named, and the next search step finds it: for
 // columns the offsets are looked at first, for rows the columns.
 TEST_F(Achsenop, ACardInTheWayOfAMoveIsNamedAndFound) {
     legen(4, 3, 1, karteMit(1));
@@ -168,8 +175,8 @@ TEST_F(Achsenop, ACardInTheWayOfAMoveIsNamedAndFound) {
     EXPECT_EQ(yklick(3), 0);
     EXPECT_EQ(letzte().caption, "Duplizierfehler");
     EXPECT_EQ(letzte().text, "Eine Karte ist im Feld  \n Blatt 3\n Zeile 4\n Spalte 3");
-    EXPECT_EQ(plan.suche.zielpos, (std::array<int, 3>{2, 3, 2}));
     EXPECT_TRUE(brett::gleich(vorher, brett::schnappschuss(plan)));
+    EXPECT_EQ(weitergesucht(2), (std::array<int, 3>{2, 3, 2}));
     EXPECT_EQ(plan.markierung.auswahl, 1);
 
     legen(5, 0, 2, karteMit(3));
@@ -179,7 +186,7 @@ TEST_F(Achsenop, ACardInTheWayOfAMoveIsNamedAndFound) {
     plan.auswahlver();
     EXPECT_EQ(xklick(4), 0);
     EXPECT_EQ(letzte().text, "Eine Karte ist im Feld  \n Blatt 2\n Zeile 4\n Spalte 5");
-    EXPECT_EQ(plan.suche.zielpos, (std::array<int, 3>{4, 3, 1}));
+    EXPECT_EQ(weitergesucht(1), (std::array<int, 3>{4, 3, 1}));
 }
 
 TEST_F(Achsenop, TitlesOnlyGoOntoEmptyTitles) {
@@ -269,7 +276,7 @@ TEST_F(Achsenop, MovingASheetWithItsCardsNeedsAnEmptyCurrentSheet) {
     EXPECT_EQ(zklick(), 0);
     EXPECT_EQ(letzte().text, "Eine Karte ist im Feld  \n Blatt 3\n Zeile 6\n Spalte 1")
         << "checked column by column";
-    EXPECT_EQ(plan.suche.zielpos, (std::array<int, 3>{0, 5, 2}));
+    EXPECT_EQ(weitergesucht(2), (std::array<int, 3>{0, 5, 2})) << "in the first column";
 
     blatt(1);
     EXPECT_EQ(zklick(), 1);

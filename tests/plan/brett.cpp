@@ -61,6 +61,7 @@ Schnappschuss schnappschuss(Planer& plan) {
     nutzungen(plan.kartenfarben, s.zaehler);
     nutzungen(plan.dreieckfarben, s.zaehler);
     nutzungen(plan.viereckfarben, s.zaehler);
+    s.altdatei = altdatei;
     return s;
 }
 
@@ -85,6 +86,8 @@ Schnappschuss schnappschuss(Planer& plan) {
                    << "counters of entry " << i << ": Alles " << a.zaehler[i].anzalles
                    << " Blatt " << a.zaehler[i].anzblatt << " became Alles "
                    << b.zaehler[i].anzalles << " Blatt " << b.zaehler[i].anzblatt;
+    if (a.altdatei != b.altdatei)
+        return ::testing::AssertionFailure() << "altdatei " << a.altdatei << " became " << b.altdatei;
     if (a.karten.size() != b.karten.size() || a.titel.size() != b.titel.size() ||
         a.ablage.size() != b.ablage.size() || a.zaehler.size() != b.zaehler.size())
         return ::testing::AssertionFailure() << "sizes changed";

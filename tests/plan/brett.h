@@ -23,6 +23,7 @@ struct Schnappschuss {
     // Of every entry of the five catalogues: its maxima and the counters of
     // areas 1 and 2 (the operations recount areas 3 to 5 as they check).
     std::vector<Nutzung> zaehler;
+    int altdatei = 0;  // 1 while the plan is as saved
 };
 
 Schnappschuss schnappschuss(Planer& plan);

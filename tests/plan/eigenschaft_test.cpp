@@ -2,7 +2,8 @@
 // reaches: clicks on cells and titles, the commands the menu offers, the
 // tray's "Übertragen" and the content dialog. After every step the counters
 // of areas 1 and 2 equal a recount, the marking flags match the marking, no
-// card is lost or made twice except by a copy, and a refusal changes nothing.
+// maximum is exceeded anywhere in the plan, no card is lost or made twice
+// except by a copy, and a refusal changes nothing, not even altdatei.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "brett.h"
+#include "plan/idm.h"
 
 namespace {
 
@@ -47,12 +49,73 @@ protected:
             zufallsmaxima(z, plan.dreieckfarben.gibwurzel()[i].nutzung);
             zufallsmaxima(z, plan.viereckfarben.gibwurzel()[i].nutzung);
         }
+        // The plan starts within its maxima: a card that breaks one is not laid.
+        for (int k = 0; k < 2; ++k)
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < 4; ++x) {
+                    if (!wuerfel(z, 0, 1)) continue;
+                    zelle(x, y, k) = zufallskarte(z);
+                    if (!maximaGehalten()) zelle(x, y, k) = karte{};
+                }
+        plan.gesamtsetzen();
+        plan.blattsetzen(0);
+    }
+
+    // The maxima of the card's entry in catalogue c (top text, bottom text,
+    // card, triangle and square colour), Alles to Spalte.
+    std::array<int, 5> maxima(int c, const karte& k) {
+        if (c < 2) {
+            const Nutzung& n = *(c == 0 ? plan.texteoben.gibnutzung(k.obentext - 1)
+                                        : plan.texteunten.gibnutzung(k.untentext - 1));
+            return {n.maxalles, n.maxblatt, n.maxhinter, n.maxzeile, n.maxspalte};
+        }
+        const FZelle& f = c == 2   ? static_cast<const FZelle&>(plan.kartenfarben)
+                          : c == 3 ? static_cast<const FZelle&>(plan.dreieckfarben)
+                                   : static_cast<const FZelle&>(plan.viereckfarben);
+        std::int32_t alles = -1, blatt = -1;
+        std::int16_t hinter = -1, zeile = -1, spalte = -1;
+        f.gibmaxmax(k, alles, blatt, hinter, zeile, spalte);
+        return {alles, blatt, hinter, zeile, spalte};
+    }
+
+    // No maximum is exceeded anywhere in the plan: for every card and each of
+    // its marks, the cards with the same mark are counted afresh in the five
+    // areas around it and held against the maxima of the mark's entry.
+    ::testing::AssertionResult maximaGehalten() {
+        const std::array<const Kennzeichen*, 5> kataloge{&plan.texteoben, &plan.texteunten,
+                                                         &plan.kartenfarben, &plan.dreieckfarben,
+                                                         &plan.viereckfarben};
+        static const char* const bereiche[] = {"Alles", "Blatt", "Hinter", "Zeile", "Spalte"};
+        struct Zelle {
+            int x, y, k;
+        };
+        std::vector<Zelle> karten;
         for (int k = 0; k < 2; ++k)
             for (int y = 0; y < 3; ++y)
                 for (int x = 0; x < 4; ++x)
-                    if (wuerfel(z, 0, 1)) zelle(x, y, k) = zufallskarte(z);
-        plan.gesamtsetzen();
-        plan.blattsetzen(0);
+                    if (zelle(x, y, k).aktiv()) karten.push_back({x, y, k});
+        for (const Zelle& a : karten)
+            for (int c = 0; c < 5; ++c) {
+                const int s = kataloge[c]->schluessel(zelle(a.x, a.y, a.k));
+                if (s == 0) continue;
+                std::array<int, 5> anzahl{};
+                for (const Zelle& b : karten) {
+                    if (kataloge[c]->schluessel(zelle(b.x, b.y, b.k)) != s) continue;
+                    const bool blatt = b.k == a.k;
+                    const bool spalte = b.x == a.x, zeile = b.y == a.y;
+                    const bool imbereich[] = {true, blatt, spalte && zeile, blatt && zeile,
+                                              blatt && spalte};
+                    for (int i = 0; i < 5; ++i) anzahl[i] += imbereich[i];
+                }
+                const std::array<int, 5> m = maxima(c, zelle(a.x, a.y, a.k));
+                for (int i = 0; i < 5; ++i)
+                    if (m[i] >= 0 && anzahl[i] > m[i])
+                        return ::testing::AssertionFailure()
+                               << "mark kind " << c << " of the card at " << a.x << "," << a.y
+                               << "," << a.k << ": " << bereiche[i] << " " << anzahl[i]
+                               << " above its maximum " << m[i];
+            }
+        return ::testing::AssertionSuccess();
     }
 
     // The cards of the board and the tray, by their marks.
@@ -152,12 +215,13 @@ protected:
                 blatt(1 - plan.sicht.aktblatt);
                 return;
             case 4: {
-                const int id = std::array{1210, 1220, 1230}[wuerfel(z, 0, 2)];
+                const int id =
+                    std::array{idm::verschieben, idm::duplizieren, idm::tauschen}[wuerfel(z, 0, 2)];
                 beschreibung = "command " + std::to_string(id);
                 if (!frei(id)) return;
-                if (id == 1210) plan.auswahlver();
-                if (id == 1220) plan.auswahlkop();
-                if (id == 1230) plan.auswahltau();
+                if (id == idm::verschieben) plan.auswahlver();
+                if (id == idm::duplizieren) plan.auswahlkop();
+                if (id == idm::tauschen) plan.auswahltau();
                 return;
             }
             case 5:
@@ -178,8 +242,8 @@ protected:
             case 7: {
                 beschreibung = "command 1240 or 1225";
                 const auto vorher = karten();
-                if (frei(1240)) plan.auswahlent(platform::feld);
-                if (frei(1225)) plan.auswahlabb(platform::feld);
+                if (frei(idm::entfernen)) plan.auswahlent(platform::feld);
+                if (frei(idm::abbrechen)) plan.auswahlabb(platform::feld);
                 EXPECT_EQ(karten(), vorher);
                 return;
             }
@@ -211,11 +275,12 @@ bool ablehnung(const std::string& caption) {
 
 TEST_F(Eigenschaft, RandomEditingKeepsCountersCardsAndMarksTrue) {
     int ablehnungen = 0, schritte = 0;
-    for (unsigned seed = 1; seed <= 60; ++seed) {
+    for (unsigned seed = 1; seed <= 150; ++seed) {
         Zufall z(seed);
         anlegen(z);
         for (int n = 0; n < 250; ++n) {
             std::string beschreibung;
+            altdatei = 1;  // as saved, which a refusal keeps
             const brett::Schnappschuss vorher = brett::schnappschuss(plan);
             const std::size_t meldungen = p.messages.shown.size();
             schritt(z, beschreibung);
@@ -224,6 +289,7 @@ TEST_F(Eigenschaft, RandomEditingKeepsCountersCardsAndMarksTrue) {
                                             << beschreibung);
             ASSERT_TRUE(scripted::zaehlerFrisch(plan));
             ASSERT_TRUE(flaggenStimmen());
+            ASSERT_TRUE(maximaGehalten());
             if (p.messages.shown.size() > meldungen &&
                 ablehnung(p.messages.shown.back().caption)) {
                 ++ablehnungen;

@@ -106,6 +106,22 @@ TEST_F(Feldop, ACopyOntoAnOverlappingTargetCopiesEveryCardOnce) {
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
 }
 
+// Without a maximum in areas 3 to 5 they are not counted for every card, but
+// the counters end as the check of the last card leaves them: around (4, 4).
+TEST_F(Feldop, ACopyLeavesTheCountersAroundItsLastCard) {
+    legen(0, 0, 0, karteMit(1));
+    legen(0, 1, 0, karteMit(1));
+    legen(5, 4, 0, karteMit(1));
+    legen(3, 3, 1, karteMit(1));
+    legen(3, 4, 1, karteMit(1));
+    markieren(0, 0, 0, 1);
+    plan.auswahlkop();
+    EXPECT_EQ(klick(3, 3), 1);
+    EXPECT_EQ(oben(1).anzspalte, 2) << "column 4 of sheet 1";
+    EXPECT_EQ(oben(1).anzzeile, 2) << "row 5 of sheet 1";
+    EXPECT_EQ(oben(1).anzhinter, 2) << "behind (4, 5)";
+}
+
 TEST_F(Feldop, AMoveWithinItsRowShiftsTheCards) {
     for (int x = 1; x <= 3; ++x) legen(x, 2, 0, karteMit(x));
     markieren(1, 2, 3, 2);
@@ -334,6 +350,88 @@ TEST_F(Feldop, AContentSwapWithABeginOnAnotherSheetKeepsTheSheetCounts) {
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     klick(3, 3);
     erwarteRefusal(vorher, "Maximumfehler!");
+}
+
+// A card that a swap or a content swap puts onto the marked area's sheet,
+// while another sheet is on show, is checked against the counts of its own
+// sheet: there top text 1 is used once already.
+TEST_F(Feldop, ACardSwappedOntoTheSheetNotOnShowKeepsThatSheetsMaximum) {
+    struct Fall {
+        const char* name;
+        int auswahl;
+        int maxblatt;  // of top text 1
+        bool gelingt;
+    };
+    for (Fall f : {Fall{"swap", 3, 1, false}, Fall{"content swap", 7, 1, false},
+                   Fall{"swap within the maximum", 3, 2, true},
+                   Fall{"content swap within the maximum", 7, 2, true}}) {
+        SCOPED_TRACE(f.name);
+        ASSERT_GT(plan.AnlegenSpeicher(6, 6, 3), 0);
+        ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
+        plan.sicht.xletzt = plan.sicht.yletzt = 5;
+        blatt(0);
+        legen(0, 0, 0, karteMit(1));
+        legen(2, 2, 0, karteMit(2));
+        legen(3, 3, 1, karteMit(1));
+        klick(2, 2);
+        blatt(1);
+        plan.markierung.auswahl = f.auswahl;
+        plan.suche.uebertragart = 4;  // the top text
+        oben(1).maxblatt = f.maxblatt;
+        p.messages.shown.clear();
+        const brett::Schnappschuss vorher = brett::schnappschuss(plan);
+        klick(3, 3);
+        if (f.gelingt) {
+            EXPECT_TRUE(p.messages.shown.empty());
+            EXPECT_EQ(marken(2, 2, 0).obentext, 1);
+            EXPECT_EQ(marken(3, 3, 1).obentext, 2);
+            EXPECT_TRUE(scripted::zaehlerFrisch(plan));
+            blatt(0);
+            EXPECT_EQ(oben(1).anzblatt, 2);
+            continue;
+        }
+        erwarteRefusal(vorher, "Maximumfehler!");
+        if (p.messages.shown.empty()) continue;
+        EXPECT_EQ(p.messages.shown.back().text,
+                  "Karte oder Inhalt k\xF6nnen nicht in das Feld Blatt 1 Zeile 3 Spalte 3 "
+                  "\n\xFC" "bertragen  werden! \nMaximum \xFC" "berschritten bei: "
+                  "\nText oben   :  Blatt -    ");
+        EXPECT_EQ(oben(1).anzblatt, 1) << "area 2 counts the sheet on show again";
+    }
+}
+
+// A refused operation takes back what it did, and the plan stays as saved.
+TEST_F(Feldop, ARefusedOperationLeavesThePlanAsSaved) {
+    struct Fall {
+        const char* name;
+        int auswahl;
+    };
+    for (Fall f : {Fall{"move", 1}, Fall{"swap", 3}, Fall{"tray return", 5},
+                   Fall{"content transfer", 6}, Fall{"content swap", 7}}) {
+        SCOPED_TRACE(f.name);
+        ASSERT_GT(plan.AnlegenSpeicher(6, 6, 3), 0);
+        ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
+        plan.sicht.xletzt = plan.sicht.yletzt = 5;
+        legen(0, 0, 0, karteMit(1));
+        legen(4, 4, 0, karteMit(1));
+        if (f.auswahl >= 6) legen(3, 4, 0, karteMit(2));  // the card that gets top text 1
+        oben(1).maxzeile = 1;                             // and row 5 has one
+        if (f.auswahl == 5) {
+            karte k = karteMit(1);
+            plan.ablage.karteablegen(k);
+            plan.ablage.setauswahlpos(0);
+        } else {
+            klick(0, 0);
+        }
+        plan.markierung.auswahl = f.auswahl;
+        plan.suche.uebertragart = 4;
+        altdatei = 1;
+        p.messages.shown.clear();
+        const brett::Schnappschuss vorher = brett::schnappschuss(plan);
+        klick(3, 4);
+        erwarteRefusal(vorher, "Maximumfehler!");
+        EXPECT_EQ(altdatei, 1);
+    }
 }
 
 class Ablage : public Feldop {

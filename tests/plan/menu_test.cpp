@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "plan/idm.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -37,19 +38,21 @@ TEST_F(Menu, EachSelectionStateSwitchesItsItems) {
         int menuetyp;
     };
     const Fall faelle[] = {
-        {"single card", [](menu& m) { m.beafeldmenuevm(1, 2, 3, 2, 3); }, "VD-TEK", "VD-TEK", 3},
-        {"begin and end differ", [](menu& m) { m.beafeldmenuevm(1, 2, 3, 2, 4); }, "VD-TEK",
+        {"single card", [](menu& z) { z.beafeldmenuevm(1, 2, 3, 2, 3); }, "VD-TEK", "VD-TEK", 3},
+        {"begin and end differ", [](menu& z) { z.beafeldmenuevm(1, 2, 3, 2, 4); }, "VD-TEK",
          "VD-TE-", 3},
-        {"no flag", [](menu& m) { m.beafeldmenuevm(0, 2, 3, 2, 3); }, "VD-TEK", "VD-TE-", 3},
-        {"line", [](menu& m) { m.beafeldmenue(); }, "VD-TE-", "VD-TE-", 2},
-        {"block", [](menu& m) { m.beafeldmenue2(); }, "-D--E-", "-D--E-", 1},
-        {"axis", [](menu& m) { m.beaxmenue(0); }, "VD-T-K", "VD-T--", 4},
-        {"axis with cards", [](menu& m) { m.beaxmenue(1); }, "V--T-K", "V--T--", 4},
-        {"operation chosen", [](menu& m) { m.ausfeldmenue(); }, "--A---", "--A---", 0},
-        {"nothing", [](menu& m) { m.endfeldmenue(); }, "------", "------", 0},
+        {"no flag", [](menu& z) { z.beafeldmenuevm(0, 2, 3, 2, 3); }, "VD-TEK", "VD-TE-", 3},
+        {"line", [](menu& z) { z.beafeldmenue(); }, "VD-TE-", "VD-TE-", 2},
+        {"block", [](menu& z) { z.beafeldmenue2(); }, "-D--E-", "-D--E-", 1},
+        {"axis", [](menu& z) { z.beaxmenue(0); }, "VD-T-K", "VD-T--", 4},
+        {"axis with cards", [](menu& z) { z.beaxmenue(1); }, "V--T-K", "V--T--", 4},
+        {"operation chosen", [](menu& z) { z.ausfeldmenue(); }, "--A---", "--A---", 0},
+        {"nothing", [](menu& z) { z.endfeldmenue(); }, "------", "------", 0},
     };
     auto alle = [&](bool an) {
-        for (int id : {1210, 1220, 1225, 1230, 1240, 1245, 1247}) p.menus.enable(m.hmenu, id, an);
+        for (int id : {idm::verschieben, idm::duplizieren, idm::abbrechen, idm::tauschen,
+                       idm::entfernen, idm::inhaltduplizieren, idm::inhalttauschen})
+            p.menus.enable(m.hmenu, id, an);
         p.menus.enableAt(m.hbearbeiten, m.posinhalt, an);
     };
     for (const Fall& f : faelle) {
@@ -82,28 +85,34 @@ TEST_F(Menu, MenuetypesetzShowsTheLastSelectionStateAgain) {
 }
 
 TEST_F(Menu, ThePlanWideItemsFollowWhetherAPlanExists) {
-    const int mitplan[] = {1125, 1126, 1130, 1140, 1250, 1270, 1280, 1310, 1320, 1330, 1340,
-                           1350, 1360, 1370, 1380, 1390, 1410, 1420, 1430, 1450, 1460, 1470};
+    const int mitplan[] = {
+        idm::groesseaendern, idm::vorgabenaendern,  idm::speichernunter,   idm::speichern,
+        idm::suchen,         idm::position,         idm::alleloeschen,     idm::kartenfarbe,
+        idm::viereckfarbe,   idm::dreieckfarbe,     idm::textoben,         idm::textunten,
+        idm::masken,         idm::maskeauswaehlen,  idm::ablage,           idm::planerdaten,
+        idm::kennfarbekarte, idm::kennfarbeviereck, idm::kennfarbedreieck, idm::vieroderzahl,
+        idm::dreioderzahl,   idm::loeschsperre};
     m.Menuegrund();
     for (int id : mitplan) EXPECT_TRUE(p.menus.enabled(id)) << id;
-    EXPECT_FALSE(p.menus.enabled(1255)) << "only a search enables it";
-    EXPECT_TRUE(p.menus.enabled(1352));
+    EXPECT_FALSE(p.menus.enabled(idm::suchenweiter)) << "only a search enables it";
+    EXPECT_TRUE(p.menus.enabled(idm::titeldatum));
 
-    p.menus.enable(m.hmenu, 1255, true);
+    p.menus.enable(m.hmenu, idm::suchenweiter, true);
     m.Menuegrund();
-    EXPECT_TRUE(p.menus.enabled(1255));
+    EXPECT_TRUE(p.menus.enabled(idm::suchenweiter));
     m.Menuegrundaus();
     for (int id : mitplan) EXPECT_FALSE(p.menus.enabled(id)) << id;
-    EXPECT_FALSE(p.menus.enabled(1255));
-    for (int id : {1110, 1120, 1155, 1190, 1352, 1910, 1990})
+    EXPECT_FALSE(p.menus.enabled(idm::suchenweiter));
+    for (int id : {idm::neuerplaner, idm::oeffnen, idm::blattrand, idm::beenden, idm::titeldatum,
+                   idm::hilfeindex, idm::info})
         EXPECT_TRUE(p.menus.enabled(id)) << id;
 }
 
 TEST_F(Menu, CheckmenueSetsTheMarkOfLoeschsperre) {
     m.checkmenue(true);
-    EXPECT_TRUE(p.menus.checked(1470));
+    EXPECT_TRUE(p.menus.checked(idm::loeschsperre));
     m.checkmenue(false);
-    EXPECT_FALSE(p.menus.checked(1470));
+    EXPECT_FALSE(p.menus.checked(idm::loeschsperre));
 }
 
 TEST_F(Menu, AMenuWithoutItsTextsIsReportedAndItsPopupLeftAlone) {
@@ -114,7 +123,8 @@ TEST_F(Menu, AMenuWithoutItsTextsIsReportedAndItsPopupLeftAlone) {
     EXPECT_EQ(p.messages.shown[0].caption, "Men\xFC" "eintrag stimmt nicht \xFC" "berein!");
     EXPECT_EQ(m.hbearbeiten, platform::noMenu);
     m.beafeldmenuevm(1, 0, 0, 0, 0);
-    EXPECT_EQ(p.menus.bearbeiten(), "VD-TE?") << "1245 and 1247 by ID, the popup not";
+    EXPECT_EQ(p.menus.bearbeiten(), "VD-TE?")
+        << "inhaltduplizieren and inhalttauschen by ID, the popup not";
 
     p.menus.menus[1][1].text = "Bearbeiten";
     const platform::MenuHandle bearbeiten = p.menus.popup(1, 1);

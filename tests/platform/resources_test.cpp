@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "plan/idm.h"
+
 using platform::Control;
 using platform::MenuItem;
 using platform::Resources;
@@ -25,76 +27,76 @@ struct Punkt {
 
 const std::initializer_list<Punkt> hauptmenue = {
     {0, "Datei", false, {
-        {1110, "&Neuer Planer...", false},
-        {1120, "&\xD6" "ffne Planer...", false},
+        {idm::neuerplaner, "&Neuer Planer...", false},
+        {idm::oeffnen, "&\xD6" "ffne Planer...", false},
         {0, nullptr, false},
-        {1125, "&Planer Gr\xF6\xDF" "e \xE4ndern...", true},
-        {1126, "Planer &Vorgaben \xE4ndern...", true},
+        {idm::groesseaendern, "&Planer Gr\xF6\xDF" "e \xE4ndern...", true},
+        {idm::vorgabenaendern, "Planer &Vorgaben \xE4ndern...", true},
         {0, nullptr, false},
-        {1130, "Speichern &unter...", true},
-        {1140, "&Speichern", true},
+        {idm::speichernunter, "Speichern &unter...", true},
+        {idm::speichern, "&Speichern", true},
         {0, nullptr, false},
-        {1155, "Blatt&rand einstellen ...", false},
+        {idm::blattrand, "Blatt&rand einstellen ...", false},
         {0, nullptr, false},
-        {1190, "&Beenden", false},
+        {idm::beenden, "&Beenden", false},
     }},
     {0, "Bearbeiten", false, {
-        {1210, "&Verschieben", true},
-        {1230, "&Tauschen", true},
-        {1220, "&Duplizieren", true},
-        {1225, "&Arbeitsgang abbrechen", true},
-        {1240, "&Entfernen", true},
+        {idm::verschieben, "&Verschieben", true},
+        {idm::tauschen, "&Tauschen", true},
+        {idm::duplizieren, "&Duplizieren", true},
+        {idm::abbrechen, "&Arbeitsgang abbrechen", true},
+        {idm::entfernen, "&Entfernen", true},
         {0, "Karteninhalt", true, {
-            {1247, "&Tauschen...", true},
-            {1245, "&Duplizieren...", true},
+            {idm::inhalttauschen, "&Tauschen...", true},
+            {idm::inhaltduplizieren, "&Duplizieren...", true},
         }},
         {0, nullptr, false},
-        {1270, "&Position...", true},
-        {1250, "&Suchen", true},
-        {1255, "Suchen &weiter\tF3", true},
+        {idm::position, "&Position...", true},
+        {idm::suchen, "&Suchen", true},
+        {idm::suchenweiter, "Suchen &weiter\tF3", true},
     }},
     {0, "Kennzeichen", false, {
-        {1310, "&Kartenfarbe...", true},
-        {1320, "&Viereckfarbe...", true},
-        {1330, "&Dreieckfarbe...", true},
+        {idm::kartenfarbe, "&Kartenfarbe...", true},
+        {idm::viereckfarbe, "&Viereckfarbe...", true},
+        {idm::dreieckfarbe, "&Dreieckfarbe...", true},
         {0, nullptr, false},
-        {1340, "Text &oben...", true},
-        {1350, "Text &unten...", true},
+        {idm::textoben, "Text &oben...", true},
+        {idm::textunten, "Text &unten...", true},
         {0, nullptr, false},
-        {1352, "&Titelzeilen Datum...", false},
+        {idm::titeldatum, "&Titelzeilen Datum...", false},
         {0, nullptr, false},
-        {1280, "&L\xF6sche alle Karten...", true},
+        {idm::alleloeschen, "&L\xF6sche alle Karten...", true},
     }},
     {0, "Anzeigen", false, {
-        {1360, "&Masken...", true},
-        {1370, "Maske a&usw\xE4hlen... ", true},
+        {idm::masken, "&Masken...", true},
+        {idm::maskeauswaehlen, "Maske a&usw\xE4hlen... ", true},
         {0, nullptr, false},
-        {1380, "&Ablage...", true},
+        {idm::ablage, "&Ablage...", true},
         {0, nullptr, false},
-        {1390, "&Planer Daten...", true},
+        {idm::planerdaten, "&Planer Daten...", true},
     }},
     {0, "Optionen", false, {
         {0, "&Kennfarben", false, {
-            {1410, "&Kartenfarbe...", true},
-            {1420, "&Viereckfarbe...", true},
-            {1430, "&Dreieckfarbe...", true},
+            {idm::kennfarbekarte, "&Kartenfarbe...", true},
+            {idm::kennfarbeviereck, "&Viereckfarbe...", true},
+            {idm::kennfarbedreieck, "&Dreieckfarbe...", true},
         }},
         {0, nullptr, false},
-        {1450, "&Vier oder Zahl...", true},
-        {1460, "&Drei oder Zahl...", true},
+        {idm::vieroderzahl, "&Vier oder Zahl...", true},
+        {idm::dreioderzahl, "&Drei oder Zahl...", true},
         {0, nullptr, false},
-        {1470, "&L\xF6schsperre", true},
+        {idm::loeschsperre, "&L\xF6schsperre", true},
     }},
     {0, "Hilfe", false, {
-        {1910, "Inde&x", false},
-        {1920, "&Hilfe verwenden", false},
-        {1930, "&Grundlagen", false},
-        {1940, "&Planer", false},
-        {1960, "&Men\xFCs verwenden", false},
-        {1970, "&Funktionen", false},
-        {1980, "&Tastatur", false},
+        {idm::hilfeindex, "Inde&x", false},
+        {idm::hilfeverwenden, "&Hilfe verwenden", false},
+        {idm::hilfegrundlagen, "&Grundlagen", false},
+        {idm::hilfeplaner, "&Planer", false},
+        {idm::hilfemenues, "&Men\xFCs verwenden", false},
+        {idm::hilfefunktionen, "&Funktionen", false},
+        {idm::hilfetastatur, "&Tastatur", false},
         {0, nullptr, false},
-        {1990, "&Info \xFC" "ber Planer", false},
+        {idm::info, "&Info \xFC" "ber Planer", false},
     }},
 };
 
@@ -129,19 +131,22 @@ TEST(Resources, TheDialogMenusAndTheAcceleratorTable) {
     const auto* m3 = platform::resources().menu("menu_3");
     ASSERT_TRUE(m2 && m3);
     const std::initializer_list<Punkt> gemeinsam = {
-        {0, "Ausgabe", false, {{2700, "Drucken", false}}},
-        {0, "Bearbeiten", false, {{2610, "Ausschneiden", false}, {2620, "Kopieren", false},
-                                  {2630, "Einf\xFCgen", false}, {2640, "L\xF6schen", false}}}};
+        {0, "Ausgabe", false, {{idm::drucken, "Drucken", false}}},
+        {0, "Bearbeiten", false, {{idm::ausschneiden, "Ausschneiden", false},
+                                  {idm::kopieren, "Kopieren", false},
+                                  {idm::einfuegen, "Einf\xFCgen", false},
+                                  {idm::loeschen, "L\xF6schen", false}}}};
     vergleichen(*m2, gemeinsam, "menu_2");
     ASSERT_EQ(m3->size(), 3u);
     vergleichen({(*m3)[0], (*m3)[1]}, gemeinsam, "menu_3");
-    vergleichen({(*m3)[2]}, {{0, "Hilfe", false, {{1970, "&Funktionen", false}}}}, "menu_3");
+    vergleichen({(*m3)[2]}, {{0, "Hilfe", false, {{idm::hilfefunktionen, "&Funktionen", false}}}},
+                "menu_3");
 
     const auto* tasten = platform::resources().accelerators("accelerators_1");
     ASSERT_NE(tasten, nullptr);
     ASSERT_EQ(tasten->size(), 1u);
     EXPECT_EQ((*tasten)[0].key, "F3");
-    EXPECT_EQ((*tasten)[0].id, 1255);
+    EXPECT_EQ((*tasten)[0].id, idm::suchenweiter);
 }
 
 TEST(Resources, ThePresetsDialogsHaveTheirCaptionsAndControls) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "plan/idm.h"
 #include "planfixture.h"
 #include "shell/fensterprozeduren.h"
 
@@ -168,26 +169,47 @@ TEST_F(HauptTest, ASavedPlanOrNoPlanEndsWithoutAQuestion) {
     anlegen(3, 3, 1);
     altdatei = 1;
     Message beenden(Message::command);
-    beenden.id = 1190;
+    beenden.id = idm::beenden;
     WINPROC(platform::mainWindow, beenden);
     EXPECT_TRUE(p.messages.shown.empty());
     EXPECT_EQ(p.windows.destroyed.size(), 2u);
 }
 
-TEST_F(HauptTest, TheEndOfTheSessionIsRefusedOnlyByCancel) {
+// The end of the session is refused where "&Beenden" would keep the
+// program: by Cancel, and by Yes with a save that does not happen.
+TEST_F(HauptTest, TheEndOfTheSessionIsRefusedByCancelAndByAFailedSave) {
     anlegen(3, 3, 1);
+    Plan.planpfad = p.files.path("sitzung.pla");
+    struct Fall {
+        std::int16_t gesichert;
+        std::optional<Answer> antwort;
+        std::optional<platform::FileResult> schreiben;
+        int ergebnis;
+        std::int16_t danach;
+    };
+    const Fall faelle[] = {
+        {0, Answer::cancel, {}, 0, 0},
+        {0, Answer::yes, platform::FileResult::notCreated, 0, 0},
+        {0, Answer::yes, platform::FileResult::notWritten, 0, 0},
+        {0, Answer::yes, {}, 1, 1},
+        {0, Answer::no, {}, 1, 0},
+        {1, {}, {}, 1, 1},  // saved: no question (an unscripted one fails)
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.gesichert << " " << f.ergebnis);
+        altdatei = f.gesichert;
+        if (f.antwort) p.messages.answer(*f.antwort);
+        p.files.failWrite = f.schreiben;
+        EXPECT_EQ(senden(Message::queryEnd), f.ergebnis);
+        EXPECT_EQ(altdatei, f.danach);
+    }
+    // A plan without a file whose save dialog is cancelled.
+    Plan.planpfad.clear();
     altdatei = 0;
-    p.messages.answer(Answer::cancel);
-    EXPECT_EQ(senden(Message::queryEnd), 0);
     p.messages.answer(Answer::yes);
-    p.files.saveAnswers.push_back(std::nullopt);  // even when the save does not happen
-    EXPECT_EQ(senden(Message::queryEnd), 1);
-    p.messages.answer(Answer::no);
-    EXPECT_EQ(senden(Message::queryEnd), 1);
-    altdatei = 1;
-    EXPECT_EQ(senden(Message::queryEnd), 1);
-    EXPECT_EQ(p.messages.shown.size(), 3u);
-    EXPECT_TRUE(p.windows.destroyed.empty());
+    p.files.saveAnswers.push_back(std::nullopt);
+    EXPECT_EQ(senden(Message::queryEnd), 0);
+    EXPECT_TRUE(p.windows.destroyed.empty()) << "the session ends the program itself";
 }
 
 TEST_F(HauptTest, KeysAndTheWheelOfTheMainWindowGoToTheField) {

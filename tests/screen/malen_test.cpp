@@ -85,6 +85,23 @@ TEST_F(MalenTest, TheStripsFindTheLastVisibleTitle) {
     EXPECT_EQ(Plan.sicht.xletzt, 3) << "all fit: the last column";
 }
 
+// A repaint in one go after a change of sheet paints the strips before the
+// corner: their week titles are those of the sheet on show all the same.
+TEST_F(MalenTest, TheStripsShowTheWeeksOfTheSheetOnShow) {
+    Plan.spalten.setztize1(WEEKNUM);
+    Plan.zeilen.setztize1(WDAYDATE);
+    p.windows.sizes[platform::ecke] = {98, 53};
+    p.windows.sizes[platform::randx] = {150, 53};
+    p.windows.sizes[platform::randy] = {98, 100};
+    Plan.eckeausgabe(platform::ecke, c);  // sheet 1, the week before 4.1.1971
+    Plan.sicht.aktblatt = 1;
+    c.calls.clear();
+    Plan.zeirandx(platform::randx, c);
+    Plan.zeirandy(platform::randy, c);
+    EXPECT_EQ(c.texts(), (std::vector<std::string>{"  1", "1", "", "  2", "1", "", "  1",
+                                                   "04.01.71", "", "  2", "05.01.71", ""}));
+}
+
 TEST_F(MalenTest, TheFieldPaintsTheVisibleRangeThenSetsTheScrollRanges) {
     Plan.tafel.gibkzelle(2, 1, 0) = karteMit(1);
     Plan.sicht.xerst = 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "planfixture.h"
+#include "shell/fensterprozeduren.h"
 #include "support/zaehler.h"
 
 using platform::Bar;
@@ -64,6 +65,50 @@ TEST_F(ScrollenTest, TheFieldScrollsAsTheTableSays) {
         if (s.erst != s.danach) {
             EXPECT_EQ(p.windows.scrolls[std::pair(platform::feld, Bar::horizontal)].pos, s.danach);
         }
+    }
+}
+
+// The window grows: the strips get longer, and the field, painted after
+// them, brings the view back into the new range of its bars.
+TEST_F(ScrollenTest, AFieldThatGrowsBringsTheViewBackIntoTheBars) {
+    auto malen = [&] {
+        platform::Message m(platform::Message::paint);
+        m.canvas = &c;
+        WINPROCRANDX(platform::randx, m);
+        WINPROCRANDY(platform::randy, m);
+        WINPROCFELD(platform::feld, m);
+    };
+    struct Fall {
+        int laenge, erst, danach;
+    };
+    const Fall faelle[] = {
+        {1000, 20, 0},  // everything fits: the first column and row
+        {200, 25, 20},  // columns 20 to 29 fill the strip
+        {200, 15, 15},  // within the range: as it was
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.laenge);
+        Plan.sicht.xerst = Plan.sicht.yerst = f.erst;
+        p.windows.sizes[platform::randx] = {f.laenge, 53};
+        p.windows.sizes[platform::randy] = {98, f.laenge};
+        p.windows.invalidations.clear();
+        malen();
+        EXPECT_EQ(Plan.sicht.xerst, f.danach);
+        EXPECT_EQ(Plan.sicht.yerst, f.danach);
+        if (f.erst == f.danach) {
+            EXPECT_TRUE(p.windows.invalidations.empty());
+            continue;
+        }
+        EXPECT_EQ(p.windows.scrolls[std::pair(platform::feld, Bar::horizontal)].pos, f.danach);
+        EXPECT_EQ(p.windows.scrolls[std::pair(platform::feld, Bar::vertical)].pos, f.danach);
+        EXPECT_EQ(p.windows.invalidations,
+                  (std::vector{ganz(platform::randx, true), ganz(platform::feld, true),
+                               ganz(platform::randy, true), ganz(platform::feld, true)}));
+        // Painted anew, the strip begins with the column the view came back to.
+        c.calls.clear();
+        malen();
+        EXPECT_EQ(c.texts().at(0), (f.danach == 0 ? "  1" : " 21"));
+        EXPECT_EQ(Plan.sicht.xerst, f.danach);
     }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "board/altdatei.h"
+#include "plan/idm.h"
 #include "screen/planfixture.h"
 #include "shell/fensterprozeduren.h"
 #include "support/zaehler.h"
@@ -53,7 +56,9 @@ class Befehle : public PlanFixture {
     static void abbrechen(OpenDialog& d) { d.press(3); }
     // The plan-wide items that are usable, as far as they are switched.
     bool mitplan() {
-        for (int id : {1125, 1126, 1130, 1140, 1250, 1270, 1280, 1310, 1390, 1470})
+        for (int id : {idm::groesseaendern, idm::vorgabenaendern, idm::speichernunter,
+                       idm::speichern, idm::suchen, idm::position, idm::alleloeschen,
+                       idm::kartenfarbe, idm::planerdaten, idm::loeschsperre})
             if (!p.menus.enabled(id)) return false;
         return true;
     }
@@ -67,17 +72,18 @@ class Befehle : public PlanFixture {
 TEST_F(Befehle, TheMenuFollowsAShortEditingStory) {
     malen();
     EXPECT_FALSE(mitplan());
-    EXPECT_FALSE(p.menus.enabled(1125));
-    EXPECT_FALSE(p.menus.enabled(1255));
-    EXPECT_TRUE(p.menus.enabled(1110) && p.menus.enabled(1352) && p.menus.enabled(1910));
+    EXPECT_FALSE(p.menus.enabled(idm::groesseaendern));
+    EXPECT_FALSE(p.menus.enabled(idm::suchenweiter));
+    EXPECT_TRUE(p.menus.enabled(idm::neuerplaner) && p.menus.enabled(idm::titeldatum) &&
+                p.menus.enabled(idm::hilfeindex));
     EXPECT_EQ(p.menus.bearbeiten(), "------");
 
     p.dialogs.expect("dialog_1", groesse("6", "5", "2"));
     p.dialogs.expect("dialog_6", kataloge("20"));
-    befehl(1110);
+    befehl(idm::neuerplaner);
     malen();
     EXPECT_TRUE(mitplan());
-    EXPECT_FALSE(p.menus.enabled(1255)) << "only a search enables it";
+    EXPECT_FALSE(p.menus.enabled(idm::suchenweiter)) << "only a search enables it";
     EXPECT_EQ(p.menus.bearbeiten(), "------");
 
     // A card is marked by a click on its cell.
@@ -88,16 +94,16 @@ TEST_F(Befehle, TheMenuFollowsAShortEditingStory) {
     klick.point = {150, 80};  // column 2, row 2
     WINPROCFELD(platform::feld, klick);
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TEK");
-    befehl(1210);  // "&Verschieben"
+    befehl(idm::verschieben);
     EXPECT_EQ(p.menus.bearbeiten(), "--A---");
     EXPECT_EQ(Plan.beauswahl(), 1);
-    befehl(1225);  // "&Arbeitsgang abbrechen"
+    befehl(idm::abbrechen);
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TEK") << "the single card's menu again";
     EXPECT_EQ(Plan.beauswahl(), 0);
-    befehl(1220);
+    befehl(idm::duplizieren);
     EXPECT_EQ(p.menus.bearbeiten(), "--A---");
-    befehl(1225);
-    befehl(1240);  // "&Entfernen": the marking goes
+    befehl(idm::abbrechen);
+    befehl(idm::entfernen);  // the marking goes
     EXPECT_EQ(p.menus.bearbeiten(), "------");
 }
 
@@ -105,7 +111,7 @@ TEST_F(Befehle, ANewPlanIsCountedShownAndUnsaved) {
     altdatei = 1;
     p.dialogs.expect("dialog_1", groesse("4", "3", "2"));
     p.dialogs.expect("dialog_6", kataloge("7"));
-    befehl(1110);
+    befehl(idm::neuerplaner);
     EXPECT_TRUE(Plan.AbfrageAngelegt());
     EXPECT_EQ(groesse(), (std::array{4, 3, 2}));
     EXPECT_EQ(Plan.texteoben.gibanz(), 7);
@@ -124,7 +130,7 @@ TEST_F(Befehle, CancelInTheSizesDialogChangesNothing) {
         altdatei = static_cast<std::int16_t>(wert);
         if (wert == 0) p.messages.answer(Answer::no);
         p.dialogs.expect("dialog_1", abbrechen);
-        befehl(1110);
+        befehl(idm::neuerplaner);
         EXPECT_EQ(groesse(), (std::array{5, 5, 1}));
         EXPECT_EQ(Plan.tafel.gibkzelle(1, 1, 0).obentext, 2);
         EXPECT_EQ(altdatei, wert);
@@ -138,7 +144,7 @@ TEST_F(Befehle, ANewPlanKeepsTheMarksOnNoAndMakesThemNewOnYes) {
     altdatei = 1;
     p.dialogs.expect("dialog_1", groesse("8", "8", "1"));
     p.messages.answer(Answer::no);
-    befehl(1110);
+    befehl(idm::neuerplaner);
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].text, "sollen die Kennzeichen neu gesetzt werden ?");
     EXPECT_EQ(p.messages.shown[0].caption, "Planer: Neue Kennzeichen !");
@@ -158,7 +164,7 @@ TEST_F(Befehle, ANewPlanKeepsTheMarksOnNoAndMakesThemNewOnYes) {
         d.type(2040, "9");
         d.press(1);
     });
-    befehl(1110);
+    befehl(idm::neuerplaner);
     EXPECT_EQ(Plan.texteoben.gibanz(), 9);
     EXPECT_EQ(std::string(Plan.texteoben.gibtitel(0)), "");
 }
@@ -166,7 +172,7 @@ TEST_F(Befehle, ANewPlanKeepsTheMarksOnNoAndMakesThemNewOnYes) {
 TEST_F(Befehle, WithoutMarksCancellingTheCatalogueDialogLeavesNoPlan) {
     p.dialogs.expect("dialog_1", groesse("3", "3", "1"));
     p.dialogs.expect("dialog_6", abbrechen);
-    befehl(1110);
+    befehl(idm::neuerplaner);
     EXPECT_FALSE(Plan.AbfrageAngelegt());
     EXPECT_EQ(altdatei, 1);
     malen();
@@ -177,27 +183,27 @@ TEST_F(Befehle, TheSaveQuestionBeforeANewPlan) {
     anlegen(3, 3, 1);
     altdatei = 0;
     p.messages.answer(Answer::cancel);
-    befehl(1110);
+    befehl(idm::neuerplaner);
     EXPECT_TRUE(p.dialogs.opened.empty()) << "Cancel ends the command";
 
     // Yes, but the plan is not saved: the command stops, the plan stays.
     p.messages.answer(Answer::yes);
     p.files.saveAnswers.push_back(std::nullopt);
-    befehl(1110);
+    befehl(idm::neuerplaner);
     EXPECT_TRUE(p.dialogs.opened.empty());
     EXPECT_EQ(altdatei, 0);
     EXPECT_EQ(p.messages.shown.size(), 2u);
 }
 
 TEST_F(Befehle, TheSizeAndPresetChangesNeedAPlanAndMarks) {
-    befehl(1125);
-    befehl(1126);
+    befehl(idm::groesseaendern);
+    befehl(idm::vorgabenaendern);
     EXPECT_TRUE(p.dialogs.opened.empty());
     anlegen(3, 3, 1);
     p.dialogs.expect("dialog_1", abbrechen);
-    befehl(1125);
+    befehl(idm::groesseaendern);
     p.dialogs.expect("dialog_6", abbrechen);
-    befehl(1126);
+    befehl(idm::vorgabenaendern);
     EXPECT_EQ(p.dialogs.opened.size(), 2u);
 }
 
@@ -205,17 +211,19 @@ TEST_F(Befehle, TheDeletionLockTogglesItsCheckAndTheTray) {
     anlegen(3, 3, 1);
     const int vorher = Plan.gibautoab();
     ASSERT_EQ(vorher, 1);
-    befehl(1470);
-    EXPECT_TRUE(p.menus.checked(1470));
+    befehl(idm::loeschsperre);
+    EXPECT_TRUE(p.menus.checked(idm::loeschsperre));
     EXPECT_EQ(Plan.gibautoab(), 0);
-    befehl(1470);
-    EXPECT_FALSE(p.menus.checked(1470));
+    befehl(idm::loeschsperre);
+    EXPECT_FALSE(p.menus.checked(idm::loeschsperre));
     EXPECT_EQ(Plan.gibautoab(), 1);
 }
 
 TEST_F(Befehle, TheHelpItemsShowTheHelpFileBesideTheProgram) {
     Plan.programmpfad = "/opt/kw36/";
-    for (int id : {1910, 1920, 1930, 1940, 1960, 1970, 1980}) befehl(id);
+    for (int id : {idm::hilfeindex, idm::hilfeverwenden, idm::hilfegrundlagen, idm::hilfeplaner,
+                   idm::hilfemenues, idm::hilfefunktionen, idm::hilfetastatur})
+        befehl(id);
     EXPECT_EQ(p.help.calls,
               (std::vector<std::string>{
                   "index /opt/kw36/kw36.hlp", "hilfe", "context /opt/kw36/kw36.hlp 300",
@@ -223,29 +231,41 @@ TEST_F(Befehle, TheHelpItemsShowTheHelpFileBesideTheProgram) {
                   "context /opt/kw36/kw36.hlp 200", "context /opt/kw36/kw36.hlp 500"}));
     // The help window goes with the program.
     Message beenden(Message::command);
-    beenden.id = 1190;
+    beenden.id = idm::beenden;
     WINPROC(haupt, beenden);
     EXPECT_EQ(p.help.calls.back(), "quit /opt/kw36/kw36.hlp");
 }
 
 TEST_F(Befehle, TheAboutBoxOpensOnTheMainWindow) {
     p.dialogs.expect("dialog_7", [](OpenDialog& d) { d.press(2202); });
-    befehl(1990);
+    befehl(idm::info);
     ASSERT_EQ(p.dialogs.opened.size(), 1u);
     EXPECT_EQ(p.dialogs.opened[0].owner, haupt);
 }
 
+// The commands whose dialog is still to come: the dialog each would open,
+// and whether the field is repainted after it.
 TEST_F(Befehle, CommandsWhoseDialogsAreNotThereYetBehaveAsCancelled) {
     anlegen(3, 3, 1);
-    const std::pair<int, const char*> faelle[] = {
-        {1155, "dialog_22"}, {1245, "dialog_20"}, {1247, "dialog_20"}, {1250, "dialog_21"},
-        {1270, "dialog_19"}, {1340, "dialog_3"},  {1350, "dialog_3"},  {1352, "dialog_18"},
-        {1360, "dialog_3"},  {1370, "dialog_11"}, {1390, "dialog_17"}};
-    for (auto [id, dialog] : faelle) {
-        EXPECT_EQ(platform::resources().dialog(dialog), nullptr) << dialog << " is there now";
-        p.dialogs.unavailable(dialog);
-        befehl(id);
-        EXPECT_TRUE(p.dialogs.scripts.empty()) << id;
+    struct Fall {
+        int id;
+        const char* dialog;
+        bool feldneu;
+    };
+    const Fall faelle[] = {
+        {idm::inhaltduplizieren, "dialog_20", false},
+        {idm::inhalttauschen, "dialog_20", false},  {idm::suchen, "dialog_21", false},
+        {idm::position, "dialog_19", false},        {idm::textoben, "dialog_3", true},
+        {idm::textunten, "dialog_3", true},         {idm::titeldatum, "dialog_18", false},
+        {idm::masken, "dialog_3", false},           {idm::maskeauswaehlen, "dialog_11", false},
+        {idm::planerdaten, "dialog_17", false}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(platform::resources().dialog(f.dialog), nullptr) << f.dialog << " is there now";
+        p.dialogs.unavailable(f.dialog);
+        p.windows.invalidations.clear();
+        befehl(f.id);
+        EXPECT_TRUE(p.dialogs.scripts.empty()) << f.id;
+        EXPECT_EQ(p.windows.invalidated(platform::feld), f.feldneu) << f.id;
     }
     EXPECT_EQ(p.dialogs.opened.size(), std::size(faelle));
     EXPECT_TRUE(Plan.AbfrageAngelegt());
@@ -282,31 +302,31 @@ TEST_F(Befehle, F3SearchesOnAndShowsTheCardFound) {
     Plan.tafel.gibkzelle(2, 3, 1).untentext = 4;
     Plan.suche.suchkarte.untentext = 4;
     Plan.suche.zielpos = {-1, 0, 0};
-    befehl(1255);
+    befehl(idm::suchenweiter);
     EXPECT_EQ((std::array{Plan.sicht.xerst, Plan.sicht.yerst, Plan.sicht.aktblatt}), (std::array{2, 3, 1}));
-    EXPECT_TRUE(p.menus.enabled(1255));
-    befehl(1255);
-    EXPECT_FALSE(p.menus.enabled(1255));
+    EXPECT_TRUE(p.menus.enabled(idm::suchenweiter));
+    befehl(idm::suchenweiter);
+    EXPECT_FALSE(p.menus.enabled(idm::suchenweiter));
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].text, "Keine Karte gefunden.");
     // Without a plan the paint grays it again.
     Plan.init();
-    p.menus.enable(Plan.hmenu, 1255, true);
+    p.menus.enable(Plan.hmenu, idm::suchenweiter, true);
     malen();
-    EXPECT_FALSE(p.menus.enabled(1255));
+    EXPECT_FALSE(p.menus.enabled(idm::suchenweiter));
 }
 
 TEST_F(Befehle, TheButtonsWSAndM) {
     anlegen(9, 9, 3);
     Plan.sicht.xmax = Plan.sicht.ymax = 8;
     Plan.sicht.xerst = 3;
-    befehl(8032);  // "M"
+    befehl(idm::merk);  // "M"
     EXPECT_EQ(Plan.suche.merkpos, (std::array{3, 0, 0}));
     Plan.sicht.xerst = 0;
-    befehl(8031);  // "S"
+    befehl(idm::spring);  // "S"
     EXPECT_EQ(Plan.sicht.xerst, 3);
     Plan.suche.merkpos = {1, 1, 1};
-    befehl(8030);  // "W"
+    befehl(idm::merkundspring);  // "W"
     EXPECT_EQ((std::array{Plan.sicht.xerst, Plan.sicht.yerst, Plan.sicht.aktblatt}), (std::array{1, 1, 1}));
     EXPECT_EQ(Plan.suche.merkpos, (std::array{3, 0, 0}));
 }
@@ -315,13 +335,14 @@ TEST_F(Befehle, DeletingAllCardsFromTheMenu) {
     anlegen(3, 3, 1);
     Plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
     p.messages.answer(Answer::yes);
-    befehl(1280);
+    befehl(idm::alleloeschen);
     EXPECT_FALSE(Plan.tafel.gibkzelle(0, 0, 0).aktiv());
 }
 
 TEST_F(Befehle, AnIdThatIsNoCommandDoesNothing) {
     anlegen(3, 3, 1);
-    for (int id : {0, 1111, 1190 + 1, 2610, 9999}) EXPECT_EQ(CommandMsg(haupt, id), 0);
+    for (int id : {0, 1111, idm::beenden + 1, idm::ausschneiden, 9999})
+        EXPECT_EQ(CommandMsg(haupt, id), 0);
     EXPECT_TRUE(p.dialogs.opened.empty());
     EXPECT_TRUE(p.messages.shown.empty());
     EXPECT_TRUE(p.help.calls.empty());
@@ -364,7 +385,7 @@ TEST_F(Dateibefehle, SaveAsNamesThePlanAndSaveUsesItsName) {
     altdatei = 0;
     const std::string pfad = p.files.path("neu.pla");
     p.files.saveAnswers.push_back(datei(pfad, "neu.pla"));
-    befehl(1130);
+    befehl(idm::speichernunter);
     ASSERT_EQ(p.files.filtersShown.size(), 1u);
     EXPECT_EQ(p.files.filtersShown[0],
               (std::vector<platform::FileFilter>{{"Plandatei (*.pla)", "*.pla"},
@@ -374,29 +395,120 @@ TEST_F(Dateibefehle, SaveAsNamesThePlanAndSaveUsesItsName) {
     EXPECT_EQ(altdatei, 1);
 
     altdatei = 0;
-    befehl(1140);  // no dialog: the plan has its name
+    befehl(idm::speichern);  // no dialog: the plan has its name
     EXPECT_EQ(p.files.filtersShown.size(), 1u);
     EXPECT_EQ(altdatei, 1);
+}
+
+// The file dialogs open where the plan's file is, else in the working folder.
+TEST_F(Dateibefehle, TheFileDialogsOpenInTheFolderOfThePlan) {
+    const std::string hier = std::filesystem::current_path().string();
+    const std::pair<std::string, std::string> faelle[] = {
+        {"", hier},
+        {p.files.path("lager.pla"), p.files.folder.string()},
+        {"lager.pla", hier},  // named on the command line without a folder
+    };
+    for (const auto& [planpfad, ordner] : faelle) {
+        SCOPED_TRACE(planpfad);
+        anlegen(3, 3, 1);
+        Plan.planpfad = planpfad;
+        p.files.saveAnswers.push_back(std::nullopt);
+        p.files.openAnswers.push_back(std::nullopt);
+        befehl(idm::speichernunter);
+        befehl(idm::oeffnen);
+        EXPECT_EQ(p.files.foldersShown, (std::vector{ordner, ordner}));
+        p.files.foldersShown.clear();
+    }
+}
+
+// A name without an extension gets that of the type chosen.
+TEST_F(Dateibefehle, SaveAsAddsTheExtensionOfTheTypeChosen) {
+    struct Fall {
+        const char* eingabe;
+        std::size_t typ;
+        const char* datei;
+    };
+    const Fall faelle[] = {
+        {"werk", 0, "werk.pla"},
+        {"teil", 1, "teil.tpl"},
+        {"lager.pla", 1, "lager.pla"},
+        {"notiz.txt", 0, "notiz.txt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        anlegen(3, 3, 1);
+        p.files.saveAnswers.push_back(
+            platform::ChosenFile{p.files.path(f.eingabe), f.eingabe, f.typ});
+        befehl(idm::speichernunter);
+        EXPECT_EQ(Plan.planpfad, p.files.path(f.datei));
+        EXPECT_EQ(Plan.planname, f.datei);
+        EXPECT_FALSE(p.files.get(f.datei).empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(p.files.path("werk")));
+    EXPECT_TRUE(p.messages.shown.empty());
+}
+
+// The question comes for the name completed: No shows the dialog again.
+TEST_F(Dateibefehle, SaveAsAsksBeforeItReplacesAFile) {
+    const std::string pfad = gespeichert("werk.pla");
+    const std::vector<std::uint8_t> vorher = p.files.get("werk.pla");
+    Plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
+    Plan.planpfad = p.files.path("anders/lager.pla");
+    const platform::ChosenFile werk{p.files.path("werk"), "werk", 0};
+    p.files.saveAnswers = {werk, std::nullopt};
+    p.messages.answer(Answer::no);
+    befehl(idm::speichernunter);
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+    EXPECT_EQ(p.messages.shown[0].text,
+              "werk.pla ist bereits vorhanden.\nSoll die Datei ersetzt werden?");
+    EXPECT_EQ(p.messages.shown[0].caption, "Speichern unter");
+    EXPECT_EQ(p.messages.shown[0].buttons, platform::Buttons::yesNo);
+    EXPECT_EQ(p.files.foldersShown, (std::vector{p.files.path("anders"), p.files.folder.string()}))
+        << "again where the user was";
+    EXPECT_EQ(p.files.get("werk.pla"), vorher);
+
+    p.files.saveAnswers = {werk};
+    p.messages.answer(Answer::yes);
+    befehl(idm::speichernunter);
+    EXPECT_NE(p.files.get("werk.pla"), vorher);
+    EXPECT_EQ(Plan.planpfad, pfad);
 }
 
 TEST_F(Dateibefehle, SaveWithoutANameAsksForOne) {
     anlegen(3, 3, 1);
     p.files.saveAnswers.push_back(std::nullopt);
-    befehl(1140);
+    befehl(idm::speichern);
     EXPECT_EQ(p.files.filtersShown.size(), 1u);
     EXPECT_TRUE(Plan.planpfad.empty());
 }
 
-TEST_F(Dateibefehle, OpenAfterNoAndACancelledDialogKeepsThePlanAndCountsItAsSaved) {
-    anlegen(5, 5, 1);
-    altdatei = 0;
-    p.messages.answer(Answer::no);
-    p.files.openAnswers.push_back(std::nullopt);
-    befehl(1120);
-    EXPECT_EQ(p.messages.shown.at(0).text, "soll der Plan gesichert werden");
-    EXPECT_TRUE(Plan.AbfrageAngelegt());
-    EXPECT_EQ(Plan.tafel.gibanzx(), 5);
-    EXPECT_EQ(altdatei, 1) << "leaving the program asks no more";
+// No to the save question, then no plan opened: the changes are still
+// unsaved, and leaving the program asks for them.
+TEST_F(Dateibefehle, OpenAfterNoThatOpensNothingKeepsThePlanUnsaved) {
+    const std::optional<platform::ChosenFile> nichts[] = {
+        std::nullopt, datei(p.files.path("fehlt.pla"), "fehlt.pla")};
+    for (const std::optional<platform::ChosenFile>& wahl : nichts) {
+        SCOPED_TRACE(wahl ? wahl->title : "cancelled");
+        anlegen(5, 5, 1);
+        altdatei = 0;
+        p.messages.answer(Answer::no);
+        p.files.openAnswers.push_back(wahl);
+        befehl(idm::oeffnen);
+        EXPECT_EQ(p.messages.shown.at(0).text, "soll der Plan gesichert werden");
+        EXPECT_TRUE(Plan.AbfrageAngelegt());
+        EXPECT_EQ(Plan.tafel.gibanzx(), 5);
+        EXPECT_EQ(altdatei, 0);
+
+        p.messages.shown.clear();
+        p.messages.answer(Answer::cancel);
+        Message beenden(Message::command);
+        beenden.id = idm::beenden;
+        WINPROC(haupt, beenden);
+        ASSERT_EQ(p.messages.shown.size(), 1u);
+        EXPECT_EQ(p.messages.shown[0].text, "soll der Plan gesichert werden");
+        EXPECT_TRUE(p.windows.destroyed.empty());
+        p.messages.shown.clear();
+    }
 }
 
 TEST_F(Dateibefehle, OpenLoadsTheFileChosenAndCancelEndsTheCommand) {
@@ -404,12 +516,12 @@ TEST_F(Dateibefehle, OpenLoadsTheFileChosenAndCancelEndsTheCommand) {
     anlegen(2, 2, 1);
     altdatei = 0;
     p.messages.answer(Answer::cancel);
-    befehl(1120);
+    befehl(idm::oeffnen);
     EXPECT_TRUE(p.files.filtersShown.empty()) << "Cancel: no dialog";
 
     p.messages.answer(Answer::no);
     p.files.openAnswers.push_back(datei(pfad, "alt.pla"));
-    befehl(1120);
+    befehl(idm::oeffnen);
     EXPECT_EQ(Plan.tafel.gibanzx(), 4);
     EXPECT_EQ(Plan.tafel.gibkzelle(1, 2, 1).obentext, 3);
     EXPECT_EQ(Plan.planname, "alt.pla");
@@ -420,7 +532,7 @@ TEST_F(Dateibefehle, OpenLoadsTheFileChosenAndCancelEndsTheCommand) {
 // Yes to the save question and then no save: the plan the user wanted to
 // keep is never dropped.
 TEST_F(Dateibefehle, YesWithoutASaveStopsOpenAndNewPlan) {
-    for (int id : {1120, 1110}) {
+    for (int id : {idm::oeffnen, idm::neuerplaner}) {
         SCOPED_TRACE(id);
         anlegen(5, 5, 1);
         Plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
@@ -446,7 +558,7 @@ TEST_F(Dateibefehle, YesAndASaveGoOnToTheNewPlan) {
     p.files.saveAnswers.push_back(datei(p.files.path("vorher.pla"), "vorher.pla"));
     p.dialogs.expect("dialog_1", groesse("2", "2", "1"));
     p.messages.answer(Answer::no);  // keep the marks
-    befehl(1110);
+    befehl(idm::neuerplaner);
     EXPECT_FALSE(p.files.get("vorher.pla").empty());
     EXPECT_EQ(groesse(), (std::array{2, 2, 1}));
 }
@@ -485,7 +597,7 @@ TEST_F(Dateibefehle, YesAtTheEndSavesUnderThePlansNameAndEnds) {
     const auto vorher = p.files.get("ende.pla");
     p.messages.answer(Answer::yes);
     Message beenden(Message::command);
-    beenden.id = 1190;
+    beenden.id = idm::beenden;
     WINPROC(haupt, beenden);
     EXPECT_NE(p.files.get("ende.pla"), vorher);
     EXPECT_TRUE(p.files.filtersShown.empty()) << "no dialog";
@@ -494,13 +606,13 @@ TEST_F(Dateibefehle, YesAtTheEndSavesUnderThePlansNameAndEnds) {
 
 TEST_F(Dateibefehle, ALoadedPlanShowsTheDeletionLockOfItsTray) {
     const std::string offen = gespeichert("offen.pla");
-    befehl(1470);  // locked
+    befehl(idm::loeschsperre);  // locked
     const std::string pfad = p.files.path("gesperrt.pla");
     ASSERT_EQ(Plan.allesspeichern(haupt, pfad), 1);
     for (auto [datei, gesperrt] : {std::pair{offen, false}, {pfad, true}, {offen, false}}) {
         p.files.openAnswers.push_back(Dateibefehle::datei(datei, "plan.pla"));
-        befehl(1120);
-        EXPECT_EQ(p.menus.checked(1470), gesperrt) << datei;
+        befehl(idm::oeffnen);
+        EXPECT_EQ(p.menus.checked(idm::loeschsperre), gesperrt) << datei;
         EXPECT_EQ(Plan.gibautoab(), gesperrt ? 0 : 1);
     }
 }

@@ -19,11 +19,11 @@ constexpr std::initializer_list<Kind> listen = {Kind::list, Kind::combo};
 
 }  // namespace
 
-OpenDialog::OpenDialog(std::string resource, const platform::DialogResource* description,
+OpenDialog::OpenDialog(std::string name, const platform::DialogResource* beschrieben,
                        platform::WindowId window, platform::DialogProcedure& proc,
                        std::string& clipboard)
-    : resource(std::move(resource)),
-      description(description),
+    : resource(std::move(name)),
+      description(beschrieben),
       window_(window),
       proc_(proc),
       clipboard_(clipboard) {

@@ -44,7 +44,7 @@ class OpenDialog : public platform::Dialog {
     platform::WindowId window() const override { return window_; }
     void end(int r) override;
     void setCaption(std::string_view text) override { caption = std::string(text); }
-    void setMenu(std::string_view resource) override { menu = std::string(resource); }
+    void setMenu(std::string_view name) override { menu = std::string(name); }
     void enableMenuItem(int id, bool enabled) override { menuEnabled[id] = enabled; }
     std::string text(int id) override;
     void setText(int id, std::string_view text) override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plan/idm.h"
 #include "platform/resources.h"
 
 namespace scripted {
@@ -108,11 +109,14 @@ const Menus::Item& Menus::item(std::string_view text) const {
 
 std::string Menus::bearbeiten() const {
     std::string s;
-    for (auto [id, buchstabe] : {std::pair{1210, 'V'}, {1220, 'D'}, {1225, 'A'}, {1230, 'T'},
-                                 {1240, 'E'}})
+    for (auto [id, buchstabe] : {std::pair{idm::verschieben, 'V'},
+                                 {idm::duplizieren, 'D'},
+                                 {idm::abbrechen, 'A'},
+                                 {idm::tauschen, 'T'},
+                                 {idm::entfernen, 'E'}})
         s += enabled(id) ? buchstabe : '-';
     const bool k = item("Karteninhalt").enabled;
-    if (enabled(1245) != k || enabled(1247) != k)
+    if (enabled(idm::inhaltduplizieren) != k || enabled(idm::inhalttauschen) != k)
         s += '?';
     else
         s += k ? 'K' : '-';

@@ -41,8 +41,9 @@ public:
     bool enabled(int id) const { return item(id).enabled; }
     bool checked(int id) const { return item(id).checked; }
     // The selection items of "Bearbeiten" as letters, '-' where grayed:
-    // V 1210, D 1220, A 1225, T 1230, E 1240, K the popup "Karteninhalt" with
-    // 1245 and 1247 ('?' when these three disagree).
+    // V verschieben, D duplizieren, A abbrechen, T tauschen, E entfernen, K the
+    // popup "Karteninhalt" with inhaltduplizieren and inhalttauschen ('?' when
+    // these three disagree).
     std::string bearbeiten() const;
 
     // handle -> the items of that menu, position 0 first; handle 1 is the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace scripted {
@@ -85,14 +86,18 @@ std::optional<platform::ChosenFile> nextAnswer(std::deque<std::optional<platform
 }  // namespace
 
 std::optional<platform::ChosenFile> Files::saveDialog(platform::WindowId,
-                                                      std::span<const platform::FileFilter> f) {
+                                                      std::span<const platform::FileFilter> f,
+                                                      const std::string& start) {
     filtersShown.emplace_back(f.begin(), f.end());
+    foldersShown.push_back(start);
     return nextAnswer(saveAnswers, "save");
 }
 
 std::optional<platform::ChosenFile> Files::openDialog(platform::WindowId,
-                                                      std::span<const platform::FileFilter> f) {
+                                                      std::span<const platform::FileFilter> f,
+                                                      const std::string& start) {
     filtersShown.emplace_back(f.begin(), f.end());
+    foldersShown.push_back(start);
     return nextAnswer(openAnswers, "open");
 }
 
@@ -105,7 +110,30 @@ public:
     platform::FileResult commit() override { return platform::FileResult::notWritten; }
 };
 
+// A file that ends before its size says.
+class Cut : public platform::InputFile {
+public:
+    Cut(std::unique_ptr<platform::InputFile> file, std::size_t limit)
+        : file_(std::move(file)), left_(limit) {}
+    std::uint64_t size() const override { return file_->size(); }
+    std::size_t read(std::span<std::uint8_t> buffer) override {
+        const std::size_t n = file_->read(buffer.first(std::min(buffer.size(), left_)));
+        left_ -= n;
+        return n;
+    }
+
+private:
+    std::unique_ptr<platform::InputFile> file_;
+    std::size_t left_;
+};
+
 }  // namespace
+
+std::unique_ptr<platform::InputFile> Files::open(const std::string& path) {
+    std::unique_ptr<platform::InputFile> file = SystemFiles::open(path);
+    if (!file || !readLimit) return file;
+    return std::make_unique<Cut>(std::move(file), *readLimit);
+}
 
 std::unique_ptr<platform::OutputFile> Files::create(const std::string& path) {
     if (failWrite == platform::FileResult::notCreated) return nullptr;
@@ -142,6 +170,8 @@ Platform::Platform()
               .menus = &menus,
               .cursors = &cursors,
               .files = &files,
-              .help = &help}) {}
+              .help = &help,
+              .printer = &printer,
+              .longWork = &longWork}) {}
 
 }  // namespace scripted

@@ -20,7 +20,9 @@
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "platform/window.h"
+#include "support/recording_printer.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_longwork.h"
 #include "support/scripted_menus.h"
 
 namespace scripted {
@@ -166,10 +168,13 @@ class Files : public platform::SystemFiles {
 public:
     Files();
     ~Files() override;
-    std::optional<platform::ChosenFile> saveDialog(
-        platform::WindowId owner, std::span<const platform::FileFilter> filters) override;
-    std::optional<platform::ChosenFile> openDialog(
-        platform::WindowId owner, std::span<const platform::FileFilter> filters) override;
+    std::optional<platform::ChosenFile> saveDialog(platform::WindowId owner,
+                                                   std::span<const platform::FileFilter> filters,
+                                                   const std::string& start) override;
+    std::optional<platform::ChosenFile> openDialog(platform::WindowId owner,
+                                                   std::span<const platform::FileFilter> filters,
+                                                   const std::string& start) override;
+    std::unique_ptr<platform::InputFile> open(const std::string& path) override;
     std::unique_ptr<platform::OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
     std::string programFile() override { return program; }
@@ -182,11 +187,15 @@ public:
     std::filesystem::path folder;
     // The answers of the save and open dialogs, in order; nullopt = cancel.
     std::deque<std::optional<platform::ChosenFile>> saveAnswers, openAnswers;
-    // The type lists the dialogs were shown with.
+    // The type lists and the folders the dialogs were shown with.
     std::vector<std::vector<platform::FileFilter>> filtersShown;
+    std::vector<std::string> foldersShown;
     // When set, every new file fails this way (notCreated: at once,
     // notWritten: while its bytes are written) and the disk stays as it is.
     std::optional<platform::FileResult> failWrite;
+    // When set, a file being read ends after this many bytes, as one that
+    // became shorter while it was read; its size stays the one it had.
+    std::optional<std::size_t> readLimit;
     int temporaries = 0;
     // Where the program under test claims to lie.
     std::string program = "/opt/kw36/kw36";
@@ -205,6 +214,8 @@ public:
     Cursors cursors;
     Files files;
     Help help;
+    Printer printer;
+    LongWork longWork;
 
 private:
     platform::ServicesScope scope_;

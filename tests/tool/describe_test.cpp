@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "beispielplan.h"
 #include "support/scripted_platform.h"
 
@@ -72,12 +75,29 @@ TEST_F(DescribeTest, RefusesWhatNamesNoCardOrMask) {
         {{"--cell"}, 2, "--cell needs a value"},
         {{"--area", "Karte"}, 2, "--cell COLUMN,ROW,SHEET is missing"},
         {{"--cell", "3,1,1", "-x"}, 2, "unknown option -x"},
+        {{"--cell", "3,1,1", "--time-limit", "0"},
+         2,
+         "--time-limit wants whole seconds from 1 on, not 0"},
+        {{"--cell", "3,1,1", "--time-limit", "1.5"},
+         2,
+         "--time-limit wants whole seconds from 1 on, not 1.5"},
+        {{"--cell", "3,1,1", "--time-limit"}, 2, "--time-limit needs a value"},
     };
     for (const Fall& f : faelle) {
         fehler.clear();
         EXPECT_EQ(beschreiben(f.optionen), f.code) << f.fehler;
         EXPECT_EQ(fehler, f.fehler);
     }
+}
+
+// Plan, which the command loads, outlives the platform of a test: a creation
+// refused at its first request gives back all that the plan holds.
+void planfreigeben(scripted::Platform& p) {
+    p.memory.failAt(1);
+    Plan.AnlegenSpeicher(1, 1, 1);
+    p.memory.failAt(1);
+    Plan.AnlegenSpeKen(1, 1, 10, 1);
+    EXPECT_EQ(p.memory.liveBlocks, 0);
 }
 
 // The command around it, on the example plan saved as a file.
@@ -112,13 +132,35 @@ TEST(Describe, PrintsTheDescriptionWithALineEnd) {
               std::string::npos);
     EXPECT_NE(fehler.find("usage: kw36-tool describe FILE"), std::string::npos);
 
-    // Plan outlives this platform: a creation refused at its first request
-    // gives back all that the plan holds.
-    p.memory.failAt(1);
-    Plan.AnlegenSpeicher(1, 1, 1);
-    p.memory.failAt(1);
-    Plan.AnlegenSpeKen(1, 1, 10, 1);
-    EXPECT_EQ(p.memory.liveBlocks, 0);
+    planfreigeben(p);
+}
+
+// Five sections for every card of a 10 x 10 plan, one inside the other,
+// would take hours; the time limit cancels the evaluation.
+TEST(Describe, AnEvaluationEndsAtTheTimeLimit) {
+    scripted::Platform p;
+    {
+        Planer plan;
+        ASSERT_GT(plan.AnlegenSpeicher(10, 10, 1), 0);
+        ASSERT_GT(plan.AnlegenSpeKen(1, 1, 10, 1), 0);
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y) plan.tafel.gibkzelle(x, y, 0).kartenfarbe = 1;
+        std::string maske = "{ADJUST(ALL)}{FIND(**,S1)}";
+        for (int i = 1; i < 5; ++i)
+            maske += "[S" + std::to_string(i) + "]{FIND(**,S" + std::to_string(i + 1) + ")}";
+        plan.maskenkatalog.setztext(0, NNZelle::textkopie((maske + "[S5]").c_str()));
+        ASSERT_TRUE(plan.allesspeichern(platform::noWindow, p.files.path("plan.pla")));
+    }
+    ::testing::internal::CaptureStdout();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(describe({p.files.path("plan.pla"), "--cell", "1,1,1", "--time-limit", "1"}), 1);
+    // A guard against the hang, not a measure of speed.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+    EXPECT_EQ(p.messages.shown[0].text, "Auswertung abgebrochen.");
+    EXPECT_EQ(p.messages.shown[0].caption, "+ Abbruch +");
+    planfreigeben(p);
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ Services& services() {
     static NoCursors& cursors = *new NoCursors;
     static SystemFiles& files = *new SystemFiles;
     static NoHelp& help = *new NoHelp;
+    static NoPrinter& printer = *new NoPrinter;
+    static TimeLimit& longWork = *new TimeLimit;
     static Services& installed = *new Services{.memory = &memory,
                                                .messageBoxes = &messages,
                                                .clock = &clock,
@@ -65,7 +67,9 @@ Services& services() {
                                                .menus = &menus,
                                                .cursors = &cursors,
                                                .files = &files,
-                                               .help = &help};
+                                               .help = &help,
+                                               .printer = &printer,
+                                               .longWork = &longWork};
     return installed;
 }
 

@@ -2,8 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
+#include <algorithm>
 
 #include "platform/qt/text.h"
 
@@ -17,32 +16,26 @@ QString typ(const FileFilter& f) {
     return name.endsWith(QLatin1Char(')')) ? name : name + " (" + qtext(f.pattern) + ")";
 }
 
-bool ersetzen(QWidget* eltern, const QString& pfad) {
-    QMessageBox frage(QMessageBox::Warning, QStringLiteral("Speichern unter"),
-                      QStringLiteral("%1 ist bereits vorhanden.\nSoll die Datei ersetzt werden?")
-                          .arg(QFileInfo(pfad).fileName()),
-                      QMessageBox::NoButton, eltern);
-    QPushButton* ja = frage.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    frage.setDefaultButton(frage.addButton(QStringLiteral("Nein"), QMessageBox::NoRole));
-    frage.exec();
-    return frage.clickedButton() == ja;
-}
-
 }  // namespace
 
-std::optional<ChosenFile> QtFiles::saveDialog(WindowId owner, std::span<const FileFilter> filters) {
-    return waehlen(owner, filters, true);
+std::optional<ChosenFile> QtFiles::saveDialog(WindowId owner, std::span<const FileFilter> filters,
+                                              const std::string& folder) {
+    return waehlen(owner, filters, folder, true);
 }
 
-std::optional<ChosenFile> QtFiles::openDialog(WindowId owner, std::span<const FileFilter> filters) {
-    return waehlen(owner, filters, false);
+std::optional<ChosenFile> QtFiles::openDialog(WindowId owner, std::span<const FileFilter> filters,
+                                              const std::string& folder) {
+    return waehlen(owner, filters, folder, false);
 }
 
 std::optional<ChosenFile> QtFiles::waehlen(WindowId owner, std::span<const FileFilter> filters,
-                                           bool speichern) {
+                                           const std::string& folder, bool speichern) {
     QFileDialog d(windows_.widget(owner));
+    if (!folder.empty()) d.setDirectory(QString::fromStdString(folder));
     // Qt's own dialog, so that its texts are German everywhere.
     d.setOption(QFileDialog::DontUseNativeDialog);
+    // The program asks itself before a file is replaced, once it has
+    // completed the name.
     d.setOption(QFileDialog::DontConfirmOverwrite);
     d.setWindowTitle(speichern ? QStringLiteral("Speichern unter") : QStringLiteral("\u00d6ffnen"));
     d.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -56,12 +49,11 @@ std::optional<ChosenFile> QtFiles::waehlen(WindowId owner, std::span<const FileF
     QStringList typen;
     for (const FileFilter& f : filters) typen << typ(f);
     d.setNameFilters(typen);
-    while (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
-        const QString pfad = d.selectedFiles().first();
-        if (speichern && QFileInfo::exists(pfad) && !ersetzen(&d, pfad)) continue;
-        return ChosenFile{pfad.toStdString(), QFileInfo(pfad).fileName().toStdString()};
-    }
-    return std::nullopt;
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    const QString pfad = d.selectedFiles().first();
+    const auto typ =
+        static_cast<std::size_t>(std::max<qsizetype>(0, typen.indexOf(d.selectedNameFilter())));
+    return ChosenFile{pfad.toStdString(), QFileInfo(pfad).fileName().toStdString(), typ};
 }
 
 }  // namespace platform::qt

@@ -10,15 +10,14 @@ namespace platform::qt {
 class QtFiles : public SystemFiles {
   public:
     explicit QtFiles(QtWindows& w) : windows_(w) {}
-    // Asks before an existing file is replaced; No goes back to the dialog.
-    std::optional<ChosenFile> saveDialog(WindowId owner,
-                                         std::span<const FileFilter> filters) override;
-    std::optional<ChosenFile> openDialog(WindowId owner,
-                                         std::span<const FileFilter> filters) override;
+    std::optional<ChosenFile> saveDialog(WindowId owner, std::span<const FileFilter> filters,
+                                         const std::string& folder) override;
+    std::optional<ChosenFile> openDialog(WindowId owner, std::span<const FileFilter> filters,
+                                         const std::string& folder) override;
 
   private:
     std::optional<ChosenFile> waehlen(WindowId owner, std::span<const FileFilter> filters,
-                                      bool speichern);
+                                      const std::string& folder, bool speichern);
     QtWindows& windows_;
 };
 

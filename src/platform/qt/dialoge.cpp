@@ -355,10 +355,10 @@ void Dialogfenster::setText(int id, std::string_view text) {
     programm_ = true;
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(t);
-    } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
         QString z = t;
         z.remove(QLatin1Char('\r'));
-        e->setPlainText(z);
+        m->setPlainText(z);
     } else if (auto* k = qobject_cast<QComboBox*>(w)) {
         if (k->isEditable())
             k->setEditText(t);
@@ -479,12 +479,12 @@ void Dialogfenster::edit(int id, Edit command) {
             case Edit::paste: e->paste(); break;
             case Edit::clear: e->del(); break;
         }
-    } else if (auto* e = als<QPlainTextEdit>(id)) {
+    } else if (auto* t = als<QPlainTextEdit>(id)) {
         switch (command) {
-            case Edit::cut: e->cut(); break;
-            case Edit::copy: e->copy(); break;
-            case Edit::paste: e->paste(); break;
-            case Edit::clear: e->textCursor().removeSelectedText(); break;
+            case Edit::cut: t->cut(); break;
+            case Edit::copy: t->copy(); break;
+            case Edit::paste: t->paste(); break;
+            case Edit::clear: t->textCursor().removeSelectedText(); break;
         }
     }
 }
@@ -519,6 +519,22 @@ int QtDialogs::run(WindowId owner, std::string_view resource, DialogProcedure& p
     windows_.abmelden(id);
     --naechster_;
     return d.beendet() ? d.ergebnis() : 0;
+}
+
+QDialog* QtDialogs::modeless(WindowId owner, std::string_view resource,
+                            DialogProcedure& procedure) {
+    const DialogResource* r = res_.dialog(resource);
+    if (!r) return nullptr;
+    // Its identifier is its own for the rest of the run: the modal dialogs
+    // take theirs from the next one on.
+    const WindowId id = naechster_++;
+    auto* d = new Dialogfenster(res_, *r, id, procedure, windows_.widget(owner));
+    windows_.anmelden(id, d);
+    QObject::connect(d, &QObject::destroyed, [this, id] { windows_.abmelden(id); });
+    procedure.init(*d);
+    d->erstenfokussieren();
+    d->QDialog::show();
+    return d;
 }
 
 }  // namespace platform::qt

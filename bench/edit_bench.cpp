@@ -1,0 +1,261 @@
+// The editing operations on the big board, each against a plain copy of the
+// cells it touches: move, copy and swap of a marked 200 x 200 block onto
+// another sheet, a content swap between two sheets, a column insert (the
+// columns behind column 101 moved on by one with their cards) and a sheet
+// swap with cards. Every mark has a Blatt maximum that is never reached. The
+// ratios are printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "plan/planer.h"
+
+#include "grossplan.h"
+#include "zeiten.h"
+
+namespace {
+
+using grossplan::blaetter;
+using grossplan::spalten;
+using grossplan::zeilen;
+constexpr auto ohne = platform::noWindow;
+
+// The block lies at the top left of sheet 1 and goes to column zielx, row
+// ziely of sheet 2, where the board is kept empty for it. The last column is
+// empty on every sheet, so that the columns can move on by one.
+constexpr int block = 200, zielx = 200, ziely = 100;
+constexpr int einfuegen = 100;  // the column before which one is inserted
+
+// Every entry gets a Blatt maximum that no sheet reaches, so that the cards
+// placed on another sheet than the one on show are checked against the
+// counts of their own sheet.
+void blattmaxima(Planer& plan) {
+    plan.jedenutzung([](Nutzung& n) { n.maxblatt = spalten * zeilen; });
+}
+
+Planer& brett() {
+    static Planer plan;
+    if (plan.AbfrageAngelegt()) return plan;
+    grossplan::anlegen(plan);
+    blattmaxima(plan);
+    for (int y = ziely; y < ziely + block; ++y)
+        for (int x = zielx; x < zielx + block; ++x) plan.tafel.nullsetzen(x, y, 1);
+    for (int z = 0; z < blaetter; ++z)
+        for (int y = 0; y < zeilen; ++y) plan.tafel.nullsetzen(spalten - 1, y, z);
+    plan.gesamtsetzen();
+    plan.blattsetzen(plan.sicht.aktblatt);
+    return plan;
+}
+
+// A board of the same size for the plain copies.
+KZelle& kopie() {
+    static KZelle k;
+    if (k.gibspeicherstand() != KZelle::komplett) {
+        k.neu(spalten, zeilen, blaetter);
+        k.grund();
+    }
+    return k;
+}
+
+void zeigen(Planer& p, int z) {
+    p.sicht.aktblatt = z;
+    p.blattsetzen(z);
+}
+
+// The cursor on cell (x, y) of sheet z, which is on show.
+void cursor(Planer& p, int x, int y, int z) {
+    if (p.sicht.aktblatt != z) zeigen(p, z);
+    p.markierung.cursorx = x;
+    p.markierung.cursory = y;
+}
+
+// A field marking from (x, y) of sheet z, n x n cells.
+void markieren(Planer& p, int x, int y, int z, int n) {
+    p.loeschfeld(ohne);
+    cursor(p, x, y, z);
+    p.setzfeldbeg(ohne);
+    cursor(p, x + n - 1, y + n - 1, z);
+    if (n > 1) p.setzfeldend2(ohne);
+}
+
+// Times op; vorher and nachher run before and after it, untimed. op gives 1
+// when it was carried out.
+template <class Vorher, class Op, class Nachher>
+void messen(benchmark::State& state, Vorher vorher, Op op, Nachher nachher) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        vorher();
+        state.ResumeTiming();
+        const int gelungen = op();
+        state.PauseTiming();
+        if (!gelungen) state.SkipWithError("refused");
+        nachher();
+        state.ResumeTiming();
+    }
+}
+
+// The plain copy of n x m cells from (x, y, z) of the board to (u, v, w) of
+// the copy.
+void kopieren(benchmark::State& state, int x, int y, int z, int u, int v, int w, int n, int m,
+              int blaetterzahl = 1) {
+    const KZelle& von = brett().tafel;
+    KZelle& nach = kopie();
+    for (auto _ : state) {
+        for (int k = 0; k < blaetterzahl; ++k)
+            for (int j = 0; j < m; ++j)
+                for (int i = 0; i < n; ++i)
+                    nach.gibkzelle(u + i, v + j, w + k) = von.gibkzelle(x + i, y + j, z + k);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_KopieBlock(benchmark::State& state) {
+    kopieren(state, 0, 0, 0, zielx, ziely, 1, block, block);
+}
+
+void BM_Verschieben(benchmark::State& state) {
+    Planer& p = brett();
+    messen(
+        state,
+        [&] {
+            markieren(p, 0, 0, 0, block);
+            cursor(p, zielx, ziely, 1);
+        },
+        [&] { return p.feldok(ohne) && p.feldokmaxver(ohne); },
+        [&] {
+            markieren(p, zielx, ziely, 1, block);
+            cursor(p, 0, 0, 0);
+            if (!p.feldokmaxver(ohne)) state.SkipWithError("not moved back");
+        });
+}
+
+void BM_Duplizieren(benchmark::State& state) {
+    Planer& p = brett();
+    messen(
+        state,
+        [&] {
+            markieren(p, 0, 0, 0, block);
+            cursor(p, zielx, ziely, 1);
+        },
+        [&] { return p.duplizieren(ohne); },
+        [&] {
+            for (int y = ziely; y < ziely + block; ++y)
+                for (int x = zielx; x < zielx + block; ++x) {
+                    p.senkfeld(x, y, 1);
+                    p.tafel.nullsetzen(x, y, 1);
+                }
+        });
+}
+
+// Each run swaps the block of sheet 1 with the one of sheet 2 back again.
+void BM_Tauschen(benchmark::State& state) {
+    Planer& p = brett();
+    messen(
+        state,
+        [&] {
+            markieren(p, 0, 0, 0, block);
+            cursor(p, 0, 0, 1);
+        },
+        [&] { return p.feldok(ohne) && p.feldokmaxtau(ohne); }, [] {});
+}
+
+// One content swap: the plain copy of its two cells.
+void BM_KopieInhalt(benchmark::State& state) {
+    kopieren(state, 0, 0, 0, 0, 0, 1, 1, 1, 2);
+}
+
+void BM_Inhalttausch(benchmark::State& state) {
+    Planer& p = brett();
+    int x = 0;
+    while (!p.tafel.kzelleaktiv(x, 0, 0) || !p.tafel.kzelleaktiv(x, 0, 1)) ++x;
+    messen(
+        state,
+        [&] {
+            markieren(p, x, 0, 0, 1);
+            cursor(p, x, 0, 1);
+            p.suche.uebertragart = 4;
+            p.markierung.auswahl = 7;
+        },
+        [&] {
+            p.intausch(ohne);
+            return p.markierung.auswahl == 7 ? 1 : 0;  // the clicked card is the new begin
+        },
+        [] {});
+}
+
+// The columns from einfuegen on, moved on by one on every sheet.
+void BM_KopieSpalten(benchmark::State& state) {
+    kopieren(state, einfuegen, 0, 0, einfuegen + 1, 0, 0, spalten - 1 - einfuegen, zeilen,
+             blaetter);
+}
+
+// A column marking with cards from column von to column bis.
+void spaltenmarkieren(Planer& p, int von, int bis) {
+    p.loeschx(platform::randx);
+    p.markierung.mitkarten = 1;
+    p.markierung.cursorx = von;
+    p.setzxbeg(platform::randx);
+    p.markierung.cursorx = bis;
+    p.setzxend(platform::randx);
+}
+
+void BM_Spalteeinfuegen(benchmark::State& state) {
+    Planer& p = brett();
+    messen(
+        state,
+        [&] {
+            spaltenmarkieren(p, einfuegen, spalten - 2);
+            p.markierung.cursorx = einfuegen + 1;
+        },
+        [&] { return p.xverschieben(platform::randx); },
+        [&] {
+            spaltenmarkieren(p, einfuegen + 1, spalten - 1);
+            p.markierung.cursorx = einfuegen;
+            if (!p.xverschieben(platform::randx)) state.SkipWithError("not moved back");
+        });
+}
+
+// Both sheets of a sheet swap.
+void BM_KopieBlaetter(benchmark::State& state) {
+    kopieren(state, 0, 0, 2, 0, 0, 2, spalten, zeilen, 2);
+}
+
+// Each run swaps sheets 3 and 4 back again.
+void BM_Blatttausch(benchmark::State& state) {
+    Planer& p = brett();
+    messen(
+        state,
+        [&] {
+            p.loeschz(platform::ecke);
+            p.markierung.mitkarten = 1;
+            zeigen(p, 2);
+            p.setzzbeg(platform::ecke);
+            zeigen(p, 3);
+        },
+        [&] { return p.ztauschen(platform::ecke); }, [] {});
+}
+
+BENCHMARK(BM_KopieBlock)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Verschieben)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Duplizieren)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tauschen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KopieInhalt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Inhalttausch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KopieSpalten)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Spalteeinfuegen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KopieBlaetter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Blatttausch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Zeiten& zeiten = laufen(argc, argv);
+    std::printf("\n");
+    zeiten.verhaeltnis("BM_Verschieben", "BM_KopieBlock", 20);
+    zeiten.verhaeltnis("BM_Duplizieren", "BM_KopieBlock", 20);
+    zeiten.verhaeltnis("BM_Tauschen", "BM_KopieBlock", 20);
+    zeiten.verhaeltnis("BM_Inhalttausch", "BM_KopieInhalt", 20);
+    zeiten.verhaeltnis("BM_Spalteeinfuegen", "BM_KopieSpalten", 20);
+    zeiten.verhaeltnis("BM_Blatttausch", "BM_KopieBlaetter", 20);
+    return 0;
+}

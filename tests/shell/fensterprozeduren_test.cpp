@@ -1,0 +1,259 @@
+// Every kind of message sent to every window procedure of the main window:
+// each case checks what the entry point it reaches leaves behind, so that a
+// message routed to the wrong entry point, or without its key flags, fails.
+#include "shell/fensterprozeduren.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "screen/planfixture.h"
+
+using platform::Message;
+using platform::WindowId;
+
+namespace {
+
+constexpr WindowId haupt = platform::mainWindow;
+
+struct Prozedur {
+    const char* name;
+    platform::WindowProcedure proc;
+    WindowId fenster;
+};
+const Prozedur prozeduren[] = {
+    {"haupt", WINPROC, haupt},
+    {"ecke", WINPROCECKE, platform::ecke},
+    {"ecke2", WINPROCECKE2, platform::ecke2},
+    {"randx", WINPROCRANDX, platform::randx},
+    {"randy", WINPROCRANDY, platform::randy},
+    {"feld", WINPROCFELD, platform::feld},
+};
+
+std::string name(WindowId w) {
+    for (const Prozedur& p : prozeduren)
+        if (p.fenster == w) return p.name;
+    return std::to_string(w);
+}
+
+// Column 1 and row 1 of the field, and column 3 and row 3; the strips take
+// the coordinate along their axis.
+constexpr platform::Point A{150, 80}, B{350, 190};
+
+Message nachricht(Message::Kind art, platform::Point wo = A, int tasten = 0) {
+    Message m(art);
+    m.point = wo;
+    m.keys = tasten;
+    return m;
+}
+
+Message taste(Message::Kind art) {
+    Message m(art);
+    m.key = platform::Key::right;
+    return m;
+}
+
+Message rad(int tasten) {
+    Message m(Message::wheel);
+    m.steps = -1;  // towards the user: down, with Shift to the right
+    m.keys = tasten;
+    return m;
+}
+
+Message rollen(Message::Kind art) {
+    Message m(art);
+    m.code = platform::ScrollCode::lineDown;
+    return m;
+}
+
+// One kind of message, sent in turn, and what each procedure, in the order
+// of prozeduren, leaves behind (see Routen::spur).
+struct Art {
+    const char* name;
+    std::vector<Message> nachrichten;
+    std::array<const char*, std::size(prozeduren)> spuren;
+    bool auswahl = false;  // with every area marked for a swap, as set-cursor needs
+};
+
+// The cases below: paint and size, the mouse, the wheel, scroll bars, keys
+// and set-cursor. An empty trace: the procedure leaves the message alone.
+std::vector<Art> arten() {
+    using platform::controlKey;
+    using platform::shiftKey;
+    // clang-format off
+    return {
+        {"paint", {Message(Message::paint)},
+         {"angeordnet, gezeigt", "gemalt Eins, neu ecke2, update ecke2",
+          "beschriftung Blatt: 1", "gemalt Spalte", "gemalt Zeile", "gemalt, bereich"}},
+        {"size", {Message(Message::size)},
+         {"angeordnet, update haupt", "", "", "", "", ""}},
+        {"leftDown", {nachricht(Message::leftDown)},
+         {"", "blatt 0, neu ecke", "", "spalten 1-1", "zeilen 1-1", "feld 1,1-1,1"}},
+        {"leftDownShift",
+         {nachricht(Message::leftDown), nachricht(Message::leftDown, B, shiftKey)},
+         {"", "blatt 0, neu ecke", "", "spalten 1-3", "zeilen 1-3", "feld 1,1-3,3"}},
+        {"leftDownControl", {nachricht(Message::leftDown, A, controlKey)},
+         {"", "blatt 0 mit karten, neu ecke", "", "spalten 1-1 mit karten", "zeilen 1-1 mit karten",
+          "feld 1,1-1,1"}},
+        {"leftDouble", {nachricht(Message::leftDouble)},
+         {"", "dialog_2 an ecke titel blaetter 0, neu ecke", "",
+          "dialog_2 an randx titel spalten 1", "dialog_2 an randy titel zeilen 1",
+          "dialog_5 an feld karte 1,1"}},
+        {"rightDown", {nachricht(Message::rightDown)},
+         {"", "popup an ecke", "", "popup an randx", "popup an randy", "popup an feld"}},
+        {"wheel", {rad(0)},
+         {"sicht 0,1, neu randy, neu feld", "sicht 0,1, neu randy, neu feld", "",
+          "sicht 0,1, neu randy, neu feld", "sicht 0,1, neu randy, neu feld",
+          "sicht 0,1, neu randy, neu feld"}},
+        {"wheelShift", {rad(shiftKey)},
+         {"sicht 1,0, neu randx, neu feld", "sicht 1,0, neu randx, neu feld", "",
+          "sicht 1,0, neu randx, neu feld", "sicht 1,0, neu randx, neu feld",
+          "sicht 1,0, neu randx, neu feld"}},
+        {"hScroll", {rollen(Message::hScroll)},
+         {"", "auf blatt 1, neu ecke", "", "", "", "sicht 1,0, neu randx"}},
+        {"vScroll", {rollen(Message::vScroll)},
+         {"", "", "", "", "", "sicht 0,1, neu randy"}},
+        {"keyDown", {taste(Message::keyDown)},
+         {"sicht 1,0, neu randx", "", "", "", "", "sicht 1,0, neu randx"}},
+        {"keyUp", {taste(Message::keyUp)},
+         {"neu randx, neu feld", "", "", "", "", "neu randx, neu feld"}},
+        {"setCursor", {Message(Message::setCursor)},
+         {"", "zeiger ecke cursor_9", "", "zeiger randx cursor_9", "zeiger randy cursor_9",
+          "zeiger feld cursor_4"}, true},
+    };
+    // clang-format on
+}
+
+struct Fall {
+    Art art;
+    int prozedur;  // index in prozeduren
+};
+
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.art.name << " to " << prozeduren[f.prozedur].name;
+}
+
+std::vector<Fall> faelle() {
+    std::vector<Fall> f;
+    for (const Art& a : arten())
+        for (int i = 0; i < static_cast<int>(std::size(prozeduren)); ++i) f.push_back({a, i});
+    return f;
+}
+
+// A 12 x 10 x 3 plan with a card in every cell, its columns and rows of the
+// default sizes; six of them visible, and a view that can scroll.
+class Routen : public PlanFixture, public ::testing::WithParamInterface<Fall> {
+  protected:
+    void SetUp() override {
+        p.windows.sizes[haupt] = {600, 400};
+        for (WindowId w : {platform::ecke, platform::randx, platform::randy, platform::feld})
+            p.windows.sizes[w] = {300, 300};
+        WINPROC(haupt, Message(Message::create));
+        anlegen(12, 10, 3);
+        for (int z = 0; z < 3; ++z)
+            for (int y = 0; y < 10; ++y)
+                for (int x = 0; x < 12; ++x) Plan.tafel.gibkzelle(x, y, z).obentext = 1;
+        Plan.spalten.setztitel(1, "Spalte");
+        Plan.zeilen.setztitel(1, "Zeile");
+        Plan.blaetter.setztitel(0, "Eins");
+        Plan.sicht.xletzt = Plan.sicht.yletzt = 5;
+        Plan.sicht.randbreite = Plan.sicht.randhoehe = 300;
+        Plan.VorgabeScroll(platform::feld);
+        if (GetParam().art.auswahl) {
+            Plan.markierung.auswahl = 3;
+            Plan.markierung.feldmarkiert = Plan.markierung.xmarkiert = Plan.markierung.ymarkiert = Plan.markierung.zmarkiert = 1;
+        }
+        // Only what the message does is looked at.
+        p.windows.invalidations.clear();
+        p.windows.updates.clear();
+        p.windows.shown.clear();
+        p.windows.placed.clear();
+        p.windows.captions.clear();
+        p.windows.scrolls.clear();
+    }
+
+    // What the entry points leave behind, in a fixed order: the markings,
+    // the view, the cursors, the dialogs, the popup, the painting, the
+    // layout and which windows are to be painted anew.
+    std::string spur() {
+        std::vector<std::string> t;
+        const auto zahlen = [](int a, int b, const char* zwischen) {
+            return std::to_string(a) + zwischen + std::to_string(b);
+        };
+        const std::string karten = Plan.markierung.mitkarten ? " mit karten" : "";
+        if (!GetParam().art.auswahl) {
+            if (Plan.markierung.feldmarkiert)
+                t.push_back("feld " + zahlen(Plan.markierung.begx, Plan.markierung.begy, ",") + "-" +
+                            zahlen(Plan.markierung.endx, Plan.markierung.endy, ","));
+            if (Plan.markierung.xmarkiert)
+                t.push_back("spalten " + zahlen(Plan.markierung.xvon, Plan.markierung.xbis, "-") + karten);
+            if (Plan.markierung.ymarkiert) t.push_back("zeilen " + zahlen(Plan.markierung.yvon, Plan.markierung.ybis, "-") + karten);
+            if (Plan.markierung.zmarkiert) t.push_back("blatt " + std::to_string(Plan.markierung.zblatt) + karten);
+        }
+        if (Plan.sicht.xerst || Plan.sicht.yerst) t.push_back("sicht " + zahlen(Plan.sicht.xerst, Plan.sicht.yerst, ","));
+        if (Plan.sicht.aktblatt) t.push_back("auf blatt " + std::to_string(Plan.sicht.aktblatt));
+        for (const auto& [w, zeiger] : p.cursors.over)
+            t.push_back("zeiger " + name(w) + " " + zeiger);
+        for (const auto& d : p.dialogs.opened) {
+            std::string s = d.resource + " an " + name(d.owner);
+            if (d.resource == "dialog_2") {
+                const TZelle* z = TZelle::zielzelle;
+                s += z == &Plan.spalten  ? " titel spalten "
+                     : z == &Plan.zeilen ? " titel zeilen "
+                                         : " titel blaetter ";
+                s += std::to_string(z->gibpos());
+            }
+            for (int y = 0; y < 10; ++y)
+                for (int x = 0; x < 12; ++x)
+                    if (Plan.beschriebenekarte == &Plan.tafel.gibkzelle(x, y, 0))
+                        s += " karte " + zahlen(x, y, ",");
+            t.push_back(s);
+        }
+        for (const auto& m : p.menus.tracked) t.push_back("popup an " + name(m.window));
+        if (!c.calls.empty()) {
+            // The titles drawn; the numbers of the strips are left out.
+            std::string s = "gemalt";
+            for (const std::string& text : c.texts())
+                if (std::isalpha(static_cast<unsigned char>(text[0]))) s += " " + text;
+            t.push_back(s);
+        }
+        if (p.windows.scrolls[{platform::feld, platform::Bar::horizontal}].max > 0)
+            t.push_back("bereich");
+        if (!p.windows.placed.empty()) t.push_back("angeordnet");
+        if (p.windows.shown[platform::feld]) t.push_back("gezeigt");
+        for (const Prozedur& pr : prozeduren)
+            if (p.windows.invalidated(pr.fenster)) t.push_back("neu " + std::string(pr.name));
+        for (WindowId w : p.windows.updates) t.push_back("update " + name(w));
+        for (const auto& [w, text] : p.windows.captions) t.push_back("beschriftung " + text);
+        std::string s;
+        for (const std::string& x : t) s += (s.empty() ? "" : ", ") + x;
+        return s;
+    }
+};
+
+TEST_P(Routen, EachMessageReachesItsEntryPoint) {
+    const Fall& f = GetParam();
+    const Prozedur& pr = prozeduren[f.prozedur];
+    const std::string erwartet = f.art.spuren[f.prozedur];
+    // The dialog the case expects opens and is recorded; any other fails.
+    for (const char* d : {"dialog_2", "dialog_5"})
+        if (erwartet.find(d) != std::string::npos) p.dialogs.unavailable(d);
+    for (Message m : f.art.nachrichten) {
+        if (m.kind == Message::paint) m.canvas = &c;
+        pr.proc(pr.fenster, m);
+    }
+    EXPECT_EQ(spur(), erwartet);
+    EXPECT_TRUE(p.dialogs.scripts.empty()) << "the dialog did not open";
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleNachrichten, Routen, ::testing::ValuesIn(faelle()),
+                         [](const ::testing::TestParamInfo<Fall>& i) {
+                             return std::string(i.param.art.name) + "_" +
+                                    prozeduren[i.param.prozedur].name;
+                         });
+
+}  // namespace
