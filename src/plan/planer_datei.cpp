@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "format/datei.h"
+#include "plan/dateiwahl.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "platform/cursors.h"
@@ -153,29 +154,6 @@ void rastersp(const Planer& p, Schreiber& d, int nx, int ny, int nz) {
     p.tafel.tafsp(d, nx, ny, nz);
 }
 
-// Writes the file through inhalt, all or nothing; false after the message.
-bool speichern(platform::WindowId window, const std::string& pfad,
-               const std::function<void(Schreiber&)>& inhalt) {
-    const std::string name = codepage::fromUtf8(pfad);
-    std::unique_ptr<platform::OutputFile> datei = platform::files().create(pfad);
-    platform::FileResult r = platform::FileResult::notCreated;
-    if (datei) {
-        platform::WaitCursor warten;
-        Schreiber d(*datei);
-        inhalt(d);
-        r = d.ende() ? datei->commit() : platform::FileResult::notWritten;
-    }
-    // "\366" is the code page's o umlaut.
-    if (r == platform::FileResult::notCreated)
-        platform::messageBox(window, "Die Datei " + name + " kann nicht ge\366ffnet werden!",
-                             "DATEI OPENFEHLER");
-    else if (r == platform::FileResult::notWritten)
-        platform::messageBox(window,
-                             "Die Datei " + name + " kann nicht vollst\xE4ndig geschrieben werden!",
-                             "DATEI SCHREIBFEHLER");
-    return r == platform::FileResult::ok;
-}
-
 // The file opened for reading; nothing after the message.
 std::unique_ptr<platform::InputFile> oeffnen(platform::WindowId window, const std::string& pfad) {
     std::unique_ptr<platform::InputFile> datei = platform::files().open(pfad);
@@ -194,53 +172,6 @@ std::vector<platform::FileFilter> dateifilter() {
     for (std::size_t i = 0; i + 1 < teile.size(); i += 2)
         filter.push_back({std::string(teile[i]), std::string(teile[i + 1])});
     return filter;
-}
-
-// The folder the file dialogs open in: the plan's, or the working folder
-// while the plan has no file ("" when neither can be found).
-std::string startordner(const std::string& planpfad) {
-    std::error_code fehler;
-    if (planpfad.empty()) return std::filesystem::current_path(fehler).string();
-    return std::filesystem::absolute(planpfad, fehler).parent_path().string();
-}
-
-// A name without an extension gets that of the type chosen: ".pla" from
-// "*.pla".
-void mitendung(platform::ChosenFile& wahl, std::span<const platform::FileFilter> filter) {
-    if (std::filesystem::path(wahl.title).has_extension()) return;
-    const std::size_t typ = wahl.filter < filter.size() ? wahl.filter : 0;
-    const std::string endung = std::filesystem::path(filter[typ].pattern).extension().string();
-    wahl.path += endung;
-    wahl.title += endung;
-}
-
-// Whether the file may be written: a new one always, one that exists when
-// the user agrees to replace it.
-bool ersetzen(platform::WindowId window, const platform::ChosenFile& wahl) {
-    std::error_code fehler;
-    if (!std::filesystem::exists(wahl.path, fehler)) return true;
-    return platform::messageBox(window,
-                                codepage::fromUtf8(wahl.title) +
-                                    " ist bereits vorhanden.\nSoll die Datei ersetzt werden?",
-                                "Speichern unter",
-                                platform::Buttons::yesNo) == platform::Answer::yes;
-}
-
-// The file "Speichern unter" writes, chosen in the save dialog and named in
-// full; No to replacing a file shows the dialog again. Nothing when the user
-// cancels.
-std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
-                                                 const std::string& planpfad) {
-    const std::vector<platform::FileFilter> filter = dateifilter();
-    std::string ordner = startordner(planpfad);
-    for (;;) {
-        std::optional<platform::ChosenFile> wahl =
-            platform::files().saveDialog(window, filter, ordner);
-        if (!wahl) return std::nullopt;
-        mitendung(*wahl, filter);
-        if (ersetzen(window, *wahl)) return wahl;
-        ordner = startordner(wahl->path);
-    }
 }
 
 int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
@@ -276,7 +207,7 @@ int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
 }  // namespace
 
 int Planer::speichernunter(platform::WindowId window) {
-    const std::optional<platform::ChosenFile> wahl = speicherziel(window, planpfad);
+    const std::optional<platform::ChosenFile> wahl = speicherziel(window, dateifilter(), planpfad);
     if (!wahl || !allesspeichern(window, wahl->path)) return 0;
     planpfad = wahl->path;
     planname = wahl->title;

@@ -55,6 +55,12 @@ public:
     // For the plan file reader: title line 2 of a record.
     void setztitel2(int index, std::string_view titel);
 
+    // The title of a record as the screen shows it on sheet blatt of the
+    // year: its lines as titelzeile gives them, joined by a space where both
+    // show something. The sheet's weeks must have been computed by
+    // wo.woeckwe for date kinds 7 to 10.
+    std::string anzeige(int index, int jahr, int blatt) const;
+
 protected:
     // Drawing (titles/achsentitel_zeichnen.cpp): the title box of a record,
     // highlighted while the title is marked, and the text of a title line:
@@ -69,6 +75,9 @@ protected:
 
     Achsentitel(const char* rahmentitel, int satzlaenge, int neuegroesse)
         : Satzliste(satzlaenge), rahmentitel_(rahmentitel), neuegroesse_(neuegroesse) {}
+
+    // The date kind that title line 2 shows.
+    virtual int art2() const { return gibtize2(); }
 
     int groesse(int index) const;
     void setzgroesse(int index, int wert);
@@ -144,6 +153,8 @@ public:
     int talaalt(Leser& datei, int extra);
 
 private:
+    // The second line shows no generated day names or day numbers.
+    int art2() const override { return gibtize2() >= 3 ? gibtize2() : 0; }
     int lesen(Leser& datei, int extra, bool mitwochen);
 
 

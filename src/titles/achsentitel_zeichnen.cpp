@@ -24,6 +24,13 @@ std::string Achsentitel::titelzeile(const char* zeile, int art, int jahr, int bl
     return text;
 }
 
+std::string Achsentitel::anzeige(int index, int jahr, int blatt) const {
+    std::string eins = titelzeile(gibtitel(index), gibtize1(), jahr, blatt, index);
+    const std::string zwei = titelzeile(gibtitel2(index), art2(), jahr, blatt, index);
+    if (!eins.empty() && !zwei.empty()) eins += ' ';
+    return eins + zwei;
+}
+
 void Achsentitel::titeltexte(Canvas& c, int index, const Rect& nummer, const Rect& zeile1,
                              const Rect& zeile2, int jahr, int blatt) const {
     c.setTransparent(true);
@@ -31,7 +38,7 @@ void Achsentitel::titeltexte(Canvas& c, int index, const Rect& nummer, const Rec
     std::snprintf(zahl, sizeof zahl, "%3d", index + 1);
     c.text(nummer, zahl, Align::centre);
     c.text(zeile1, titelzeile(gibtitel(index), gibtize1(), jahr, blatt, index), Align::centre);
-    c.text(zeile2, titelzeile(gibtitel2(index), gibtize2(), jahr, blatt, index), Align::centre);
+    c.text(zeile2, titelzeile(gibtitel2(index), art2(), jahr, blatt, index), Align::centre);
 }
 
 int TZelleX::rahmen(Canvas& c, int index, int x, int hoehe, int jahr, int blatt) const {
@@ -56,10 +63,8 @@ void TZelleZ::rahmen(Canvas& c, const Rect& r, int blatt) const {
     c.setTransparent(true);
     const int drittel = r.height() / 3;
     const int jahr = gibvorgabejahr();
-    // The second line shows no generated day names or day numbers.
-    const int art2 = gibtize2() >= 3 ? gibtize2() : 0;
     c.text({r.left, r.top, r.right, r.top + drittel},
            titelzeile(gibtitel(blatt), gibtize1(), jahr, blatt, blatt), Align::centre);
     c.text({r.left, r.top + drittel, r.right, 2 * drittel},
-           titelzeile(gibtitel2(blatt), art2, jahr, blatt, blatt), Align::centre);
+           titelzeile(gibtitel2(blatt), art2(), jahr, blatt, blatt), Align::centre);
 }

@@ -40,3 +40,5 @@ int dump(const Argumente& a);
 int check(const Argumente& a);
 int resave(const Argumente& a);
 int print(const Argumente& a);
+int exportcsv(const Argumente& a);
+int importcsv(const Argumente& a);

@@ -34,6 +34,14 @@ const Befehl befehle[] = {
      "prints that description as the card dialog does, with the page setup of kw36.ini, into "
      "a PDF file",
      print},
+    {"export-csv", "FILE [OUT]",
+     "writes the cards of the plan as a card list for spreadsheets (CSV, UTF-8) to OUT or to "
+     "standard output",
+     exportcsv},
+    {"import-csv", "PLAN CSV OUT",
+     "adds the cards of the card list CSV to the plan and saves it as OUT, all or none; PLAN "
+     "stays as it is",
+     importcsv},
 };
 const int befehlanzahl = sizeof befehle / sizeof befehle[0];
 

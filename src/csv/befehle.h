@@ -1,0 +1,25 @@
+#pragma once
+// The commands "Datei" > "Karten exportieren..." and "Karten importieren...".
+#include <optional>
+#include <string>
+
+#include "platform/window.h"
+
+namespace csv {
+
+struct Einlesung;
+
+// The save dialog for a card list, then the list of Plan's cards written.
+void exportieren(platform::WindowId haupt);
+// The open dialog, then the cards of the list put onto Plan's board, and the
+// field repainted; a message box tells how many, or why none.
+void importieren(platform::WindowId haupt);
+
+// A file's bytes, when it can be read and is not larger than the card list
+// reader takes; nothing after the message.
+std::optional<std::string> dateilesen(platform::WindowId window, const std::string& pfad);
+// What the message box says of an import that failed: the first failing
+// lines, and "… und N weitere" for the rest.
+std::string bericht(const Einlesung& e);
+
+}  // namespace csv

@@ -1,0 +1,304 @@
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "board/altdatei.h"
+#include "csv/felder.h"
+#include "csv/karten.h"
+#include "csv/namen.h"
+#include "plan/planer.h"
+
+namespace csv {
+namespace {
+
+// The columns of the marks, and what the maxima message calls the
+// catalogues, in the order in which the plan counts them.
+enum Spalte { blatt, zeile, spalte, kartenfarbe = 6, viereckfarbe, dreieckfarbe, textoben, textunten };
+constexpr const char* katalognamen[] = {"Text oben", "Text unten", "Farbe Karte", "Farbe Drei",
+                                        "Farbe Vier"};
+
+struct Ort {
+    int x, y, z;
+};
+
+// A card of a line that was taken.
+struct Neu {
+    Ort o;
+    karte k;
+};
+
+// A number from 1 to hoechstens; 0 when it lies outside, -1 for no number.
+long long zahl(std::string_view s, int hoechstens) {
+    if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string_view::npos)
+        return -1;
+    long long n = 0;
+    std::from_chars(s.data(), s.data() + s.size(), n);
+    return n >= 1 && n <= hoechstens ? n : 0;
+}
+
+// The mark of a card in one catalogue: its key and the usage record of its
+// entry with the maxima.
+struct Kennung {
+    int schluessel = 0;
+    const Nutzung* nutzung = nullptr;
+};
+
+std::array<Kennung, 5> kennungen(Planer& p, const karte& k) {
+    auto eintrag = [&k](FZelle& f) -> const Nutzung* {
+        const farbe* e = f.lpfarbzahl(f.kartenpfad(k));
+        return e ? &e->nutzung : nullptr;
+    };
+    return {Kennung{p.texteoben.schluessel(k), p.texteoben.gibnutzung(k.obentext - 1)},
+            Kennung{p.texteunten.schluessel(k), p.texteunten.gibnutzung(k.untentext - 1)},
+            Kennung{p.kartenfarben.schluessel(k), eintrag(p.kartenfarben)},
+            Kennung{p.dreieckfarben.schluessel(k), eintrag(p.dreieckfarben)},
+            Kennung{p.viereckfarben.schluessel(k), eintrag(p.viereckfarben)}};
+}
+
+// Calls f with each area's code, maximum and counter.
+template <class F>
+void jederbereich(Nutzung& n, F f) {
+    f(bereichAlles, n.maxalles, n.anzalles);
+    f(bereichBlatt, n.maxblatt, n.anzblatt);
+    f(bereichHinter, n.maxhinter, n.anzhinter);
+    f(bereichZeile, n.maxzeile, n.anzzeile);
+    f(bereichSpalte, n.maxspalte, n.anzspalte);
+}
+
+// How often each mark is used in each area around the cards, as the
+// board and the cards taken so far give it. An area is counted on the board
+// when a card in it is first checked there.
+class Zaehlung {
+public:
+    Zaehlung(const Planer& p, std::array<const Kennzeichen*, 5> kataloge)
+        : p_(p), kataloge_(kataloge) {}
+
+    // The card at o as if it were placed, each maximum of its marks against
+    // the uses with it, as the plan checks a placed card: the catalogues and
+    // areas in which one is exceeded, "" when none is.
+    std::string ueber(const std::array<Kennung, 5>& kennung, const Ort& o) {
+        std::string text;
+        for (int c = 0; c < 5; ++c) {
+            if (!kennung[c].nutzung || !kennung[c].schluessel) continue;
+            Nutzung mit = *kennung[c].nutzung;
+            jederbereich(mit, [&](int bereich, auto max, auto& anz) {
+                anz = max >= 0 ? anzahl(c, kennung[c].schluessel, bereich, o) + 1 : 0;
+            });
+            std::string liste;
+            if (mit.groessermax(liste)) text += std::string(" ") + katalognamen[c] + ":" + liste;
+        }
+        return text;
+    }
+    // The card at o is taken.
+    void zaehle(const std::array<Kennung, 5>& kennung, const Ort& o) {
+        for (int c = 0; c < 5; ++c) {
+            if (!kennung[c].nutzung || !kennung[c].schluessel) continue;
+            Nutzung n = *kennung[c].nutzung;
+            jederbereich(n, [&](int bereich, auto max, auto&) {
+                if (max >= 0) ++anzahl(c, kennung[c].schluessel, bereich, o);
+            });
+        }
+    }
+
+private:
+    // The uses of the mark with key s of catalogue c in the area around o.
+    int& anzahl(int c, int s, int bereich, const Ort& o) {
+        const std::uint64_t g = gebiet(bereich, o);
+        if (gezaehlt_.insert(g).second) zaehlen(bereich, o, g);
+        return anzahl_[g << 21 | std::uint64_t(c) << 18 | std::uint64_t(s)];
+    }
+
+    // The area around o: its kind in the low 3 bits.
+    std::uint64_t gebiet(int bereich, const Ort& o) const {
+        const std::uint64_t nx = p_.tafel.gibanzx(), ny = p_.tafel.gibanzy();
+        std::uint64_t nummer = 0;
+        switch (bereich) {
+            case bereichBlatt: nummer = o.z; break;
+            case bereichHinter: nummer = o.y * nx + o.x; break;
+            case bereichZeile: nummer = o.z * ny + o.y; break;
+            case bereichSpalte: nummer = o.z * nx + o.x; break;
+            default: break;
+        }
+        return nummer << 3 | std::uint64_t(bereich);
+    }
+
+    void zaehlen(int bereich, const Ort& o, std::uint64_t g) {
+        const KZelle& t = p_.tafel;
+        const bool allex = bereich != bereichHinter && bereich != bereichSpalte;
+        const bool alley = bereich != bereichHinter && bereich != bereichZeile;
+        const bool allez = bereich == bereichAlles || bereich == bereichHinter;
+        for (int z = allez ? 0 : o.z; z < (allez ? t.gibanzz() : o.z + 1); ++z)
+            for (int y = alley ? 0 : o.y; y < (alley ? t.gibanzy() : o.y + 1); ++y)
+                for (int x = allex ? 0 : o.x; x < (allex ? t.gibanzx() : o.x + 1); ++x) {
+                    const karte& k = t.gibkzelle(x, y, z);
+                    if (!k.aktiv()) continue;
+                    for (std::size_t c = 0; c < kataloge_.size(); ++c)
+                        if (const int s = kataloge_[c]->schluessel(k))
+                            ++anzahl_[g << 21 | std::uint64_t(c) << 18 | std::uint64_t(s)];
+                }
+    }
+
+    const Planer& p_;
+    std::array<const Kennzeichen*, 5> kataloge_;
+    std::unordered_set<std::uint64_t> gezaehlt_;
+    std::unordered_map<std::uint64_t, int> anzahl_;
+};
+
+// The fields of one line as a card; the reason when they name none.
+class Kartenleser {
+public:
+    explicit Kartenleser(const Planer& p)
+        : karte_(p.kartenfarben, 1),
+          vier_(p.viereckfarben, FZelle::ebenen),
+          drei_(p.dreieckfarben, FZelle::ebenen),
+          oben_(p.texteoben),
+          unten_(p.texteunten) {}
+
+    std::optional<std::string> lesen(const std::vector<std::string>& f, karte& k) {
+        k = karte{};
+        struct Farbspalte {
+            int spalte;
+            Farbnamen& namen;
+        };
+        for (const Farbspalte& s : {Farbspalte{kartenfarbe, karte_}, Farbspalte{viereckfarbe, vier_},
+                                    Farbspalte{dreieckfarbe, drei_}})
+            if (auto fehler = s.namen.lesen(f[s.spalte], k))
+                return std::string(spalten[s.spalte]) + " " + *fehler;
+        int nummer = 0;
+        if (auto fehler = oben_.lesen(f[textoben], nummer))
+            return std::string(spalten[textoben]) + " " + *fehler;
+        k.obentext = static_cast<std::int16_t>(nummer);
+        if (auto fehler = unten_.lesen(f[textunten], nummer))
+            return std::string(spalten[textunten]) + " " + *fehler;
+        k.untentext = static_cast<std::int16_t>(nummer);
+        if (!k.aktiv()) return "Karte ohne Kennzeichen";
+        return std::nullopt;
+    }
+
+private:
+    Farbnamen karte_, vier_, drei_;
+    Textnamen oben_, unten_;
+};
+
+std::string feldname(const Ort& o) {
+    return "Das Feld Blatt " + std::to_string(o.z + 1) + " Zeile " + std::to_string(o.y + 1) +
+           " Spalte " + std::to_string(o.x + 1);
+}
+
+bool kopfzeile(const std::vector<std::string>& f) {
+    if (f.size() != spalten.size()) return false;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (f[i].size() != spalten[i].size()) return false;
+        for (std::size_t j = 0; j < f[i].size(); ++j)
+            if (std::tolower(static_cast<unsigned char>(f[i][j])) !=
+                std::tolower(static_cast<unsigned char>(spalten[i][j])))
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Einlesung karteneinlesen(Planer& p, std::string_view datei) {
+    Einlesung e;
+    auto melden = [&e](int zeile, const std::string& grund) {
+        e.fehler.push_back("Zeile " + std::to_string(zeile) + ": " + grund);
+    };
+    if (datei.size() > groesstedatei) {
+        e.fehler.push_back("Die Datei ist gr\xF6\xDF" "er als " +
+                           std::to_string(groesstedatei >> 20) + " MB.");
+        return e;
+    }
+    const std::string text = alsutf8(datei);
+    Zeilenleser leser(text);
+    std::vector<std::string> f;
+    std::string fehler;
+    std::string kopf;
+    for (std::string_view s : spalten) kopf += (kopf.empty() ? "" : ";") + std::string(s);
+    if (!leser.naechste(f, fehler) || !kopfzeile(f)) {
+        melden(1, "Die erste Zeile muss die Spalten nennen: " + kopf);
+        return e;
+    }
+
+    const KZelle& t = p.tafel;
+    const long long felder = (long long)t.gibanzx() * t.gibanzy() * t.gibanzz();
+    Kartenleser kartenleser(p);
+    Zaehlung zaehlung(p, {&p.texteoben, &p.texteunten, &p.kartenfarben, &p.dreieckfarben,
+                          &p.viereckfarben});
+    std::unordered_map<long long, int> belegt;  // cell -> the line whose card it takes
+    std::vector<Neu> neu;
+    while (leser.naechste(f, fehler)) {
+        const int nr = leser.nummer();
+        if (nr > felder + 1) {
+            melden(nr, "Die Datei hat mehr Zeilen, als der Plan Felder hat.");
+            break;
+        }
+        if (!fehler.empty()) {
+            melden(nr, fehler);
+            continue;
+        }
+        if (std::all_of(f.begin(), f.end(), [](const std::string& s) { return s.empty(); })) continue;
+        if (f.size() != spalten.size()) {
+            melden(nr, std::to_string(spalten.size()) + " Felder erwartet, " +
+                           std::to_string(f.size()) + " gefunden");
+            continue;
+        }
+        const int hoechst[] = {t.gibanzz(), t.gibanzy(), t.gibanzx()};
+        long long n[3];
+        bool zahlen = true;
+        for (int i = 0; i < 3 && zahlen; ++i) {
+            n[i] = zahl(f[i], hoechst[i]);
+            if (n[i] < 0) {
+                melden(nr, std::string(spalten[i]) + " \"" + f[i].substr(0, 20) +
+                               "\" ist keine Zahl");
+                zahlen = false;
+            }
+        }
+        if (!zahlen) continue;
+        if (n[0] == 0 || n[1] == 0 || n[2] == 0) {
+            melden(nr, "Das Feld Blatt " + f[blatt] + " Zeile " + f[zeile] + " Spalte " +
+                           f[spalte] + " liegt au\xDF" "erhalb des Plans");
+            continue;
+        }
+        const Ort o{int(n[2]) - 1, int(n[1]) - 1, int(n[0]) - 1};
+        karte k;
+        if (auto grund = kartenleser.lesen(f, k)) {
+            melden(nr, *grund);
+            continue;
+        }
+        const long long zelle = ((long long)o.z * t.gibanzy() + o.y) * t.gibanzx() + o.x;
+        if (t.kzelleaktiv(o.x, o.y, o.z)) {
+            melden(nr, feldname(o) + " ist schon belegt");
+            continue;
+        }
+        if (const auto b = belegt.find(zelle); b != belegt.end()) {
+            melden(nr, feldname(o) + " ist schon von Zeile " + std::to_string(b->second) +
+                           " belegt");
+            continue;
+        }
+        const std::array<Kennung, 5> kennung = kennungen(p, k);
+        if (const std::string ueber = zaehlung.ueber(kennung, o); !ueber.empty()) {
+            melden(nr, "Maximum \xFC" "berschritten bei" + ueber);
+            continue;
+        }
+        zaehlung.zaehle(kennung, o);
+        belegt.emplace(zelle, nr);
+        neu.push_back({o, k});
+    }
+    if (!e.fehler.empty()) return e;
+    for (const Neu& n : neu) {
+        p.tafel.gibkzelle(n.o.x, n.o.y, n.o.z) = n.k;
+        p.setzsammler(n.k, bereichAlles);
+        if (n.o.z == p.sicht.aktblatt) p.setzsammler(n.k, bereichBlatt);
+    }
+    e.karten = int(neu.size());
+    if (!neu.empty()) altdatei = 0;
+    return e;
+}
+
+}  // namespace csv

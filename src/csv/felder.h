@@ -1,0 +1,57 @@
+#pragma once
+// The card list's file form: lines of fields separated by ';' (',' is read
+// too), quoted as RFC 4180 has it, in UTF-8 with a byte order mark (read also
+// without one, and in code page 1252).
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace csv {
+
+// The columns, in the order of every line; the first line names them.
+inline constexpr std::array<std::string_view, 11> spalten = {
+    "Blatt",       "Zeile",        "Spalte",       "Blatttitel", "Zeilentitel", "Spaltentitel",
+    "Kartenfarbe", "Viereckfarbe", "Dreieckfarbe", "Text oben",  "Text unten"};
+
+inline constexpr std::string_view bom = "\xEF\xBB\xBF";
+
+// Appends the field, in quotes when it holds a separator, a quote or a line
+// break, with its quotes doubled.
+void feld(std::string& zeile, std::string_view wert);
+
+// The text of a file in UTF-8: without its byte order mark; a file that is
+// not valid UTF-8 is read as code page 1252.
+std::string alsutf8(std::string_view datei);
+
+// The whitespace that the reader takes off both ends of a field.
+inline constexpr std::string_view leerraum = " \t\r\n";
+std::string_view getrimmt(std::string_view s);
+
+// Splits a text into lines of fields. A quoted field may hold separators and
+// line breaks; a line is never longer than laengste bytes.
+class Zeilenleser {
+public:
+    static constexpr std::size_t laengste = 4096;
+
+    // The separator is ';' when the first line holds one, else ','.
+    explicit Zeilenleser(std::string_view text);
+
+    // The next line: its fields (trimmed) and its number from 1; false at the
+    // end of the text. A line that cannot be read gives its reason in
+    // fehler (code page 1252) and no fields; the reader goes on behind the
+    // next line break.
+    bool naechste(std::vector<std::string>& felder, std::string& fehler);
+    int nummer() const { return nummer_; }
+
+private:
+    void ueberspringen();
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    char trenner_ = ';';
+    int nummer_ = 0;
+};
+
+}  // namespace csv

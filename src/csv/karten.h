@@ -1,0 +1,37 @@
+#pragma once
+// The cards of the board as a card list for spreadsheets (csv/felder.h has
+// its file form), and the cards of such a list put onto the board.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Planer;
+
+namespace csv {
+
+// The list of every card, sheet by sheet, row by row, column by column: a
+// line naming the columns, then a line per card with its sheet, row and
+// column (from 1), their titles as the screen shows them on the card's
+// sheet, and its five marks. The file's bytes, UTF-8 with a byte order mark.
+std::string kartenliste(const Planer& p);
+
+// The lines that could not be taken, each "Zeile N: reason" (code page 1252),
+// and the cards taken.
+struct Einlesung {
+    std::vector<std::string> fehler;
+    int karten = 0;
+};
+
+// The largest file read.
+inline constexpr std::size_t groesstedatei = std::size_t(256) << 20;
+
+// Puts the cards of the list onto the board, all or none. Each line names an
+// empty cell of the plan and marks of its catalogues (the title columns are
+// not read), and each card is checked in the order of the lines against the
+// maxima, with the cards of the board and of the lines before it that were
+// taken. When any line fails, the plan stays as it was; else the cards are
+// on the board and counted, and the plan is changed (altdatei 0).
+Einlesung karteneinlesen(Planer& p, std::string_view datei);
+
+}  // namespace csv

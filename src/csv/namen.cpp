@@ -1,0 +1,147 @@
+#include "csv/namen.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "csv/felder.h"
+#include "marks/fzelle.h"
+#include "marks/zelltext.h"
+#include "platform/basic/codepage.h"
+
+namespace csv {
+namespace {
+
+std::string nummername(int nummer) {
+    return "#" + std::to_string(nummer);
+}
+
+// "#" and digits.
+bool nummerform(std::string_view s, int* nummer = nullptr) {
+    if (s.size() < 2 || s.size() > 7 || s[0] != '#') return false;
+    int n = 0;
+    const auto r = std::from_chars(s.data() + 1, s.data() + s.size(), n);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || s[1] == '-' || s[1] == '+')
+        return false;
+    if (nummer) *nummer = n;
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> gruppennamen(std::span<const std::string_view> titel, int ersternummer) {
+    std::unordered_map<std::string_view, int> haeufig;
+    for (std::string_view t : titel) ++haeufig[t];
+    std::vector<std::string> namen;
+    namen.reserve(titel.size());
+    for (std::size_t i = 0; i < titel.size(); ++i) {
+        const std::string_view t = titel[i];
+        const bool lesbar = !t.empty() && haeufig[t] == 1 && getrimmt(t).size() == t.size() &&
+                            t.find('>') == std::string_view::npos && !nummerform(t);
+        namen.push_back(lesbar ? codepage::toUtf8(t) : nummername(ersternummer + int(i)));
+    }
+    return namen;
+}
+
+Treffer finden(std::span<const std::string_view> titelutf8, int ersternummer,
+               std::string_view name) {
+    int nummer = 0;
+    if (nummerform(name, &nummer)) {
+        const long index = long(nummer) - ersternummer;
+        if (index >= 0 && index < long(titelutf8.size())) return {int(index), {}};
+        return {-1, "Nummer " + std::string(name) + " gibt es nicht"};
+    }
+    const auto gleich = [&](std::string_view t) { return t == name; };
+    const auto treffer = std::ranges::find_if(titelutf8, gleich);
+    if (treffer == titelutf8.end())
+        return {-1, "\"" + codepage::fromUtf8(name) + "\" ist unbekannt"};
+    if (std::find_if(treffer + 1, titelutf8.end(), gleich) != titelutf8.end())
+        return {-1, "\"" + codepage::fromUtf8(name) + "\" ist nicht eindeutig"};
+    return {int(treffer - titelutf8.begin()), {}};
+}
+
+Farbnamen::Farbnamen(const FZelle& katalog, int stufen) : katalog_(katalog), stufen_(stufen) {}
+
+const Farbnamen::Gruppe& Farbnamen::gruppe(const farbe* g) {
+    auto [platz, neu] = gruppen_.try_emplace(g);
+    Gruppe& gr = platz->second;
+    if (!neu) return gr;
+    std::array<std::string_view, farbe::gruppengroesse> titel;
+    for (int i = 0; i < farbe::gruppengroesse; ++i) {
+        titel[i] = g[i].gibtitel();
+        gr.titel[i] = codepage::toUtf8(titel[i]);
+        gr.sicht[i] = gr.titel[i];
+    }
+    gr.namen = gruppennamen(titel, 0);
+    return gr;
+}
+
+std::string Farbnamen::pfad(const karte& k) {
+    const std::span<const std::uint8_t> bytes = katalog_.kartenbytes(k);
+    const std::string schluessel(bytes.begin(), bytes.end());
+    auto [platz, neu] = pfade_.try_emplace(schluessel);
+    if (!neu) return platz->second;
+    std::string text;
+    const farbe* g = katalog_.gibwurzel();
+    for (int stufe = 0; stufe < stufen_ && bytes[stufe] != 0; ++stufe) {
+        const int index = bytes[stufe] - 1;
+        if (stufe > 0) text += pfadtrenner;
+        // A path into no group, from a damaged file, keeps its numbers.
+        if (!g || index >= farbe::gruppengroesse) {
+            text += nummername(index);
+            g = nullptr;
+            continue;
+        }
+        text += gruppe(g).namen[index];
+        g = g[index].unter.get();
+    }
+    return platz->second = text;
+}
+
+std::optional<std::string> Farbnamen::lesen(std::string_view text, karte& k) {
+    FZelle::Pfad p = FZelle::keinpfad;
+    const farbe* g = katalog_.gibwurzel();
+    std::string_view vorher;
+    int stufe = 0;
+    for (std::size_t a = 0; !text.empty() && a <= text.size(); ++stufe) {
+        std::size_t e = text.find('>', a);
+        if (e == std::string_view::npos) e = text.size();
+        const std::string_view name = getrimmt(text.substr(a, e - a));
+        a = e + 1;
+        if (stufe == stufen_)
+            return "hat h\xF6" "chstens " + std::to_string(stufen_) +
+                   (stufen_ == 1 ? " Stufe" : " Stufen");
+        if (!g) return "\"" + codepage::fromUtf8(vorher) + "\" hat keine Untergruppe";
+        const Treffer t = finden(gruppe(g).sicht, 0, name);
+        if (t.index < 0) return t.fehler;
+        p[stufe] = t.index;
+        g = g[t.index].unter.get();
+        vorher = name;
+    }
+    katalog_.setzpfad(k, p);
+    return std::nullopt;
+}
+
+Textnamen::Textnamen(const ZellText& katalog) {
+    std::vector<std::string_view> titel;
+    for (int i = 0; i < katalog.gibanz(); ++i) titel.push_back(katalog.gibtitel(i));
+    namen_ = gruppennamen(titel, 1);
+    for (std::string_view t : titel) titel_.push_back(codepage::toUtf8(t));
+    sicht_.assign(titel_.begin(), titel_.end());
+}
+
+std::string Textnamen::name(int nummer) const {
+    if (nummer == 0) return {};
+    if (nummer < 0 || nummer > int(namen_.size())) return nummername(nummer);
+    return namen_[nummer - 1];
+}
+
+std::optional<std::string> Textnamen::lesen(std::string_view text, int& nummer) const {
+    nummer = 0;
+    if (text.empty()) return std::nullopt;
+    const Treffer t = finden(sicht_, 1, text);
+    if (t.index < 0) return t.fehler;
+    nummer = t.index + 1;
+    return std::nullopt;
+}
+
+}  // namespace csv

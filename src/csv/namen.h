@@ -1,0 +1,77 @@
+#pragma once
+// How a card's marks are named in the card list: an entry by its title, or
+// by its number ("#3") where the title would not name it again; a colour
+// by the path of its entries from the root group, joined by " > ".
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "board/karte.h"
+
+class FZelle;
+class ZellText;
+struct farbe;
+
+namespace csv {
+
+inline constexpr std::string_view pfadtrenner = " > ";
+
+// The names of the entries of one group (a colour group, or all the texts of
+// a catalogue) in UTF-8, from their titles in code page 1252: the title, or
+// "#" and the number when the title is empty, shared with another entry of
+// the group, has whitespace at either end, holds a '>' (which separates the
+// levels of a path) or looks like a number itself.
+std::vector<std::string> gruppennamen(std::span<const std::string_view> titel, int ersternummer);
+
+// An entry named in a group: its index, or the reason (code page 1252) why
+// the name names none. A name of the form "#n" is the entry with number n.
+struct Treffer {
+    int index = -1;
+    std::string fehler;
+};
+Treffer finden(std::span<const std::string_view> titelutf8, int ersternummer, std::string_view name);
+
+// The names of a colour catalogue's entries and the reading of its paths.
+class Farbnamen {
+public:
+    explicit Farbnamen(const FZelle& katalog, int stufen);
+    // The card's path, "" for none.
+    std::string pfad(const karte& k);
+    // Sets the card's bytes of the catalogue to the path named; the reason
+    // (code page 1252) when it names no entry.
+    std::optional<std::string> lesen(std::string_view text, karte& k);
+
+private:
+    // The titles in UTF-8 and the names of a group.
+    struct Gruppe {
+        std::array<std::string, 10> titel;
+        std::array<std::string_view, 10> sicht;
+        std::vector<std::string> namen;
+    };
+    const Gruppe& gruppe(const farbe* g);
+
+    const FZelle& katalog_;
+    int stufen_;
+    std::unordered_map<const farbe*, Gruppe> gruppen_;
+    std::unordered_map<std::string, std::string> pfade_;  // the stored path bytes -> its text
+};
+
+// The same for a text catalogue.
+class Textnamen {
+public:
+    explicit Textnamen(const ZellText& katalog);
+    std::string name(int nummer) const;
+    // The text number named; the reason when the name names none.
+    std::optional<std::string> lesen(std::string_view text, int& nummer) const;
+
+private:
+    std::vector<std::string> titel_;
+    std::vector<std::string_view> sicht_;
+    std::vector<std::string> namen_;
+};
+
+}  // namespace csv

@@ -1,0 +1,76 @@
+#include "plan/dateiwahl.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "format/datei.h"
+#include "platform/basic/codepage.h"
+#include "platform/cursors.h"
+#include "platform/messages.h"
+
+namespace {
+
+// A name without an extension gets that of the type chosen.
+void mitendung(platform::ChosenFile& wahl, std::span<const platform::FileFilter> filter) {
+    if (std::filesystem::path(wahl.title).has_extension()) return;
+    const std::size_t typ = wahl.filter < filter.size() ? wahl.filter : 0;
+    const std::string endung = std::filesystem::path(filter[typ].pattern).extension().string();
+    wahl.path += endung;
+    wahl.title += endung;
+}
+
+// Whether the file may be written: a new one always, one that exists when
+// the user agrees to replace it.
+bool ersetzen(platform::WindowId window, const platform::ChosenFile& wahl) {
+    std::error_code fehler;
+    if (!std::filesystem::exists(wahl.path, fehler)) return true;
+    return platform::messageBox(window,
+                                codepage::fromUtf8(wahl.title) +
+                                    " ist bereits vorhanden.\nSoll die Datei ersetzt werden?",
+                                "Speichern unter",
+                                platform::Buttons::yesNo) == platform::Answer::yes;
+}
+
+}  // namespace
+
+std::string startordner(const std::string& pfad) {
+    std::error_code fehler;
+    if (pfad.empty()) return std::filesystem::current_path(fehler).string();
+    return std::filesystem::absolute(pfad, fehler).parent_path().string();
+}
+
+std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
+                                                 std::span<const platform::FileFilter> filter,
+                                                 const std::string& pfad) {
+    std::string ordner = startordner(pfad);
+    for (;;) {
+        std::optional<platform::ChosenFile> wahl =
+            platform::files().saveDialog(window, filter, ordner);
+        if (!wahl) return std::nullopt;
+        mitendung(*wahl, filter);
+        if (ersetzen(window, *wahl)) return wahl;
+        ordner = startordner(wahl->path);
+    }
+}
+
+bool speichern(platform::WindowId window, const std::string& pfad,
+               const std::function<void(Schreiber&)>& inhalt) {
+    const std::string name = codepage::fromUtf8(pfad);
+    std::unique_ptr<platform::OutputFile> datei = platform::files().create(pfad);
+    platform::FileResult r = platform::FileResult::notCreated;
+    if (datei) {
+        platform::WaitCursor warten;
+        Schreiber d(*datei);
+        inhalt(d);
+        r = d.ende() ? datei->commit() : platform::FileResult::notWritten;
+    }
+    // "\366" is the code page's o umlaut.
+    if (r == platform::FileResult::notCreated)
+        platform::messageBox(window, "Die Datei " + name + " kann nicht ge\366ffnet werden!",
+                             "DATEI OPENFEHLER");
+    else if (r == platform::FileResult::notWritten)
+        platform::messageBox(window,
+                             "Die Datei " + name + " kann nicht vollst\xE4ndig geschrieben werden!",
+                             "DATEI SCHREIBFEHLER");
+    return r == platform::FileResult::ok;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The files the user chooses and the program writes: plan files and the
+// files the cards are exported to.
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/window.h"
+
+class Schreiber;
+
+// The folder the file dialogs open in: that of pfad, or the working folder
+// while pfad is "" ("" when neither can be found).
+std::string startordner(const std::string& pfad);
+
+// The file a save writes, chosen in the save dialog with the filters, which
+// opens in the folder of pfad; a name without an extension gets that of the
+// type chosen (".pla" from "*.pla"), and No to replacing a file that exists
+// shows the dialog again. Nothing when the user cancels.
+std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
+                                                 std::span<const platform::FileFilter> filter,
+                                                 const std::string& pfad);
+
+// Writes the file through inhalt, all or nothing; false after the message
+// that names the file.
+bool speichern(platform::WindowId window, const std::string& pfad,
+               const std::function<void(Schreiber&)>& inhalt);
