@@ -1,5 +1,7 @@
 #include "csv/felder.h"
 
+#include <algorithm>
+
 #include "platform/basic/codepage.h"
 
 namespace csv {
@@ -89,8 +91,10 @@ bool Zeilenleser::naechste(std::vector<std::string>& felder, std::string& fehler
     for (;;) {
         if (pos_ - anfang > laengste) return fehlerhaft("Zeile zu lang");
         wert.clear();
-        if (pos_ < text_.size() && text_[pos_] == '"') {
-            ++pos_;
+        // Blanks around the quotes of a quoted field are no part of it.
+        const std::size_t zeichen = std::min(text_.find_first_not_of(" \t", pos_), text_.size());
+        if (zeichen < text_.size() && text_[zeichen] == '"') {
+            pos_ = zeichen + 1;
             for (;;) {
                 if (pos_ >= text_.size()) return fehlerhaft("Anf\xFChrungszeichen nicht geschlossen");
                 if (pos_ - anfang > laengste) return fehlerhaft("Zeile zu lang");
@@ -104,6 +108,7 @@ bool Zeilenleser::naechste(std::vector<std::string>& felder, std::string& fehler
                     break;
                 }
             }
+            pos_ = std::min(text_.find_first_not_of(" \t", pos_), text_.size());
             const std::string_view danach = text_.substr(pos_, 2);
             if (!danach.empty() && danach[0] != trenner_ && danach[0] != '\n' &&
                 danach != "\r\n")
