@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/altdatei.h"
+#include "csv/befehle.h"
 #include "dialogs/vorgaben.h"
 #include "plan/idm.h"
 #include "plan/planer.h"
@@ -116,6 +117,8 @@ constexpr Befehl befehle[] = {
     {idm::speichernunter, [](WindowId haupt) { Plan.speichernunter(haupt); }},
     {idm::speichern, [](WindowId haupt) { Plan.nurspeichern(haupt); }},
     {idm::blattrand, [](WindowId haupt) { Plan.ReadDiarand(haupt); }},
+    {idm::kartenexport, csv::exportieren},
+    {idm::kartenimport, csv::importieren},
     {idm::verschieben, [](WindowId) { Plan.auswahlver(); }},
     {idm::duplizieren, [](WindowId) { Plan.auswahlkop(); }},
     {idm::abbrechen, [](WindowId haupt) { Plan.auswahlabb(haupt); }},

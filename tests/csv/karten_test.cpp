@@ -11,6 +11,7 @@
 #include "board/altdatei.h"
 #include "format/datei.h"
 #include "plan/planer.h"
+#include "screen/planfixture.h"
 #include "support/scripted_platform.h"
 #include "support/zaehler.h"
 
@@ -207,6 +208,48 @@ TEST(Bericht, ALongReportShowsItsFirstLinesAndHowManyMore) {
     EXPECT_NE(text.find("Zeile 16: x"), std::string::npos);
     EXPECT_EQ(text.find("Zeile 17: x"), std::string::npos);
     EXPECT_TRUE(text.ends_with("\n\x85 und 5 weitere"));
+}
+
+}  // namespace
+
+namespace {
+
+// The two commands of the menu "Datei" on the example plan.
+class Befehle : public PlanFixture {
+protected:
+    scripted::Platform& pf = p;
+};
+
+TEST_F(Befehle, TheCardsGoOutThroughTheSaveDialogAndComeBackThroughTheOpenDialog) {
+    ASSERT_EQ(Plan.laden(platform::mainWindow, KW36_BEISPIEL, "werkstatt.pla"), 1);
+    pf.files.saveAnswers.push_back(platform::ChosenFile{pf.files.path("karten"), "karten", 0});
+    csv::exportieren(platform::mainWindow);
+    const std::vector<platform::FileFilter> csvfilter = {{"Kartenliste (*.csv)", "*.csv"}};
+    EXPECT_EQ(pf.files.filtersShown.back(), csvfilter);
+    const std::vector<std::uint8_t> datei = pf.files.get("karten.csv");
+    const std::string liste(datei.begin(), datei.end());
+    EXPECT_EQ(liste, csv::kartenliste(Plan));
+
+    // Every cell of the list is taken on the board.
+    const platform::ChosenFile wahl{pf.files.path("karten.csv"), "karten.csv", 0};
+    pf.files.openAnswers.push_back(wahl);
+    csv::importieren(platform::mainWindow);
+    ASSERT_EQ(pf.messages.shown.size(), 1u);
+    EXPECT_EQ(pf.messages.shown[0].caption, "Karten importieren");
+    EXPECT_TRUE(pf.messages.shown[0].text.starts_with(
+        "Keine Karte wurde \xFC" "bernommen:\nZeile 2: Das Feld Blatt 1 Zeile 1 Spalte 1 ist "
+        "schon belegt\n"))
+        << pf.messages.shown[0].text;
+    EXPECT_NE(pf.messages.shown[0].text.find(" weitere"), std::string::npos);
+
+    leeren(Plan);
+    altdatei = 1;
+    pf.files.openAnswers.push_back(wahl);
+    csv::importieren(platform::mainWindow);
+    ASSERT_EQ(pf.messages.shown.size(), 2u);
+    EXPECT_TRUE(pf.messages.shown[1].text.ends_with(" Karten \xFC" "bernommen."));
+    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(csv::kartenliste(Plan), liste);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ const std::initializer_list<Punkt> hauptmenue = {
         {0, nullptr, false},
         {idm::blattrand, "Blatt&rand einstellen ...", false},
         {0, nullptr, false},
+        {idm::kartenexport, "Karten &exportieren...", true},
+        {idm::kartenimport, "Karten &importieren...", true},
+        {0, nullptr, false},
         {idm::beenden, "&Beenden", false},
     }},
     {0, "Bearbeiten", false, {
