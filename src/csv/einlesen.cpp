@@ -5,7 +5,6 @@
 #include <optional>
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "board/altdatei.h"
 #include "csv/felder.h"
@@ -76,55 +75,61 @@ void jederbereich(Nutzung& n, F f) {
 class Zaehlung {
 public:
     Zaehlung(const Planer& p, std::array<const Kennzeichen*, 5> kataloge)
-        : p_(p), kataloge_(kataloge) {}
+        : p_(p), kataloge_(kataloge) {
+        const std::size_t nx = p.tafel.gibanzx(), ny = p.tafel.gibanzy(), nz = p.tafel.gibanzz();
+        const std::size_t gebiete[] = {1, nz, nx * ny, nz * ny, nz * nx};
+        for (int b = 0; b < 5; ++b) gezaehlt_[b].assign(gebiete[b], false);
+    }
 
     // The card at o as if it were placed, each maximum of its marks against
     // the uses with it, as the plan checks a placed card: the catalogues and
     // areas in which one is exceeded, "" when none is.
-    std::string ueber(const std::array<Kennung, 5>& kennung, const Ort& o) {
+    std::string pruefen(const std::array<Kennung, 5>& kennung, const Ort& o) {
         std::string text;
+        geprueft_.clear();
         for (int c = 0; c < 5; ++c) {
             if (!kennung[c].nutzung || !kennung[c].schluessel) continue;
             Nutzung mit = *kennung[c].nutzung;
             jederbereich(mit, [&](int bereich, auto max, auto& anz) {
-                anz = max >= 0 ? anzahl(c, kennung[c].schluessel, bereich, o) + 1 : 0;
+                anz = 0;
+                if (max < 0) return;
+                int& n = anzahl(c, kennung[c].schluessel, bereich, o);
+                geprueft_.push_back(&n);
+                anz = n + 1;
             });
             std::string liste;
             if (mit.groessermax(liste)) text += std::string(" ") + katalognamen[c] + ":" + liste;
         }
         return text;
     }
-    // The card at o is taken.
-    void zaehle(const std::array<Kennung, 5>& kennung, const Ort& o) {
-        for (int c = 0; c < 5; ++c) {
-            if (!kennung[c].nutzung || !kennung[c].schluessel) continue;
-            Nutzung n = *kennung[c].nutzung;
-            jederbereich(n, [&](int bereich, auto max, auto&) {
-                if (max >= 0) ++anzahl(c, kennung[c].schluessel, bereich, o);
-            });
-        }
+    // The card last checked is taken.
+    void nehmen() {
+        for (int* n : geprueft_) ++*n;
     }
 
 private:
-    // The uses of the mark with key s of catalogue c in the area around o.
+    // The uses of the mark with key s of catalogue c in the area around o,
+    // the area counted on the board first.
     int& anzahl(int c, int s, int bereich, const Ort& o) {
-        const std::uint64_t g = gebiet(bereich, o);
-        if (gezaehlt_.insert(g).second) zaehlen(bereich, o, g);
+        const std::uint64_t nummer = gebiet(bereich, o);
+        const std::uint64_t g = nummer << 3 | std::uint64_t(bereich);
+        if (!gezaehlt_[bereich - bereichAlles][nummer]) {
+            gezaehlt_[bereich - bereichAlles][nummer] = true;
+            zaehlen(bereich, o, g);
+        }
         return anzahl_[g << 21 | std::uint64_t(c) << 18 | std::uint64_t(s)];
     }
 
-    // The area around o: its kind in the low 3 bits.
+    // The number of the area around o among those of its kind.
     std::uint64_t gebiet(int bereich, const Ort& o) const {
         const std::uint64_t nx = p_.tafel.gibanzx(), ny = p_.tafel.gibanzy();
-        std::uint64_t nummer = 0;
         switch (bereich) {
-            case bereichBlatt: nummer = o.z; break;
-            case bereichHinter: nummer = o.y * nx + o.x; break;
-            case bereichZeile: nummer = o.z * ny + o.y; break;
-            case bereichSpalte: nummer = o.z * nx + o.x; break;
-            default: break;
+            case bereichBlatt: return o.z;
+            case bereichHinter: return o.y * nx + o.x;
+            case bereichZeile: return o.z * ny + o.y;
+            case bereichSpalte: return o.z * nx + o.x;
+            default: return 0;
         }
-        return nummer << 3 | std::uint64_t(bereich);
     }
 
     void zaehlen(int bereich, const Ort& o, std::uint64_t g) {
@@ -145,8 +150,9 @@ private:
 
     const Planer& p_;
     std::array<const Kennzeichen*, 5> kataloge_;
-    std::unordered_set<std::uint64_t> gezaehlt_;
+    std::array<std::vector<bool>, 5> gezaehlt_;  // per area kind: which are counted
     std::unordered_map<std::uint64_t, int> anzahl_;
+    std::vector<int*> geprueft_;  // the counters of the card last checked
 };
 
 // The fields of one line as a card; the reason when they name none.
@@ -282,11 +288,11 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
             continue;
         }
         const std::array<Kennung, 5> kennung = kennungen(p, k);
-        if (const std::string ueber = zaehlung.ueber(kennung, o); !ueber.empty()) {
+        if (const std::string ueber = zaehlung.pruefen(kennung, o); !ueber.empty()) {
             melden(nr, "Maximum \xFC" "berschritten bei" + ueber);
             continue;
         }
-        zaehlung.zaehle(kennung, o);
+        zaehlung.nehmen();
         belegt.emplace(zelle, nr);
         neu.push_back({o, k});
     }

@@ -1,0 +1,179 @@
+// The card list of a board of 200 columns, 200 rows and 10 sheets with
+// 100 000 cards that carry all five marks by title: written as the command
+// "Karten exportieren..." writes it, and read and put onto the emptied board
+// as "Karten importieren..." does, against writing and reading the same
+// bytes with plain write and read. Every entry has a maximum in every area
+// that no card reaches, so that each card is checked in all of them. Prints
+// the ratios at the end.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "csv/befehle.h"
+#include "csv/karten.h"
+#include "format/datei.h"
+#include "plan/dateiwahl.h"
+#include "plan/planer.h"
+
+#include "zeiten.h"
+
+namespace {
+
+constexpr int spalten = 200, zeilen = 200, blaetter = 10, karten = 100000;
+
+std::string ordner() {
+    static const std::string o = [] {
+        std::string v = (std::filesystem::temp_directory_path() / "kw36-bench-XXXXXX").string();
+        return std::string(::mkdtemp(v.data()));
+    }();
+    return o;
+}
+
+std::string datei(const char* name) {
+    return ordner() + "/" + name;
+}
+
+// Titles on every entry of a colour tree three levels deep, three sub-groups
+// per group.
+void baum(farbe* gruppe, int stufe) {
+    for (int i = 0; i < farbe::gruppengroesse; ++i) {
+        gruppe[i].setztitel("F" + std::to_string(stufe) + "-" + std::to_string(i));
+        if (stufe < 2 && i < 3) {
+            gruppe[i].unter = FZelle::neub2();
+            baum(gruppe[i].unter.get(), stufe + 1);
+        }
+    }
+}
+
+Planer& plan() {
+    static Planer p;
+    if (p.AbfrageAngelegt()) return p;
+    p.AnlegenSpeicher(spalten, zeilen, blaetter);
+    p.AnlegenSpeKen(100, 100, 10, 20);
+    for (int i = 0; i < 100; ++i) {
+        p.texteoben.setztitel(i, "Oben " + std::to_string(i));
+        p.texteunten.setztitel(i, "Unten " + std::to_string(i));
+    }
+    baum(p.kartenfarben.gibwurzel(), 2);
+    baum(p.viereckfarben.gibwurzel(), 0);
+    baum(p.dreieckfarben.gibwurzel(), 0);
+    p.jedenutzung([](Nutzung& n) {
+        n.maxalles = karten;
+        n.maxblatt = karten;
+        n.maxhinter = blaetter;
+        n.maxzeile = n.maxspalte = 1000;
+    });
+    std::mt19937 zufall(36);
+    // Every fourth cell, in the order of the board.
+    int gelegt = 0;
+    for (int z = 0; z < blaetter; ++z)
+        for (int y = 0; y < zeilen; ++y)
+            for (int x = 0; x < spalten; ++x) {
+                if ((x + y + z) % 4 || gelegt == karten) continue;
+                karte& k = p.tafel.gibkzelle(x, y, z);
+                k.kartenfarbe = static_cast<std::uint8_t>(1 + zufall() % 10);
+                for (int i = 0; i < 3; ++i) {
+                    k.viereckfarbe[i] = static_cast<std::uint8_t>(1 + zufall() % 3);
+                    k.dreieckfarbe[i] = static_cast<std::uint8_t>(1 + zufall() % 3);
+                }
+                k.obentext = static_cast<std::int16_t>(1 + zufall() % 100);
+                k.untentext = static_cast<std::int16_t>(1 + zufall() % 100);
+                ++gelegt;
+            }
+    p.Zaehlersetzen(platform::noWindow);
+    p.allesspeichern(platform::noWindow, datei("plan.pla"));
+    const std::string liste = csv::kartenliste(p);
+    std::FILE* f = std::fopen(datei("karten.csv").c_str(), "wb");
+    std::fwrite(liste.data(), 1, liste.size(), f);
+    std::fclose(f);
+    return p;
+}
+
+std::size_t dateigroesse() {
+    return std::filesystem::file_size(datei("karten.csv"));
+}
+
+void BM_Export(benchmark::State& state) {
+    Planer& p = plan();
+    for (auto _ : state) {
+        const std::string liste = csv::kartenliste(p);
+        speichern(platform::noWindow, datei("export.csv"), [&liste](Schreiber& d) {
+            std::copy(liste.begin(), liste.end(), d.platz(liste.size()));
+        });
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
+}
+
+void BM_Import(benchmark::State& state) {
+    plan();
+    static Planer p;
+    p.laden(platform::noWindow, datei("plan.pla"), "plan.pla");
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.tafel.grund();
+        p.gesamtsetzen();
+        p.blattsetzen(0);
+        state.ResumeTiming();
+        const std::optional<std::string> bytes =
+            csv::dateilesen(platform::noWindow, datei("karten.csv"));
+        const csv::Einlesung e = csv::karteneinlesen(p, *bytes);
+        if (!e.fehler.empty() || e.karten != karten) state.SkipWithError("not imported");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
+}
+
+void schreiben(benchmark::State& state, bool sync) {
+    plan();
+    const std::vector<char> bytes(dateigroesse(), 'x');
+    for (auto _ : state) {
+        const int fd = ::open(datei("roh.csv").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        if (sync) ::fsync(fd);
+        ::close(fd);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
+void BM_Write(benchmark::State& state) {
+    schreiben(state, false);
+}
+void BM_WriteFsync(benchmark::State& state) {
+    schreiben(state, true);
+}
+
+void BM_Read(benchmark::State& state) {
+    plan();
+    const std::size_t n = dateigroesse();
+    for (auto _ : state) {
+        std::vector<char> bytes(n);
+        const int fd = ::open(datei("karten.csv").c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::read(fd, bytes.data(), n));
+        ::close(fd);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * n));
+}
+
+BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFsync)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Zeiten& zeiten = laufen(argc, argv);
+    std::printf("\ncard list of %zu bytes\n", dateigroesse());
+    zeiten.verhaeltnis("BM_Export", "BM_Write", 10);
+    zeiten.verhaeltnis("BM_Export", "BM_WriteFsync");
+    zeiten.verhaeltnis("BM_Import", "BM_Read", 10);
+    std::filesystem::remove_all(ordner());
+    return 0;
+}
