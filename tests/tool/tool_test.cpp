@@ -179,6 +179,56 @@ TEST_F(ToolTest, ResaveWritesWhatTheProgramWouldSave) {
                          "ffnet werden!\n");
 }
 
+TEST_F(ToolTest, ExportCsvWritesTheCardListToStandardOutputOrAFile) {
+    const std::string plan = plandatei();
+    const Lauf l = tool({"export-csv", plan});
+    ASSERT_EQ(l.code, 0) << l.err;
+    EXPECT_TRUE(l.out.starts_with("\xEF\xBB\xBF" "Blatt;Zeile;Spalte;Blatttitel;"));
+    EXPECT_TRUE(l.out.ends_with("Text unten\r\n"
+                                "1;1;1;;B\xC3\xBChne 1;MO;#0;;;;\r\n"
+                                "1;2;3;;;MI;;#2 > Elektro;;Jens;\r\n"))
+        << l.out;
+    const Lauf f = tool({"export-csv", plan, p.files.path("karten.csv")});
+    EXPECT_EQ(f.code, 0) << f.err;
+    EXPECT_EQ(f.out, "");
+    EXPECT_EQ(lesen(p.files.path("karten.csv")), l.out);
+}
+
+std::vector<std::uint8_t> textbytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
+
+TEST_F(ToolTest, ImportCsvWritesANewPlanAndLeavesThePlanAsItIs) {
+    const std::string plan = plandatei();
+    const std::vector<std::uint8_t> vorher = p.files.get("plan.pla");
+    const std::string kopf =
+        "Blatt;Zeile;Spalte;Blatttitel;Zeilentitel;Spaltentitel;Kartenfarbe;Viereckfarbe;"
+        "Dreieckfarbe;Text oben;Text unten\n";
+    const std::string neu = p.files.path("neu.pla");
+    p.files.put("gut.csv", textbytes(kopf + "1;1;2;;;;;;;Jens;\n"));
+    Lauf l = tool({"import-csv", plan, p.files.path("gut.csv"), neu});
+    ASSERT_EQ(l.code, 0) << l.err;
+    const std::string info = tool({"info", neu}).out;
+    EXPECT_EQ(info.substr(info.rfind("Karten")), "Karten           3\n");
+    EXPECT_EQ(p.files.get("plan.pla"), vorher);
+
+    // Jens may work once in a column, and column 3 has him already.
+    p.files.put("schlecht.csv", textbytes(kopf + "1;1;3;;;;;;;Jens;\n1;9;1;;;;;;;Jens;\n"));
+    const std::string nichtda = p.files.path("nichtda.pla");
+    l = tool({"import-csv", plan, p.files.path("schlecht.csv"), nichtda});
+    EXPECT_EQ(l.code, 1);
+    const std::string csv = p.files.path("schlecht.csv");
+    EXPECT_EQ(l.err, csv + ": Zeile 2: Maximum \xC3\xBC" "berschritten bei Text oben: Spalte -\n" +
+                         csv + ": Zeile 3: Das Feld Blatt 1 Zeile 9 Spalte 1 liegt au\xC3\x9F"
+                         "erhalb des Plans\n");
+    EXPECT_FALSE(std::filesystem::exists(nichtda));
+
+    l = tool({"import-csv", plan, p.files.path("gut.csv"), plan});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_NE(l.err.find("OUT must not be the plan file itself"), std::string::npos);
+    EXPECT_EQ(p.files.get("plan.pla"), vorher);
+}
+
 bool mitpoppler() {
     return std::system("command -v pdftotext > /dev/null && command -v pdfinfo > /dev/null") == 0;
 }
