@@ -40,7 +40,9 @@ std::optional<std::string> dateilesen(platform::WindowId window, const std::stri
     }
     if (datei->size() > groesstedatei) {
         platform::messageBox(window,
-                             "Die Datei " + codepage::fromUtf8(pfad) + " ist gr\xF6\xDF" "er als " +
+                             "Die Datei " + codepage::fromUtf8(pfad) +
+                                 " ist gr\xF6\xDF"
+                                 "er als " +
                                  std::to_string(groesstedatei >> 20) + " MB.",
                              titel);
         return std::nullopt;
@@ -51,7 +53,9 @@ std::optional<std::string> dateilesen(platform::WindowId window, const std::stri
 }
 
 std::string bericht(const Einlesung& e) {
-    std::string text = "Keine Karte wurde \xFC" "bernommen:";
+    std::string text =
+        "Keine Karte wurde \xFC"
+        "bernommen:";
     for (std::size_t i = 0; i < e.fehler.size() && i < gezeigt; ++i) text += "\n" + e.fehler[i];
     if (e.fehler.size() > gezeigt)
         text += "\n\x85 und " + std::to_string(e.fehler.size() - gezeigt) + " weitere";
@@ -75,7 +79,11 @@ void importieren(platform::WindowId haupt) {
         return;
     }
     platform::windows().invalidate(platform::feld, true);
-    platform::messageBox(haupt, std::to_string(e.karten) + " Karten \xFC" "bernommen.", titel);
+    platform::messageBox(haupt,
+                         std::to_string(e.karten) +
+                             " Karten \xFC"
+                             "bernommen.",
+                         titel);
 }
 
 }  // namespace csv

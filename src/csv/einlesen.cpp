@@ -2,8 +2,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "board/altdatei.h"
@@ -17,7 +17,16 @@ namespace {
 
 // The columns of the marks, and what the maxima message calls the
 // catalogues, in the order in which the plan counts them.
-enum Spalte { blatt, zeile, spalte, kartenfarbe = 6, viereckfarbe, dreieckfarbe, textoben, textunten };
+enum Spalte {
+    blatt,
+    zeile,
+    spalte,
+    kartenfarbe = 6,
+    viereckfarbe,
+    dreieckfarbe,
+    textoben,
+    textunten
+};
 constexpr const char* katalognamen[] = {"Text oben", "Text unten", "Farbe Karte", "Farbe Drei",
                                         "Farbe Vier"};
 
@@ -124,11 +133,16 @@ private:
     std::uint64_t gebiet(int bereich, const Ort& o) const {
         const std::uint64_t nx = p_.tafel.gibanzx(), ny = p_.tafel.gibanzy();
         switch (bereich) {
-            case bereichBlatt: return o.z;
-            case bereichHinter: return o.y * nx + o.x;
-            case bereichZeile: return o.z * ny + o.y;
-            case bereichSpalte: return o.z * nx + o.x;
-            default: return 0;
+            case bereichBlatt:
+                return o.z;
+            case bereichHinter:
+                return o.y * nx + o.x;
+            case bereichZeile:
+                return o.z * ny + o.y;
+            case bereichSpalte:
+                return o.z * nx + o.x;
+            default:
+                return 0;
         }
     }
 
@@ -171,8 +185,9 @@ public:
             int spalte;
             Farbnamen& namen;
         };
-        for (const Farbspalte& s : {Farbspalte{kartenfarbe, karte_}, Farbspalte{viereckfarbe, vier_},
-                                    Farbspalte{dreieckfarbe, drei_}})
+        for (const Farbspalte& s :
+             {Farbspalte{kartenfarbe, karte_}, Farbspalte{viereckfarbe, vier_},
+              Farbspalte{dreieckfarbe, drei_}})
             if (auto fehler = s.namen.lesen(f[s.spalte], k))
                 return std::string(spalten[s.spalte]) + " " + *fehler;
         int nummer = 0;
@@ -216,8 +231,10 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
         e.fehler.push_back("Zeile " + std::to_string(zeile) + ": " + grund);
     };
     if (datei.size() > groesstedatei) {
-        e.fehler.push_back("Die Datei ist gr\xF6\xDF" "er als " +
-                           std::to_string(groesstedatei >> 20) + " MB.");
+        e.fehler.push_back(
+            "Die Datei ist gr\xF6\xDF"
+            "er als " +
+            std::to_string(groesstedatei >> 20) + " MB.");
         return e;
     }
     const std::string text = alsutf8(datei);
@@ -234,8 +251,8 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
     const KZelle& t = p.tafel;
     const long long felder = (long long)t.gibanzx() * t.gibanzy() * t.gibanzz();
     Kartenleser kartenleser(p);
-    Zaehlung zaehlung(p, {&p.texteoben, &p.texteunten, &p.kartenfarben, &p.dreieckfarben,
-                          &p.viereckfarben});
+    Zaehlung zaehlung(
+        p, {&p.texteoben, &p.texteunten, &p.kartenfarben, &p.dreieckfarben, &p.viereckfarben});
     std::unordered_map<long long, int> belegt;  // cell -> the line whose card it takes
     std::vector<Neu> neu;
     while (leser.naechste(f, fehler)) {
@@ -248,7 +265,8 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
             melden(nr, fehler);
             continue;
         }
-        if (std::all_of(f.begin(), f.end(), [](const std::string& s) { return s.empty(); })) continue;
+        if (std::all_of(f.begin(), f.end(), [](const std::string& s) { return s.empty(); }))
+            continue;
         if (f.size() != spalten.size()) {
             melden(nr, std::to_string(spalten.size()) + " Felder erwartet, " +
                            std::to_string(f.size()) + " gefunden");
@@ -260,15 +278,17 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
         for (int i = 0; i < 3 && zahlen; ++i) {
             n[i] = zahl(f[i], hoechst[i]);
             if (n[i] < 0) {
-                melden(nr, std::string(spalten[i]) + " \"" + f[i].substr(0, 20) +
-                               "\" ist keine Zahl");
+                melden(nr,
+                       std::string(spalten[i]) + " \"" + f[i].substr(0, 20) + "\" ist keine Zahl");
                 zahlen = false;
             }
         }
         if (!zahlen) continue;
         if (n[0] == 0 || n[1] == 0 || n[2] == 0) {
             melden(nr, "Das Feld Blatt " + f[blatt] + " Zeile " + f[zeile] + " Spalte " +
-                           f[spalte] + " liegt au\xDF" "erhalb des Plans");
+                           f[spalte] +
+                           " liegt au\xDF"
+                           "erhalb des Plans");
             continue;
         }
         const Ort o{int(n[2]) - 1, int(n[1]) - 1, int(n[0]) - 1};
@@ -283,13 +303,16 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
             continue;
         }
         if (const auto b = belegt.find(zelle); b != belegt.end()) {
-            melden(nr, feldname(o) + " ist schon von Zeile " + std::to_string(b->second) +
-                           " belegt");
+            melden(nr,
+                   feldname(o) + " ist schon von Zeile " + std::to_string(b->second) + " belegt");
             continue;
         }
         const std::array<Kennung, 5> kennung = kennungen(p, k);
         if (const std::string ueber = zaehlung.pruefen(kennung, o); !ueber.empty()) {
-            melden(nr, "Maximum \xFC" "berschritten bei" + ueber);
+            melden(nr,
+                   "Maximum \xFC"
+                   "berschritten bei" +
+                       ueber);
             continue;
         }
         zaehlung.nehmen();

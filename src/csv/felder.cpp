@@ -96,7 +96,8 @@ bool Zeilenleser::naechste(std::vector<std::string>& felder, std::string& fehler
         if (zeichen < text_.size() && text_[zeichen] == '"') {
             pos_ = zeichen + 1;
             for (;;) {
-                if (pos_ >= text_.size()) return fehlerhaft("Anf\xFChrungszeichen nicht geschlossen");
+                if (pos_ >= text_.size())
+                    return fehlerhaft("Anf\xFChrungszeichen nicht geschlossen");
                 if (pos_ - anfang > laengste) return fehlerhaft("Zeile zu lang");
                 const char c = text_[pos_++];
                 if (c != '"') {
@@ -110,9 +111,10 @@ bool Zeilenleser::naechste(std::vector<std::string>& felder, std::string& fehler
             }
             pos_ = std::min(text_.find_first_not_of(" \t", pos_), text_.size());
             const std::string_view danach = text_.substr(pos_, 2);
-            if (!danach.empty() && danach[0] != trenner_ && danach[0] != '\n' &&
-                danach != "\r\n")
-                return fehlerhaft("Zeichen nach dem schlie\xDF" "enden Anf\xFChrungszeichen");
+            if (!danach.empty() && danach[0] != trenner_ && danach[0] != '\n' && danach != "\r\n")
+                return fehlerhaft(
+                    "Zeichen nach dem schlie\xDF"
+                    "enden Anf\xFChrungszeichen");
         } else {
             const std::size_t ende = text_.find_first_of(std::string{trenner_, '\n', '"'}, pos_);
             const std::size_t bis = ende == std::string_view::npos ? text_.size() : ende;

@@ -108,8 +108,9 @@ std::optional<std::string> Farbnamen::lesen(std::string_view text, karte& k) {
         const std::string_view name = getrimmt(text.substr(a, e - a));
         a = e + 1;
         if (stufe == stufen_)
-            return "hat h\xF6" "chstens " + std::to_string(stufen_) +
-                   (stufen_ == 1 ? " Stufe" : " Stufen");
+            return "hat h\xF6"
+                   "chstens " +
+                   std::to_string(stufen_) + (stufen_ == 1 ? " Stufe" : " Stufen");
         if (!g) return "\"" + codepage::fromUtf8(vorher) + "\" hat keine Untergruppe";
         const Treffer t = finden(gruppe(g).sicht, 0, name);
         if (t.index < 0) return t.fehler;

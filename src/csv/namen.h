@@ -33,7 +33,8 @@ struct Treffer {
     int index = -1;
     std::string fehler;
 };
-Treffer finden(std::span<const std::string_view> titelutf8, int ersternummer, std::string_view name);
+Treffer finden(std::span<const std::string_view> titelutf8, int ersternummer,
+               std::string_view name);
 
 // The names of a colour catalogue's entries and the reading of its paths.
 class Farbnamen {

@@ -20,7 +20,8 @@ void zahl(std::string& zeile, int n) {
 template <class Achse>
 std::vector<std::string> titelfelder(const Achse& achse, int anzahl, int jahr, int blatt) {
     std::vector<std::string> felder(anzahl);
-    for (int i = 0; i < anzahl; ++i) feld(felder[i], codepage::toUtf8(achse.anzeige(i, jahr, blatt)));
+    for (int i = 0; i < anzahl; ++i)
+        feld(felder[i], codepage::toUtf8(achse.anzeige(i, jahr, blatt)));
     return felder;
 }
 
@@ -62,9 +63,8 @@ std::string kartenliste(const Planer& p) {
                     text += ';';
                     text += *f;
                 }
-                for (const std::string& name :
-                     {karte.pfad(k), vier.pfad(k), drei.pfad(k), oben.name(k.obentext),
-                      unten.name(k.untentext)}) {
+                for (const std::string& name : {karte.pfad(k), vier.pfad(k), drei.pfad(k),
+                                                oben.name(k.obentext), unten.name(k.untentext)}) {
                     text += ';';
                     feld(text, name);
                 }

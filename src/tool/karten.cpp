@@ -18,10 +18,12 @@ int exportcsv(const Argumente& a) {
     }
     if (!planladen(a[0])) return 1;
     const std::string liste = csv::kartenliste(Plan);
-    if (a.size() == 1) return std::fwrite(liste.data(), 1, liste.size(), stdout) == liste.size() ? 0 : 1;
-    return speichern(platform::noWindow, a[1], [&liste](Schreiber& d) {
-               std::copy(liste.begin(), liste.end(), d.platz(liste.size()));
-           })
+    if (a.size() == 1)
+        return std::fwrite(liste.data(), 1, liste.size(), stdout) == liste.size() ? 0 : 1;
+    return speichern(platform::noWindow, a[1],
+                     [&liste](Schreiber& d) {
+                         std::copy(liste.begin(), liste.end(), d.platz(liste.size()));
+                     })
                ? 0
                : 1;
 }

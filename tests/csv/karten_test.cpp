@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "board/altdatei.h"
 #include "csv/befehle.h"
 #include "csv/felder.h"
 #include "csv/karten.h"
-#include "board/altdatei.h"
 #include "format/datei.h"
 #include "plan/planer.h"
 #include "screen/planfixture.h"
@@ -124,8 +124,12 @@ TEST_F(Karten, EveryFailingLineIsNamedWithItsNumberAndNothingChanges) {
     struct Fall {
         std::string zeile, grund;
     } faelle[] = {
-        {"1;1;9;;;;;;;Jens;", "Das Feld Blatt 1 Zeile 1 Spalte 9 liegt au\xDF" "erhalb des Plans"},
-        {"0;1;1;;;;;;;Jens;", "au\xDF" "erhalb des Plans"},
+        {"1;1;9;;;;;;;Jens;",
+         "Das Feld Blatt 1 Zeile 1 Spalte 9 liegt au\xDF"
+         "erhalb des Plans"},
+        {"0;1;1;;;;;;;Jens;",
+         "au\xDF"
+         "erhalb des Plans"},
         {"1;x;1;;;;;;;Jens;", "Zeile \"x\" ist keine Zahl"},
         {"1;-1;1;;;;;;;Jens;", "ist keine Zahl"},
         {"1;99999999999999999999;1;;;;;;;Jens;", "ist keine Zahl"},
@@ -135,11 +139,15 @@ TEST_F(Karten, EveryFailingLineIsNamedWithItsNumberAndNothingChanges) {
         {"1;1;2;;;;;;;#5;", "Text oben Nummer #5 gibt es nicht"},
         {"1;1;2;;;;;PKW > Diesel;;;", "Viereckfarbe \"Diesel\" ist unbekannt"},
         {"1;1;2;;;;;#1 > #1;;;", "Viereckfarbe \"#1\" hat keine Untergruppe"},
-        {"1;1;2;;;;fertig > #1;;;;", "Kartenfarbe hat h\xF6" "chstens 1 Stufe"},
+        {"1;1;2;;;;fertig > #1;;;;",
+         "Kartenfarbe hat h\xF6"
+         "chstens 1 Stufe"},
         {"1;1;2;;;;;;;;", "Karte ohne Kennzeichen"},
         {"1;1;2;;;;;;;Jens", "11 Felder erwartet, 10 gefunden"},
         {"1;1;2;;;;;;;\"Jens;", "Anf\xFChrungszeichen nicht geschlossen"},
-        {"1;1;2;;;;;;;\"#1\"x;", "Zeichen nach dem schlie\xDF" "enden Anf\xFChrungszeichen"},
+        {"1;1;2;;;;;;;\"#1\"x;",
+         "Zeichen nach dem schlie\xDF"
+         "enden Anf\xFChrungszeichen"},
         {"1;1;2;;;;;;;#1" + std::string(5000, ' ') + ";", "Zeile zu lang"},
     };
     for (const Fall& f : faelle) {
@@ -164,19 +172,24 @@ TEST_F(Karten, TheMaximaAreCheckedInTheOrderOfTheLines) {
         ";;;;;;;;;;\r\n"
         "2;3;3;;;;;;;#1;\r\n");
     ASSERT_EQ(e.fehler.size(), 3u);
-    EXPECT_EQ(e.fehler[0], "Zeile 3: Maximum \xFC" "berschritten bei Text unten: Zeile -");
+    EXPECT_EQ(e.fehler[0],
+              "Zeile 3: Maximum \xFC"
+              "berschritten bei Text unten: Zeile -");
     EXPECT_EQ(e.fehler[1], "Zeile 5: 11 Felder erwartet, 12 gefunden");
     EXPECT_EQ(csv::karteneinlesen(plan, kopf + "2;2;2;;;;;;;;#1\r\n2;2;2;;;;;;;#1;\r\n").fehler,
               std::vector<std::string>{"Zeile 3: Das Feld Blatt 2 Zeile 2 Spalte 2 ist schon von "
                                        "Zeile 2 belegt"});
-    EXPECT_EQ(e.fehler[2], "Zeile 8: Das Feld Blatt 2 Zeile 3 Spalte 3 liegt au\xDF" "erhalb des Plans");
+    EXPECT_EQ(e.fehler[2],
+              "Zeile 8: Das Feld Blatt 2 Zeile 3 Spalte 3 liegt au\xDF"
+              "erhalb des Plans");
 }
 
 TEST_F(Karten, TheCardsOnTheBoardCountAgainstTheMaxima) {
     plan.tafel.gibkzelle(2, 1, 1).untentext = 1;
     plan.Zaehlersetzen(platform::noWindow);
     const csv::Einlesung e = einlesen("2;2;1;;;;;;;;#1\r\n1;2;1;;;;;;;;#1\r\n");
-    EXPECT_EQ(e.fehler, std::vector<std::string>{"Zeile 2: Maximum \xFC" "berschritten bei Text "
+    EXPECT_EQ(e.fehler, std::vector<std::string>{"Zeile 2: Maximum \xFC"
+                                                 "berschritten bei Text "
                                                  "unten: Zeile -"});
 }
 
@@ -237,7 +250,8 @@ TEST_F(Befehle, TheCardsGoOutThroughTheSaveDialogAndComeBackThroughTheOpenDialog
     ASSERT_EQ(pf.messages.shown.size(), 1u);
     EXPECT_EQ(pf.messages.shown[0].caption, "Karten importieren");
     EXPECT_TRUE(pf.messages.shown[0].text.starts_with(
-        "Keine Karte wurde \xFC" "bernommen:\nZeile 2: Das Feld Blatt 1 Zeile 1 Spalte 1 ist "
+        "Keine Karte wurde \xFC"
+        "bernommen:\nZeile 2: Das Feld Blatt 1 Zeile 1 Spalte 1 ist "
         "schon belegt\n"))
         << pf.messages.shown[0].text;
     EXPECT_NE(pf.messages.shown[0].text.find(" weitere"), std::string::npos);
@@ -247,7 +261,9 @@ TEST_F(Befehle, TheCardsGoOutThroughTheSaveDialogAndComeBackThroughTheOpenDialog
     pf.files.openAnswers.push_back(wahl);
     csv::importieren(platform::mainWindow);
     ASSERT_EQ(pf.messages.shown.size(), 2u);
-    EXPECT_TRUE(pf.messages.shown[1].text.ends_with(" Karten \xFC" "bernommen."));
+    EXPECT_TRUE(
+        pf.messages.shown[1].text.ends_with(" Karten \xFC"
+                                            "bernommen."));
     EXPECT_EQ(altdatei, 0);
     EXPECT_EQ(csv::kartenliste(Plan), liste);
 }
