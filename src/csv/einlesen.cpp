@@ -41,12 +41,11 @@ struct Neu {
 };
 
 // A number from 1 to hoechstens; 0 when it lies outside, -1 for no number.
-long long zahl(std::string_view s, int hoechstens) {
-    if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string_view::npos)
-        return -1;
+int zahl(std::string_view s, int hoechstens) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos) return -1;
     long long n = 0;
-    std::from_chars(s.data(), s.data() + s.size(), n);
-    return n >= 1 && n <= hoechstens ? n : 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), n);
+    return r.ec == std::errc() && n >= 1 && n <= hoechstens ? int(n) : 0;
 }
 
 // The mark of a card in one catalogue: its key and the usage record of its
@@ -273,13 +272,12 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
             continue;
         }
         const int hoechst[] = {t.gibanzz(), t.gibanzy(), t.gibanzx()};
-        long long n[3];
+        int n[3];
         bool zahlen = true;
         for (int i = 0; i < 3 && zahlen; ++i) {
             n[i] = zahl(f[i], hoechst[i]);
             if (n[i] < 0) {
-                melden(nr,
-                       std::string(spalten[i]) + " \"" + f[i].substr(0, 20) + "\" ist keine Zahl");
+                melden(nr, std::string(spalten[i]) + " " + zitat(f[i]) + " ist keine Zahl");
                 zahlen = false;
             }
         }
@@ -291,7 +289,7 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
                            "erhalb des Plans");
             continue;
         }
-        const Ort o{int(n[2]) - 1, int(n[1]) - 1, int(n[0]) - 1};
+        const Ort o{n[2] - 1, n[1] - 1, n[0] - 1};
         karte k;
         if (auto grund = kartenleser.lesen(f, k)) {
             melden(nr, *grund);
@@ -321,7 +319,11 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
     }
     if (!e.fehler.empty()) return e;
     for (const Neu& n : neu) {
-        p.tafel.gibkzelle(n.o.x, n.o.y, n.o.z) = n.k;
+        // The cell keeps its marking flags.
+        karte& zelle = p.tafel.gibkzelle(n.o.x, n.o.y, n.o.z);
+        const std::uint8_t flags = zelle.zustand;
+        zelle = n.k;
+        zelle.zustand = flags;
         p.setzsammler(n.k, bereichAlles);
         if (n.o.z == p.sicht.aktblatt) p.setzsammler(n.k, bereichBlatt);
     }

@@ -64,6 +64,12 @@ std::string_view getrimmt(std::string_view s) {
     return s.substr(a, s.find_last_not_of(leerraum) - a + 1);
 }
 
+std::string zitat(std::string_view utf8) {
+    constexpr std::size_t laenge = 40;
+    if (utf8.size() <= laenge) return "\"" + codepage::fromUtf8(utf8) + "\"";
+    return "\"" + codepage::fromUtf8(utf8.substr(0, laenge)) + "\x85\"";
+}
+
 Zeilenleser::Zeilenleser(std::string_view text) : text_(text) {
     const std::string_view erste = text.substr(0, text.find('\n'));
     trenner_ = erste.find(';') != std::string_view::npos ? ';' : ',';

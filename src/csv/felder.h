@@ -29,6 +29,9 @@ std::string alsutf8(std::string_view datei);
 inline constexpr std::string_view leerraum = " \t\r\n";
 std::string_view getrimmt(std::string_view s);
 
+// A field's text quoted for a message in code page 1252, cut after 40 bytes.
+std::string zitat(std::string_view utf8);
+
 // Splits a text into lines of fields. A quoted field may hold separators and
 // line breaks; a line is never longer than laengste bytes.
 class Zeilenleser {

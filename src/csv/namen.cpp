@@ -52,10 +52,9 @@ Treffer finden(std::span<const std::string_view> titelutf8, int ersternummer,
     }
     const auto gleich = [&](std::string_view t) { return t == name; };
     const auto treffer = std::ranges::find_if(titelutf8, gleich);
-    if (treffer == titelutf8.end())
-        return {-1, "\"" + codepage::fromUtf8(name) + "\" ist unbekannt"};
+    if (treffer == titelutf8.end()) return {-1, zitat(name) + " ist unbekannt"};
     if (std::find_if(treffer + 1, titelutf8.end(), gleich) != titelutf8.end())
-        return {-1, "\"" + codepage::fromUtf8(name) + "\" ist nicht eindeutig"};
+        return {-1, zitat(name) + " ist nicht eindeutig"};
     return {int(treffer - titelutf8.begin()), {}};
 }
 
@@ -111,7 +110,7 @@ std::optional<std::string> Farbnamen::lesen(std::string_view text, karte& k) {
             return "hat h\xF6"
                    "chstens " +
                    std::to_string(stufen_) + (stufen_ == 1 ? " Stufe" : " Stufen");
-        if (!g) return "\"" + codepage::fromUtf8(vorher) + "\" hat keine Untergruppe";
+        if (!g) return zitat(vorher) + " hat keine Untergruppe";
         const Treffer t = finden(gruppe(g).sicht, 0, name);
         if (t.index < 0) return t.fehler;
         p[stufe] = t.index;

@@ -132,7 +132,11 @@ TEST_F(Karten, EveryFailingLineIsNamedWithItsNumberAndNothingChanges) {
          "erhalb des Plans"},
         {"1;x;1;;;;;;;Jens;", "Zeile \"x\" ist keine Zahl"},
         {"1;-1;1;;;;;;;Jens;", "ist keine Zahl"},
-        {"1;99999999999999999999;1;;;;;;;Jens;", "ist keine Zahl"},
+        {"1;99999999999999999999;1;;;;;;;Jens;",
+         "au\xDF"
+         "erhalb des Plans"},
+        {"1;1;2;;;;;;;" + std::string(60, 'x') + ";",
+         "Text oben \"" + std::string(40, 'x') + "\x85\" ist unbekannt"},
         {"1;1;1;;;;;;;#2;", "Das Feld Blatt 1 Zeile 1 Spalte 1 ist schon belegt"},
         {"1;1;2;;;;;;;Anna;", "Text oben \"Anna\" ist unbekannt"},
         {"1;1;2;;;;;;;Jens;", "Text oben \"Jens\" ist nicht eindeutig"},
@@ -198,6 +202,7 @@ TEST_F(Karten, ACommaSeparatedFileInCodePage1252WithoutMarkIsRead) {
         "Blatt,Zeile,Spalte,Blatttitel,Zeilentitel,Spaltentitel,Kartenfarbe,Viereckfarbe,"
         "Dreieckfarbe,Text oben,Text unten\n"
         "2,1,3,Woche,B\xFChne,Mo,fertig,\"PKW>Elektro\",, \"a;b\"\"c\" ,\xD6l\n";
+    plan.tafel.setzen(2, 0, 1);  // in the marked area
     const csv::Einlesung e = csv::karteneinlesen(plan, datei);
     ASSERT_TRUE(e.fehler.empty()) << e.fehler.front();
     const karte& k = plan.tafel.gibkzelle(2, 0, 1);
@@ -206,6 +211,7 @@ TEST_F(Karten, ACommaSeparatedFileInCodePage1252WithoutMarkIsRead) {
     EXPECT_EQ(k.viereckfarbe[1], 5);
     EXPECT_EQ(k.obentext, 2);
     EXPECT_EQ(k.untentext, 1);
+    EXPECT_EQ(k.zustand, karte::gesetzt) << "the cell stays marked";
 }
 
 TEST_F(Karten, AFileWithoutTheHeaderIsRefusedAtItsFirstLine) {
