@@ -77,6 +77,43 @@ void jederbereich(Nutzung& n, F f) {
     f(bereichSpalte, n.maxspalte, n.anzspalte);
 }
 
+// Counters under 64-bit keys other than 0, in one block found by open
+// addressing: a counter costs no allocation of its own.
+class Zaehlertabelle {
+public:
+    int& operator[](std::uint64_t schluessel) {
+        if (2 * (belegt_ + 1) > plaetze_.size()) wachsen();
+        Platz& p = suchen(plaetze_, schluessel);
+        if (p.schluessel == 0) {
+            p.schluessel = schluessel;
+            ++belegt_;
+        }
+        return p.anzahl;
+    }
+
+private:
+    struct Platz {
+        std::uint64_t schluessel = 0;
+        int anzahl = 0;
+    };
+    static Platz& suchen(std::vector<Platz>& plaetze, std::uint64_t schluessel) {
+        const std::size_t maske = plaetze.size() - 1;
+        std::size_t i = (schluessel * 0x9E3779B97F4A7C15ull) >> 20 & maske;
+        while (plaetze[i].schluessel != 0 && plaetze[i].schluessel != schluessel)
+            i = (i + 1) & maske;
+        return plaetze[i];
+    }
+    void wachsen() {
+        std::vector<Platz> neu(plaetze_.size() * 2);
+        for (const Platz& p : plaetze_)
+            if (p.schluessel != 0) suchen(neu, p.schluessel) = p;
+        plaetze_ = std::move(neu);
+    }
+
+    std::vector<Platz> plaetze_ = std::vector<Platz>(1024);  // a power of 2
+    std::size_t belegt_ = 0;
+};
+
 // How often each mark is used in each area around the cards, as the
 // board and the cards taken so far give it. An area is counted on the board
 // when a card in it is first checked there.
@@ -101,9 +138,9 @@ public:
             jederbereich(mit, [&](int bereich, auto max, auto& anz) {
                 anz = 0;
                 if (max < 0) return;
-                int& n = anzahl(c, kennung[c].schluessel, bereich, o);
-                geprueft_.push_back(&n);
-                anz = n + 1;
+                const std::uint64_t z = zaehler(c, kennung[c].schluessel, bereich, o);
+                geprueft_.push_back(z);
+                anz = anzahl_[z] + 1;
             });
             std::string liste;
             if (mit.groessermax(liste)) text += std::string(" ") + katalognamen[c] + ":" + liste;
@@ -112,20 +149,20 @@ public:
     }
     // The card last checked is taken.
     void nehmen() {
-        for (int* n : geprueft_) ++*n;
+        for (std::uint64_t z : geprueft_) ++anzahl_[z];
     }
 
 private:
-    // The uses of the mark with key s of catalogue c in the area around o,
-    // the area counted on the board first.
-    int& anzahl(int c, int s, int bereich, const Ort& o) {
+    // The key of the counter of the mark with key s of catalogue c in the
+    // area around o, the area counted on the board first.
+    std::uint64_t zaehler(int c, int s, int bereich, const Ort& o) {
         const std::uint64_t nummer = gebiet(bereich, o);
         const std::uint64_t g = nummer << 3 | std::uint64_t(bereich);
         if (!gezaehlt_[bereich - bereichAlles][nummer]) {
             gezaehlt_[bereich - bereichAlles][nummer] = true;
             zaehlen(bereich, o, g);
         }
-        return anzahl_[g << 21 | std::uint64_t(c) << 18 | std::uint64_t(s)];
+        return g << 21 | std::uint64_t(c) << 18 | std::uint64_t(s);
     }
 
     // The number of the area around o among those of its kind.
@@ -164,8 +201,8 @@ private:
     const Planer& p_;
     std::array<const Kennzeichen*, 5> kataloge_;
     std::array<std::vector<bool>, 5> gezaehlt_;  // per area kind: which are counted
-    std::unordered_map<std::uint64_t, int> anzahl_;
-    std::vector<int*> geprueft_;  // the counters of the card last checked
+    Zaehlertabelle anzahl_;
+    std::vector<std::uint64_t> geprueft_;  // the counters of the card last checked
 };
 
 // The fields of one line as a card; the reason when they name none.

@@ -38,6 +38,12 @@ bool gueltig(std::string_view s) {
     return true;
 }
 
+// The first position from pos on whose character is not a blank or a tab.
+std::size_t ohneblanks(std::string_view s, std::size_t pos) {
+    while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
+    return pos;
+}
+
 }  // namespace
 
 void feld(std::string& zeile, std::string_view wert) {
@@ -98,7 +104,7 @@ bool Zeilenleser::naechste(std::vector<std::string>& felder, std::string& fehler
         if (pos_ - anfang > laengste) return fehlerhaft("Zeile zu lang");
         wert.clear();
         // Blanks around the quotes of a quoted field are no part of it.
-        const std::size_t zeichen = std::min(text_.find_first_not_of(" \t", pos_), text_.size());
+        const std::size_t zeichen = ohneblanks(text_, pos_);
         if (zeichen < text_.size() && text_[zeichen] == '"') {
             pos_ = zeichen + 1;
             for (;;) {
@@ -115,15 +121,17 @@ bool Zeilenleser::naechste(std::vector<std::string>& felder, std::string& fehler
                     break;
                 }
             }
-            pos_ = std::min(text_.find_first_not_of(" \t", pos_), text_.size());
+            pos_ = ohneblanks(text_, pos_);
             const std::string_view danach = text_.substr(pos_, 2);
             if (!danach.empty() && danach[0] != trenner_ && danach[0] != '\n' && danach != "\r\n")
                 return fehlerhaft(
                     "Zeichen nach dem schlie\xDF"
                     "enden Anf\xFChrungszeichen");
         } else {
-            const std::size_t ende = text_.find_first_of(std::string{trenner_, '\n', '"'}, pos_);
-            const std::size_t bis = ende == std::string_view::npos ? text_.size() : ende;
+            std::size_t bis = pos_;
+            while (bis < text_.size() && text_[bis] != trenner_ && text_[bis] != '\n' &&
+                   text_[bis] != '"')
+                ++bis;
             if (bis < text_.size() && text_[bis] == '"')
                 return fehlerhaft("Anf\xFChrungszeichen in einem Feld ohne Anf\xFChrungszeichen");
             wert.assign(text_.substr(pos_, bis - pos_));

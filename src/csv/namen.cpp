@@ -42,20 +42,26 @@ std::vector<std::string> gruppennamen(std::span<const std::string_view> titel, i
     return namen;
 }
 
-Treffer finden(std::span<const std::string_view> titelutf8, int ersternummer,
-               std::string_view name) {
+Titelindex::Titelindex(std::span<const std::string_view> titel, int ersternummer)
+    : ersternummer_(ersternummer) {
+    for (std::string_view t : titel) titel_.push_back(codepage::toUtf8(t));
+    for (std::size_t i = 0; i < titel_.size(); ++i) {
+        const auto [platz, neu] = index_.try_emplace(titel_[i], int(i));
+        if (!neu) platz->second = -1;
+    }
+}
+
+Treffer Titelindex::finden(std::string_view name) const {
     int nummer = 0;
     if (nummerform(name, &nummer)) {
-        const long index = long(nummer) - ersternummer;
-        if (index >= 0 && index < long(titelutf8.size())) return {int(index), {}};
+        const long index = long(nummer) - ersternummer_;
+        if (index >= 0 && index < long(titel_.size())) return {int(index), {}};
         return {-1, "Nummer " + std::string(name) + " gibt es nicht"};
     }
-    const auto gleich = [&](std::string_view t) { return t == name; };
-    const auto treffer = std::ranges::find_if(titelutf8, gleich);
-    if (treffer == titelutf8.end()) return {-1, zitat(name) + " ist unbekannt"};
-    if (std::find_if(treffer + 1, titelutf8.end(), gleich) != titelutf8.end())
-        return {-1, zitat(name) + " ist nicht eindeutig"};
-    return {int(treffer - titelutf8.begin()), {}};
+    const auto treffer = index_.find(name);
+    if (treffer == index_.end()) return {-1, zitat(name) + " ist unbekannt"};
+    if (treffer->second < 0) return {-1, zitat(name) + " ist nicht eindeutig"};
+    return {treffer->second, {}};
 }
 
 Farbnamen::Farbnamen(const FZelle& katalog, int stufen) : katalog_(katalog), stufen_(stufen) {}
@@ -65,11 +71,8 @@ const Farbnamen::Gruppe& Farbnamen::gruppe(const farbe* g) {
     Gruppe& gr = platz->second;
     if (!neu) return gr;
     std::array<std::string_view, farbe::gruppengroesse> titel;
-    for (int i = 0; i < farbe::gruppengroesse; ++i) {
-        titel[i] = g[i].gibtitel();
-        gr.titel[i] = codepage::toUtf8(titel[i]);
-        gr.sicht[i] = gr.titel[i];
-    }
+    for (int i = 0; i < farbe::gruppengroesse; ++i) titel[i] = g[i].gibtitel();
+    gr.titel = Titelindex(titel, 0);
     gr.namen = gruppennamen(titel, 0);
     return gr;
 }
@@ -111,7 +114,7 @@ std::optional<std::string> Farbnamen::lesen(std::string_view text, karte& k) {
                    "chstens " +
                    std::to_string(stufen_) + (stufen_ == 1 ? " Stufe" : " Stufen");
         if (!g) return zitat(vorher) + " hat keine Untergruppe";
-        const Treffer t = finden(gruppe(g).sicht, 0, name);
+        const Treffer t = gruppe(g).titel.finden(name);
         if (t.index < 0) return t.fehler;
         p[stufe] = t.index;
         g = g[t.index].unter.get();
@@ -125,8 +128,7 @@ Textnamen::Textnamen(const ZellText& katalog) {
     std::vector<std::string_view> titel;
     for (int i = 0; i < katalog.gibanz(); ++i) titel.push_back(katalog.gibtitel(i));
     namen_ = gruppennamen(titel, 1);
-    for (std::string_view t : titel) titel_.push_back(codepage::toUtf8(t));
-    sicht_.assign(titel_.begin(), titel_.end());
+    titel_ = Titelindex(titel, 1);
 }
 
 std::string Textnamen::name(int nummer) const {
@@ -138,7 +140,7 @@ std::string Textnamen::name(int nummer) const {
 std::optional<std::string> Textnamen::lesen(std::string_view text, int& nummer) const {
     nummer = 0;
     if (text.empty()) return std::nullopt;
-    const Treffer t = finden(sicht_, 1, text);
+    const Treffer t = titel_.finden(text);
     if (t.index < 0) return t.fehler;
     nummer = t.index + 1;
     return std::nullopt;

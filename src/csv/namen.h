@@ -28,13 +28,31 @@ inline constexpr std::string_view pfadtrenner = " > ";
 std::vector<std::string> gruppennamen(std::span<const std::string_view> titel, int ersternummer);
 
 // An entry named in a group: its index, or the reason (code page 1252) why
-// the name names none. A name of the form "#n" is the entry with number n.
+// the name names none.
 struct Treffer {
     int index = -1;
     std::string fehler;
 };
-Treffer finden(std::span<const std::string_view> titelutf8, int ersternummer,
-               std::string_view name);
+
+// The entries of a group by their titles, for reading names: a name of the
+// form "#n" is the entry with number n, any other the one entry with that
+// title.
+class Titelindex {
+public:
+    Titelindex() = default;
+    Titelindex(std::span<const std::string_view> titel, int ersternummer);
+    // The index looks into the titles' own storage, which a move keeps.
+    Titelindex(const Titelindex&) = delete;
+    Titelindex& operator=(const Titelindex&) = delete;
+    Titelindex(Titelindex&&) = default;
+    Titelindex& operator=(Titelindex&&) = default;
+    Treffer finden(std::string_view name) const;
+
+private:
+    std::vector<std::string> titel_;                   // in UTF-8
+    std::unordered_map<std::string_view, int> index_;  // -1 for a title of several
+    int ersternummer_ = 0;
+};
 
 // The names of a colour catalogue's entries and the reading of its paths.
 class Farbnamen {
@@ -47,10 +65,9 @@ public:
     std::optional<std::string> lesen(std::string_view text, karte& k);
 
 private:
-    // The titles in UTF-8 and the names of a group.
+    // The titles and the names of a group.
     struct Gruppe {
-        std::array<std::string, 10> titel;
-        std::array<std::string_view, 10> sicht;
+        Titelindex titel;
         std::vector<std::string> namen;
     };
     const Gruppe& gruppe(const farbe* g);
@@ -70,8 +87,7 @@ public:
     std::optional<std::string> lesen(std::string_view text, int& nummer) const;
 
 private:
-    std::vector<std::string> titel_;
-    std::vector<std::string_view> sicht_;
+    Titelindex titel_;
     std::vector<std::string> namen_;
 };
 

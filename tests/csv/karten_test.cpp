@@ -275,3 +275,32 @@ TEST_F(Befehle, TheCardsGoOutThroughTheSaveDialogAndComeBackThroughTheOpenDialog
 }
 
 }  // namespace
+
+namespace {
+
+// Jens may stand once behind one another: of two full sheets, each card of the
+// second breaks it, however many cards were counted before.
+TEST(Viele, EveryCardBehindAnotherOfTheSameMarkIsRefused) {
+    scripted::Platform pf;
+    Planer plan;
+    ASSERT_GT(plan.AnlegenSpeicher(40, 40, 2), 0);
+    ASSERT_GT(plan.AnlegenSpeKen(2, 2, 10, 5), 0);
+    plan.texteoben.setztitel(0, "Jens");
+    plan.texteoben.gibnutzung(0)->maxhinter = 1;
+    plan.Zaehlersetzen(platform::noWindow);
+    std::string liste = kopf;
+    for (int z = 1; z <= 2; ++z)
+        for (int y = 1; y <= 40; ++y)
+            for (int x = 1; x <= 40; ++x)
+                liste += std::to_string(z) + ";" + std::to_string(y) + ";" + std::to_string(x) +
+                         ";;;;;;;Jens;\r\n";
+    const csv::Einlesung e = csv::karteneinlesen(plan, liste);
+    ASSERT_EQ(e.fehler.size(), 1600u);
+    EXPECT_EQ(e.fehler.front(),
+              "Zeile 1602: Maximum \xFC"
+              "berschritten bei Text oben: Hinter -");
+    EXPECT_TRUE(e.fehler.back().starts_with("Zeile 3201: "));
+    EXPECT_FALSE(plan.tafel.kzelleaktiv(0, 0, 0));
+}
+
+}  // namespace
