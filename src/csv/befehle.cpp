@@ -33,11 +33,8 @@ void exportieren(platform::WindowId haupt) {
 }
 
 std::optional<std::string> dateilesen(platform::WindowId window, const std::string& pfad) {
-    const std::unique_ptr<platform::InputFile> datei = platform::files().open(pfad);
-    if (!datei) {
-        platform::messageBox(window, codepage::fromUtf8(pfad), "open fehler");
-        return std::nullopt;
-    }
+    const std::unique_ptr<platform::InputFile> datei = oeffnen(window, pfad);
+    if (!datei) return std::nullopt;
     if (datei->size() > groesstedatei) {
         platform::messageBox(window,
                              "Die Datei " + codepage::fromUtf8(pfad) +

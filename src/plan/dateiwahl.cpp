@@ -53,6 +53,12 @@ std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
     }
 }
 
+std::unique_ptr<platform::InputFile> oeffnen(platform::WindowId window, const std::string& pfad) {
+    std::unique_ptr<platform::InputFile> datei = platform::files().open(pfad);
+    if (!datei) platform::messageBox(window, codepage::fromUtf8(pfad), "open fehler");
+    return datei;
+}
+
 bool speichern(platform::WindowId window, const std::string& pfad,
                const std::function<void(Schreiber&)>& inhalt) {
     const std::string name = codepage::fromUtf8(pfad);

@@ -2,6 +2,7 @@
 // The files the user chooses and the program writes: plan files and the
 // files the cards are exported to.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,9 @@ std::string startordner(const std::string& pfad);
 std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
                                                  std::span<const platform::FileFilter> filter,
                                                  const std::string& pfad);
+
+// The file opened for reading; nothing after the message that names it.
+std::unique_ptr<platform::InputFile> oeffnen(platform::WindowId window, const std::string& pfad);
 
 // Writes the file through inhalt, all or nothing; false after the message
 // that names the file.

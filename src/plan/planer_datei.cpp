@@ -1,9 +1,6 @@
 #include <algorithm>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -152,13 +149,6 @@ void rastersp(const Planer& p, Schreiber& d, int nx, int ny, int nz) {
     p.zeilen.tasp(d, 0, ny);
     p.blaetter.tasp(d, 0, nz);
     p.tafel.tafsp(d, nx, ny, nz);
-}
-
-// The file opened for reading; nothing after the message.
-std::unique_ptr<platform::InputFile> oeffnen(platform::WindowId window, const std::string& pfad) {
-    std::unique_ptr<platform::InputFile> datei = platform::files().open(pfad);
-    if (!datei) platform::messageBox(window, codepage::fromUtf8(pfad), "open fehler");
-    return datei;
 }
 
 // The type list of the file dialogs, from the text whose last character
