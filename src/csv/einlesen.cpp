@@ -277,10 +277,8 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
     Zeilenleser leser(text);
     std::vector<std::string> f;
     std::string fehler;
-    std::string kopf;
-    for (std::string_view s : spalten) kopf += (kopf.empty() ? "" : ";") + std::string(s);
     if (!leser.naechste(f, fehler) || !kopfzeile(f)) {
-        melden(1, "Die erste Zeile muss die Spalten nennen: " + kopf);
+        melden(1, "Die erste Zeile muss die Spalten nennen: " + kopf());
         return e;
     }
 

@@ -46,6 +46,12 @@ std::size_t ohneblanks(std::string_view s, std::size_t pos) {
 
 }  // namespace
 
+std::string kopf() {
+    std::string text;
+    for (std::string_view s : spalten) text += (text.empty() ? "" : ";") + std::string(s);
+    return text;
+}
+
 void feld(std::string& zeile, std::string_view wert) {
     if (wert.find_first_of(";,\"\r\n") == std::string_view::npos) {
         zeile += wert;

@@ -17,6 +17,9 @@ inline constexpr std::array<std::string_view, 11> spalten = {
 
 inline constexpr std::string_view bom = "\xEF\xBB\xBF";
 
+// The names of the columns, separated by ';', as the first line has them.
+std::string kopf();
+
 // Appends the field, in quotes when it holds a separator, a quote or a line
 // break, with its quotes doubled.
 void feld(std::string& zeile, std::string_view wert);

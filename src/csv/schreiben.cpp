@@ -34,13 +34,8 @@ std::string blattfeld(const Planer& p, int jahr, int z) {
 }  // namespace
 
 std::string kartenliste(const Planer& p) {
-    std::string text(bom);
-    for (std::size_t i = 0; i < spalten.size(); ++i) {
-        if (i) text += ';';
-        text += spalten[i];
-    }
-    text += "\r\n";
-    Farbnamen karte(p.kartenfarben, 1), vier(p.viereckfarben, FZelle::ebenen),
+    std::string text = std::string(bom) + kopf() + "\r\n";
+    Farbnamen kartenfarbe(p.kartenfarben, 1), vier(p.viereckfarben, FZelle::ebenen),
         drei(p.dreieckfarben, FZelle::ebenen);
     const Textnamen oben(p.texteoben), unten(p.texteunten);
     const KZelle& t = p.tafel;
@@ -52,7 +47,7 @@ std::string kartenliste(const Planer& p) {
         const std::vector<std::string> spaltentitel = titelfelder(p.spalten, t.gibanzx(), jahr, z);
         for (int y = 0; y < t.gibanzy(); ++y)
             for (int x = 0; x < t.gibanzx(); ++x) {
-                const ::karte& k = t.gibkzelle(x, y, z);
+                const karte& k = t.gibkzelle(x, y, z);
                 if (!k.aktiv()) continue;
                 zahl(text, z + 1);
                 text += ';';
@@ -63,7 +58,7 @@ std::string kartenliste(const Planer& p) {
                     text += ';';
                     text += *f;
                 }
-                for (const std::string& name : {karte.pfad(k), vier.pfad(k), drei.pfad(k),
+                for (const std::string& name : {kartenfarbe.pfad(k), vier.pfad(k), drei.pfad(k),
                                                 oben.name(k.obentext), unten.name(k.untentext)}) {
                     text += ';';
                     feld(text, name);
