@@ -24,7 +24,7 @@ struct Einlesung {
 };
 
 // The largest file read.
-inline constexpr std::size_t groesstedatei = std::size_t(256) << 20;
+inline constexpr std::size_t groesstedatei = std::size_t(64) << 20;
 
 // Puts the cards of the list onto the board, all or none. Each line names an
 // empty cell of the plan and marks of its catalogues (the title columns are

@@ -214,6 +214,12 @@ TEST_F(Karten, ACommaSeparatedFileInCodePage1252WithoutMarkIsRead) {
     EXPECT_EQ(k.zustand, karte::gesetzt) << "the cell stays marked";
 }
 
+TEST_F(Karten, AFileTooLargeIsNotRead) {
+    const csv::Einlesung e = csv::karteneinlesen(plan, std::string(csv::groesstedatei + 1, '\n'));
+    EXPECT_EQ(e.fehler, std::vector<std::string>{"Die Datei ist gr\xF6\xDF"
+                                                 "er als 64 MB."});
+}
+
 TEST_F(Karten, AFileWithoutTheHeaderIsRefusedAtItsFirstLine) {
     const csv::Einlesung e = csv::karteneinlesen(plan, "1;1;2;;;;;;;Jens;\r\n");
     ASSERT_EQ(e.fehler.size(), 1u);
