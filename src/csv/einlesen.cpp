@@ -15,8 +15,7 @@
 namespace csv {
 namespace {
 
-// The columns of the marks, and what the maxima message calls the
-// catalogues, in the order in which the plan counts them.
+// The places of the columns in a line that are read.
 enum Spalte {
     blatt,
     zeile,
@@ -27,6 +26,8 @@ enum Spalte {
     textoben,
     textunten
 };
+// What the maxima message calls the catalogues, in the order in which the
+// plan counts them.
 constexpr const char* katalognamen[] = {"Text oben", "Text unten", "Farbe Karte", "Farbe Drei",
                                         "Farbe Vier"};
 
