@@ -255,12 +255,13 @@ public:
     void auf(platform::WindowId haupt);
 
     // Painting (shell/malen.cpp): the title strips, which set xletzt and
-    // randbreite, yletzt and randhoehe; the field; one cell of the current
-    // sheet in the box x0..x1, y0..y1; the sheet title and the sheet label.
+    // randbreite, yletzt and randhoehe; the field; the sheet title and the
+    // sheet label.
     void zeirandx(platform::WindowId streifen, platform::Canvas& c);
     void zeirandy(platform::WindowId streifen, platform::Canvas& c);
     void zeifeld(platform::WindowId feld, platform::Canvas& c);
-    void rahmen(platform::Canvas& c, int i, int j, int x0, int y0, int x1, int y1);
+    // One cell of sheet z in the box x0..x1, y0..y1 (plan/kartezeichnen.cpp).
+    void rahmen(platform::Canvas& c, int i, int j, int z, int x0, int y0, int x1, int y1);
     // A card (plan/kartezeichnen.cpp): its five marks in r on a transparent
     // background, in the order card colour, triangles, squares, top text,
     // bottom text; the same on a white card with a black frame; the card of

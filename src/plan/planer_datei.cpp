@@ -9,6 +9,7 @@
 
 #include "format/datei.h"
 #include "plan/planer.h"
+#include "plan/speicherziel.h"
 #include "platform/basic/codepage.h"
 #include "platform/cursors.h"
 #include "platform/files.h"
@@ -216,31 +217,14 @@ void mitendung(platform::ChosenFile& wahl, std::span<const platform::FileFilter>
 
 // Whether the file may be written: a new one always, one that exists when
 // the user agrees to replace it.
-bool ersetzen(platform::WindowId window, const platform::ChosenFile& wahl) {
+bool ersetzen(platform::WindowId window, const platform::ChosenFile& wahl,
+              std::string_view titel) {
     std::error_code fehler;
     if (!std::filesystem::exists(wahl.path, fehler)) return true;
     return platform::messageBox(window,
                                 codepage::fromUtf8(wahl.title) +
                                     " ist bereits vorhanden.\nSoll die Datei ersetzt werden?",
-                                "Speichern unter",
-                                platform::Buttons::yesNo) == platform::Answer::yes;
-}
-
-// The file "Speichern unter" writes, chosen in the save dialog and named in
-// full; No to replacing a file shows the dialog again. Nothing when the user
-// cancels.
-std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
-                                                 const std::string& planpfad) {
-    const std::vector<platform::FileFilter> filter = dateifilter();
-    std::string ordner = startordner(planpfad);
-    for (;;) {
-        std::optional<platform::ChosenFile> wahl =
-            platform::files().saveDialog(window, filter, ordner);
-        if (!wahl) return std::nullopt;
-        mitendung(*wahl, filter);
-        if (ersetzen(window, *wahl)) return wahl;
-        ordner = startordner(wahl->path);
-    }
+                                titel, platform::Buttons::yesNo) == platform::Answer::yes;
 }
 
 int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
@@ -275,8 +259,23 @@ int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
 
 }  // namespace
 
+std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
+                                                 std::span<const platform::FileFilter> filter,
+                                                 const std::string& pfad, std::string_view titel) {
+    std::string ordner = startordner(pfad);
+    for (;;) {
+        std::optional<platform::ChosenFile> wahl =
+            platform::files().saveDialog(window, filter, ordner);
+        if (!wahl) return std::nullopt;
+        mitendung(*wahl, filter);
+        if (ersetzen(window, *wahl, titel)) return wahl;
+        ordner = startordner(wahl->path);
+    }
+}
+
 int Planer::speichernunter(platform::WindowId window) {
-    const std::optional<platform::ChosenFile> wahl = speicherziel(window, planpfad);
+    const std::optional<platform::ChosenFile> wahl =
+        speicherziel(window, dateifilter(), planpfad, "Speichern unter");
     if (!wahl || !allesspeichern(window, wahl->path)) return 0;
     planpfad = wahl->path;
     planname = wahl->title;

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "board/altdatei.h"
+#include "dialogs/tafeldruck.h"
 #include "dialogs/vorgaben.h"
 #include "plan/idm.h"
 #include "plan/planer.h"
 #include "platform/help.h"
 #include "platform/messages.h"
+#include "print/tafeldruck.h"
 #include "shell/fensterprozeduren.h"
 #include "dialogs/readdialog.h"
 
@@ -116,6 +118,11 @@ constexpr Befehl befehle[] = {
     {idm::speichernunter, [](WindowId haupt) { Plan.speichernunter(haupt); }},
     {idm::speichern, [](WindowId haupt) { Plan.nurspeichern(haupt); }},
     {idm::blattrand, [](WindowId haupt) { Plan.ReadDiarand(haupt); }},
+    {idm::tafeldrucken, ReadDiatafel},
+    {idm::blattbild,
+     [](WindowId haupt) {
+         if (Plan.AbfrageAngelegt()) blattbildspeichern(haupt);
+     }},
     {idm::verschieben, [](WindowId) { Plan.auswahlver(); }},
     {idm::duplizieren, [](WindowId) { Plan.auswahlkop(); }},
     {idm::abbrechen, [](WindowId haupt) { Plan.auswahlabb(haupt); }},
