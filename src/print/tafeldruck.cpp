@@ -132,24 +132,23 @@ void tafelvorschau(platform::WindowId owner, const Tafelauftrag& auftrag) {
         owner, [&](const platform::PrintChoice& wahl) { tafeldrucken(owner, auftrag, wahl); });
 }
 
-std::vector<std::uint8_t> blattbild(int blatt) {
-    const platform::Size g = blattgroesse();
-    return platform::printer().picture(g, [&](platform::Canvas& c) {
-        tafelzeichnen(c, blatt, {0, Plan.tafel.gibanzx()}, {0, Plan.tafel.gibanzy()});
-    });
+bool blattbildschreiben(platform::WindowId owner, int blatt, const std::string& pfad) {
+    const std::vector<std::uint8_t> png =
+        platform::printer().picture(blattgroesse(), [&](platform::Canvas& c) {
+            tafelzeichnen(c, blatt, {0, Plan.tafel.gibanzx()}, {0, Plan.tafel.gibanzy()});
+        });
+    std::unique_ptr<platform::OutputFile> datei;
+    if (!png.empty()) datei = platform::files().create(pfad);
+    if (datei && datei->write(png) && datei->commit() == platform::FileResult::ok) return true;
+    platform::messageBox(owner,
+                         "Das Bild " + codepage::fromUtf8(pfad) + " kann nicht gespeichert werden!",
+                         "Blatt als Bild speichern");
+    return false;
 }
 
 void blattbildspeichern(platform::WindowId owner) {
     const std::vector<platform::FileFilter> filter = {{"PNG-Bild (*.png)", "*.png"}};
     const std::optional<platform::ChosenFile> ziel =
         speicherziel(owner, filter, Plan.planpfad, "Blatt als Bild speichern");
-    if (!ziel) return;
-    const std::vector<std::uint8_t> png = blattbild(Plan.sicht.aktblatt);
-    std::unique_ptr<platform::OutputFile> datei;
-    if (!png.empty()) datei = platform::files().create(ziel->path);
-    if (!datei || !datei->write(png) || datei->commit() != platform::FileResult::ok)
-        platform::messageBox(owner,
-                             "Das Bild " + codepage::fromUtf8(ziel->path) +
-                                 " kann nicht gespeichert werden!",
-                             "Blatt als Bild speichern");
+    if (ziel) blattbildschreiben(owner, Plan.sicht.aktblatt, ziel->path);
 }

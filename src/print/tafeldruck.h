@@ -4,6 +4,7 @@
 // screen. On paper a sheet wider or taller than a page is split into pages,
 // each with the corner, the titles of its columns above and those of its
 // rows beside it.
+#include <string>
 #include <vector>
 
 #include "platform/print.h"
@@ -63,5 +64,6 @@ void tafelvorschau(platform::WindowId owner, const Tafelauftrag& auftrag);
 // The sheet on show, whole, as a PNG picture at the screen's scale: into the
 // file the save dialog chooses.
 void blattbildspeichern(platform::WindowId owner);
-// The PNG bytes of a whole sheet; none when no picture can be made.
-std::vector<std::uint8_t> blattbild(int blatt);
+// The PNG picture of a whole sheet into the file, which it replaces all or
+// nothing; false after the message.
+bool blattbildschreiben(platform::WindowId owner, int blatt, const std::string& pfad);

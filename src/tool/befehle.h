@@ -40,3 +40,4 @@ int dump(const Argumente& a);
 int check(const Argumente& a);
 int resave(const Argumente& a);
 int print(const Argumente& a);
+int board(const Argumente& a);
