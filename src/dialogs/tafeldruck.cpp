@@ -15,7 +15,7 @@ constexpr int angezeigt = 2900, alle = 2901, bereich = 2902, von = 2903, bis = 2
               seitenbreite = 2905;
 
 class Tafeldruckwahl : public platform::DialogProcedure {
-  public:
+public:
     void init(platform::Dialog& d) override {
         d.check(angezeigt, true);
         setzezahl(d, von, Plan.sicht.aktblatt + 1);
@@ -43,7 +43,7 @@ class Tafeldruckwahl : public platform::DialogProcedure {
 
     Tafelauftrag auftrag;
 
-  private:
+private:
     static void bereichfelder(platform::Dialog& d, bool an) {
         d.enable(von, an);
         d.enable(bis, an);

@@ -217,8 +217,7 @@ void mitendung(platform::ChosenFile& wahl, std::span<const platform::FileFilter>
 
 // Whether the file may be written: a new one always, one that exists when
 // the user agrees to replace it.
-bool ersetzen(platform::WindowId window, const platform::ChosenFile& wahl,
-              std::string_view titel) {
+bool ersetzen(platform::WindowId window, const platform::ChosenFile& wahl, std::string_view titel) {
     std::error_code fehler;
     if (!std::filesystem::exists(wahl.path, fehler)) return true;
     return platform::messageBox(window,

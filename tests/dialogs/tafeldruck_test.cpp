@@ -14,7 +14,7 @@ using scripted::OpenDialog;
 namespace {
 
 class TafelBefehle : public PlanFixture {
-  protected:
+protected:
     void SetUp() override {
         anlegen(2, 2, 4);
         Plan.sicht.aktblatt = 2;

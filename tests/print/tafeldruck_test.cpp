@@ -26,8 +26,7 @@ TEST(Aufteilen, RunsTakeWhatFitsAndOneAtLeast) {
         {{100, 100}, 0, {{0, 1}, {1, 2}}},
         {{}, 100, {}},
     };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(aufteilen(f.groessen, f.laenge), f.teile) << f.laenge;
+    for (const Fall& f : faelle) EXPECT_EQ(aufteilen(f.groessen, f.laenge), f.teile) << f.laenge;
 }
 
 // A plan of 6 x 6 cells on 2 sheets (columns 100, rows 55 pixels) on pages
@@ -35,7 +34,7 @@ TEST(Aufteilen, RunsTakeWhatFitsAndOneAtLeast) {
 // 600 units below the head line, 448 x 192 pixels, room for 3 columns and 2
 // rows beside and below the titles.
 class Tafeldruck : public PlanFixture {
-  protected:
+protected:
     void SetUp() override {
         anlegen(6, 6, 2);
         for (int i = 0; i < 6; ++i) {
@@ -69,10 +68,10 @@ class Tafeldruck : public PlanFixture {
         std::vector<Rect> r;
         for (const scripted::PageDrawing& d : p.printer.drawings)
             if (d.page == page)
-                for (const Drawn& c : d.canvas.only(Drawn::rectangle))
-                    if (c.brush == platform::Brush::solid(farbe) && c.rect.left > 100 &&
-                        c.rect.top > 55 && c.rect.width() == 98 && c.rect.height() == 53)
-                        r.push_back(c.rect);
+                for (const Drawn& k : d.canvas.only(Drawn::rectangle))
+                    if (k.brush == platform::Brush::solid(farbe) && k.rect.left > 100 &&
+                        k.rect.top > 55 && k.rect.width() == 98 && k.rect.height() == 53)
+                        r.push_back(k.rect);
         return r;
     }
 };
@@ -130,10 +129,9 @@ TEST_F(Tafeldruck, OnPageWidthASheetIsMadeSmallerAndSplitOnlyDownwards) {
     drucken({1, 1, true});
     ASSERT_EQ(p.printer.drawings.size(), 2u);
     EXPECT_FLOAT_EQ(p.printer.drawings[0].scale, 2.0f);
-    EXPECT_EQ(titel(1), (std::vector<std::string>{"S1", "S2", "S3", "S4", "S5", "S6", "Z1",
-                                                  "Z2", "Z3", "Z4"}));
-    EXPECT_EQ(titel(2),
-              (std::vector<std::string>{"S1", "S2", "S3", "S4", "S5", "S6", "Z5", "Z6"}));
+    EXPECT_EQ(titel(1), (std::vector<std::string>{"S1", "S2", "S3", "S4", "S5", "S6", "Z1", "Z2",
+                                                  "Z3", "Z4"}));
+    EXPECT_EQ(titel(2), (std::vector<std::string>{"S1", "S2", "S3", "S4", "S5", "S6", "Z5", "Z6"}));
 }
 
 TEST_F(Tafeldruck, ANarrowSheetIsNeverEnlarged) {
@@ -168,7 +166,9 @@ TEST_F(Tafeldruck, APrinterWithoutPageOrDocumentSaysSo) {
     drucken({0, 0, false});
     EXPECT_TRUE(p.printer.drawings.empty());
     ASSERT_EQ(p.messages.shown.size(), 2u);
-    EXPECT_EQ(p.messages.shown[0].text, "Keine Seitengr\xF6\xDF" "e.Druck nicht m\xF6glich.");
+    EXPECT_EQ(p.messages.shown[0].text,
+              "Keine Seitengr\xF6\xDF"
+              "e.Druck nicht m\xF6glich.");
     EXPECT_EQ(p.messages.shown[1].text, "Druck starten nicht m\xF6glich.");
 }
 
@@ -185,7 +185,8 @@ TEST_F(Tafeldruck, ThePictureIsTheWholeSheetAtTheScreensScale) {
     // The card in the last cell, at the bottom right.
     bool karte = false;
     for (const Drawn& d : p.printer.pictureCanvas.only(Drawn::rectangle))
-        karte |= d.rect == Rect{601, 331, 739, 384} && d.brush == platform::Brush::solid(platform::white);
+        karte |= d.rect == Rect{601, 331, 739, 384} &&
+                 d.brush == platform::Brush::solid(platform::white);
     EXPECT_TRUE(karte);
 }
 

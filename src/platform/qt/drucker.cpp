@@ -162,8 +162,7 @@ bool QtDrucker::preview(WindowId owner, const std::function<void(const PrintChoi
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::vector<std::uint8_t> QtDrucker::picture(Size size,
-                                             const std::function<void(Canvas&)>& paint) {
+std::vector<std::uint8_t> QtDrucker::picture(Size size, const std::function<void(Canvas&)>& paint) {
     QImage bild(size.width, size.height, QImage::Format_RGB32);
     if (bild.isNull()) return {};
     bild.fill(Qt::white);
