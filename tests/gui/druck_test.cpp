@@ -238,7 +238,8 @@ QAction* druckknopf(QDialog& d) {
 }  // namespace
 
 // Two sheets of six columns of 100 pixels: 700 pixels, wider than A4
-// within margins of 2 cm (17 cm, 627 pixels), so each is split into two pages.
+// within margins of 2 cm (17 cm, 627 pixels), so each is split into two
+// pages; the preview shows them, and its print dialog prints two copies.
 TEST_F(Drucken, TheBoardGoesThroughThePreviewIntoThePdf) {
     Programm p("");
     demoplanbauen(6, 6, 2);
@@ -252,11 +253,14 @@ TEST_F(Drucken, TheBoardGoesThroughThePreviewIntoThePdf) {
                            ASSERT_NE(drucken, nullptr);
                            drucken->trigger();
                        },
-                       [&](QDialog& d) { indiedatei(d, pdf, nullptr); }});
+                       [&](QDialog& d) { indiedatei(d, pdf, nullptr, 0, 0, 2); }});
     tafelvorschau(platform::mainWindow, {0, 1, false});
     EXPECT_EQ(benutzer.gelaufen(), 2);
     EXPECT_EQ(vorschau, 4);
-    ASSERT_EQ(seitenzahl(pdf), 4);
+    // Two copies, each from page 1.
+    ASSERT_EQ(seitenzahl(pdf), 8);
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_EQ(seitentext(pdf, s), seitentext(pdf, s + 4)) << s;
     kopfundfuss(pdf, 4);
 }
 

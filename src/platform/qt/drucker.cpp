@@ -9,6 +9,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 
+#include <algorithm>
+
 #include "platform/qt/canvas.h"
 #include "platform/qt/dialoge.h"
 #include "platform/qt/fenster.h"
@@ -146,18 +148,23 @@ PrintChoice QtDrucker::seitenwahl() const {
     return wahl;
 }
 
-// The preview and the print both ask the same printer for the pages; the
-// printer makes the copies itself.
+// The preview and the print both ask the same printer for the pages. The
+// preview shows one copy; the copies chosen in its print dialog are laid
+// out one after the other, as those of a text.
 bool QtDrucker::preview(WindowId owner, const std::function<void(const PrintChoice&)>& job) {
     if (!dialogs_) {
         job(PrintChoice{});
         return true;
     }
     printer_.setPrintRange(QPrinter::AllPages);
+    printer_.setCopyCount(1);
     QPrintPreviewDialog dialog(&printer_, windows_->widget(owner));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter*) {
         pdfraender();
-        job(seitenwahl());
+        PrintChoice wahl = seitenwahl();
+        wahl.copies = std::max(1, printer_.copyCount());
+        printer_.setCopyCount(1);
+        job(wahl);
     });
     return dialog.exec() == QDialog::Accepted;
 }
