@@ -128,6 +128,21 @@ TEST_F(TafelBefehle, ThePictureOfTheSheetOnShowGoesIntoAPngFile) {
     EXPECT_TRUE(p.files.get("neu.png").empty());
 }
 
+TEST_F(TafelBefehle, AnExistingPictureIsReplacedOnlyAfterYes) {
+    const std::vector<std::uint8_t> alt = {'a', 'l', 't'};
+    const std::string pfad = p.files.put("woche.png", alt);
+    for (platform::Answer antwort : {platform::Answer::no, platform::Answer::yes}) {
+        p.files.saveAnswers.push_back(platform::ChosenFile{pfad, "woche.png"});
+        p.messages.answer(antwort);
+    }
+    CommandMsg(platform::mainWindow, idm::blattbild);
+    ASSERT_EQ(p.messages.shown.size(), 2u);
+    EXPECT_EQ(p.messages.shown[0].text,
+              "woche.png ist bereits vorhanden.\nSoll die Datei ersetzt werden?");
+    EXPECT_EQ(p.messages.shown[0].caption, "Blatt als Bild speichern");
+    EXPECT_NE(p.files.get("woche.png"), alt);
+}
+
 TEST_F(TafelBefehle, WithoutAPlanBothCommandsDoNothing) {
     Plan.tafel.null();
     Plan.init();
