@@ -238,6 +238,15 @@ public:
     void merkundspring(platform::WindowId haupt);
     // Empties every cell after the user's Yes; the cards do not go to the tray.
     void allekartenloeschen(platform::WindowId haupt);
+    // The dialogs, each 1 when it ended with 1: the position dialog moves the
+    // view to the cell typed; the search dialog sets the pattern and shows
+    // the first card from the cell typed on; the card content dialog chooses
+    // the mark that the copy (wahl 6) or the swap (7) of the marked card's
+    // content works on, which then waits for its target card; the plan data.
+    int ReadDiaposition(platform::WindowId haupt);
+    int ReadDiasuchen(platform::WindowId haupt);
+    int ReadDiauebertragen(platform::WindowId haupt, int wahl);
+    int ReadDiaplanerdaten(platform::WindowId haupt);
 
     // The help file "kw36.hlp" in programmpfad: its index, one of its help
     // contexts, and the end of the help window at shut-down.

@@ -122,14 +122,14 @@ constexpr Befehl befehle[] = {
     {idm::tauschen, [](WindowId) { Plan.auswahltau(); }},
     // The removed cards are repainted in the field.
     {idm::entfernen, [](WindowId) { Plan.auswahlent(platform::feld); }},
-    {idm::inhaltduplizieren, spaeter<20>},
-    {idm::inhalttauschen, spaeter<20>},
-    {idm::suchen, spaeter<21>},
+    {idm::inhaltduplizieren, [](WindowId haupt) { Plan.ReadDiauebertragen(haupt, 6); }},
+    {idm::inhalttauschen, [](WindowId haupt) { Plan.ReadDiauebertragen(haupt, 7); }},
+    {idm::suchen, [](WindowId haupt) { Plan.ReadDiasuchen(haupt); }},
     {idm::suchenweiter,
      [](WindowId haupt) {
          if (Plan.suchen(haupt)) Plan.stellensu(haupt);
      }},
-    {idm::position, spaeter<19>},
+    {idm::position, [](WindowId haupt) { Plan.ReadDiaposition(haupt); }},
     {idm::alleloeschen, [](WindowId haupt) { Plan.allekartenloeschen(haupt); }},
     {idm::kartenfarbe, [](WindowId haupt) { Plan.farbinfeld(haupt); }},
     {idm::viereckfarbe, [](WindowId haupt) { Plan.farbvier(haupt); }},
@@ -140,7 +140,7 @@ constexpr Befehl befehle[] = {
     {idm::masken, spaeter<3>},
     {idm::maskeauswaehlen, spaeter<11>},
     {idm::ablage, [](WindowId haupt) { Plan.ablageausw(haupt); }},
-    {idm::planerdaten, spaeter<17>},
+    {idm::planerdaten, [](WindowId haupt) { Plan.ReadDiaplanerdaten(haupt); }},
     {idm::kennfarbekarte, farbeeinst<idm::kennfarbekarte>},
     {idm::kennfarbeviereck, farbeeinst<idm::kennfarbeviereck>},
     {idm::kennfarbedreieck, farbeeinst<idm::kennfarbedreieck>},

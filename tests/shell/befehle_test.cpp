@@ -253,12 +253,9 @@ TEST_F(Befehle, CommandsWhoseDialogsAreNotThereYetBehaveAsCancelled) {
         bool feldneu;
     };
     const Fall faelle[] = {
-        {idm::inhaltduplizieren, "dialog_20", false},
-        {idm::inhalttauschen, "dialog_20", false},  {idm::suchen, "dialog_21", false},
-        {idm::position, "dialog_19", false},        {idm::textoben, "dialog_3", true},
-        {idm::textunten, "dialog_3", true},         {idm::titeldatum, "dialog_18", false},
-        {idm::masken, "dialog_3", false},           {idm::maskeauswaehlen, "dialog_11", false},
-        {idm::planerdaten, "dialog_17", false}};
+        {idm::textoben, "dialog_3", true},     {idm::textunten, "dialog_3", true},
+        {idm::titeldatum, "dialog_18", false}, {idm::masken, "dialog_3", false},
+        {idm::maskeauswaehlen, "dialog_11", false}};
     for (const Fall& f : faelle) {
         EXPECT_EQ(platform::resources().dialog(f.dialog), nullptr) << f.dialog << " is there now";
         p.dialogs.unavailable(f.dialog);
@@ -270,6 +267,31 @@ TEST_F(Befehle, CommandsWhoseDialogsAreNotThereYetBehaveAsCancelled) {
     EXPECT_EQ(p.dialogs.opened.size(), std::size(faelle));
     EXPECT_TRUE(Plan.AbfrageAngelegt());
     EXPECT_TRUE(p.messages.shown.empty());
+}
+
+TEST_F(Befehle, TheSearchPositionContentAndPlanDataCommandsOpenTheirDialogs) {
+    anlegen(3, 3, 1);
+    struct Fall {
+        int id;
+        const char* dialog;
+        int wahl;  // the content transfer: copy 6, swap 7
+    };
+    const Fall faelle[] = {{idm::inhaltduplizieren, "dialog_20", 6},
+                           {idm::inhalttauschen, "dialog_20", 7},
+                           {idm::suchen, "dialog_21", 0},
+                           {idm::position, "dialog_19", 0},
+                           {idm::planerdaten, "dialog_17", 0}};
+    for (const Fall& f : faelle) {
+        p.dialogs.expect(f.dialog, [](OpenDialog& d) { d.press(3); });
+        befehl(f.id);
+        ASSERT_FALSE(p.dialogs.opened.empty()) << f.id;
+        EXPECT_EQ(p.dialogs.opened.back().resource, f.dialog) << f.id;
+        EXPECT_EQ(p.dialogs.opened.back().owner, haupt) << f.id;
+        if (f.wahl) {
+            EXPECT_EQ(Plan.suche.uebertragwahl, f.wahl) << f.id;
+        }
+    }
+    EXPECT_TRUE(p.dialogs.scripts.empty());
 }
 
 TEST_F(Befehle, TheCatalogueAndTrayCommandsOpenTheirDialogsAndTheFieldShowsTheChange) {
