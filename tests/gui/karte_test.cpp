@@ -154,17 +154,20 @@ TEST_F(Kartenfenster, TheSearchFromTheMenuShowsTheFirstCardAndF3TheNext) {
         // A card that cannot come to the top left is named in a message.
         const bool meldung = spalte > Plan.sicht.xmax;
         QString text;
-        Benutzer weiter(meldung ? std::vector<Benutzer::Schritt>{[&](QDialog& d) {
-            text = static_cast<QMessageBox&>(d).text();
-            Benutzer::taste(d, Qt::Key_Return);
-        }}
-                                : std::vector<Benutzer::Schritt>{});
+        std::vector<Benutzer::Schritt> schritte;
+        if (meldung)
+            schritte.push_back([&](QDialog& d) {
+                text = static_cast<QMessageBox&>(d).text();
+                Benutzer::taste(d, Qt::Key_Return);
+            });
+        Benutzer weiter(schritte);
         QTest::keyClick(&haupt(), Qt::Key_F3);
         QApplication::processEvents();
         EXPECT_EQ(Plan.suche.zielpos, (std::array<int, 3>{spalte, 0, 0}));
         EXPECT_EQ(Plan.sicht.xerst, std::min(spalte, Plan.sicht.xmax));
         if (meldung) {
-            EXPECT_TRUE(text.endsWith(QString("Spalte : %1").arg(spalte + 1))) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(QString("Spalte : %1").arg(spalte + 1)))
+                << text.toStdString();
         }
     }
 }
