@@ -37,6 +37,19 @@ bool werte(const farbe* e, bool maxima, std::int32_t& alles, std::int32_t& blatt
     return true;
 }
 
+// The key of a path's bytes: its levels as digits 1 .. 10 of a number in
+// base 11, the root's level lowest, up to the end of the path.
+int pfadschluessel(std::span<const std::uint8_t> bytes) {
+    int schluessel = 0, stelle = 1;
+    for (std::uint8_t b : bytes) {
+        if (b == 0) break;
+        if (b > farbe::gruppengroesse) return 0;  // names no entry
+        schluessel += b * stelle;
+        stelle *= farbe::gruppengroesse + 1;
+    }
+    return schluessel;
+}
+
 }  // namespace
 
 // ---- the card's mark
@@ -56,15 +69,15 @@ bool FZelle::farbindexgleich(const karte& k) const {
     return ebene == ebenen - 1 || p[ebene + 1] == -1;
 }
 
-int FZelle::schluessel(const karte& k) const {
-    int schluessel = 0, stelle = 1;
-    for (std::uint8_t b : kartenbytes(k)) {
-        if (b == 0) break;
-        if (b > farbe::gruppengroesse) return 0;  // names no entry
-        schluessel += b * stelle;
-        stelle *= farbe::gruppengroesse + 1;
-    }
-    return schluessel;
+int FZelle::schluessel(const karte& k) const { return pfadschluessel(kartenbytes(k)); }
+
+// The bytes of this mark lie at the same place in every card.
+void FZelle::schluesselreihe(std::span<const karte> karten, int* aus) const {
+    if (karten.empty()) return;
+    const std::span<const std::uint8_t> erste = kartenbytes(karten.front());
+    const auto lage = erste.data() - reinterpret_cast<const std::uint8_t*>(karten.data());
+    for (const karte& k : karten)
+        *aus++ = pfadschluessel({reinterpret_cast<const std::uint8_t*>(&k) + lage, erste.size()});
 }
 
 int FZelle::schluesselanzahl() const {
@@ -73,14 +86,15 @@ int FZelle::schluesselanzahl() const {
     return anzahl;
 }
 
-void FZelle::zaehleschluessel(int schluessel, int bereich, int n) {
+Nutzung* FZelle::schluesselnutzung(int schluessel) {
     Pfad p = keinpfad;
     for (int& i : p) {
         if (schluessel == 0) break;
         i = schluessel % (farbe::gruppengroesse + 1) - 1;
         schluessel /= farbe::gruppengroesse + 1;
     }
-    zaehle(lpfarbzahl(p), bereich, n);
+    farbe* e = lpfarbzahl(p);
+    return e ? &e->nutzung : nullptr;
 }
 
 bool FZelle::setzzaehler(const karte& k, int bereich) {

@@ -113,7 +113,8 @@ public:
     // base 11, the root's level lowest, up to the end of the path.
     int schluessel(const karte& k) const override;
     int schluesselanzahl() const override;
-    void zaehleschluessel(int schluessel, int bereich, int n) override;
+    void schluesselreihe(std::span<const karte> karten, int* aus) const override;
+    Nutzung* schluesselnutzung(int schluessel) override;
 
     // ---- storage
     // Frees any tree and obtains a root group of new entries; status 0 and art

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -72,9 +73,7 @@ public:
         return n >= 1 && n <= anz_ ? n : 0;
     }
     int schluesselanzahl() const override { return anz_ + 1; }
-    void zaehleschluessel(int schluessel, int bereich, int n) override {
-        zaehle(schluessel, bereich, n);
-    }
+    Nutzung* schluesselnutzung(int schluessel) override { return gibnutzung(schluessel - 1); }
     // The card carries the current text (gibpos() + 1).
     bool textindexgleich(const karte& k) const override;
 
@@ -97,6 +96,16 @@ protected:
     // Where this catalogue's text stands inside the card's area r.
     virtual platform::Rect textfeld(const platform::Rect& r) const = 0;
 
+    // The keys of a run of cards, for a kind whose textnummer the compiler
+    // can call directly.
+    template <class Art>
+    static void reihenschluessel(const Art& art, std::span<const karte> karten, int* aus) {
+        for (const karte& k : karten) {
+            const int n = art.Art::textnummer(k);
+            *aus++ = n >= 1 && n <= art.anz_ ? n : 0;
+        }
+    }
+
 private:
     virtual std::string_view dateitag() const = 0;
     int ktlesen(Leser& datei, bool alt);
@@ -107,10 +116,13 @@ private:
 };
 
 // The top texts of the cards.
-class ZellTexto : public ZellText {
+class ZellTexto final : public ZellText {
 public:
     const char* gibrahmentitel() const override { return "TEXT OBEN"; }
     int textnummer(const karte& k) const override { return k.obentext; }
+    void schluesselreihe(std::span<const karte> karten, int* aus) const override {
+        reihenschluessel(*this, karten, aus);
+    }
 
 private:
     platform::Rect textfeld(const platform::Rect& r) const override;
@@ -118,10 +130,13 @@ private:
 };
 
 // The bottom texts of the cards.
-class ZellTextu : public ZellText {
+class ZellTextu final : public ZellText {
 public:
     const char* gibrahmentitel() const override { return "TEXT UNTEN"; }
     int textnummer(const karte& k) const override { return k.untentext; }
+    void schluesselreihe(std::span<const karte> karten, int* aus) const override {
+        reihenschluessel(*this, karten, aus);
+    }
 
 private:
     platform::Rect textfeld(const platform::Rect& r) const override;

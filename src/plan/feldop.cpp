@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "plan/blockzaehlung.h"
 #include "plan/planer.h"
 #include "plan/versatz.h"
 #include "platform/messages.h"
@@ -132,6 +133,141 @@ int einzeln(Planer& p, platform::WindowId window, const std::vector<Versatz>& vs
     return 1;
 }
 
+// ---- The whole block at once
+
+// The marked area, and the target area on the sheet on show.
+Rechteck quellfeld(const Planer& p) {
+    const Planer::Markierung& m = p.markierung;
+    return {std::min(m.begx, m.endx), std::max(m.begx, m.endx), std::min(m.begy, m.endy),
+            std::max(m.begy, m.endy), m.begz};
+}
+Rechteck zielfeld(const Planer& p) {
+    const Planer::Markierung& m = p.markierung;
+    const Rechteck q = quellfeld(p);
+    const int dx = m.cursorx - m.begx, dy = m.cursory - m.begy;
+    return {q.x0 + dx, q.x1 + dx, q.y0 + dy, q.y1 + dy, p.sicht.aktblatt};
+}
+
+// The last offset that the card-by-card way places.
+Versatz letzter(const Planer& p, bool sicher = false) {
+    const Planer::Markierung& m = p.markierung;
+    const bool nachziel = sicher && ueberlappend(p);
+    return {versaetze(m.begx, m.endx, nachziel ? m.cursorx - m.begx : 0).back(),
+            versaetze(m.begy, m.endy, nachziel ? m.cursory - m.begy : 0).back()};
+}
+
+// Visits the cells of r row by row: besuch(card, i, j) with i, j the
+// place inside r.
+template <class Besuch>
+void jedezelle(Planer& p, const Rechteck& r, Besuch besuch) {
+    for (int y = r.y0; y <= r.y1; ++y) {
+        karte* zeile = &zelle(p, {0, y, r.z});
+        for (int x = r.x0; x <= r.x1; ++x) besuch(zeile[x], x - r.x0, y - r.y0);
+    }
+}
+
+// The cells of an area as they were, flags included.
+class Feldsicherung {
+public:
+    Feldsicherung(Planer& p, const Rechteck& r) : p_(p), r_(r), breite_(r.x1 - r.x0 + 1) {
+        karten_.reserve(std::size_t(breite_) * (r.y1 - r.y0 + 1));
+        jedezelle(p, r, [&](const karte& k, int, int) { karten_.push_back(k); });
+    }
+    const karte& bei(int i, int j) const { return karten_[std::size_t(j) * breite_ + i]; }
+    void zurueck(platform::WindowId window) const {
+        jedezelle(p_, r_, [&](karte& k, int i, int j) {
+            k = bei(i, j);
+            neu(p_, window, {r_.x0 + i, r_.y0 + j, r_.z});
+        });
+    }
+
+private:
+    Planer& p_;
+    Rechteck r_;
+    int breite_;
+    std::vector<karte> karten_;
+};
+
+// The cards of an area placed onto the cells of r as the operation places
+// them, without its flags.
+void hinlegen(Planer& p, platform::WindowId window, const Rechteck& r, const Feldsicherung& von) {
+    jedezelle(p, r, [&](karte& k, int i, int j) {
+        k = von.bei(i, j);
+        k.zustand = 0;
+        neu(p, window, {r.x0 + i, r.y0 + j, r.z});
+    });
+}
+void leeren(Planer& p, platform::WindowId window, const Rechteck& r) {
+    jedezelle(p, r, [&](karte& k, int i, int j) {
+        k.leeren();
+        neu(p, window, {r.x0 + i, r.y0 + j, r.z});
+    });
+}
+
+// Each of these does the operation for the whole block at once and gives
+// true, or leaves everything as it was and gives false when a card would
+// break a maximum. The targets lie inside the board, and a copy or move
+// finds them free.
+bool blockkopieren(Planer& p, platform::WindowId window) {
+    const Rechteck q = quellfeld(p), z = zielfeld(p);
+    const Feldsicherung quellen(p, q), ziele(p, z);
+    jedezelle(p, z, [&](karte& k, int i, int j) {
+        const std::uint8_t flags = k.zustand;
+        k = quellen.bei(i, j);
+        k.zustand = flags;
+        neu(p, window, {z.x0 + i, z.y0 + j, z.z});
+    });
+    const Blockzaehlung karten(p, z);
+    karten.buchen(bereichAlles, 1);
+    karten.buchen(bereichBlatt, 1);
+    if (karten.haelt(z)) return true;
+    karten.buchen(bereichAlles, -1);
+    karten.buchen(bereichBlatt, -1);
+    ziele.zurueck(window);
+    return false;
+}
+
+bool blockverschieben(Planer& p, platform::WindowId window) {
+    const Rechteck q = quellfeld(p), z = zielfeld(p);
+    const bool anderesblatt = q.z != z.z;
+    const Feldsicherung quellen(p, q), ziele(p, z);
+    leeren(p, window, q);
+    hinlegen(p, window, z, quellen);
+    const Blockzaehlung karten(p, z);
+    if (anderesblatt) karten.buchen(bereichBlatt, 1);
+    if (karten.haelt(z)) return true;
+    if (anderesblatt) karten.buchen(bereichBlatt, -1);
+    ziele.zurueck(window);
+    quellen.zurueck(window);
+    return false;
+}
+
+// As card by card: first the targets get the marked cards, checked with
+// the marked area empty; then the marked area gets the targets' cards,
+// checked against the counts of their own sheet.
+bool blocktauschen(Planer& p, platform::WindowId window) {
+    const Rechteck q = quellfeld(p), z = zielfeld(p);
+    const bool anderesblatt = q.z != z.z;
+    const Feldsicherung quellen(p, q), ziele(p, z);
+    const Blockzaehlung hin(p, q), her(p, z);
+    auto buchen = [&](int vorzeichen) {
+        if (!anderesblatt) return;
+        hin.buchen(bereichBlatt, vorzeichen);
+        her.buchen(bereichBlatt, -vorzeichen);
+    };
+    leeren(p, window, q);
+    hinlegen(p, window, z, quellen);
+    buchen(1);
+    if (hin.haelt(z)) {
+        hinlegen(p, window, q, ziele);
+        if (her.haelt(q, anderesblatt ? q.z : -1)) return true;
+    }
+    buchen(-1);
+    ziele.zurueck(window);
+    quellen.zurueck(window);
+    return false;
+}
+
 void belegt(platform::WindowId window, const Ort& o, const char* caption) {
     char text[200];
     std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d %s", "In dem Feld Blatt", o[2] + 1,
@@ -195,6 +331,11 @@ int Planer::feldokmaxkop(platform::WindowId window) {
             return 0;
         }
     }
+    if (blockweise && blockkopieren(*this, window)) {
+        const Ort z = ziel(*this, letzter(*this, true));
+        umgebungsetzen(z[0], z[1], z[2], umgebung);
+        return 1;
+    }
     return einzeln(
         *this, window, feldversaetze(*this, true),
         [&](Versatz v) {
@@ -234,6 +375,12 @@ int Planer::feldokmaxver(platform::WindowId window) {
     if (!lager.neu(plaetze(*this))) {
         NNZelle::spfe(window);
         return 0;
+    }
+    if (blockweise && blockverschieben(*this, window)) {
+        const Ort z = ziel(*this, letzter(*this));
+        umgebungsetzen(z[0], z[1], z[2], umgebung);
+        loeschfeld(window);
+        return 1;
     }
     const bool anderesblatt = markierung.begz != sicht.aktblatt;
     for (Versatz v : vs) {
@@ -293,6 +440,12 @@ int Planer::feldokmaxtau(platform::WindowId window) {
     if (!a.neu(plaetze(*this)) || !b.neu(plaetze(*this))) {
         NNZelle::spfe(window);
         return 0;
+    }
+    if (blockweise && blocktauschen(*this, window)) {
+        const Ort q = quelle(*this, letzter(*this));
+        umgebungsetzen(q[0], q[1], q[2], umgebung);
+        loeschfeld(window);
+        return 1;
     }
     const bool anderesblatt = markierung.begz != sicht.aktblatt;
     for (Versatz v : vs) {

@@ -352,7 +352,14 @@ public:
         std::string kopfzeile, fusszeile;
     } seite;
 
+    // The block operations (copy, move and swap of a marked field area)
+    // count and check the whole block per mark value; when a card breaks a
+    // maximum they go card by card to name the first. 0 goes card by card
+    // from the start: the result is the same, only slower.
+    bool blockweise = true;
+
 private:
+    friend class Blockzaehlung;
     // The mark catalogues in the order in which every count visits them:
     // top text, bottom text, card colour, triangle colour, square colour.
     std::array<Kennzeichen*, 5> kennzeichen() {
