@@ -70,10 +70,10 @@ protected:
             plan.markierung.cursorx = x;
             plan.markierung.cursory = y;
         };
-        const int x = wuerfel(z, 0, 5), y = wuerfel(z, 0, 5);
-        cursor(x, y);
+        const int bx = wuerfel(z, 0, 5), by = wuerfel(z, 0, 5);
+        cursor(bx, by);
         plan.setzfeldbeg(platform::feld);
-        cursor(std::clamp(x + wuerfel(z, -2, 2), 0, 5), std::clamp(y + wuerfel(z, -2, 2), 0, 5));
+        cursor(std::clamp(bx + wuerfel(z, -2, 2), 0, 5), std::clamp(by + wuerfel(z, -2, 2), 0, 5));
         plan.setzfeldend2(platform::feld);
         blatt(wuerfel(z, 0, 1) ? von : wuerfel(z, 0, 2));
         cursor(wuerfel(z, 0, 5), wuerfel(z, 0, 5));  // may put the target beyond the edge
