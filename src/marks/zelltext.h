@@ -100,9 +100,10 @@ protected:
     // can call directly.
     template <class Art>
     static void reihenschluessel(const Art& art, std::span<const karte> karten, int* aus) {
+        const auto anzahl = static_cast<unsigned>(art.anz_);
         for (const karte& k : karten) {
             const int n = art.Art::textnummer(k);
-            *aus++ = n >= 1 && n <= art.anz_ ? n : 0;
+            *aus++ = n * (static_cast<unsigned>(n - 1) < anzahl);  // no branch on empty cells
         }
     }
 

@@ -21,6 +21,14 @@ public:
         if (feld_[c][s] == 0) benutzt_[c].push_back(s);
         feld_[c][s] += n;
     }
+    // One use of each key of the run, 0 (no entry) included: a test for it
+    // would be a branch that the empty cells make unpredictable.
+    void zaehlen(int c, std::span<const int> schluessel) {
+        int* feld = feld_[c].data();
+        std::vector<int>& benutzt = benutzt_[c];
+        for (int s : schluessel)
+            if (feld[s]++ == 0) benutzt.push_back(s);
+    }
     const std::vector<int>& benutzt(int c) const { return benutzt_[c]; }
     void leeren() {
         for (std::size_t c = 0; c < feld_.size(); ++c) {
@@ -82,13 +90,12 @@ Blockzaehlung::Blockzaehlung(Planer& p, const Rechteck& r) : p_(p) {
         const std::span<const karte> karten{&p.tafel.gibkzelle(r.x0, y, r.z), reihe.size()};
         for (std::size_t c = 0; c < kataloge.size(); ++c) {
             kataloge[c]->schluesselreihe(karten, reihe.data());
-            for (int s : reihe)
-                if (s) h.addieren(int(c), s, 1);
+            h.zaehlen(int(c), reihe);
         }
     }
     for (std::size_t c = 0; c < kataloge.size(); ++c)
         for (int s : h.benutzt(int(c)))
-            werte_[c].push_back({s, h.wert(int(c), s), kataloge[c]->schluesselnutzung(s)});
+            if (s) werte_[c].push_back({s, h.wert(int(c), s), kataloge[c]->schluesselnutzung(s)});
     h.leeren();
 }
 

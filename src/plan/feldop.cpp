@@ -171,7 +171,10 @@ class Feldsicherung {
 public:
     Feldsicherung(Planer& p, const Rechteck& r) : p_(p), r_(r), breite_(r.x1 - r.x0 + 1) {
         karten_.reserve(std::size_t(breite_) * (r.y1 - r.y0 + 1));
-        jedezelle(p, r, [&](const karte& k, int, int) { karten_.push_back(k); });
+        for (int y = r.y0; y <= r.y1; ++y) {
+            const karte* zeile = &zelle(p, {0, y, r.z});
+            karten_.insert(karten_.end(), zeile + r.x0, zeile + r.x1 + 1);
+        }
     }
     const karte& bei(int i, int j) const { return karten_[std::size_t(j) * breite_ + i]; }
     void zurueck(platform::WindowId window) const {
@@ -202,6 +205,17 @@ void leeren(Planer& p, platform::WindowId window, const Rechteck& r) {
         k.leeren();
         neu(p, window, {r.x0 + i, r.y0 + j, r.z});
     });
+}
+
+// No target cell holds a card; with ausserfeld, none outside the marked
+// area. The operations look for the first such cell only when there is one.
+bool zielefrei(Planer& p, bool ausserfeld) {
+    const Rechteck z = zielfeld(p);
+    bool frei = true;
+    jedezelle(p, z, [&](const karte& k, int i, int j) {
+        if (k.aktiv() && !(ausserfeld && imfeld(p, {z.x0 + i, z.y0 + j, z.z}))) frei = false;
+    });
+    return frei;
 }
 
 // Each of these does the operation for the whole block at once and gives
@@ -299,6 +313,9 @@ std::span<std::uint8_t> teil(karte& k, int art) {
 }  // namespace
 
 int Planer::feldok(platform::WindowId window) {
+    const Rechteck ziele = zielfeld(*this);
+    if (ziele.x0 >= 0 && ziele.x1 < tafel.gibanzx() && ziele.y0 >= 0 && ziele.y1 < tafel.gibanzy())
+        return 1;
     for (Versatz v : feldversaetze(*this)) {
         const Ort q = quelle(*this, v);
         const Ort z = ziel(*this, v);
@@ -324,13 +341,14 @@ int Planer::duplizieren(platform::WindowId window) {
 // is copied twice. A target keeps its own marking flags, which outside the
 // marked area are 0.
 int Planer::feldokmaxkop(platform::WindowId window) {
-    for (Versatz v : feldversaetze(*this)) {
-        const Ort z = ziel(*this, v);
-        if (zelle(*this, z).aktiv()) {
-            belegt(window, z, "Duplizierfehler!");
-            return 0;
+    if (!zielefrei(*this, false))
+        for (Versatz v : feldversaetze(*this)) {
+            const Ort z = ziel(*this, v);
+            if (zelle(*this, z).aktiv()) {
+                belegt(window, z, "Duplizierfehler!");
+                return 0;
+            }
         }
-    }
     if (blockweise && blockkopieren(*this, window)) {
         const Ort z = ziel(*this, letzter(*this, true));
         umgebungsetzen(z[0], z[1], z[2], umgebung);
@@ -363,14 +381,14 @@ void Planer::verschieben(platform::WindowId window) {
 // All cards are taken into the store before any is placed, so a target that
 // overlaps the marked area loses nothing.
 int Planer::feldokmaxver(platform::WindowId window) {
-    const std::vector<Versatz> vs = feldversaetze(*this);
-    for (Versatz v : vs) {
-        const Ort z = ziel(*this, v);
-        if (zelle(*this, z).aktiv() && !imfeld(*this, z)) {
-            belegt(window, z, "Verschiebefehler!");
-            return 0;
+    if (!zielefrei(*this, true))
+        for (Versatz v : feldversaetze(*this)) {
+            const Ort z = ziel(*this, v);
+            if (zelle(*this, z).aktiv() && !imfeld(*this, z)) {
+                belegt(window, z, "Verschiebefehler!");
+                return 0;
+            }
         }
-    }
     KRZelle lager;
     if (!lager.neu(plaetze(*this))) {
         NNZelle::spfe(window);
@@ -382,6 +400,7 @@ int Planer::feldokmaxver(platform::WindowId window) {
         loeschfeld(window);
         return 1;
     }
+    const std::vector<Versatz> vs = feldversaetze(*this);
     const bool anderesblatt = markierung.begz != sicht.aktblatt;
     for (Versatz v : vs) {
         const Ort q = quelle(*this, v);
@@ -425,17 +444,17 @@ void Planer::tauschen(platform::WindowId window) {
 // A target that overlaps the marked area is refused: its cells would have to
 // be on both sides of the exchange.
 int Planer::feldokmaxtau(platform::WindowId window) {
-    const std::vector<Versatz> vs = feldversaetze(*this);
-    for (Versatz v : vs) {
-        const Ort z = ziel(*this, v);
-        if (!imfeld(*this, z)) continue;
-        char text[200];
-        std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d",
-                      "Der Tauschbereich \xFC" "berschneidet sich im Feld Blatt", z[2] + 1,
-                      z[1] + 1, z[0] + 1);
-        platform::messageBox(window, text, "Auswahlfehler");
-        return 0;
-    }
+    if (ueberlappend(*this))
+        for (Versatz v : feldversaetze(*this)) {
+            const Ort z = ziel(*this, v);
+            if (!imfeld(*this, z)) continue;
+            char text[200];
+            std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d",
+                          "Der Tauschbereich \xFC" "berschneidet sich im Feld Blatt", z[2] + 1,
+                          z[1] + 1, z[0] + 1);
+            platform::messageBox(window, text, "Auswahlfehler");
+            return 0;
+        }
     KRZelle a, b;
     if (!a.neu(plaetze(*this)) || !b.neu(plaetze(*this))) {
         NNZelle::spfe(window);
@@ -447,6 +466,7 @@ int Planer::feldokmaxtau(platform::WindowId window) {
         loeschfeld(window);
         return 1;
     }
+    const std::vector<Versatz> vs = feldversaetze(*this);
     const bool anderesblatt = markierung.begz != sicht.aktblatt;
     for (Versatz v : vs) {
         const Ort q = quelle(*this, v);
