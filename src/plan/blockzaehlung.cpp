@@ -21,12 +21,18 @@ public:
         if (feld_[c][s] == 0) benutzt_[c].push_back(s);
         feld_[c][s] += n;
     }
-    // One use of each key of the run, 0 (no entry) included: a test for it
-    // would be a branch that the empty cells make unpredictable.
-    void zaehlen(int c, std::span<const int> schluessel) {
+    // One use of each key of the run but 0 (no entry), which are moved out
+    // of it first: the empty cells would make a test of each key an
+    // unpredictable branch, and counting them one long chain of additions.
+    void zaehlen(int c, std::span<int> schluessel) {
+        std::size_t n = 0;
+        for (int s : schluessel) {
+            schluessel[n] = s;
+            n += s != 0;
+        }
         int* feld = feld_[c].data();
         std::vector<int>& benutzt = benutzt_[c];
-        for (int s : schluessel)
+        for (int s : schluessel.first(n))
             if (feld[s]++ == 0) benutzt.push_back(s);
     }
     const std::vector<int>& benutzt(int c) const { return benutzt_[c]; }
@@ -106,28 +112,44 @@ void Blockzaehlung::buchen(int bereich, int vorzeichen) const {
 }
 
 // Of areas 2 to 5 only the values whose count in the whole plan is above
-// the area's maximum are counted: no smaller area holds more uses. For
-// those, zaehlen holds the areas to count as bits 1 << bereich, and counts
-// the uses found.
+// the area's maximum are counted: no smaller area holds more uses.
+int Blockzaehlung::zuzaehlen(const Wert& w, int blatt) const {
+    if (!w.nutzung) return 0;
+    const Nutzung& n = *w.nutzung;
+    const int fest = (1 << bereichAlles) | (blatt >= 0 ? 0 : 1 << bereichBlatt);
+    if (n.ueberschritten() & fest) return -1;
+    int bereiche = 0;
+    for (int b : {bereichBlatt, bereichHinter, bereichZeile, bereichSpalte})
+        if ((b != bereichBlatt || blatt >= 0) && ueber(n.anzalles, maximum(n, b))) bereiche |= 1 << b;
+    return bereiche;
+}
+
+Blockzaehlung::Vorpruefung Blockzaehlung::vorpruefen(int blatt) const {
+    int alle = 0;
+    for (const auto& werte : werte_)
+        for (const Wert& w : werte) {
+            const int bereiche = zuzaehlen(w, blatt);
+            if (bereiche < 0) return Vorpruefung::gebrochen;
+            alle |= bereiche;
+        }
+    return alle ? Vorpruefung::nachzaehlen : Vorpruefung::gehalten;
+}
+
+// zaehlen holds, per value, the areas to count as bits 1 << bereich, and
+// gefunden the uses found.
 bool Blockzaehlung::haelt(const Rechteck& r, int blatt) const {
     const auto kataloge = p_.kennzeichen();
     const int anders = blatt >= 0 ? 1 << bereichBlatt : 0;
-    const int festbereiche = (1 << bereichAlles) | (blatt >= 0 ? 0 : 1 << bereichBlatt);
     Schluesselwerte& zaehlen = ablage(1);
     zaehlen.vorbereiten(kataloge);
     int alle = 0;  // the areas to count for some value
     for (std::size_t c = 0; c < kataloge.size(); ++c)
         for (const Wert& w : werte_[c]) {
-            if (!w.nutzung) continue;
-            const Nutzung& n = *w.nutzung;
-            if (n.ueberschritten() & festbereiche) {
+            const int bereiche = zuzaehlen(w, blatt);
+            if (bereiche < 0) {
                 zaehlen.leeren();
                 return false;
             }
-            int bereiche = 0;
-            for (int b : {bereichBlatt, bereichHinter, bereichZeile, bereichSpalte})
-                if ((b != bereichBlatt || anders) && ueber(n.anzalles, maximum(n, b)))
-                    bereiche |= 1 << b;
             if (bereiche) zaehlen.addieren(int(c), w.schluessel, bereiche);
             alle |= bereiche;
         }

@@ -31,11 +31,22 @@ public:
     // maximum on its way exactly when one is broken at the end.
     bool haelt(const Rechteck& r, int blatt = -1) const;
 
+    // The same check from the counters alone, before any card is placed:
+    // gebrochen when a card breaks a maximum of area 1 or 2 there, gehalten
+    // when every card keeps every maximum, nachzaehlen when only haelt can
+    // tell, with the cards placed.
+    enum class Vorpruefung { gebrochen, gehalten, nachzaehlen };
+    Vorpruefung vorpruefen(int blatt = -1) const;
+
 private:
     struct Wert {
         int schluessel, anzahl;
         Nutzung* nutzung;
     };
+    // The areas in which the uses of the value must be counted on the board,
+    // as bits 1 << bereich; -1 when the counters show a maximum broken.
+    int zuzaehlen(const Wert& w, int blatt) const;
+
     Planer& p_;
     std::array<std::vector<Wert>, 5> werte_;  // per catalogue, the values met
 };

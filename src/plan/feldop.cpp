@@ -135,6 +135,8 @@ int einzeln(Planer& p, platform::WindowId window, const std::vector<Versatz>& vs
 
 // ---- The whole block at once
 
+using Vorpruefung = Blockzaehlung::Vorpruefung;
+
 // The marked area, and the target area on the sheet on show.
 Rechteck quellfeld(const Planer& p) {
     const Planer::Markierung& m = p.markierung;
@@ -218,67 +220,121 @@ bool zielefrei(Planer& p, bool ausserfeld) {
     return frei;
 }
 
+// The cards of q put onto the cells of z, of the same size, each read
+// before any is written (the two may overlap on one sheet): the rows from the
+// end nearest the target, each row through a copy. A copy leaves the
+// targets their flags; a move empties q first and clears the targets' flags.
+void versetzen(Planer& p, platform::WindowId window, const Rechteck& q, const Rechteck& z,
+               bool verschieben) {
+    const int breite = q.x1 - q.x0 + 1, hoehe = q.y1 - q.y0 + 1;
+    const bool vonunten = q.z == z.z && z.y0 > q.y0;
+    std::vector<karte> reihe(static_cast<std::size_t>(breite));
+    for (int n = 0; n < hoehe; ++n) {
+        const int j = vonunten ? hoehe - 1 - n : n;
+        karte* von = &zelle(p, {q.x0, q.y0 + j, q.z});
+        karte* nach = &zelle(p, {z.x0, z.y0 + j, z.z});
+        std::copy(von, von + breite, reihe.begin());
+        for (int i = 0; i < breite && verschieben; ++i) {
+            von[i].leeren();
+            neu(p, window, {q.x0 + i, q.y0 + j, q.z});
+        }
+        for (int i = 0; i < breite; ++i) {
+            const std::uint8_t flags = verschieben ? 0 : nach[i].zustand;
+            nach[i] = reihe[i];
+            nach[i].zustand = flags;
+            neu(p, window, {z.x0 + i, z.y0 + j, z.z});
+        }
+    }
+}
+
 // Each of these does the operation for the whole block at once and gives
 // true, or leaves everything as it was and gives false when a card would
 // break a maximum. The targets lie inside the board, and a copy or move
-// finds them free.
+// finds them free. Where the counters alone cannot tell, the cards are
+// placed and checked on the board, and taken back when one breaks a maximum.
 bool blockkopieren(Planer& p, platform::WindowId window) {
     const Rechteck q = quellfeld(p), z = zielfeld(p);
-    const Feldsicherung quellen(p, q), ziele(p, z);
-    jedezelle(p, z, [&](karte& k, int i, int j) {
-        const std::uint8_t flags = k.zustand;
-        k = quellen.bei(i, j);
-        k.zustand = flags;
-        neu(p, window, {z.x0 + i, z.y0 + j, z.z});
-    });
-    const Blockzaehlung karten(p, z);
+    const Blockzaehlung karten(p, q);
     karten.buchen(bereichAlles, 1);
     karten.buchen(bereichBlatt, 1);
-    if (karten.haelt(z)) return true;
+    switch (karten.vorpruefen()) {
+        case Vorpruefung::gehalten: versetzen(p, window, q, z, false); return true;
+        case Vorpruefung::nachzaehlen: {
+            const Feldsicherung ziele(p, z);
+            versetzen(p, window, q, z, false);
+            if (karten.haelt(z)) return true;
+            ziele.zurueck(window);
+            break;
+        }
+        case Vorpruefung::gebrochen: break;
+    }
     karten.buchen(bereichAlles, -1);
     karten.buchen(bereichBlatt, -1);
-    ziele.zurueck(window);
     return false;
 }
 
 bool blockverschieben(Planer& p, platform::WindowId window) {
     const Rechteck q = quellfeld(p), z = zielfeld(p);
     const bool anderesblatt = q.z != z.z;
-    const Feldsicherung quellen(p, q), ziele(p, z);
-    leeren(p, window, q);
-    hinlegen(p, window, z, quellen);
-    const Blockzaehlung karten(p, z);
+    const Blockzaehlung karten(p, q);
     if (anderesblatt) karten.buchen(bereichBlatt, 1);
-    if (karten.haelt(z)) return true;
+    switch (karten.vorpruefen()) {
+        case Vorpruefung::gehalten: versetzen(p, window, q, z, true); return true;
+        case Vorpruefung::nachzaehlen: {
+            const Feldsicherung quellen(p, q), ziele(p, z);
+            versetzen(p, window, q, z, true);
+            if (karten.haelt(z)) return true;
+            ziele.zurueck(window);
+            quellen.zurueck(window);
+            break;
+        }
+        case Vorpruefung::gebrochen: break;
+    }
     if (anderesblatt) karten.buchen(bereichBlatt, -1);
-    ziele.zurueck(window);
-    quellen.zurueck(window);
     return false;
 }
 
 // As card by card: first the targets get the marked cards, checked with
 // the marked area empty; then the marked area gets the targets' cards,
-// checked against the counts of their own sheet.
+// checked against the counts of their own sheet. The two areas do not
+// overlap.
 bool blocktauschen(Planer& p, platform::WindowId window) {
     const Rechteck q = quellfeld(p), z = zielfeld(p);
     const bool anderesblatt = q.z != z.z;
-    const Feldsicherung quellen(p, q), ziele(p, z);
+    const int blatt = anderesblatt ? q.z : -1;
     const Blockzaehlung hin(p, q), her(p, z);
     auto buchen = [&](int vorzeichen) {
         if (!anderesblatt) return;
         hin.buchen(bereichBlatt, vorzeichen);
         her.buchen(bereichBlatt, -vorzeichen);
     };
-    leeren(p, window, q);
-    hinlegen(p, window, z, quellen);
     buchen(1);
-    if (hin.haelt(z)) {
-        hinlegen(p, window, q, ziele);
-        if (her.haelt(q, anderesblatt ? q.z : -1)) return true;
+    const Blockzaehlung::Vorpruefung vor[] = {hin.vorpruefen(), her.vorpruefen(blatt)};
+    if (vor[0] == Vorpruefung::gehalten && vor[1] == Vorpruefung::gehalten) {
+        for (int j = 0; j <= q.y1 - q.y0; ++j) {
+            karte* a = &zelle(p, {q.x0, q.y0 + j, q.z});
+            karte* b = &zelle(p, {z.x0, z.y0 + j, z.z});
+            for (int i = 0; i <= q.x1 - q.x0; ++i) {
+                std::swap(a[i], b[i]);
+                a[i].zustand = b[i].zustand = 0;
+                neu(p, window, {q.x0 + i, q.y0 + j, q.z});
+                neu(p, window, {z.x0 + i, z.y0 + j, z.z});
+            }
+        }
+        return true;
+    }
+    if (vor[0] != Vorpruefung::gebrochen && vor[1] != Vorpruefung::gebrochen) {
+        const Feldsicherung quellen(p, q), ziele(p, z);
+        leeren(p, window, q);
+        hinlegen(p, window, z, quellen);
+        if (hin.haelt(z)) {
+            hinlegen(p, window, q, ziele);
+            if (her.haelt(q, blatt)) return true;
+        }
+        ziele.zurueck(window);
+        quellen.zurueck(window);
     }
     buchen(-1);
-    ziele.zurueck(window);
-    quellen.zurueck(window);
     return false;
 }
 
