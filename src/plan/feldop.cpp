@@ -168,6 +168,15 @@ void jedezelle(Planer& p, const Rechteck& r, Besuch besuch) {
     }
 }
 
+// The cells of r that are in view are drawn anew.
+void neu(const Planer& p, platform::WindowId window, const Rechteck& r) {
+    const Planer::Sicht& s = p.sicht;
+    if (r.z != s.aktblatt) return;
+    for (int y = std::max(r.y0, s.yerst); y <= std::min(r.y1, s.yletzt); ++y)
+        for (int x = std::max(r.x0, s.xerst); x <= std::min(r.x1, s.xletzt); ++x)
+            p.feldneu(window, x, y, r.z);
+}
+
 // The cells of an area as they were, flags included.
 class Feldsicherung {
 public:
@@ -180,10 +189,8 @@ public:
     }
     const karte& bei(int i, int j) const { return karten_[std::size_t(j) * breite_ + i]; }
     void zurueck(platform::WindowId window) const {
-        jedezelle(p_, r_, [&](karte& k, int i, int j) {
-            k = bei(i, j);
-            neu(p_, window, {r_.x0 + i, r_.y0 + j, r_.z});
-        });
+        jedezelle(p_, r_, [&](karte& k, int i, int j) { k = bei(i, j); });
+        neu(p_, window, r_);
     }
 
 private:
@@ -199,14 +206,12 @@ void hinlegen(Planer& p, platform::WindowId window, const Rechteck& r, const Fel
     jedezelle(p, r, [&](karte& k, int i, int j) {
         k = von.bei(i, j);
         k.zustand = 0;
-        neu(p, window, {r.x0 + i, r.y0 + j, r.z});
     });
+    neu(p, window, r);
 }
 void leeren(Planer& p, platform::WindowId window, const Rechteck& r) {
-    jedezelle(p, r, [&](karte& k, int i, int j) {
-        k.leeren();
-        neu(p, window, {r.x0 + i, r.y0 + j, r.z});
-    });
+    jedezelle(p, r, [](karte& k, int, int) { k.leeren(); });
+    neu(p, window, r);
 }
 
 // No target cell holds a card; with ausserfeld, none outside the marked
@@ -234,17 +239,15 @@ void versetzen(Planer& p, platform::WindowId window, const Rechteck& q, const Re
         karte* von = &zelle(p, {q.x0, q.y0 + j, q.z});
         karte* nach = &zelle(p, {z.x0, z.y0 + j, z.z});
         std::copy(von, von + breite, reihe.begin());
-        for (int i = 0; i < breite && verschieben; ++i) {
-            von[i].leeren();
-            neu(p, window, {q.x0 + i, q.y0 + j, q.z});
-        }
+        for (int i = 0; i < breite && verschieben; ++i) von[i].leeren();
         for (int i = 0; i < breite; ++i) {
             const std::uint8_t flags = verschieben ? 0 : nach[i].zustand;
             nach[i] = reihe[i];
             nach[i].zustand = flags;
-            neu(p, window, {z.x0 + i, z.y0 + j, z.z});
         }
     }
+    if (verschieben) neu(p, window, q);
+    neu(p, window, z);
 }
 
 // Each of these does the operation for the whole block at once and gives
@@ -317,10 +320,10 @@ bool blocktauschen(Planer& p, platform::WindowId window) {
             for (int i = 0; i <= q.x1 - q.x0; ++i) {
                 std::swap(a[i], b[i]);
                 a[i].zustand = b[i].zustand = 0;
-                neu(p, window, {q.x0 + i, q.y0 + j, q.z});
-                neu(p, window, {z.x0 + i, z.y0 + j, z.z});
             }
         }
+        neu(p, window, q);
+        neu(p, window, z);
         return true;
     }
     if (vor[0] != Vorpruefung::gebrochen && vor[1] != Vorpruefung::gebrochen) {
