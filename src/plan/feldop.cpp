@@ -12,6 +12,7 @@
 #include "plan/blockzaehlung.h"
 #include "plan/planer.h"
 #include "plan/versatz.h"
+#include "platform/memory.h"
 #include "platform/messages.h"
 
 namespace {
@@ -212,6 +213,21 @@ void hinlegen(Planer& p, platform::WindowId window, const Rechteck& r, const Fel
 void leeren(Planer& p, platform::WindowId window, const Rechteck& r) {
     jedezelle(p, r, [](karte& k, int, int) { k.leeren(); });
     neu(p, window, r);
+}
+
+// The card-by-card way keeps the cards of the marked area in stores, one
+// place per cell in each of anzahl stores. The whole block at once needs
+// none, but asks the memory budget for them all the same, so that a plan
+// short of memory refuses the operation either way.
+bool speicherfrei(const Planer& p, platform::WindowId window, int anzahl) {
+    const std::size_t bytes = std::size_t(plaetze(p)) * sizeof(karte);
+    platform::Memory& speicher = platform::memory();
+    int erhalten = 0;
+    while (erhalten < anzahl && speicher.obtain(bytes)) ++erhalten;
+    for (int i = 0; i < erhalten; ++i) speicher.release(bytes);
+    if (erhalten == anzahl) return true;
+    NNZelle::spfe(window);
+    return false;
 }
 
 // No target cell holds a card; with ausserfeld, none outside the marked
@@ -448,16 +464,19 @@ int Planer::feldokmaxver(platform::WindowId window) {
                 return 0;
             }
         }
+    if (blockweise) {
+        if (!speicherfrei(*this, window, 1)) return 0;
+        if (blockverschieben(*this, window)) {
+            const Ort z = ziel(*this, letzter(*this));
+            umgebungsetzen(z[0], z[1], z[2], umgebung);
+            loeschfeld(window);
+            return 1;
+        }
+    }
     KRZelle lager;
     if (!lager.neu(plaetze(*this))) {
         NNZelle::spfe(window);
         return 0;
-    }
-    if (blockweise && blockverschieben(*this, window)) {
-        const Ort z = ziel(*this, letzter(*this));
-        umgebungsetzen(z[0], z[1], z[2], umgebung);
-        loeschfeld(window);
-        return 1;
     }
     const std::vector<Versatz> vs = feldversaetze(*this);
     const bool anderesblatt = markierung.begz != sicht.aktblatt;
@@ -514,16 +533,19 @@ int Planer::feldokmaxtau(platform::WindowId window) {
             platform::messageBox(window, text, "Auswahlfehler");
             return 0;
         }
+    if (blockweise) {
+        if (!speicherfrei(*this, window, 2)) return 0;
+        if (blocktauschen(*this, window)) {
+            const Ort q = quelle(*this, letzter(*this));
+            umgebungsetzen(q[0], q[1], q[2], umgebung);
+            loeschfeld(window);
+            return 1;
+        }
+    }
     KRZelle a, b;
     if (!a.neu(plaetze(*this)) || !b.neu(plaetze(*this))) {
         NNZelle::spfe(window);
         return 0;
-    }
-    if (blockweise && blocktauschen(*this, window)) {
-        const Ort q = quelle(*this, letzter(*this));
-        umgebungsetzen(q[0], q[1], q[2], umgebung);
-        loeschfeld(window);
-        return 1;
     }
     const std::vector<Versatz> vs = feldversaetze(*this);
     const bool anderesblatt = markierung.begz != sicht.aktblatt;

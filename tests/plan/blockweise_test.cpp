@@ -38,8 +38,9 @@ protected:
         n.maxspalte = static_cast<std::int16_t>(klein(5));
     }
 
-    // A random plan, marking and target from the seed, then the operation.
-    Ergebnis laufen(unsigned seed, bool blockweise) {
+    // A random plan, marking and target from the seed, then the operation;
+    // with speicherfehler, the memory request of that number fails.
+    Ergebnis laufen(unsigned seed, bool blockweise, long speicherfehler = 0) {
         Zufall z(seed);
         EXPECT_GT(plan.AnlegenSpeicher(6, 6, 3), 0);
         EXPECT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
@@ -80,11 +81,13 @@ protected:
         altdatei = 1;
         plan.blockweise = blockweise;
         const std::size_t vorher = p.messages.shown.size();
+        p.memory.failAt(speicherfehler);
         switch (wuerfel(z, 0, 2)) {
             case 0: plan.duplizieren(platform::feld); break;
             case 1: plan.verschieben(platform::feld); break;
             default: plan.tauschen(platform::feld); break;
         }
+        p.memory.failAt(0);
         Ergebnis e;
         for (std::size_t i = vorher; i < p.messages.shown.size(); ++i)
             e.meldungen.push_back(p.messages.shown[i].caption + ": " + p.messages.shown[i].text);
@@ -100,20 +103,23 @@ protected:
     }
 };
 
+::testing::AssertionResult gleich(const Ergebnis& a, const Ergebnis& b) {
+    if (a.meldungen != b.meldungen) return ::testing::AssertionFailure() << "other messages";
+    if (a.altdatei != b.altdatei || a.feldmarkiert != b.feldmarkiert || a.auswahl != b.auswahl)
+        return ::testing::AssertionFailure() << "other altdatei or marking";
+    for (std::size_t i = 0; i < a.karten.size(); ++i)
+        if (!(a.karten[i] == b.karten[i])) return ::testing::AssertionFailure() << "cell " << i;
+    for (std::size_t i = 0; i < a.zaehler.size(); ++i)
+        if (!(a.zaehler[i] == b.zaehler[i])) return ::testing::AssertionFailure() << "entry " << i;
+    return ::testing::AssertionSuccess();
+}
+
 TEST_F(Blockweise, GivesTheSameAsCardByCardOnRandomBoards) {
     int angenommen = 0, maximumfehler = 0;
     for (unsigned seed = 0; seed < 10000; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const Ergebnis schnell = laufen(seed, true);
         const Ergebnis einzeln = laufen(seed, false);
-        ASSERT_EQ(schnell.meldungen, einzeln.meldungen);
-        ASSERT_EQ(schnell.altdatei, einzeln.altdatei);
-        ASSERT_EQ(schnell.feldmarkiert, einzeln.feldmarkiert);
-        ASSERT_EQ(schnell.auswahl, einzeln.auswahl);
-        for (std::size_t i = 0; i < schnell.karten.size(); ++i)
-            ASSERT_EQ(schnell.karten[i], einzeln.karten[i]) << "cell " << i;
-        for (std::size_t i = 0; i < schnell.zaehler.size(); ++i)
-            ASSERT_EQ(schnell.zaehler[i], einzeln.zaehler[i]) << "entry " << i;
+        ASSERT_TRUE(gleich(laufen(seed, true), einzeln));
         if (einzeln.altdatei == 0) ++angenommen;
         if (!einzeln.meldungen.empty() && einzeln.meldungen[0].starts_with("Maximumfehler!"))
             ++maximumfehler;
@@ -121,6 +127,25 @@ TEST_F(Blockweise, GivesTheSameAsCardByCardOnRandomBoards) {
     // Both ways are taken often enough to count.
     EXPECT_GT(angenommen, 1000);
     EXPECT_GT(maximumfehler, 1000);
+}
+
+// A move needs one store and a swap two: when memory is short for one of
+// them, both ways refuse alike. (A block refused by a maximum goes card by
+// card after the whole block was tried, and asks for its stores again: the
+// scripted memory, which refuses one request by its number, would refuse
+// another one there.)
+TEST_F(Blockweise, RefusesAsCardByCardWhenMemoryIsShort) {
+    int refused = 0;
+    for (long fehler : {1, 2})
+        for (unsigned seed = 0; seed < 300; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " request " + std::to_string(fehler));
+            const Ergebnis einzeln = laufen(seed, false, fehler);
+            if (!einzeln.meldungen.empty() && einzeln.meldungen[0].starts_with("Maximumfehler!"))
+                continue;
+            ASSERT_TRUE(gleich(laufen(seed, true, fehler), einzeln));
+            refused += einzeln.meldungen == std::vector<std::string>{"Fehlermeldung: Speicher zu klein!"};
+        }
+    EXPECT_GT(refused, 20);
 }
 
 }  // namespace
