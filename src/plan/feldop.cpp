@@ -357,6 +357,13 @@ bool blocktauschen(Planer& p, platform::WindowId window) {
     return false;
 }
 
+// The card at o keeps every maximum, checked against the counts of its own
+// sheet, which are counted only where a maximum could be broken there.
+bool pruefen(Planer& p, const Ort& o) {
+    const Rechteck r{o[0], o[0], o[1], o[1], o[2]};
+    return Blockzaehlung(p, r).haelt(r, o[2] != p.sicht.aktblatt ? o[2] : -1);
+}
+
 void belegt(platform::WindowId window, const Ort& o, const char* caption) {
     char text[200];
     std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d %s", "In dem Feld Blatt", o[2] + 1,
@@ -663,7 +670,9 @@ void Planer::intausch(platform::WindowId window) {
     bool gelungen = setzfeld(window, z[0], z[1], z[2]);
     if (gelungen) {
         zaehlerein(*this, b);
-        {
+        if (blockweise && pruefen(*this, b)) {
+            umgebungsetzen(b[0], b[1], b[2], umgebung);
+        } else {
             const Blattzaehlung blatt(*this, b[2]);
             gelungen = setzfeld(window, b[0], b[1], b[2]);
         }

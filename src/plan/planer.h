@@ -352,8 +352,8 @@ public:
         std::string kopfzeile, fusszeile;
     } seite;
 
-    // The block operations (copy, move and swap of a marked field area)
-    // count and check the whole block per mark value; when a card breaks a
+    // The block operations (copy, move and swap of a marked field area) and
+    // the content swap count and check per mark value; when a card breaks a
     // maximum they go card by card to name the first. 0 goes card by card
     // from the start: the result is the same, only slower.
     bool blockweise = true;

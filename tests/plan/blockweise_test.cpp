@@ -1,5 +1,5 @@
-// The block operations count and check a marked block per mark value; card
-// by card they find and name the first card that breaks a maximum. On many
+// The block operations and the content swap count and check per mark value;
+// card by card they find and name the first card that breaks a maximum. On many
 // random boards, with random maxima in all five areas, both ways must give
 // the same: the same acceptance or refusal, the same messages, the same
 // board and the same counters.
@@ -82,10 +82,14 @@ protected:
         plan.blockweise = blockweise;
         const std::size_t vorher = p.messages.shown.size();
         p.memory.failAt(speicherfehler);
-        switch (wuerfel(z, 0, 2)) {
+        switch (wuerfel(z, 0, 3)) {
             case 0: plan.duplizieren(platform::feld); break;
             case 1: plan.verschieben(platform::feld); break;
-            default: plan.tauschen(platform::feld); break;
+            case 2: plan.tauschen(platform::feld); break;
+            default:  // one mark of the begin card swapped with the card at the cursor
+                plan.suche.uebertragart = wuerfel(z, 1, 5);
+                plan.intausch(platform::feld);
+                break;
         }
         p.memory.failAt(0);
         Ergebnis e;
