@@ -69,7 +69,7 @@ private:
 };
 
 Schluesselwerte& ablage(int welche) {
-    static std::array<Schluesselwerte, 3> ablagen;
+    static std::array<Schluesselwerte, 4> ablagen;
     return ablagen[welche];
 }
 
@@ -159,68 +159,102 @@ bool Blockzaehlung::haelt(const Rechteck& r, int blatt) const {
     const Schluesselfeld schluessel(tafel, kataloge, r);
     Schluesselwerte& gefunden = ablage(2);
     gefunden.vorbereiten(kataloge);
-    // Area b for the cards of the block in columns i0 .. i1 and rows j0 ..
-    // j1 of r, whose area holds the cells that zellen visits: the values of
-    // those cards to count there are counted among the cells; false when one
-    // is above its maximum.
-    auto pruefen = [&](int b, int i0, int i1, int j0, int j1, auto zellen) {
-        auto jederwert = [&](auto besuch) {
-            for (int j = j0; j <= j1; ++j)
-                for (int i = i0; i <= i1; ++i)
-                    for (std::size_t c = 0; c < kataloge.size(); ++c) {
-                        const int s = schluessel(int(c), i, j);
-                        if (s && (zaehlen.wert(int(c), s) & (1 << b)) && !besuch(int(c), s)) return false;
-                    }
-            return true;
-        };
-        if (jederwert([](int, int) { return false; })) return true;  // none to count
-        zellen([&](int c, int s) {
-            if (s && (zaehlen.wert(c, s) & (1 << b))) gefunden.addieren(c, s, 1);
-        });
-        const bool gehalten = jederwert([&](int c, int s) {
-            return !ueber(gefunden.wert(c, s), maximum(*kataloge[c]->schluesselnutzung(s), b));
-        });
-        gefunden.leeren();
-        return gehalten;
-    };
-    std::vector<int> reihe(std::size_t(tafel.gibanzx()));
-    // The cells of row y of sheet z.
-    auto zeile = [&](int y, int z) {
-        return [&, y, z](auto besuch) {
-            for (std::size_t c = 0; c < kataloge.size(); ++c) {
-                kataloge[c]->schluesselreihe({&tafel.gibkzelle(0, y, z), reihe.size()}, reihe.data());
-                for (int s : reihe) besuch(int(c), s);
+    Schluesselwerte& eintrag = ablage(3);  // per value to count: its place in werte_ + 1
+    eintrag.vorbereiten(kataloge);
+    for (std::size_t c = 0; c < kataloge.size(); ++c)
+        for (std::size_t i = 0; i < werte_[c].size(); ++i)
+            if (zaehlen.wert(int(c), werte_[c][i].schluessel))
+                eintrag.addieren(int(c), werte_[c][i].schluessel, int(i) + 1);
+    const int breite = r.x1 - r.x0 + 1, hoehe = r.y1 - r.y0 + 1;
+    // The value of catalogue c is to be counted in area b.
+    auto gesucht = [&](int c, int s, int b) { return s && (zaehlen.wert(c, s) & (1 << b)); };
+    // The cards of the block in columns i0 .. i1 and rows j0 .. j1 keep the
+    // maximum of area b of catalogue c, their uses counted in gefunden.
+    auto gehalten = [&](int b, int c, int i0, int i1, int j0, int j1) {
+        for (int j = j0; j <= j1; ++j)
+            for (int i = i0; i <= i1; ++i) {
+                const int s = schluessel(c, i, j);
+                if (gesucht(c, s, b) &&
+                    ueber(gefunden.wert(c, s), maximum(*werte_[c][eintrag.wert(c, s) - 1].nutzung, b)))
+                    return false;
             }
-        };
+        return true;
     };
-    // The cells that jede visits one by one.
-    auto einzeln = [&](auto jede) {
-        return [&, jede](auto besuch) {
-            jede([&](const karte& k) {
-                for (std::size_t c = 0; c < kataloge.size(); ++c) besuch(int(c), kataloge[c]->schluessel(k));
-            });
-        };
+    auto betroffen = [&](int b, int c, int i0, int i1, int j0, int j1) {
+        for (int j = j0; j <= j1; ++j)
+            for (int i = i0; i <= i1; ++i)
+                if (gesucht(c, schluessel(c, i, j), b)) return true;
+        return false;
     };
-    const int w = r.x1 - r.x0, h = r.y1 - r.y0;
-    bool gehalten = true;
-    if (alle & anders)
-        gehalten = pruefen(bereichBlatt, 0, w, 0, h, [&](auto besuch) {
-            for (int y = 0; y < tafel.gibanzy(); ++y) zeile(y, blatt)(besuch);
-        });
-    if (alle & (1 << bereichSpalte))
-        for (int i = 0; i <= w && gehalten; ++i)
-            gehalten = pruefen(bereichSpalte, i, i, 0, h, einzeln([&](auto besuch) {
-                for (int y = 0; y < tafel.gibanzy(); ++y) besuch(tafel.gibkzelle(r.x0 + i, y, r.z));
-            }));
-    if (alle & (1 << bereichZeile))
-        for (int j = 0; j <= h && gehalten; ++j)
-            gehalten = pruefen(bereichZeile, 0, w, j, j, zeile(r.y0 + j, r.z));
-    if (alle & (1 << bereichHinter))
-        for (int j = 0; j <= h && gehalten; ++j)
-            for (int i = 0; i <= w && gehalten; ++i)
-                gehalten = pruefen(bereichHinter, i, i, j, j, einzeln([&](auto besuch) {
-                    for (int z = 0; z < tafel.gibanzz(); ++z) besuch(tafel.gibkzelle(r.x0 + i, r.y0 + j, z));
-                }));
+    // The keys of catalogue c of n cells of row y of sheet z from column x0.
+    auto schluesselvon = [&](int c, int y, int z, int x0, int n, int* aus) {
+        kataloge[c]->schluesselreihe({&tafel.gibkzelle(x0, y, z), std::size_t(n)}, aus);
+    };
+    // Counts the values of area b among the keys of one line of cells.
+    auto zaehlenin = [&](int b, int c, const int* s, std::size_t n, std::size_t schritt) {
+        for (std::size_t t = 0; t < n; ++t, s += schritt)
+            if (gesucht(c, *s, b)) gefunden.addieren(c, *s, 1);
+    };
+    // Area b of the block cards of the lines of a key buffer laid out
+    // [t][i], tiefe cells deep: line i holds the cards of column i, rows j0
+    // to j1 of the block.
+    auto linien = [&](int b, int c, const std::vector<int>& puffer, int tiefe, int j0, int j1) {
+        for (int i = 0; i < breite; ++i) {
+            if (j0 == j1) {  // one card of the block: its value compared along the line
+                const int s = schluessel(c, i, j0);
+                if (!gesucht(c, s, b)) continue;
+                int n = 0;
+                for (int t = 0; t < tiefe; ++t) n += puffer[std::size_t(t) * breite + i] == s;
+                if (ueber(n, maximum(*werte_[c][eintrag.wert(c, s) - 1].nutzung, b))) return false;
+                continue;
+            }
+            if (!betroffen(b, c, i, i, j0, j1)) continue;
+            zaehlenin(b, c, &puffer[std::size_t(i)], std::size_t(tiefe), std::size_t(breite));
+            const bool ja = gehalten(b, c, i, i, j0, j1);
+            gefunden.leeren();
+            if (!ja) return false;
+        }
+        return true;
+    };
+    std::vector<int> puffer;
+    bool ok = true;
+    for (int c = 0; c < int(kataloge.size()) && ok; ++c) {
+        if ((alle & anders) && betroffen(bereichBlatt, c, 0, breite - 1, 0, hoehe - 1)) {
+            puffer.resize(std::size_t(tafel.gibanzx()));
+            for (int y = 0; y < tafel.gibanzy(); ++y) {
+                schluesselvon(c, y, blatt, 0, tafel.gibanzx(), puffer.data());
+                zaehlenin(bereichBlatt, c, puffer.data(), puffer.size(), 1);
+            }
+            ok = gehalten(bereichBlatt, c, 0, breite - 1, 0, hoehe - 1);
+            gefunden.leeren();
+        }
+        if (ok && (alle & (1 << bereichSpalte))) {
+            puffer.resize(std::size_t(tafel.gibanzy()) * breite);
+            for (int y = 0; y < tafel.gibanzy(); ++y)
+                schluesselvon(c, y, r.z, r.x0, breite, &puffer[std::size_t(y) * breite]);
+            ok = linien(bereichSpalte, c, puffer, tafel.gibanzy(), 0, hoehe - 1);
+        }
+        if (alle & (1 << bereichZeile)) {
+            puffer.resize(std::size_t(tafel.gibanzx()));
+            for (int j = 0; j < hoehe && ok; ++j) {
+                if (!betroffen(bereichZeile, c, 0, breite - 1, j, j)) continue;
+                schluesselvon(c, r.y0 + j, r.z, 0, tafel.gibanzx(), puffer.data());
+                zaehlenin(bereichZeile, c, puffer.data(), puffer.size(), 1);
+                ok = gehalten(bereichZeile, c, 0, breite - 1, j, j);
+                gefunden.leeren();
+            }
+        }
+        if (alle & (1 << bereichHinter)) {
+            puffer.resize(std::size_t(tafel.gibanzz()) * breite);
+            for (int j = 0; j < hoehe && ok; ++j) {
+                if (!betroffen(bereichHinter, c, 0, breite - 1, j, j)) continue;
+                for (int z = 0; z < tafel.gibanzz(); ++z)
+                    schluesselvon(c, r.y0 + j, z, r.x0, breite, &puffer[std::size_t(z) * breite]);
+                ok = linien(bereichHinter, c, puffer, tafel.gibanzz(), j, j);
+            }
+        }
+    }
+    eintrag.leeren();
     zaehlen.leeren();
-    return gehalten;
+    return ok;
 }
