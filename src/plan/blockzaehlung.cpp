@@ -1,5 +1,6 @@
 #include "plan/blockzaehlung.h"
 
+#include <algorithm>
 #include <span>
 
 #include "plan/planer.h"
@@ -62,6 +63,7 @@ public:
         }
     }
     int operator()(int c, int i, int j) const { return s_[c][std::size_t(j) * breite_ + i]; }
+    const int* reihe(int c, int j) const { return &s_[c][std::size_t(j) * breite_]; }
 
 private:
     int breite_;
@@ -186,9 +188,19 @@ bool Blockzaehlung::haelt(const Rechteck& r, int blatt) const {
                 if (gesucht(c, schluessel(c, i, j), b)) return true;
         return false;
     };
-    // The keys of catalogue c of n cells of row y of sheet z from column x0.
+    // The keys of catalogue c of n cells of row y of sheet z from column x0;
+    // those of the block are known.
     auto schluesselvon = [&](int c, int y, int z, int x0, int n, int* aus) {
-        kataloge[c]->schluesselreihe({&tafel.gibkzelle(x0, y, z), std::size_t(n)}, aus);
+        auto rechnen = [&](int von, int bis) {  // columns von to bis - 1
+            if (von < bis)
+                kataloge[c]->schluesselreihe({&tafel.gibkzelle(von, y, z), std::size_t(bis - von)},
+                                             aus + (von - x0));
+        };
+        if (z != r.z || y < r.y0 || y > r.y1 || x0 + n <= r.x0 || x0 > r.x1) return rechnen(x0, x0 + n);
+        const int von = std::max(x0, r.x0), bis = std::min(x0 + n, r.x1 + 1);
+        rechnen(x0, von);
+        std::copy_n(schluessel.reihe(c, y - r.y0) + (von - r.x0), bis - von, aus + (von - x0));
+        rechnen(bis, x0 + n);
     };
     // Counts the values of area b among the keys of one line of cells.
     auto zaehlenin = [&](int b, int c, const int* s, std::size_t n, std::size_t schritt) {
