@@ -124,7 +124,9 @@ void kopieren(benchmark::State& state, const std::vector<Gebiet>& gebiete) {
 }
 
 // The block of n x n cells at (x, y) of sheet z, copied to its place.
-Gebiet feld(int x, int y, int z) { return {x, y, z, x, y, z, block, block}; }
+Gebiet feld(int x, int y, int z) {
+    return {x, y, z, x, y, z, block, block};
+}
 
 // What the check of a block at (x, y) of sheet z reads when the entries have
 // maxima for columns, rows and stacks: its columns and rows on its sheet and
@@ -144,7 +146,9 @@ void BM_KopieZweiBloecke(benchmark::State& state) {
     kopieren(state, {feld(0, 0, 0), feld(0, 0, 1)});
 }
 
-void BM_KopieUmgebung(benchmark::State& state) { kopieren(state, umgebung(zielx, ziely, 1)); }
+void BM_KopieUmgebung(benchmark::State& state) {
+    kopieren(state, umgebung(zielx, ziely, 1));
+}
 
 void BM_KopieZweiUmgebungen(benchmark::State& state) {
     std::vector<Gebiet> beide = umgebung(0, 0, 0);
@@ -225,7 +229,8 @@ void BM_Inhalttausch(benchmark::State& state) {
 
 // The columns from einfuegen on, moved on by one on every sheet.
 void BM_KopieSpalten(benchmark::State& state) {
-    kopieren(state, {{einfuegen, 0, 0, einfuegen + 1, 0, 0, spalten - 1 - einfuegen, zeilen, blaetter}});
+    kopieren(state,
+             {{einfuegen, 0, 0, einfuegen + 1, 0, 0, spalten - 1 - einfuegen, zeilen, blaetter}});
 }
 
 // A column marking with cards from column von to column bis.
@@ -299,8 +304,12 @@ BENCHMARK(BM_Duplizieren)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tauschen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KopieUmgebung)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KopieZweiUmgebungen)->Unit(benchmark::kMillisecond);
-BENCHMARK(mitumgebung<BM_Verschieben>)->Name("BM_VerschiebenUmgebung")->Unit(benchmark::kMillisecond);
-BENCHMARK(mitumgebung<BM_Duplizieren>)->Name("BM_DuplizierenUmgebung")->Unit(benchmark::kMillisecond);
+BENCHMARK(mitumgebung<BM_Verschieben>)
+    ->Name("BM_VerschiebenUmgebung")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(mitumgebung<BM_Duplizieren>)
+    ->Name("BM_DuplizierenUmgebung")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(mitumgebung<BM_Tauschen>)->Name("BM_TauschenUmgebung")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KopieBlatt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Inhalttausch)->Unit(benchmark::kMillisecond);

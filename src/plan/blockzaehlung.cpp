@@ -52,7 +52,8 @@ private:
 // The keys of the cards of a rectangle, row by row, per catalogue.
 class Schluesselfeld {
 public:
-    Schluesselfeld(const KZelle& tafel, const std::array<Kennzeichen*, 5>& kataloge, const Rechteck& r)
+    Schluesselfeld(const KZelle& tafel, const std::array<Kennzeichen*, 5>& kataloge,
+                   const Rechteck& r)
         : breite_(r.x1 - r.x0 + 1) {
         const std::size_t n = std::size_t(breite_) * (r.y1 - r.y0 + 1);
         for (std::size_t c = 0; c < kataloge.size(); ++c) {
@@ -75,15 +76,22 @@ Schluesselwerte& ablage(int welche) {
     return ablagen[welche];
 }
 
-bool ueber(int anzahl, int maximum) { return maximum >= 0 && anzahl > maximum; }
+bool ueber(int anzahl, int maximum) {
+    return maximum >= 0 && anzahl > maximum;
+}
 
 int maximum(const Nutzung& n, int bereich) {
     switch (bereich) {
-        case bereichBlatt: return n.maxblatt;
-        case bereichHinter: return n.maxhinter;
-        case bereichZeile: return n.maxzeile;
-        case bereichSpalte: return n.maxspalte;
-        default: return n.maxalles;
+        case bereichBlatt:
+            return n.maxblatt;
+        case bereichHinter:
+            return n.maxhinter;
+        case bereichZeile:
+            return n.maxzeile;
+        case bereichSpalte:
+            return n.maxspalte;
+        default:
+            return n.maxalles;
     }
 }
 
@@ -122,7 +130,8 @@ int Blockzaehlung::zuzaehlen(const Wert& w, int blatt) const {
     if (n.ueberschritten() & fest) return -1;
     int bereiche = 0;
     for (int b : {bereichBlatt, bereichHinter, bereichZeile, bereichSpalte})
-        if ((b != bereichBlatt || blatt >= 0) && ueber(n.anzalles, maximum(n, b))) bereiche |= 1 << b;
+        if ((b != bereichBlatt || blatt >= 0) && ueber(n.anzalles, maximum(n, b)))
+            bereiche |= 1 << b;
     return bereiche;
 }
 
@@ -177,7 +186,8 @@ bool Blockzaehlung::haelt(const Rechteck& r, int blatt) const {
             for (int i = i0; i <= i1; ++i) {
                 const int s = schluessel(c, i, j);
                 if (gesucht(c, s, b) &&
-                    ueber(gefunden.wert(c, s), maximum(*werte_[c][eintrag.wert(c, s) - 1].nutzung, b)))
+                    ueber(gefunden.wert(c, s),
+                          maximum(*werte_[c][eintrag.wert(c, s) - 1].nutzung, b)))
                     return false;
             }
         return true;
@@ -196,7 +206,8 @@ bool Blockzaehlung::haelt(const Rechteck& r, int blatt) const {
                 kataloge[c]->schluesselreihe({&tafel.gibkzelle(von, y, z), std::size_t(bis - von)},
                                              aus + (von - x0));
         };
-        if (z != r.z || y < r.y0 || y > r.y1 || x0 + n <= r.x0 || x0 > r.x1) return rechnen(x0, x0 + n);
+        if (z != r.z || y < r.y0 || y > r.y1 || x0 + n <= r.x0 || x0 > r.x1)
+            return rechnen(x0, x0 + n);
         const int von = std::max(x0, r.x0), bis = std::min(x0 + n, r.x1 + 1);
         rechnen(x0, von);
         std::copy_n(schluessel.reihe(c, y - r.y0) + (von - r.x0), bis - von, aus + (von - x0));

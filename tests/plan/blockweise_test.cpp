@@ -16,7 +16,9 @@ namespace {
 
 using Zufall = std::mt19937;
 
-int wuerfel(Zufall& z, int von, int bis) { return std::uniform_int_distribution(von, bis)(z); }
+int wuerfel(Zufall& z, int von, int bis) {
+    return std::uniform_int_distribution(von, bis)(z);
+}
 
 // What an operation leaves behind.
 struct Ergebnis {
@@ -62,7 +64,8 @@ protected:
                     karte& c = zelle(x, y, k);
                     c = brett::karteMit(wuerfel(z, 0, 3), wuerfel(z, 0, 3), wuerfel(z, 0, 3),
                                         wuerfel(z, 0, 3), wuerfel(z, 0, 3));
-                    if (c.dreieckfarbe[0] == 1) c.dreieckfarbe[1] = static_cast<std::uint8_t>(wuerfel(z, 0, 3));
+                    if (c.dreieckfarbe[0] == 1)
+                        c.dreieckfarbe[1] = static_cast<std::uint8_t>(wuerfel(z, 0, 3));
                 }
         plan.gesamtsetzen();
         const int von = wuerfel(z, 0, 2);
@@ -83,9 +86,15 @@ protected:
         const std::size_t vorher = p.messages.shown.size();
         p.memory.failAt(speicherfehler);
         switch (wuerfel(z, 0, 3)) {
-            case 0: plan.duplizieren(platform::feld); break;
-            case 1: plan.verschieben(platform::feld); break;
-            case 2: plan.tauschen(platform::feld); break;
+            case 0:
+                plan.duplizieren(platform::feld);
+                break;
+            case 1:
+                plan.verschieben(platform::feld);
+                break;
+            case 2:
+                plan.tauschen(platform::feld);
+                break;
             default:  // one mark of the begin card swapped with the card at the cursor
                 plan.suche.uebertragart = wuerfel(z, 1, 5);
                 plan.intausch(platform::feld);
@@ -147,7 +156,8 @@ TEST_F(Blockweise, RefusesAsCardByCardWhenMemoryIsShort) {
             if (!einzeln.meldungen.empty() && einzeln.meldungen[0].starts_with("Maximumfehler!"))
                 continue;
             ASSERT_TRUE(gleich(laufen(seed, true, fehler), einzeln));
-            refused += einzeln.meldungen == std::vector<std::string>{"Fehlermeldung: Speicher zu klein!"};
+            refused +=
+                einzeln.meldungen == std::vector<std::string>{"Fehlermeldung: Speicher zu klein!"};
         }
     EXPECT_GT(refused, 20);
 }
