@@ -55,12 +55,13 @@ int pfadschluessel(const karte& k, std::size_t lage, Laenge laenge) {
     const std::uint64_t einsen = 0x0101010101010101 & maske, hoch = 0x8080808080808080 & maske;
     std::uint64_t bytes = wort >> 8 * (lage - anfang) & maske;
     const std::uint64_t nullen = (bytes - einsen) & ~bytes & hoch;  // lowest: the first 0
-    bytes &= ((nullen & (~nullen + 1)) >> 7) - 1;                  // the bytes before it
+    bytes &= ((nullen & (~nullen + 1)) >> 7) - 1;                   // the bytes before it
     const std::uint64_t zugross = ((bytes + (0x7575757575757575 & maske)) | bytes) & hoch;
     // The digits in base 11, pairs of lanes at a time: 8, 16, then 32 bits.
     static_assert(farbe::gruppengroesse + 1 == 11 && FZelle::ebenen == 5);
     const std::uint64_t paare = (bytes & 0x00FF00FF00FF) + (bytes >> 8 & 0x00FF00FF00FF) * 11;
-    const std::uint64_t vierer = (paare & 0x0000FFFF0000FFFF) + (paare >> 16 & 0x0000FFFF0000FFFF) * 121;
+    const std::uint64_t vierer =
+        (paare & 0x0000FFFF0000FFFF) + (paare >> 16 & 0x0000FFFF0000FFFF) * 121;
     const int schluessel = int((vierer & 0xFFFFFFFF) + (vierer >> 32) * 14641);
     return zugross ? 0 : schluessel;
 }

@@ -277,7 +277,9 @@ bool blockkopieren(Planer& p, platform::WindowId window) {
     karten.buchen(bereichAlles, 1);
     karten.buchen(bereichBlatt, 1);
     switch (karten.vorpruefen()) {
-        case Vorpruefung::gehalten: versetzen(p, window, q, z, false); return true;
+        case Vorpruefung::gehalten:
+            versetzen(p, window, q, z, false);
+            return true;
         case Vorpruefung::nachzaehlen: {
             const Feldsicherung ziele(p, z);
             versetzen(p, window, q, z, false);
@@ -285,7 +287,8 @@ bool blockkopieren(Planer& p, platform::WindowId window) {
             ziele.zurueck(window);
             break;
         }
-        case Vorpruefung::gebrochen: break;
+        case Vorpruefung::gebrochen:
+            break;
     }
     karten.buchen(bereichAlles, -1);
     karten.buchen(bereichBlatt, -1);
@@ -298,7 +301,9 @@ bool blockverschieben(Planer& p, platform::WindowId window) {
     const Blockzaehlung karten(p, q);
     if (anderesblatt) karten.buchen(bereichBlatt, 1);
     switch (karten.vorpruefen()) {
-        case Vorpruefung::gehalten: versetzen(p, window, q, z, true); return true;
+        case Vorpruefung::gehalten:
+            versetzen(p, window, q, z, true);
+            return true;
         case Vorpruefung::nachzaehlen: {
             const Feldsicherung quellen(p, q), ziele(p, z);
             versetzen(p, window, q, z, true);
@@ -307,7 +312,8 @@ bool blockverschieben(Planer& p, platform::WindowId window) {
             quellen.zurueck(window);
             break;
         }
-        case Vorpruefung::gebrochen: break;
+        case Vorpruefung::gebrochen:
+            break;
     }
     if (anderesblatt) karten.buchen(bereichBlatt, -1);
     return false;
