@@ -101,12 +101,19 @@ Blockzaehlung::Blockzaehlung(Planer& p, const Rechteck& r) : p_(p) {
     const auto kataloge = p.kennzeichen();
     Schluesselwerte& h = ablage(0);
     h.vorbereiten(kataloge);
-    std::vector<int> reihe(std::size_t(r.x1 - r.x0 + 1));
+    // Row by row, the cards alone: an empty cell has no mark.
+    std::vector<karte> karten(std::size_t(r.x1 - r.x0 + 1));
+    std::vector<int> reihe(karten.size());
     for (int y = r.y0; y <= r.y1; ++y) {
-        const std::span<const karte> karten{&p.tafel.gibkzelle(r.x0, y, r.z), reihe.size()};
+        const karte* zeile = &p.tafel.gibkzelle(r.x0, y, r.z);
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < karten.size(); ++i) {
+            karten[n] = zeile[i];
+            n += zeile[i].aktiv();
+        }
         for (std::size_t c = 0; c < kataloge.size(); ++c) {
-            kataloge[c]->schluesselreihe(karten, reihe.data());
-            h.zaehlen(int(c), reihe);
+            kataloge[c]->schluesselreihe({karten.data(), n}, reihe.data());
+            h.zaehlen(int(c), {reihe.data(), n});
         }
     }
     for (std::size_t c = 0; c < kataloge.size(); ++c)
