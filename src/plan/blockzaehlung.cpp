@@ -80,6 +80,12 @@ bool ueber(int anzahl, int maximum) {
     return maximum >= 0 && anzahl > maximum;
 }
 
+// karte::aktiv without a branch, which the empty cells of a block would make
+// unpredictable.
+bool belegt(const karte& k) {
+    return (k.kartenfarbe | k.obentext | k.untentext | k.viereckfarbe[0] | k.dreieckfarbe[0]) != 0;
+}
+
 int maximum(const Nutzung& n, int bereich) {
     switch (bereich) {
         case bereichBlatt:
@@ -109,7 +115,7 @@ Blockzaehlung::Blockzaehlung(Planer& p, const Rechteck& r) : p_(p) {
         std::size_t n = 0;
         for (std::size_t i = 0; i < karten.size(); ++i) {
             karten[n] = zeile[i];
-            n += zeile[i].aktiv();
+            n += belegt(zeile[i]);
         }
         for (std::size_t c = 0; c < kataloge.size(); ++c) {
             kataloge[c]->schluesselreihe({karten.data(), n}, reihe.data());
