@@ -22,8 +22,8 @@ public:
         if (feld_[c][s] == 0) benutzt_[c].push_back(s);
         feld_[c][s] += n;
     }
-    // One use of each key of the run but 0 (no entry), which are moved out
-    // of it first: the empty cells would make a test of each key an
+    // One use of each key of the run but 0 (no entry of the catalogue),
+    // which are moved out of it first: a test of each key would be an
     // unpredictable branch, and counting them one long chain of additions.
     void zaehlen(int c, std::span<int> schluessel) {
         std::size_t n = 0;
@@ -124,7 +124,7 @@ Blockzaehlung::Blockzaehlung(Planer& p, const Rechteck& r) : p_(p) {
     }
     for (std::size_t c = 0; c < kataloge.size(); ++c)
         for (int s : h.benutzt(int(c)))
-            if (s) werte_[c].push_back({s, h.wert(int(c), s), kataloge[c]->schluesselnutzung(s)});
+            werte_[c].push_back({s, h.wert(int(c), s), kataloge[c]->schluesselnutzung(s)});
     h.leeren();
 }
 
