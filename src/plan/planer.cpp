@@ -347,6 +347,12 @@ void Planer::nameholen() {
                        : std::filesystem::path(programmdatei).parent_path().string() + "/";
 }
 
+std::string Planer::hilfedatei() const {
+    char pfad[600];
+    std::snprintf(pfad, sizeof pfad, "%s%s", programmpfad.c_str(), "kw36.hlp");
+    return pfad;
+}
+
 void Planer::ausgabename(platform::WindowId window) const {
     platform::windows().setCaption(window,
                                    " KW36   Datei: " + codepage::fromUtf8(planpfad));

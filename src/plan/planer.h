@@ -301,6 +301,17 @@ public:
     void dreioderzahl(platform::WindowId window);
     int ablageausw(platform::WindowId window);
 
+    // ---- The lists of the texts and the masks, the default masks of the
+    // areas (dialogs/titelliste.cpp) and the date titles (dialogs/datum.cpp).
+    // ReadDiatiteldatum gives 1 when it ended with OK; wochauf computes the
+    // weeks of the sheet on show for the date titles.
+    void textoben(platform::WindowId window);
+    void textunten(platform::WindowId window);
+    void masken(platform::WindowId window);
+    void maskeaus(platform::WindowId window);
+    int ReadDiatiteldatum(platform::WindowId window);
+    void wochauf();
+
     // The tray's deletion lock.
     int gibautoab() const { return ablage.gibauto(); }
     void setautoab() { ablage.loautoein(); }

@@ -76,6 +76,15 @@ void farbeeinst(WindowId haupt) {
     Plan.farbeeinst(haupt, befehl);
 }
 
+// The date titles: after OK the strips and the corner show them for the
+// weeks of the sheet on show.
+void datumstitel(WindowId haupt) {
+    if (Plan.ReadDiatiteldatum(haupt) != 1 || !Plan.AbfrageAngelegt()) return;
+    Plan.wochauf();
+    for (WindowId w : {platform::randx, platform::randy, platform::ecke})
+        platform::windows().invalidate(w, true);
+}
+
 // A help context of the help file.
 template <int kontext>
 void hilfe(WindowId haupt) {
@@ -83,13 +92,10 @@ void hilfe(WindowId haupt) {
 }
 
 // A command whose dialog "dialog_N" is still to be written: its resource is
-// not there yet, so it behaves as cancelled. With feldneu the field is
-// repainted afterwards.
-constexpr bool feldneu = true;
-template <int dialog, bool neu = false>
+// not there yet, so it behaves as cancelled.
+template <int dialog>
 void spaeter(WindowId haupt) {
     ReadDialog(haupt, "dialog_" + std::to_string(dialog));
-    if (neu) platform::windows().invalidate(platform::feld, true);
 }
 
 // One command: its ID and what it does.
@@ -134,11 +140,19 @@ constexpr Befehl befehle[] = {
     {idm::kartenfarbe, [](WindowId haupt) { Plan.farbinfeld(haupt); }},
     {idm::viereckfarbe, [](WindowId haupt) { Plan.farbvier(haupt); }},
     {idm::dreieckfarbe, [](WindowId haupt) { Plan.farbdrei(haupt); }},
-    {idm::textoben, spaeter<3, feldneu>},
-    {idm::textunten, spaeter<3, feldneu>},
-    {idm::titeldatum, spaeter<18>},
-    {idm::masken, spaeter<3>},
-    {idm::maskeauswaehlen, spaeter<11>},
+    {idm::textoben,
+     [](WindowId haupt) {
+         Plan.textoben(haupt);
+         platform::windows().invalidate(platform::feld, true);
+     }},
+    {idm::textunten,
+     [](WindowId haupt) {
+         Plan.textunten(haupt);
+         platform::windows().invalidate(platform::feld, true);
+     }},
+    {idm::titeldatum, datumstitel},
+    {idm::masken, [](WindowId haupt) { Plan.masken(haupt); }},
+    {idm::maskeauswaehlen, [](WindowId haupt) { Plan.maskeaus(haupt); }},
     {idm::ablage, [](WindowId haupt) { Plan.ablageausw(haupt); }},
     {idm::planerdaten, spaeter<17>},
     {idm::kennfarbekarte, farbeeinst<idm::kennfarbekarte>},
