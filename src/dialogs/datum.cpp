@@ -23,14 +23,12 @@ struct Wort {
     const char* name;
 };
 // The kinds each axis offers, in the order of its combo boxes.
-constexpr Wort achsenworte[] = {{BLANK, "BLANK"},       {DAYNAME, "DAYNAME"},
-                                {DAYNUM, "DAYNUM"},     {MONTH, "MONTH"},
-                                {YEAR, "YEAR"},         {YDAYNAME, "YDAYNAME"},
-                                {YDAYDATE, "YDAYDATE"}, {WDAYNAME, "WDAYNAME"},
-                                {WDAYDATE, "WDAYDATE"}};
-constexpr Wort blattworte[] = {{BLANK, "BLANK"},       {MONTH, "MONTH"},
-                               {YEAR, "YEAR"},         {YDAYNAME, "YDAYNAME"},
-                               {YDAYDATE, "YDAYDATE"}, {WEEKNUM, "WEEKNUM"},
+constexpr Wort achsenworte[] = {
+    {BLANK, "BLANK"},       {DAYNAME, "DAYNAME"},   {DAYNUM, "DAYNUM"},
+    {MONTH, "MONTH"},       {YEAR, "YEAR"},         {YDAYNAME, "YDAYNAME"},
+    {YDAYDATE, "YDAYDATE"}, {WDAYNAME, "WDAYNAME"}, {WDAYDATE, "WDAYDATE"}};
+constexpr Wort blattworte[] = {{BLANK, "BLANK"},       {MONTH, "MONTH"},       {YEAR, "YEAR"},
+                               {YDAYNAME, "YDAYNAME"}, {YDAYDATE, "YDAYDATE"}, {WEEKNUM, "WEEKNUM"},
                                {WEEKYEAR, "WEEKYEAR"}};
 
 // A number field checked against its range: the caption of the message
@@ -41,16 +39,27 @@ struct Pruefung {
     const char* titel;
     const char* bereichsfehler;
 };
-constexpr Pruefung jahrpruefung{jahrfeld, 1971, 2029, "Fehler bei Jahr", "Fehler bei Jahreszahl",
+constexpr Pruefung jahrpruefung{jahrfeld,
+                                1971,
+                                2029,
+                                "Fehler bei Jahr",
+                                "Fehler bei Jahreszahl",
                                 "Mu\xDF zwischen 1970 und 2030 sein!"};
-constexpr Pruefung beginnpruefung{beginnfeld, 0, 51, "Fehler bei Wochenverschiebung",
+constexpr Pruefung beginnpruefung{beginnfeld,
+                                  0,
+                                  51,
+                                  "Fehler bei Wochenverschiebung",
                                   "Fehler bei Wochenverschiebung",
                                   "Eingabe von 0 bis 51 m\xF6glich!"};
-constexpr Pruefung turnuspruefung{turnusfeld, 1, 51, "Fehler bei Wochenturnus",
-                                  "Fehler bei Wochenturnus", "Turnus kann von 1 bis 51 gehen!"};
+constexpr Pruefung turnuspruefung{turnusfeld,
+                                  1,
+                                  51,
+                                  "Fehler bei Wochenturnus",
+                                  "Fehler bei Wochenturnus",
+                                  "Turnus kann von 1 bis 51 gehen!"};
 
 class diatiteldatum : public platform::DialogProcedure {
-  public:
+public:
     explicit diatiteldatum(Planer& p) : p_(p) {}
 
     void init(platform::Dialog& d) override {
@@ -90,7 +99,7 @@ class diatiteldatum : public platform::DialogProcedure {
         d.end(1);
     }
 
-  private:
+private:
     // Combos 2500, 2501 are the sheet's lines 1 and 2, then the rows', then
     // the columns'.
     Achsentitel& achse(int i) {

@@ -14,7 +14,7 @@ constexpr int erstesname = 2520;
 // List i holds every mask in number order, so that its position is the
 // mask number chosen for area slot i.
 class diamask : public platform::DialogProcedure {
-  public:
+public:
     explicit diamask(ZellMask& m) : m_(m) {}
 
     void init(platform::Dialog& d) override {
@@ -37,7 +37,7 @@ class diamask : public platform::DialogProcedure {
         d.end(1);
     }
 
-  private:
+private:
     ZellMask& m_;
 };
 

@@ -39,7 +39,7 @@ void titelschreiben(char* feld, const std::string& text) {
 // line 2) and the description, the edit commands of the menu on the
 // description, and printing the description as it stands.
 class diatitel : public platform::DialogProcedure {
-  public:
+public:
     struct Art {
         bool zweizeilig;
         bool maske;
@@ -97,7 +97,7 @@ class diatitel : public platform::DialogProcedure {
         }
     }
 
-  private:
+private:
     // The title lines and the description into the record; an empty
     // description becomes an empty text. When memory for it is short the
     // record keeps the titles and no description.
@@ -119,7 +119,7 @@ class diatitel : public platform::DialogProcedure {
 // The numbered list of the records; "Zeigen" or a double click opens the
 // editor of one, and its line shows what OK stored.
 class diatext : public platform::DialogProcedure {
-  public:
+public:
     diatext(TZelle& t, const KZelle* tafel) : t_(t), tafel_(tafel) {}
 
     void init(platform::Dialog& d) override {
@@ -141,7 +141,7 @@ class diatext : public platform::DialogProcedure {
         if (id == ausgang) d.end(1);
     }
 
-  private:
+private:
     std::string zeile(int i) const {
         char text[40];
         std::snprintf(text, sizeof text, "T-Nr.:%03d -> %s", i + 1, t_.gibtitel(i));

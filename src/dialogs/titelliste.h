@@ -7,10 +7,10 @@
 // else 0, also when it cannot be shown; OK in an editor marks the plan
 // changed, "Abbrechen" changes nothing.
 #include "board/kzelle.h"
-#include "masks/zellmask.h"
 #include "marks/zelltext.h"
-#include "titles/achsentitel.h"
+#include "masks/zellmask.h"
 #include "platform/window.h"
+#include "titles/achsentitel.h"
 
 // The two-line editor on the record t.gibpos().
 int ReadDiatitel(TZelle& t, platform::WindowId window);
