@@ -25,6 +25,8 @@ public:
             for (int k = 0; k < m_.gibanz(); ++k) d.addItem(erstesliste + i, m_.gibtiteldipos(k));
             d.select(erstesliste + i, m_.gibpos(i));
         }
+        // The names beside the lists are only read.
+        d.focus(erstesliste);
     }
 
     void command(platform::Dialog& d, int id, platform::Notify) override {

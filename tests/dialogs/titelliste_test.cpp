@@ -259,6 +259,7 @@ TEST_F(Titelliste, TheMaskChoiceSetsTheDefaultMaskOfEachArea) {
                 gewaehlt.push_back(d.selected(2500 + i));
             }
             masken = d.controls[2502].items;
+            EXPECT_EQ(d.focused, 2500);
             d.choose(2502, 4);
             d.press(taste);
         });
