@@ -18,18 +18,10 @@ constexpr int jahrfeld = 2523;
 constexpr int beginnfeld = 2520;
 constexpr int turnusfeld = 2521;
 
-struct Wort {
-    int art;
-    const char* name;
-};
 // The kinds each axis offers, in the order of its combo boxes.
-constexpr Wort achsenworte[] = {
-    {BLANK, "BLANK"},       {DAYNAME, "DAYNAME"},   {DAYNUM, "DAYNUM"},
-    {MONTH, "MONTH"},       {YEAR, "YEAR"},         {YDAYNAME, "YDAYNAME"},
-    {YDAYDATE, "YDAYDATE"}, {WDAYNAME, "WDAYNAME"}, {WDAYDATE, "WDAYDATE"}};
-constexpr Wort blattworte[] = {{BLANK, "BLANK"},       {MONTH, "MONTH"},       {YEAR, "YEAR"},
-                               {YDAYNAME, "YDAYNAME"}, {YDAYDATE, "YDAYDATE"}, {WEEKNUM, "WEEKNUM"},
-                               {WEEKYEAR, "WEEKYEAR"}};
+constexpr int achsenarten[] = {BLANK,    DAYNAME,  DAYNUM,   MONTH,   YEAR,
+                               YDAYNAME, YDAYDATE, WDAYNAME, WDAYDATE};
+constexpr int blattarten[] = {BLANK, MONTH, YEAR, YDAYNAME, YDAYDATE, WEEKNUM, WEEKYEAR};
 
 // A number field checked against its range: the caption of the message
 // when it holds no number, and caption and message when it is outside.
@@ -66,10 +58,10 @@ public:
         for (int i = 0; i < 6; ++i) {
             const Achsentitel& a = achse(i);
             const int art = i % 2 ? a.gibtize2() : a.gibtize1();
-            const std::span<const Wort> w = worte(i);
-            for (std::size_t k = 0; k < w.size(); ++k) {
-                d.addItem(2500 + i, w[k].name);
-                if (w[k].art == art) d.select(2500 + i, static_cast<int>(k));
+            const std::span<const int> arten = angebot(i);
+            for (std::size_t k = 0; k < arten.size(); ++k) {
+                d.addItem(2500 + i, datumswort(arten[k]));
+                if (arten[k] == art) d.select(2500 + i, static_cast<int>(k));
             }
         }
         int beginn, turnus;
@@ -86,7 +78,7 @@ public:
             const int k = d.selected(2500 + i);
             if (k < 0) continue;
             Achsentitel& a = achse(i);
-            const int art = worte(i)[k].art;
+            const int art = angebot(i)[k];
             i % 2 ? a.setztize2(art) : a.setztize1(art);
         }
         // A valid year is kept even when a later field fails.
@@ -106,9 +98,9 @@ private:
         Achsentitel* achsen[] = {&p_.blaetter, &p_.zeilen, &p_.spalten};
         return *achsen[i / 2];
     }
-    static std::span<const Wort> worte(int i) {
-        if (i < 2) return blattworte;
-        return achsenworte;
+    static std::span<const int> angebot(int i) {
+        if (i < 2) return blattarten;
+        return achsenarten;
     }
 
     // The field's number; false after its message when it holds none or one

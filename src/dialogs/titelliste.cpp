@@ -78,7 +78,8 @@ public:
                     ReadDiamax(*texte, d.window(), *art_.tafel);
                 return;
             case funktionen:
-                if (art_.maske) platform::help().context(Plan.hilfedatei(), 200);
+                // Only the menu of the mask editor has it.
+                platform::help().context(Plan.hilfedatei(), 200);
                 return;
             case 2610:
                 return d.edit(beschreibung, platform::Edit::cut);
