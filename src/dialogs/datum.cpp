@@ -1,6 +1,5 @@
 // The date titles ("dialog_18", "Vorgabe Datum"): the date kind of each title
 // line of the three axes, the year and the weeks the titles count from.
-#include <array>
 #include <span>
 
 #include "board/altdatei.h"
