@@ -208,14 +208,17 @@ int beardipos(ZellMask& m, platform::WindowId window, int maske) {
     return ReadDiatitelt(m, window);
 }
 
-// ---- The commands of the menus "Kennzeichen" and "Anzeigen".
+// ---- The commands of the menus "Kennzeichen" and "Anzeigen"; the cards
+// show the titles of the texts.
 
 void Planer::textoben(platform::WindowId window) {
     ReadDiaktext(texteoben, window, tafel);
+    platform::windows().invalidate(platform::feld, true);
 }
 
 void Planer::textunten(platform::WindowId window) {
     ReadDiaktext(texteunten, window, tafel);
+    platform::windows().invalidate(platform::feld, true);
 }
 
 void Planer::masken(platform::WindowId window) {

@@ -301,10 +301,11 @@ public:
     void dreioderzahl(platform::WindowId window);
     int ablageausw(platform::WindowId window);
 
-    // ---- The lists of the texts and the masks, the default masks of the
-    // areas (dialogs/titelliste.cpp) and the date titles (dialogs/datum.cpp).
-    // ReadDiatiteldatum gives 1 when it ended with OK; wochauf computes the
-    // weeks of the sheet on show for the date titles.
+    // ---- The lists of the texts (the field shows what changed) and the
+    // masks, the default masks of the areas (dialogs/titelliste.cpp) and the
+    // date titles (dialogs/datum.cpp). ReadDiatiteldatum gives 1 when it
+    // ended with OK; wochauf computes the weeks of the sheet on show for the
+    // date titles.
     void textoben(platform::WindowId window);
     void textunten(platform::WindowId window);
     void masken(platform::WindowId window);

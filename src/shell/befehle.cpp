@@ -140,16 +140,8 @@ constexpr Befehl befehle[] = {
     {idm::kartenfarbe, [](WindowId haupt) { Plan.farbinfeld(haupt); }},
     {idm::viereckfarbe, [](WindowId haupt) { Plan.farbvier(haupt); }},
     {idm::dreieckfarbe, [](WindowId haupt) { Plan.farbdrei(haupt); }},
-    {idm::textoben,
-     [](WindowId haupt) {
-         Plan.textoben(haupt);
-         platform::windows().invalidate(platform::feld, true);
-     }},
-    {idm::textunten,
-     [](WindowId haupt) {
-         Plan.textunten(haupt);
-         platform::windows().invalidate(platform::feld, true);
-     }},
+    {idm::textoben, [](WindowId haupt) { Plan.textoben(haupt); }},
+    {idm::textunten, [](WindowId haupt) { Plan.textunten(haupt); }},
     {idm::titeldatum, datumstitel},
     {idm::masken, [](WindowId haupt) { Plan.masken(haupt); }},
     {idm::maskeauswaehlen, [](WindowId haupt) { Plan.maskeaus(haupt); }},
