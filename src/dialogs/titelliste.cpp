@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "board/altdatei.h"
+#include "dialogs/beschreibung.h"
 #include "dialogs/kennzeichenwahl.h"
 #include "dialogs/readdialog.h"
 #include "plan/planer.h"
@@ -22,7 +23,6 @@ constexpr int abbrechen = 3;
 constexpr int maximal = 2415;
 constexpr int funktionen = 1970;
 constexpr int drucken = 2700;
-constexpr int einfuegen = 2630;
 constexpr int titellaenge = 8;
 constexpr int textlaenge = 10000;
 
@@ -63,11 +63,10 @@ public:
         if (art_.maske) d.focus(beschreibung);
     }
 
-    void menuOpening(platform::Dialog& d) override {
-        d.enableMenuItem(einfuegen, platform::dialogs().clipboardHasText());
-    }
+    void menuOpening(platform::Dialog& d) override { einfuegenpruefen(d); }
 
     void command(platform::Dialog& d, int id, platform::Notify) override {
+        if (beschreibungbearbeiten(d, id)) return;
         switch (id) {
             case ok:
                 return uebernehmen(d);
@@ -81,14 +80,6 @@ public:
                 // Only the menu of the mask editor has it.
                 platform::help().context(Plan.hilfedatei(), 200);
                 return;
-            case 2610:
-                return d.edit(beschreibung, platform::Edit::cut);
-            case 2620:
-                return d.edit(beschreibung, platform::Edit::copy);
-            case einfuegen:
-                return d.edit(beschreibung, platform::Edit::paste);
-            case 2640:
-                return d.edit(beschreibung, platform::Edit::clear);
             case drucken: {
                 const std::string zeile = d.text(titel).substr(0, titellaenge);
                 druckenvorlauf(d.window(), false, d.text(beschreibung),
