@@ -1,9 +1,14 @@
 #include "dialogs/beschreibung.h"
 
+#include <string>
 #include <utility>
+
+#include "print/drucken.h"
 
 namespace {
 
+constexpr int titel = 2200;
+constexpr int titellaenge = 8;
 constexpr int beschreibung = 2201;
 constexpr int einfuegen = 2630;
 
@@ -24,4 +29,9 @@ bool beschreibungbearbeiten(platform::Dialog& d, int id) {
         return true;
     }
     return false;
+}
+
+void beschreibungdrucken(platform::Dialog& d, Druckmodus modus) {
+    const std::string titelzeile = d.text(titel).substr(0, titellaenge);
+    druckenvorlauf(d.window(), false, d.text(beschreibung), modus, titelzeile);
 }

@@ -9,7 +9,6 @@
 #include "dialogs/beschreibung.h"
 #include "dialogs/kennzeichenwahl.h"
 #include "dialogs/readdialog.h"
-#include "print/drucken.h"
 #include "plan/planer.h"
 
 namespace {
@@ -140,13 +139,8 @@ class diatitel : public platform::DialogProcedure {
             case maximal:
                 ReadDiamax(f_, d.window());
                 return;
-            case drucken: {
-                // The description as it stands in the dialog, with the title.
-                const std::string titelzeile = d.text(titel).substr(0, titellaenge);
-                druckenvorlauf(d.window(), false, d.text(beschreibung), Druckmodus::liste,
-                               titelzeile);
-                return;
-            }
+            case drucken:
+                return beschreibungdrucken(d, Druckmodus::liste);
         }
     }
 

@@ -11,7 +11,6 @@
 #include "dialogs/readdialog.h"
 #include "plan/planer.h"
 #include "platform/help.h"
-#include "print/drucken.h"
 
 namespace {
 
@@ -80,12 +79,8 @@ public:
                 // Only the menu of the mask editor has it.
                 platform::help().context(Plan.hilfedatei(), 200);
                 return;
-            case drucken: {
-                const std::string zeile = d.text(titel).substr(0, titellaenge);
-                druckenvorlauf(d.window(), false, d.text(beschreibung),
-                               art_.maske ? Druckmodus::maske : Druckmodus::liste, zeile);
-                return;
-            }
+            case drucken:
+                return beschreibungdrucken(d, art_.maske ? Druckmodus::maske : Druckmodus::liste);
         }
     }
 
