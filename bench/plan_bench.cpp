@@ -1,7 +1,7 @@
 // Saving and loading a large plan against writing and reading the same
 // number of bytes with plain write and read. A board of 400 columns, 300 rows
 // and 12 sheets, half of its cells with a card that carries all five marks.
-// Prints the ratios load/read and save/write at the end.
+// Prints the ratios load/read, sections/read and save/write at the end.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -64,8 +64,8 @@ void BM_Abschnitte(benchmark::State& state) {
     grosserPlan();
     static Planer plan;
     for (auto _ : state) {
-        const auto inhalt = platform::files().read(datei("plan.pla"));
-        Leser d(*inhalt, platform::noWindow);
+        const auto eingabe = platform::files().open(datei("plan.pla"));
+        Leser d(*eingabe, platform::noWindow);
         int summe = 0, ablage = 0;
         if (!plan.ladenteil(d, summe, ablage)) state.SkipWithError("not loaded");
     }
@@ -118,8 +118,8 @@ BENCHMARK(BM_Read)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     const Zeiten& zeiten = laufen(argc, argv);
     std::printf("\nfile of %zu bytes\n", dateigroesse());
-    zeiten.verhaeltnis("BM_Laden", "BM_Read", 2);
-    zeiten.verhaeltnis("BM_Abschnitte", "BM_Read");
+    zeiten.verhaeltnis("BM_Laden", "BM_Read", 6);
+    zeiten.verhaeltnis("BM_Abschnitte", "BM_Read", 3);
     zeiten.verhaeltnis("BM_Speichern", "BM_Write", 2);
     zeiten.verhaeltnis("BM_Speichern", "BM_WriteFsync");
     std::filesystem::remove_all(ordner());

@@ -1,5 +1,6 @@
 // Loads arbitrary bytes as a plan file. When they load, the plan is saved,
 // the saved file loaded and saved again: both saves must be the same bytes.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -15,10 +16,10 @@ namespace {
 // Files held in memory.
 class MemoryFiles : public platform::SystemFiles {
 public:
-    std::optional<std::vector<std::uint8_t>> read(const std::string& path) override {
+    std::unique_ptr<platform::InputFile> open(const std::string& path) override {
         auto f = contents.find(path);
-        if (f == contents.end()) return std::nullopt;
-        return f->second;
+        if (f == contents.end()) return nullptr;
+        return std::make_unique<Alt>(f->second);
     }
     std::unique_ptr<platform::OutputFile> create(const std::string& path) override {
         return std::make_unique<Neu>(contents[path]);
@@ -26,6 +27,21 @@ public:
     std::map<std::string, std::vector<std::uint8_t>> contents;
 
 private:
+    class Alt : public platform::InputFile {
+    public:
+        explicit Alt(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+        std::uint64_t size() const override { return bytes_.size(); }
+        std::size_t read(std::span<std::uint8_t> buffer) override {
+            const std::size_t n = std::min(buffer.size(), bytes_.size() - pos_);
+            std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_), n, buffer.begin());
+            pos_ += n;
+            return n;
+        }
+
+    private:
+        const std::vector<std::uint8_t>& bytes_;
+        std::size_t pos_ = 0;
+    };
     class Neu : public platform::OutputFile {
     public:
         explicit Neu(std::vector<std::uint8_t>& ziel) : ziel_(ziel) {}

@@ -6,7 +6,7 @@ kw36_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev qt6-translations-l10n
     nlohmann-json3-dev
-    desktop-file-utils shared-mime-info clang-format
+    desktop-file-utils shared-mime-info clang-format poppler-utils
 )
 
 kw36_install_missing() {

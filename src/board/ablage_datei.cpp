@@ -27,6 +27,6 @@ int ABZelle::tafla(Leser& datei) {
     if (gibanzrei() != plaetze) return datei.speicherfehler();
     grund();
     setzliste(letzte, autom);
-    for (int i = 0; i <= letzte; ++i, p += kartenbytes) platz(i) = karte::laden(p);
+    for (int i = 0; i <= letzte; ++i, p += kartenbytes) platz(i).laden(p);
     return 1;
 }

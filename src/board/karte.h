@@ -28,9 +28,9 @@ struct karte {
 
     // A cell holds a card when one of these marks is set; the deeper levels of
     // the colour paths and the flags do not count.
+    // Without a branch: counting a board asks it of millions of cells.
     bool aktiv() const {
-        return kartenfarbe != 0 || obentext != 0 || untentext != 0 || viereckfarbe[0] != 0 ||
-               dreieckfarbe[0] != 0;
+        return (kartenfarbe | obentext | untentext | viereckfarbe[0] | dreieckfarbe[0]) != 0;
     }
 
     // Clears the marks and keeps the flags.
@@ -40,8 +40,10 @@ struct karte {
         zustand = flags;
     }
 
-    // The stored form into the 15 bytes at p, and back from them (the flags
-    // become 0). Inline: the plan file converts every card of the board.
+    // The stored form into the 15 bytes at p, and back from them into this
+    // card (its flags become 0). Inline: the plan file converts every card of
+    // the board; it is filled in place, as a card built apart and then copied
+    // made reading a board twice as slow.
     void speichern(std::uint8_t* p) const {
         const auto o = static_cast<std::uint16_t>(obentext);
         const auto u = static_cast<std::uint16_t>(untentext);
@@ -53,14 +55,13 @@ struct karte {
         p[13] = static_cast<std::uint8_t>(u & 0xFF);
         p[14] = static_cast<std::uint8_t>(u >> 8);
     }
-    static karte laden(const std::uint8_t* p) {
-        karte k{};
-        k.kartenfarbe = p[0];
-        std::memcpy(k.viereckfarbe, p + 1, 5);
-        std::memcpy(k.dreieckfarbe, p + 6, 5);
-        k.obentext = static_cast<std::int16_t>(p[11] | p[12] << 8);
-        k.untentext = static_cast<std::int16_t>(p[13] | p[14] << 8);
-        return k;
+    void laden(const std::uint8_t* p) {
+        kartenfarbe = p[0];
+        std::memcpy(viereckfarbe, p + 1, 5);
+        std::memcpy(dreieckfarbe, p + 6, 5);
+        obentext = static_cast<std::int16_t>(p[11] | p[12] << 8);
+        untentext = static_cast<std::int16_t>(p[13] | p[14] << 8);
+        zustand = 0;
     }
     Stored gespeichert() const {
         Stored s{};

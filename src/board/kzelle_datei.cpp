@@ -35,9 +35,9 @@ int KZelle::tafla(Leser& datei, int dx, int dy, int dz) {
     for (int z = 0; z < nz; ++z)
         for (int y = 0; y < ny; ++y) {
             const std::uint8_t* p = nullptr;
-            datei.bytes(zeile, p);
+            if (!datei.bytes(zeile, p)) return 0;  // the file became shorter
             karte* karten = &gibkzelle(0, y, z);  // a row is one block
-            for (int x = 0; x < nx; ++x, p += kartenbytes) karten[x] = karte::laden(p);
+            for (int x = 0; x < nx; ++x, p += kartenbytes) karten[x].laden(p);
         }
     return 1;
 }

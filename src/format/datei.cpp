@@ -72,18 +72,45 @@ void Schreiber::text(const Textblock& t) {
 // ---- Leser
 
 bool Leser::tag(std::string_view& t) {
-    if (rest() < abschnitt::taglaenge) return false;
-    t = {reinterpret_cast<const char*>(bytes_.data() + pos_), abschnitt::taglaenge};
-    pos_ += abschnitt::taglaenge;
-    abschnitt_ = t;
+    if (!da(abschnitt::taglaenge)) return false;
+    std::memcpy(abschnitt_.data(), bytes_.data() + pos_, abschnitt_.size());
+    pos_ += abschnitt_.size();
+    t = {abschnitt_.data(), abschnitt_.size()};
     return true;
 }
 
 bool Leser::bytes(std::size_t n, const std::uint8_t*& p) {
-    if (n > rest()) return fehler();
+    if (!da(n)) return fehler();
     p = bytes_.data() + pos_;
     pos_ += n;
     return true;
+}
+
+bool Leser::da(std::size_t n) {
+    return n <= rest() && (n <= bytes_.size() - pos_ || nachladen(n));
+}
+
+bool Leser::nachladen(std::size_t n) {
+    // What is left of the block moves to its front; the block is filled up
+    // to its size, or to n bytes when a single read wants more.
+    const std::size_t uebrig = bytes_.size() - pos_;
+    const std::size_t groesse =
+        static_cast<std::size_t>(std::min<std::uint64_t>(std::max(n, block), rest()));
+    if (block_.size() < groesse) {
+        std::vector<std::uint8_t> neu(groesse);
+        std::copy(bytes_.begin() + pos_, bytes_.end(), neu.begin());
+        block_ = std::move(neu);
+    } else {
+        std::memmove(block_.data(), bytes_.data() + pos_, uebrig);
+    }
+    vorher_ += pos_;
+    pos_ = 0;
+    const std::size_t gelesen =
+        datei_ ? datei_->read({block_.data() + uebrig, groesse - uebrig}) : 0;
+    bytes_ = {block_.data(), uebrig + gelesen};
+    // A file that became shorter while it was read ends here.
+    if (bytes_.size() < groesse) groesse_ = vorher_ + bytes_.size();
+    return n <= bytes_.size();
 }
 
 bool Leser::b8(std::uint8_t& v) {
@@ -132,12 +159,12 @@ bool Leser::text(Textblock& t) {
 
 bool Leser::anzahl(int& n, std::size_t je) {
     if (!b16(n)) return false;
-    if (n < 0 || static_cast<std::size_t>(n) * je > rest()) return fehler();
+    if (n < 0 || static_cast<std::uint64_t>(n) * je > rest()) return fehler();
     return true;
 }
 
 bool Leser::fehler() {
-    return fehler(abschnitt_);
+    return fehler({abschnitt_.data(), abschnitt_.size()});
 }
 
 bool Leser::fehler(std::string_view tag) {

@@ -1,9 +1,10 @@
 #pragma once
 // The byte form of plan files: 10-byte tags, little-endian 16- and 32-bit
 // numbers, 9-byte title fields and stored texts (a 16-bit length L, 0 for
-// none, else the text and its NUL in L bytes). Schreiber collects a whole
-// file in memory; Leser reads one and checks every count and length against
-// what remains of it before anything is obtained.
+// none, else the text and its NUL in L bytes). Schreiber and Leser work in
+// memory or on a file in blocks; Leser checks every count and length against
+// what remains of the file before anything is obtained.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -76,11 +77,16 @@ private:
 // text whose block cannot be obtained shows "Speicher zu klein!".
 class Leser {
 public:
+    // Reads the bytes in memory.
     Leser(std::span<const std::uint8_t> bytes, platform::WindowId owner)
-        : bytes_(bytes), owner_(owner) {}
+        : bytes_(bytes), groesse_(bytes.size()), owner_(owner) {}
+    // Reads the file in blocks.
+    Leser(platform::InputFile& datei, platform::WindowId owner)
+        : datei_(&datei), groesse_(datei.size()), owner_(owner) {}
 
     platform::WindowId owner() const { return owner_; }
-    std::size_t rest() const { return bytes_.size() - pos_; }
+    // What remains of the file.
+    std::uint64_t rest() const { return groesse_ - vorher_ - pos_; }
 
     // The next tag, which becomes the section being read. False, without a
     // message, when fewer than 10 bytes remain.
@@ -89,7 +95,7 @@ public:
     bool b8(std::uint8_t& v);
     bool b16(int& v);  // signed
     bool b32(std::int32_t& v);
-    // The next n bytes.
+    // The next n bytes, valid until the next read.
     bool bytes(std::size_t n, const std::uint8_t*& p);
     // A title field: the text up to its NUL, at most 8 characters.
     bool titel(Titelfeld& feld);
@@ -106,9 +112,18 @@ public:
     bool speicherfehler() const;
 
 private:
-    std::span<const std::uint8_t> bytes_;
+    // The next n bytes are at hand, read into the block when they were not;
+    // false when the file ends before them.
+    bool da(std::size_t n);
+    bool nachladen(std::size_t n);
+
+    std::span<const std::uint8_t> bytes_;  // the bytes at hand, pos_ the next
     std::size_t pos_ = 0;
+    platform::InputFile* datei_ = nullptr;
+    std::vector<std::uint8_t> block_;
+    std::uint64_t groesse_;
+    std::uint64_t vorher_ = 0;  // the bytes of the file before bytes_
     platform::WindowId owner_;
-    std::string_view abschnitt_;
+    std::array<char, abschnitt::taglaenge> abschnitt_{};
     bool gemeldet_ = false;
 };

@@ -82,6 +82,13 @@ FZelle::Pfad FZelle::kartenpfad(const karte& k) const {
     return p;
 }
 
+void FZelle::setzpfad(karte& k, const Pfad& p) const {
+    const std::span<const std::uint8_t> bytes = kartenbytes(k);
+    auto* b = const_cast<std::uint8_t*>(bytes.data());  // k itself is not const
+    for (std::size_t i = 0; i < bytes.size() && i < p.size(); ++i)
+        b[i] = static_cast<std::uint8_t>(p[i] + 1);
+}
+
 bool FZelle::farbindexgleich(const karte& k) const {
     const Pfad p = kartenpfad(k);
     for (int i = 0; i <= ebene; ++i) {

@@ -66,6 +66,9 @@ public:
     // ---- the card's mark
     // The card's path as indices: byte - 1 per level of the kind, -1 beyond.
     Pfad kartenpfad(const karte& k) const;
+    // Writes the path into the card's bytes of the kind: index + 1 per
+    // level, 0 for -1.
+    void setzpfad(karte& k, const Pfad& p) const;
     // Count one use of the card's mark in the area (0 = all five), or take it
     // back; false for an unknown area. No mark or no such entry: nothing
     // changes and the result is true.
@@ -110,7 +113,8 @@ public:
     // tree; false for an unknown area.
     bool loeschzaehler(int bereich) override;
     // The key of a card's path: its levels as digits 1 .. 10 of a number in
-    // base 11, the root's level lowest, up to the end of the path.
+    // base 11, the root's level lowest, up to the end of the path; 0 for a
+    // path that names no entry.
     int schluessel(const karte& k) const override;
     int schluesselanzahl() const override;
     void schluesselreihe(std::span<const karte> karten, int* aus) const override;

@@ -30,8 +30,10 @@ public:
     using Satzliste::graen;
     using Satzliste::grundneu;
 
-    // The card's text number in this catalogue (its top or bottom text).
+    // The card's text number in this catalogue (its top or bottom text), and
+    // setting it.
     virtual int textnummer(const karte& k) const = 0;
+    virtual void setztextnummer(karte& k, int nummer) const = 0;
 
     Nutzung* gibnutzung(int index) override;
 
@@ -68,9 +70,11 @@ public:
         return groessermax(textnummer(k), liste);
     }
     // The key is the text number.
-    int schluessel(const karte& k) const override {
-        const int n = textnummer(k);
-        return n >= 1 && n <= anz_ ? n : 0;
+    int schluessel(const karte& k) const override { return textschluessel(textnummer(k)); }
+    // The key of a text number: the number while it names a text, else 0;
+    // without a branch, for the runs of cards of a large count.
+    int textschluessel(int n) const {
+        return n * (static_cast<unsigned>(n - 1) < static_cast<unsigned>(anz_));
     }
     int schluesselanzahl() const override { return anz_ + 1; }
     Nutzung* schluesselnutzung(int schluessel) override { return gibnutzung(schluessel - 1); }
@@ -100,11 +104,7 @@ protected:
     // can call directly.
     template <class Art>
     static void reihenschluessel(const Art& art, std::span<const karte> karten, int* aus) {
-        const auto anzahl = static_cast<unsigned>(art.anz_);
-        for (const karte& k : karten) {
-            const int n = art.Art::textnummer(k);
-            *aus++ = n * (static_cast<unsigned>(n - 1) < anzahl);  // no branch on empty cells
-        }
+        for (const karte& k : karten) *aus++ = art.textschluessel(art.Art::textnummer(k));
     }
 
 private:
@@ -124,6 +124,9 @@ public:
     void schluesselreihe(std::span<const karte> karten, int* aus) const override {
         reihenschluessel(*this, karten, aus);
     }
+    void setztextnummer(karte& k, int n) const override {
+        k.obentext = static_cast<std::int16_t>(n);
+    }
 
 private:
     platform::Rect textfeld(const platform::Rect& r) const override;
@@ -137,6 +140,9 @@ public:
     int textnummer(const karte& k) const override { return k.untentext; }
     void schluesselreihe(std::span<const karte> karten, int* aus) const override {
         reihenschluessel(*this, karten, aus);
+    }
+    void setztextnummer(karte& k, int n) const override {
+        k.untentext = static_cast<std::int16_t>(n);
     }
 
 private:

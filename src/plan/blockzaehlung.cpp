@@ -4,50 +4,9 @@
 #include <span>
 
 #include "plan/planer.h"
+#include "plan/schluesselwerte.h"
 
 namespace {
-
-// A number per key of each of the five catalogues, 0 between uses: only the
-// keys given a number are cleared, so a large catalogue costs nothing.
-class Schluesselwerte {
-public:
-    void vorbereiten(const std::array<Kennzeichen*, 5>& kataloge) {
-        for (std::size_t c = 0; c < kataloge.size(); ++c) {
-            const auto n = static_cast<std::size_t>(kataloge[c]->schluesselanzahl());
-            if (feld_[c].size() < n) feld_[c].resize(n);
-        }
-    }
-    int wert(int c, int s) const { return feld_[c][s]; }
-    void addieren(int c, int s, int n) {
-        if (feld_[c][s] == 0) benutzt_[c].push_back(s);
-        feld_[c][s] += n;
-    }
-    // One use of each key of the run but 0 (no entry of the catalogue),
-    // which are moved out of it first: a test of each key would be an
-    // unpredictable branch, and counting them one long chain of additions.
-    void zaehlen(int c, std::span<int> schluessel) {
-        std::size_t n = 0;
-        for (int s : schluessel) {
-            schluessel[n] = s;
-            n += s != 0;
-        }
-        int* feld = feld_[c].data();
-        std::vector<int>& benutzt = benutzt_[c];
-        for (int s : schluessel.first(n))
-            if (feld[s]++ == 0) benutzt.push_back(s);
-    }
-    const std::vector<int>& benutzt(int c) const { return benutzt_[c]; }
-    void leeren() {
-        for (std::size_t c = 0; c < feld_.size(); ++c) {
-            for (int s : benutzt_[c]) feld_[c][s] = 0;
-            benutzt_[c].clear();
-        }
-    }
-
-private:
-    std::array<std::vector<int>, 5> feld_;
-    std::array<std::vector<int>, 5> benutzt_;
-};
 
 // The keys of the cards of a rectangle, row by row, per catalogue.
 class Schluesselfeld {
@@ -80,12 +39,6 @@ bool ueber(int anzahl, int maximum) {
     return maximum >= 0 && anzahl > maximum;
 }
 
-// karte::aktiv without a branch, which the empty cells of a block would make
-// unpredictable.
-bool belegt(const karte& k) {
-    return (k.kartenfarbe | k.obentext | k.untentext | k.viereckfarbe[0] | k.dreieckfarbe[0]) != 0;
-}
-
 int maximum(const Nutzung& n, int bereich) {
     switch (bereich) {
         case bereichBlatt:
@@ -107,21 +60,8 @@ Blockzaehlung::Blockzaehlung(Planer& p, const Rechteck& r) : p_(p) {
     const auto kataloge = p.kennzeichen();
     Schluesselwerte& h = ablage(0);
     h.vorbereiten(kataloge);
-    // Row by row, the cards alone: an empty cell has no mark.
-    std::vector<karte> karten(std::size_t(r.x1 - r.x0 + 1));
-    std::vector<int> reihe(karten.size());
-    for (int y = r.y0; y <= r.y1; ++y) {
-        const karte* zeile = &p.tafel.gibkzelle(r.x0, y, r.z);
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < karten.size(); ++i) {
-            karten[n] = zeile[i];
-            n += belegt(zeile[i]);
-        }
-        for (std::size_t c = 0; c < kataloge.size(); ++c) {
-            kataloge[c]->schluesselreihe({karten.data(), n}, reihe.data());
-            h.zaehlen(int(c), {reihe.data(), n});
-        }
-    }
+    for (int y = r.y0; y <= r.y1; ++y)
+        h.zaehlereihe(kataloge, {&p.tafel.gibkzelle(r.x0, y, r.z), std::size_t(r.x1 - r.x0 + 1)});
     for (std::size_t c = 0; c < kataloge.size(); ++c)
         for (int s : h.benutzt(int(c)))
             werte_[c].push_back({s, h.wert(int(c), s), kataloge[c]->schluesselnutzung(s)});

@@ -1,8 +1,11 @@
 #include "plan/planer.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "platform/basic/codepage.h"
@@ -10,6 +13,7 @@
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "plan/rand.h"
+#include "plan/schluesselwerte.h"
 
 Planer Plan;
 
@@ -107,33 +111,102 @@ int Planer::AbfrageVorKen(int& oben, int& unten, int& masken, int& ablageplaetze
     return 1;
 }
 
+namespace {
+
+// Calls f for each card of columns x0 .. x1 - 1, rows y0 .. y1 - 1 and
+// sheets z0 .. z1 - 1.
+template <class F>
+void jedekarte(const KZelle& tafel, int x0, int x1, int y0, int y1, int z0, int z1, F f) {
+    for (int z = z0; z < z1; ++z)
+        for (int y = y0; y < y1; ++y) {
+            const karte* zeile = &tafel.gibkzelle(0, y, z);  // a row is one block
+            for (int x = x0; x < x1; ++x)
+                if (zeile[x].aktiv()) f(zeile[x]);
+        }
+}
+
+// How often each value of each mark occurs on the cards counted: a large
+// area is counted this way, and then each value's entry once. The rows of a
+// large area are shared out among up to four threads, each counting into
+// counts of its own, which are added up at the end; the board is only read
+// meanwhile. The counts are kept from one recount to the next with only the
+// keys used cleared, so a large catalogue costs nothing.
+class Haeufigkeit {
+public:
+    explicit Haeufigkeit(Planer& p) : p_(p), kataloge_(p.kennzeichen()) {
+        for (Schluesselwerte& t : teile()) t.vorbereiten(kataloge_);
+    }
+    ~Haeufigkeit() { teile()[0].leeren(); }
+    Haeufigkeit(const Haeufigkeit&) = delete;
+    Haeufigkeit& operator=(const Haeufigkeit&) = delete;
+
+    void zaehle(int x0, int x1, int y0, int y1, int z0, int z1) {
+        const Gebiet g{x0, x1, y0, y1, z0};
+        const long zeilen = long(y1 - y0) * (z1 - z0);
+        constexpr long jefaden = 1 << 18;  // cells worth a thread of their own
+        const long moeglich = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        const int faeden = int(std::clamp(zeilen * (x1 - x0) / jefaden, 1L, moeglich));
+        {
+            std::vector<std::jthread> laeufe;
+            for (int t = 1; t < faeden; ++t)
+                laeufe.emplace_back([&, t] {
+                    zaehlezeilen(teile()[t], g, zeilen * (t - 1) / faeden, zeilen * t / faeden);
+                });
+            zaehlezeilen(teile()[0], g, zeilen * (faeden - 1) / faeden, zeilen);
+        }
+        for (int t = 1; t < faeden; ++t) {
+            Schluesselwerte& teil = teile()[t];
+            for (std::size_t c = 0; c < kataloge_.size(); ++c)
+                for (int s : teil.benutzt(int(c))) teile()[0].addieren(int(c), s, teil.wert(int(c), s));
+            teil.leeren();
+        }
+    }
+
+    // Adds all that was counted to the counters of the area.
+    void eintragen(int bereich) const {
+        const Schluesselwerte& h = teile()[0];
+        for (std::size_t c = 0; c < kataloge_.size(); ++c)
+            for (int s : h.benutzt(int(c))) kataloge_[c]->zaehleschluessel(s, bereich, h.wert(int(c), s));
+    }
+
+private:
+    // Columns x0 .. x1 - 1 of the rows counted from row y0 of sheet z0 on.
+    struct Gebiet {
+        int x0, x1, y0, y1, z0;
+    };
+
+    // One set of counts per thread.
+    static std::array<Schluesselwerte, 4>& teile() {
+        static std::array<Schluesselwerte, 4> t;
+        return t;
+    }
+
+    // Rows von .. bis - 1 of the area, counted sheet by sheet.
+    void zaehlezeilen(Schluesselwerte& h, const Gebiet& g, long von, long bis) const {
+        const int hoehe = g.y1 - g.y0;
+        for (long r = von; r < bis; ++r) {
+            const int y = g.y0 + int(r % hoehe), z = g.z0 + int(r / hoehe);
+            h.zaehlereihe(kataloge_, {&p_.tafel.gibkzelle(g.x0, y, z), std::size_t(g.x1 - g.x0)});
+        }
+    }
+
+    const Planer& p_;
+    const std::array<Kennzeichen*, 5> kataloge_;
+};
+
+}  // namespace
+
 void Planer::neuzaehlen(int bereich, int x0, int x1, int y0, int y1, int z0, int z1) {
     const auto kataloge = kennzeichen();
     for (Kennzeichen* k : kataloge) k->loeschzaehler(bereich);
-    auto jedekarte = [&](auto zaehlen) {
-        for (int z = z0; z < z1; ++z)
-            for (int y = y0; y < y1; ++y) {
-                const karte* zeile = &tafel.gibkzelle(0, y, z);  // a row is one block
-                for (int x = x0; x < x1; ++x)
-                    if (zeile[x].aktiv()) zaehlen(zeile[x]);
-            }
-    };
-    // A large area is counted per mark value: how often each value occurs,
-    // then each value's entry once.
     constexpr long grossesgebiet = 4096;
     if (long(x1 - x0) * (y1 - y0) * (z1 - z0) < grossesgebiet) {
-        jedekarte([&](const karte& k) { setzsammler(k, bereich); });
+        jedekarte(tafel, x0, x1, y0, y1, z0, z1, [&](const karte& k) { setzsammler(k, bereich); });
         return;
     }
-    std::array<std::vector<int>, 5> haeufigkeit;
-    for (std::size_t i = 0; i < kataloge.size(); ++i)
-        haeufigkeit[i].assign(kataloge[i]->schluesselanzahl(), 0);
-    jedekarte([&](const karte& k) {
-        for (std::size_t i = 0; i < kataloge.size(); ++i) ++haeufigkeit[i][kataloge[i]->schluessel(k)];
-    });
-    for (std::size_t i = 0; i < kataloge.size(); ++i)
-        for (std::size_t s = 1; s < haeufigkeit[i].size(); ++s)
-            if (haeufigkeit[i][s]) kataloge[i]->zaehleschluessel(int(s), bereich, haeufigkeit[i][s]);
+    Haeufigkeit h(*this);
+    h.zaehle(x0, x1, y0, y1, z0, z1);
+    h.eintragen(bereich);
 }
 
 void Planer::gesamtsetzen() {
@@ -158,8 +231,19 @@ void Planer::zeilesetzen(int z, int x) {
 
 void Planer::Zaehlersetzen(platform::WindowId) {
     sicht.xerst = sicht.yerst = sicht.aktblatt = 0;
-    gesamtsetzen();
-    blattsetzen(0);
+    // One pass over the board: sheet 0 gives the counts of the sheet on
+    // show, and with the other sheets those of the plan.
+    const auto kataloge = kennzeichen();
+    for (Kennzeichen* k : kataloge) {
+        k->loeschzaehler(bereichAlles);
+        k->loeschzaehler(bereichBlatt);
+    }
+    const int nx = tafel.gibanzx(), ny = tafel.gibanzy(), nz = tafel.gibanzz();
+    Haeufigkeit h(*this);
+    h.zaehle(0, nx, 0, ny, 0, std::min(nz, 1));
+    h.eintragen(bereichBlatt);
+    h.zaehle(0, nx, 0, ny, 1, nz);
+    h.eintragen(bereichAlles);
     platform::Windows& w = platform::windows();
     w.setScrollPos(platform::blattscroll, platform::Bar::control, 0, true);
     w.setScrollPos(platform::feld, platform::Bar::horizontal, 0, true);
@@ -245,20 +329,50 @@ void Planer::nameholen() {
                        : std::filesystem::path(programmdatei).parent_path().string() + "/";
 }
 
+std::string Planer::hilfedatei() const {
+    char pfad[600];
+    std::snprintf(pfad, sizeof pfad, "%s%s", programmpfad.c_str(), "kw36.hlp");
+    return pfad;
+}
+
 void Planer::ausgabename(platform::WindowId window) const {
     platform::windows().setCaption(window,
                                    " KW36   Datei: " + codepage::fromUtf8(planpfad));
 }
+
+namespace {
+
+// The page setup's keys in section PAGE of kw36.ini.
+struct Randschluessel {
+    const char* key;
+    float Planer::Seite::*rand;
+};
+constexpr Randschluessel randschluessel[] = {
+    {"Left", &Planer::Seite::randlinks},
+    {"Right", &Planer::Seite::randrechts},
+    {"Top", &Planer::Seite::randoben},
+    {"Bottom", &Planer::Seite::randunten},
+};
+
+}  // namespace
 
 void Planer::randholen() {
     platform::Profile& p = platform::profile();
     auto lesen = [&p](const char* key, const char* fallback) {
         return p.read("kw36.ini", "PAGE", key, fallback, 254);
     };
-    seite.randlinks = randwert(lesen("Left", "2.0"));
-    seite.randrechts = randwert(lesen("Right", "2.0"));
-    seite.randoben = randwert(lesen("Top", "2.0"));
-    seite.randunten = randwert(lesen("Bottom", "2.0"));
+    for (const Randschluessel& r : randschluessel) seite.*r.rand = randwert(lesen(r.key, "2.0"));
     seite.kopfzeile = lesen("Headline", "");
     seite.fusszeile = lesen("Footline", "");
+}
+
+void Planer::randspeichern() const {
+    platform::Profile& p = platform::profile();
+    for (const Randschluessel& r : randschluessel) {
+        char wert[32];
+        std::snprintf(wert, sizeof wert, "%5.2f", seite.*r.rand);
+        p.write("kw36.ini", "PAGE", r.key, wert);
+    }
+    p.write("kw36.ini", "PAGE", "Headline", seite.kopfzeile);
+    p.write("kw36.ini", "PAGE", "Footline", seite.fusszeile);
 }

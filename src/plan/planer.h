@@ -68,7 +68,12 @@ public:
     // Services.
     void nameholen();
     void ausgabename(platform::WindowId window) const;
+    // The page setup from kw36.ini, and back into it.
     void randholen();
+    void randspeichern() const;
+    // The page setup dialog: margins and head and foot lines, into seite and
+    // kw36.ini (dialogs/seite.cpp).
+    void ReadDiarand(platform::WindowId window);
 
     // ---- Plan files (planer_datei.cpp)
     // The window owns the messages and the file dialogs. A save never harms
@@ -251,12 +256,18 @@ public:
 
     // Painting (shell/malen.cpp): the title strips, which set xletzt and
     // randbreite, yletzt and randhoehe; the field; one cell of the current
-    // sheet in the box x0..x1, y0..y1; the card of the cursor cell or the
-    // search pattern in a dialog; the sheet title and the sheet label.
+    // sheet in the box x0..x1, y0..y1; the sheet title and the sheet label.
     void zeirandx(platform::WindowId streifen, platform::Canvas& c);
     void zeirandy(platform::WindowId streifen, platform::Canvas& c);
     void zeifeld(platform::WindowId feld, platform::Canvas& c);
     void rahmen(platform::Canvas& c, int i, int j, int x0, int y0, int x1, int y1);
+    // A card (plan/kartezeichnen.cpp): its five marks in r on a transparent
+    // background, in the order card colour, triangles, squares, top text,
+    // bottom text; the same on a white card with a black frame; the card of
+    // the cursor cell or the search pattern with its top left corner at
+    // (links, oben) in the size of its cell (of the first cell).
+    void kartenzeichen(platform::Canvas& c, const platform::Rect& r, const karte& k) const;
+    void karteausgeben(platform::Canvas& c, const platform::Rect& r, const karte& k) const;
     void rahmenindia(platform::Canvas& c, int links, int oben);
     void rahmenindiasuka(platform::Canvas& c, int links, int oben);
     void eckeausgabe(platform::WindowId ecke, platform::Canvas& c);
@@ -276,6 +287,31 @@ public:
     // The cursor over a window for the pending operation (shell/zeiger.cpp),
     // nullptr for the window's own.
     const char* zeigerwahl(platform::WindowId w) const;
+
+    // ---- Commands that open the dialogs of the catalogues and the tray
+    // (dialogs/farbdefinition.cpp, dialogs/ablage.cpp); the field shows what
+    // changed. farbeeinst opens the palette of the card colours (1410), the
+    // squares (1420) or the triangles (1430). ablageausw gives 1 when a card
+    // of the tray waits for the click that puts it back.
+    void farbinfeld(platform::WindowId window);
+    void farbvier(platform::WindowId window);
+    void farbdrei(platform::WindowId window);
+    void farbeeinst(platform::WindowId window, int befehl);
+    void vieroderzahl(platform::WindowId window);
+    void dreioderzahl(platform::WindowId window);
+    int ablageausw(platform::WindowId window);
+
+    // ---- The lists of the texts (the field shows what changed) and the
+    // masks, the default masks of the areas (dialogs/titelliste.cpp) and the
+    // date titles (dialogs/datum.cpp). ReadDiatiteldatum gives 1 when it
+    // ended with OK; wochauf computes the weeks of the sheet on show for the
+    // date titles.
+    void textoben(platform::WindowId window);
+    void textunten(platform::WindowId window);
+    void masken(platform::WindowId window);
+    void maskeaus(platform::WindowId window);
+    int ReadDiatiteldatum(platform::WindowId window);
+    void wochauf();
 
     // The tray's deletion lock.
     int gibautoab() const { return ablage.gibauto(); }
@@ -358,13 +394,13 @@ public:
     // from the start: the result is the same, only slower.
     bool blockweise = true;
 
-private:
-    friend class Blockzaehlung;
     // The mark catalogues in the order in which every count visits them:
     // top text, bottom text, card colour, triangle colour, square colour.
     std::array<Kennzeichen*, 5> kennzeichen() {
         return {&texteoben, &texteunten, &kartenfarben, &dreieckfarben, &viereckfarben};
     }
+
+private:
     void neuzaehlen(int bereich, int x0, int x1, int y0, int y1, int z0, int z1);
 };
 

@@ -176,11 +176,11 @@ bool speichern(platform::WindowId window, const std::string& pfad,
     return r == platform::FileResult::ok;
 }
 
-// The contents of the file; nothing after the message.
-std::optional<std::vector<std::uint8_t>> lesen(platform::WindowId window, const std::string& pfad) {
-    std::optional<std::vector<std::uint8_t>> inhalt = platform::files().read(pfad);
-    if (!inhalt) platform::messageBox(window, codepage::fromUtf8(pfad), "open fehler");
-    return inhalt;
+// The file opened for reading; nothing after the message.
+std::unique_ptr<platform::InputFile> oeffnen(platform::WindowId window, const std::string& pfad) {
+    std::unique_ptr<platform::InputFile> datei = platform::files().open(pfad);
+    if (!datei) platform::messageBox(window, codepage::fromUtf8(pfad), "open fehler");
+    return datei;
 }
 
 // The type list of the file dialogs, from the text whose last character
@@ -245,13 +245,15 @@ std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
 
 int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
               const std::string& name, bool mitfenstern) {
-    const std::optional<std::vector<std::uint8_t>> inhalt = lesen(window, pfad);
-    if (!inhalt) return 0;
+    const std::unique_ptr<platform::InputFile> datei = oeffnen(window, pfad);
+    if (!datei) return 0;
     platform::WaitCursor warten;
-    Leser d(*inhalt, window);
+    Leser d(*datei, window);
     int summe = 0, ablagegelesen = 0;
     const int ganz = p.ladenteil(d, summe, ablagegelesen);
-    if (!ablagegelesen) {
+    // A tray of no places holds no card and could take none: the file is
+    // read as one without a tray.
+    if (!ablagegelesen || p.ablage.gibanzrei() == 0) {
         p.ablage.null();
         p.ablage.neu(ablageohnedatei);
         p.ablage.grund();
@@ -355,9 +357,9 @@ int Planer::planerspeichern(platform::WindowId window, const std::string& pfad, 
 
 int Planer::planerladen(platform::WindowId window, const std::string& pfad, int dx, int dy,
                         int dz) {
-    const std::optional<std::vector<std::uint8_t>> inhalt = lesen(window, pfad);
-    if (!inhalt) return 0;
-    Leser d(*inhalt, window);
+    const std::unique_ptr<platform::InputFile> datei = oeffnen(window, pfad);
+    if (!datei) return 0;
+    Leser d(*datei, window);
     int gelesen = 0;
     std::string_view tag;
     while (d.tag(tag)) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/canvas.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
@@ -17,6 +18,10 @@ enum class Notify {
     doubleClicked,     // an item of a list box double-clicked
     changed,           // the text of an edit changed
 };
+
+// The editing commands of an edit control, through the system's clipboard:
+// on the selected text (cut, copy, clear) or at the cursor (paste).
+enum class Edit { cut, copy, paste, clear };
 
 // One item of an owner-drawn list to be drawn.
 struct DrawItem {
@@ -76,6 +81,7 @@ public:
     // Repaints an item of an owner-drawn list, or the dialog's client area.
     virtual void redrawItem(int id, int index) = 0;
     virtual void invalidate() = 0;
+    virtual void edit(int id, Edit command) = 0;
 };
 
 class Dialogs {
@@ -84,6 +90,12 @@ public:
     // Shows the named dialog resource modally with the procedure and returns
     // the result it ended with, or -1 when the dialog cannot be shown.
     virtual int run(WindowId owner, std::string_view resource, DialogProcedure& procedure) = 0;
+    // The system's colour chooser owned by the window, starting from colour,
+    // with white in all its custom colours; true, and colour the one chosen,
+    // when the user confirmed one.
+    virtual bool chooseColour(WindowId owner, Colour& colour) = 0;
+    // The clipboard holds text that an edit could paste.
+    virtual bool clipboardHasText() = 0;
 };
 
 inline Dialogs& dialogs() { return *services().dialogs; }

@@ -6,7 +6,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/services.h"
 #include "platform/window.h"
@@ -46,6 +45,17 @@ public:
     virtual FileResult commit() = 0;
 };
 
+// A file being read from its start.
+class InputFile {
+public:
+    virtual ~InputFile() = default;
+    // Its size when it was opened.
+    virtual std::uint64_t size() const = 0;
+    // The next bytes into buffer, as many as it holds; fewer only at the end
+    // of the file or when reading failed.
+    virtual std::size_t read(std::span<std::uint8_t> buffer) = 0;
+};
+
 // Plan files, the file dialogs and temporary files. Paths and file names are
 // in the encoding of the file system (UTF-8).
 class Files {
@@ -65,11 +75,13 @@ public:
                                                  std::span<const FileFilter> filters,
                                                  const std::string& folder) = 0;
 
-    // The whole contents of a file; nothing when it cannot be opened or read.
-    virtual std::optional<std::vector<std::uint8_t>> read(const std::string& path) = 0;
+    // Opens a regular file for reading; nothing when it cannot be opened or
+    // is none (a folder, a device, a FIFO), without waiting for a device or
+    // for the writer of a FIFO.
+    virtual std::unique_ptr<InputFile> open(const std::string& path) = 0;
     // Starts the new contents of the file, which replace the old ones, all
     // or nothing, when they are committed. Nothing when the new file cannot
-    // be made (FileResult::notCreated).
+    // be made or the user may not write the old one (FileResult::notCreated).
     virtual std::unique_ptr<OutputFile> create(const std::string& path) = 0;
 
     // Creates a new empty file, readable only by this user, whose name

@@ -15,6 +15,7 @@ class Menus;
 class Cursors;
 class Files;
 class Help;
+class Printer;
 class LongWork;
 
 struct Services {
@@ -28,6 +29,7 @@ struct Services {
     Cursors* cursors = nullptr;    // the mouse cursor by name
     Files* files = nullptr;        // plan files, the file dialogs, temporary files
     Help* help = nullptr;          // the help window
+    Printer* printer = nullptr;    // printing, the print and abort dialogs
     LongWork* longWork = nullptr;  // work the user may cancel
 };
 

@@ -70,6 +70,21 @@ void loeschsperre(WindowId) {
     }
 }
 
+// The palette of a colour catalogue.
+template <int befehl>
+void farbeeinst(WindowId haupt) {
+    Plan.farbeeinst(haupt, befehl);
+}
+
+// The date titles: after OK the strips and the corner show them for the
+// weeks of the sheet on show.
+void datumstitel(WindowId haupt) {
+    if (Plan.ReadDiatiteldatum(haupt) != 1 || !Plan.AbfrageAngelegt()) return;
+    Plan.wochauf();
+    for (WindowId w : {platform::randx, platform::randy, platform::ecke})
+        platform::windows().invalidate(w, true);
+}
+
 // A help context of the help file.
 template <int kontext>
 void hilfe(WindowId haupt) {
@@ -77,13 +92,10 @@ void hilfe(WindowId haupt) {
 }
 
 // A command whose dialog "dialog_N" is still to be written: its resource is
-// not there yet, so it behaves as cancelled. With feldneu the field is
-// repainted afterwards.
-constexpr bool feldneu = true;
-template <int dialog, bool neu = false>
+// not there yet, so it behaves as cancelled.
+template <int dialog>
 void spaeter(WindowId haupt) {
     ReadDialog(haupt, "dialog_" + std::to_string(dialog));
-    if (neu) platform::windows().invalidate(platform::feld, true);
 }
 
 // One command: its ID and what it does.
@@ -109,7 +121,7 @@ constexpr Befehl befehle[] = {
      }},
     {idm::speichernunter, [](WindowId haupt) { Plan.speichernunter(haupt); }},
     {idm::speichern, [](WindowId haupt) { Plan.nurspeichern(haupt); }},
-    {idm::blattrand, spaeter<22>},
+    {idm::blattrand, [](WindowId haupt) { Plan.ReadDiarand(haupt); }},
     {idm::verschieben, [](WindowId) { Plan.auswahlver(); }},
     {idm::duplizieren, [](WindowId) { Plan.auswahlkop(); }},
     {idm::abbrechen, [](WindowId haupt) { Plan.auswahlabb(haupt); }},
@@ -125,21 +137,21 @@ constexpr Befehl befehle[] = {
      }},
     {idm::position, spaeter<19>},
     {idm::alleloeschen, [](WindowId haupt) { Plan.allekartenloeschen(haupt); }},
-    {idm::kartenfarbe, spaeter<4>},
-    {idm::viereckfarbe, spaeter<4>},
-    {idm::dreieckfarbe, spaeter<4>},
-    {idm::textoben, spaeter<3, feldneu>},
-    {idm::textunten, spaeter<3, feldneu>},
-    {idm::titeldatum, spaeter<18>},
-    {idm::masken, spaeter<3>},
-    {idm::maskeauswaehlen, spaeter<11>},
-    {idm::ablage, spaeter<16>},
+    {idm::kartenfarbe, [](WindowId haupt) { Plan.farbinfeld(haupt); }},
+    {idm::viereckfarbe, [](WindowId haupt) { Plan.farbvier(haupt); }},
+    {idm::dreieckfarbe, [](WindowId haupt) { Plan.farbdrei(haupt); }},
+    {idm::textoben, [](WindowId haupt) { Plan.textoben(haupt); }},
+    {idm::textunten, [](WindowId haupt) { Plan.textunten(haupt); }},
+    {idm::titeldatum, datumstitel},
+    {idm::masken, [](WindowId haupt) { Plan.masken(haupt); }},
+    {idm::maskeauswaehlen, [](WindowId haupt) { Plan.maskeaus(haupt); }},
+    {idm::ablage, [](WindowId haupt) { Plan.ablageausw(haupt); }},
     {idm::planerdaten, spaeter<17>},
-    {idm::kennfarbekarte, spaeter<4, feldneu>},
-    {idm::kennfarbeviereck, spaeter<4, feldneu>},
-    {idm::kennfarbedreieck, spaeter<4, feldneu>},
-    {idm::vieroderzahl, spaeter<14, feldneu>},
-    {idm::dreioderzahl, spaeter<14, feldneu>},
+    {idm::kennfarbekarte, farbeeinst<idm::kennfarbekarte>},
+    {idm::kennfarbeviereck, farbeeinst<idm::kennfarbeviereck>},
+    {idm::kennfarbedreieck, farbeeinst<idm::kennfarbedreieck>},
+    {idm::vieroderzahl, [](WindowId haupt) { Plan.vieroderzahl(haupt); }},
+    {idm::dreioderzahl, [](WindowId haupt) { Plan.dreioderzahl(haupt); }},
     {idm::loeschsperre, loeschsperre},
     {idm::hilfeindex, [](WindowId haupt) { Plan.helpindex(haupt); }},
     {idm::hilfeverwenden, [](WindowId) { platform::help().helpOnHelp(); }},

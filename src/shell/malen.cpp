@@ -1,5 +1,5 @@
 // Painting a plan: the title strips, the field of cards of the current sheet,
-// one cell, a card in a dialog, the sheet title and the sheet label.
+// one cell, the sheet title and the sheet label.
 #include <algorithm>
 #include <cstdio>
 
@@ -28,21 +28,6 @@ int streifen(int erst, int anzahl, int laenge, Titel zeichnen) {
     }
     if (letzt == anzahl) --letzt;
     return letzt;
-}
-
-// A white card with a black frame in r, and the five marks of k on it.
-void karteausgeben(Planer& p, Canvas& c, const Rect& r, const karte& k) {
-    c.setPen(Pen::solid(platform::black));
-    c.setBrush(Brush::solid(platform::white));
-    c.rectangle(r);
-    c.setBrush(Brush::empty());
-    c.rectangle(r);
-    c.setTransparent(true);
-    p.kartenfarben.zeika(c, r, k);
-    p.dreieckfarben.zeika(c, r, k);
-    p.viereckfarben.zeika(c, r, k);
-    p.texteoben.zeika(c, r, k);
-    p.texteunten.zeika(c, r, k);
 }
 
 }  // namespace
@@ -102,7 +87,7 @@ void Planer::rahmen(Canvas& c, int i, int j, int x0, int y0, int x1, int y1) {
     const bool mitkarte = tafel.kzelleaktiv(i, j, sicht.aktblatt);
     platform::Colour zeichen = platform::black;
     if (mitkarte) {
-        karteausgeben(*this, c, r, k);
+        karteausgeben(c, r, k);
     } else {
         c.setPen(Pen::solid(platform::black));
         c.setBrush(Brush::solid(platform::black));
@@ -119,17 +104,6 @@ void Planer::rahmen(Canvas& c, int i, int j, int x0, int y0, int x1, int y1) {
         c.setBrush(Brush::empty());
         c.ellipse(e);
     }
-}
-
-void Planer::rahmenindia(Canvas& c, int links, int oben) {
-    const int w = spalten.angabebreite(markierung.cursorx), h = zeilen.angabehoehe(markierung.cursory);
-    karteausgeben(*this, c, {links + 1, oben + 1, links + w - 1, oben + h - 1},
-                  tafel.gibkzelle(markierung.cursorx, markierung.cursory, sicht.aktblatt));
-}
-
-void Planer::rahmenindiasuka(Canvas& c, int links, int oben) {
-    const int w = spalten.angabebreite(0), h = zeilen.angabehoehe(0);
-    karteausgeben(*this, c, {links + 1, oben + 1, links + w - 1, oben + h - 1}, suche.suchkarte);
 }
 
 void Planer::eckeausgabe(WindowId ecke, Canvas& c) {

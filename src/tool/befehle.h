@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/basic/basic.h"
+
 using Argumente = std::vector<std::string>;
 
 struct Befehl {
@@ -17,6 +19,17 @@ struct Befehl {
 extern const Befehl befehle[];
 extern const int befehlanzahl;
 
+// The program's messages on standard error, counted.
+class Meldungen : public platform::StderrMessages {
+  public:
+    platform::Answer show(platform::WindowId owner, std::string_view text, std::string_view caption,
+                          platform::Buttons buttons, platform::Icon icon) override {
+        ++gezeigt;
+        return StderrMessages::show(owner, text, caption, buttons, icon);
+    }
+    int gezeigt = 0;
+};
+
 // Loads the plan file into Plan. False after the program's message, or,
 // when the program shows none (a file that ends early or lacks a section),
 // after one of the tool's own.
@@ -26,3 +39,4 @@ int info(const Argumente& a);
 int dump(const Argumente& a);
 int check(const Argumente& a);
 int resave(const Argumente& a);
+int print(const Argumente& a);

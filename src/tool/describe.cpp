@@ -101,7 +101,8 @@ bool describeOptionen(const Argumente& optionen, Beschreibung& b, std::string& f
     return mitzelle;
 }
 
-int beschreiben(const Planer& plan, const Beschreibung& b, std::string& text, std::string& fehler) {
+int auswerten(const Planer& plan, const Beschreibung& b, std::string& text, std::string& titel,
+              std::string& fehler) {
     text.clear();
     int nx, ny, nz;
     if (!plan.AbfrageVorgaben(nx, ny, nz) || !plan.AbfrageKenAng()) {
@@ -140,8 +141,17 @@ int beschreiben(const Planer& plan, const Beschreibung& b, std::string& text, st
     maauf auswerter;
     const char* ergebnis =
         auswerter.matext(platform::noWindow, masken.gibtextdipos(maske), plan, x, y, z, b.bereich);
-    if (ergebnis) text = zeilenenden(codepage::toUtf8(ergebnis));
+    if (ergebnis) text = ergebnis;
+    const char* t = masken.gibtiteldipos(maske);
+    titel = t ? t : "";
     return meldungen.anzahl ? 1 : 0;
+}
+
+int beschreiben(const Planer& plan, const Beschreibung& b, std::string& text, std::string& fehler) {
+    std::string titel;
+    const int code = auswerten(plan, b, text, titel, fehler);
+    text = zeilenenden(codepage::toUtf8(text));
+    return code;
 }
 
 int describe(const Argumente& a) {

@@ -30,6 +30,10 @@ const Befehl befehle[] = {
      "prints the description that the card dialog shows for the card (UTF-8); an evaluation "
      "that runs longer than SECONDS (60) is cancelled",
      describe},
+    {"print", "FILE --cell COLUMN,ROW,SHEET [--area NAME] [--mask N] --pdf OUT",
+     "prints that description as the card dialog does, with the page setup of kw36.ini, into "
+     "a PDF file",
+     print},
 };
 const int befehlanzahl = sizeof befehle / sizeof befehle[0];
 

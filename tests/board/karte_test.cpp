@@ -41,7 +41,9 @@ TEST(Karte, StoredFormHasTheFifteenBytesInFileOrder) {
                            0x33, 0x34, 0x35, 0x02, 0x01, 0xFE, 0xFF};
     EXPECT_EQ(k.gespeichert(), expected);
 
-    karte back = karte::laden(expected.data());
+    karte back;
+    back.zustand = 3;
+    back.laden(expected.data());
     EXPECT_EQ(back.zustand, 0);
     k.zustand = 0;
     EXPECT_EQ(back, k);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "benutzer.h"
@@ -56,6 +57,7 @@ class Probe : public platform::DialogProcedure {
     void init(Dialog& d) override {
         d.limitText(10, 5);
         for (const char* t : {"a", "b", "c"}) d.addItem(20, t);
+        for (int i = 0; i < mehr; ++i) d.addItem(20, "");
         d.addItem(30, "Januar");
         d.addItem(30, "Februar");
         d.select(30, 1);
@@ -91,6 +93,7 @@ class Probe : public platform::DialogProcedure {
     }
 
     int endeimstart = -1;
+    int mehr = 0;  // items beyond the three
     std::vector<std::pair<int, Notify>> ereignisse;
     std::vector<int> gezeichnet;
     std::string text, monat;
@@ -193,6 +196,7 @@ TEST_F(Dialoge, OwnerDrawnItemsHaveTheirMeasuredHeightAndTheProceduresPicture) {
         auto* liste = d.findChild<QListWidget*>();
         hoehe = liste->visualItemRect(liste->item(0)).height();
         zweites = liste->visualItemRect(liste->item(1));
+
         bild = liste->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         Benutzer::taste(d, Qt::Key_Escape);
     }});
@@ -202,6 +206,37 @@ TEST_F(Dialoge, OwnerDrawnItemsHaveTheirMeasuredHeightAndTheProceduresPicture) {
     EXPECT_EQ(bild.pixel(zweites.center()), qRgb(0, 160, 0));
     EXPECT_EQ(bild.pixel(zweites.left() + 2, zweites.top() + 2 - 20), qRgb(255, 0, 0));
     EXPECT_FALSE(p.gezeichnet.empty());
+}
+
+TEST_F(Dialoge, OwnerDrawnItemsAreAsWideAsTheListShowsAndNeverScrollSideways) {
+    Probe p;
+    p.mehr = 20;  // the list scrolls up and down
+    int breite = 0, sichtbar = 0;
+    bool seitwaerts = true;
+    Benutzer benutzer({[&](QDialog& d) {
+        auto* liste = d.findChild<QListWidget*>();
+        breite = liste->visualItemRect(liste->item(1)).width();
+        sichtbar = liste->viewport()->width();
+        seitwaerts = liste->horizontalScrollBar()->isVisible();
+        Benutzer::taste(d, Qt::Key_Escape);
+    }});
+    zeigen(p);
+    EXPECT_EQ(breite, sichtbar);
+    EXPECT_FALSE(seitwaerts);
+}
+
+TEST_F(Dialoge, AListWithOnlyTheFocusOnAnItemHasChosenNone) {
+    Probe p;
+    Benutzer benutzer({[](QDialog& d) {
+        auto* liste = d.findChild<QListWidget*>();
+        liste->setFocus();
+        liste->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == "OK") b->click();
+    }});
+    EXPECT_EQ(zeigen(p), 1);
+    EXPECT_EQ(p.liste, -1);
+    for (auto [id, n] : p.ereignisse) EXPECT_NE(id, 20) << "nothing chosen, nothing reported";
 }
 
 TEST_F(Dialoge, TheDialogsMenuAsksBeforeItOpensAndGivesItsCommands) {

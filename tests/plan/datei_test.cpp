@@ -3,15 +3,18 @@
 #include "format/datei.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "plan/idm.h"
 #include "plan/planer.h"
 #include "support/bytes.h"
+#include "support/kind.h"
 #include "support/scripted_platform.h"
 #include "support/zaehler.h"
 #include "titles/woche.h"
@@ -435,6 +438,20 @@ TEST_F(PlanFileTest, AFileWithoutTrayGetsAnEmptyTrayOfTwentyPlaces) {
     EXPECT_FALSE(p.menus.checked(idm::loeschsperre));
 }
 
+// A tray of no places, which no save writes, would refuse every card that
+// "Entfernen" takes off the board: it reads as no tray.
+TEST_F(PlanFileTest, ATrayOfNoPlacesReadsAsNoTray) {
+    for (int autom : {0, 1}) {
+        const Bytes ablage = Bytes{}.tag("@QZKAB1.00").i16(0).i16(-1).i16(autom);
+        laden(datei(mit(handplan(), "@QZKAB1.00", ablage)));
+        ASSERT_TRUE(plan.AbfrageAngelegt());
+        EXPECT_EQ(plan.ablage.gibanzrei(), 20);
+        EXPECT_EQ(plan.ablage.gibletztepos(), -1);
+        EXPECT_EQ(plan.ablage.gibauto(), 1);
+        EXPECT_EQ(plan.ablage.karteablegen(plan.tafel.gibkzelle(0, 0, 0)), 1) << autom;
+    }
+}
+
 // The sum of the sections must be a whole plan, at its end tag.
 TEST_F(PlanFileTest, IncompleteFilesFailSilentlyAndLeaveNoPlan) {
     Abschnitte doppelt = handplan();
@@ -524,6 +541,82 @@ TEST_F(PlanFileTest, AFileThatCannotBeOpenedLeavesThePlanAsItWas) {
     EXPECT_TRUE(plan.AbfrageAngelegt());
     EXPECT_EQ(plan.planname, "hand.pla");
     EXPECT_EQ(meldungen(), std::vector<std::string>{"open fehler: " + pfad});
+}
+
+// Reading waits neither for the writer of a FIFO nor for a device: it is
+// refused at once, as a file that cannot be opened. Loaded in a child, so
+// that a load that waits fails the test instead of stopping it.
+TEST_F(PlanFileTest, AFifoIsRefusedWithoutWaiting) {
+    laden(datei(handplan()));
+    const std::string pfad = p.files.path("fifo.pla");
+    ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
+    const int r = scripted::imKind([&] {
+        plan.laden(platform::mainWindow, pfad, "fifo.pla");
+        return plan.AbfrageAngelegt() &&
+               meldungen() == std::vector<std::string>{"open fehler: " + pfad};
+    });
+    EXPECT_EQ(r, 1);
+}
+
+// A file larger than the block the reader holds reads back card by card,
+// also where a card or a row lies across the end of a block.
+TEST_F(PlanFileTest, APlanLargerThanABlockReadsBackTheSame) {
+    ASSERT_GT(plan.AnlegenSpeicher(97, 53, 3), 0);
+    ASSERT_GT(plan.AnlegenSpeKen(100, 100, 10, 20), 0);
+    for (int z = 0; z < 3; ++z)
+        for (int y = 0; y < 53; ++y)
+            for (int x = 0; x < 97; ++x) {
+                karte& k = plan.tafel.gibkzelle(x, y, z);
+                k.kartenfarbe = static_cast<std::uint8_t>(1 + (x + y + z) % 10);
+                k.obentext = static_cast<std::int16_t>(1 + (x * y) % 100);
+            }
+    const std::string pfad = p.files.path("gross.pla");
+    ASSERT_EQ(plan.allesspeichern(platform::mainWindow, pfad), 1);
+    Planer zweiter;
+    ASSERT_EQ(zweiter.laden(platform::mainWindow, pfad, "gross.pla"), 1);
+    expectSamePlan(plan, zweiter);
+    EXPECT_TRUE(p.messages.shown.empty());
+    // Recounted: the plan's uses over all sheets, the sheet's over sheet 0.
+    int alles[2] = {}, blatt[2] = {};
+    for (int z = 0; z < 3; ++z)
+        for (int y = 0; y < 53; ++y)
+            for (int x = 0; x < 97; ++x) {
+                const karte& k = plan.tafel.gibkzelle(x, y, z);
+                const bool mit[2] = {k.obentext == 1, k.kartenfarbe == 3};
+                for (int i = 0; i < 2; ++i) {
+                    alles[i] += mit[i];
+                    if (z == 0) blatt[i] += mit[i];
+                }
+            }
+    const Nutzung& oben = *zweiter.texteoben.gibnutzung(0);
+    const Nutzung& farbe = zweiter.kartenfarben.gibwurzel()[2].nutzung;
+    EXPECT_EQ(std::tie(oben.anzalles, oben.anzblatt), std::tie(alles[0], blatt[0]));
+    EXPECT_EQ(std::tie(farbe.anzalles, farbe.anzblatt), std::tie(alles[1], blatt[1]));
+}
+
+// A file that becomes shorter while it is read ends the section being read.
+TEST_F(PlanFileTest, AFileThatShrinksWhileReadLeavesNoPlan) {
+    ASSERT_GT(plan.AnlegenSpeicher(97, 53, 3), 0);
+    ASSERT_GT(plan.AnlegenSpeKen(100, 100, 10, 20), 0);
+    const std::string pfad = p.files.path("gross.pla");
+    ASSERT_EQ(plan.allesspeichern(platform::mainWindow, pfad), 1);
+    const std::vector<std::string> brett = {
+        "Datei typenfehler: Dateiabschnitt @QZTAF1.00 ist fehlerhaft!"};
+    const std::pair<std::size_t, std::vector<std::string>> faelle[] = {
+        {5, {}},  // inside the first tag, as a file too short for one
+        {1000, {"Datei typenfehler: Dateiabschnitt @QZTAX1.00 ist fehlerhaft!"}},
+        {40000, brett},
+        {65536, brett},
+        {100001, brett},
+    };
+    for (const auto& [grenze, meldung] : faelle) {
+        p.messages.shown.clear();
+        p.files.readLimit = grenze;
+        Planer zweiter;
+        EXPECT_EQ(zweiter.laden(platform::mainWindow, pfad, "gross.pla"), 0) << grenze;
+        EXPECT_FALSE(zweiter.AbfrageAngelegt());
+        EXPECT_EQ(meldungen(), meldung) << grenze;
+    }
 }
 
 // Cut anywhere, a file gives at most one message and never a plan.

@@ -217,11 +217,13 @@ TEST_F(PlanerTest, CountersFollowPlacementsAndRemovals) {
     }
 }
 
-// A large area is recounted per mark value; it must give what counting card
-// by card gives, also for paths that end early, lead below the tree or hold
-// bytes that name no entry, and for text numbers beyond the catalogue.
+// A large area is recounted per mark value, the plan and a sheet each by
+// several threads; it must give what counting card by card gives, also for
+// paths that end early, lead below the tree or hold bytes that name no entry,
+// and for text numbers beyond the catalogue.
 TEST_F(PlanerTest, ALargeAreaIsCountedAsCardByCard) {
-    ASSERT_GT(plan.AnlegenSpeicher(70, 60, 2), 0);
+    constexpr int nx = 700, ny = 800;  // more than a million cells
+    ASSERT_GT(plan.AnlegenSpeicher(nx, ny, 2), 0);
     ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
     for (FZelle* f : {static_cast<FZelle*>(&plan.dreieckfarben),
                       static_cast<FZelle*>(&plan.viereckfarben)}) {
@@ -232,8 +234,8 @@ TEST_F(PlanerTest, ALargeAreaIsCountedAsCardByCard) {
     std::mt19937 rng(7);
     const std::uint8_t bytes[] = {0, 1, 3, 5, 10, 11, 200};
     for (int z = 0; z < 2; ++z)
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 70; ++x) {
+        for (int y = 0; y < ny; ++y)
+            for (int x = 0; x < nx; ++x) {
                 if (rng() % 3 == 0) continue;
                 karte k{};
                 k.kartenfarbe = bytes[rng() % 7];
@@ -257,8 +259,8 @@ TEST_F(PlanerTest, ALargeAreaIsCountedAsCardByCard) {
         e.unter[4].unter = FZelle::neub2();
     }
     for (int z = 0; z < 2; ++z)
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 70; ++x) {
+        for (int y = 0; y < ny; ++y)
+            for (int x = 0; x < nx; ++x) {
                 einzeln.setzsammler(plan.tafel.gibkzelle(x, y, z), bereichAlles);
                 if (z == 1) einzeln.setzsammler(plan.tafel.gibkzelle(x, y, z), bereichBlatt);
             }

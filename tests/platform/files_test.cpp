@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/basic/basic.h"
+#include "support/kind.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -133,12 +134,105 @@ TEST_F(SystemFilesTest, AShortWriteKeepsTheOldFile) {
     EXPECT_EQ(names(), std::vector<std::string>{"plan.pla"});
 }
 
-TEST_F(SystemFilesTest, ReadsOnlyRegularFiles) {
+// Everything that is no regular file is refused, and at once: a FIFO without
+// a writer or a device must not keep the program waiting.
+TEST_F(SystemFilesTest, OpensOnlyRegularFilesWithoutWaiting) {
     const std::string pfad = put("plan.pla", std::string("a\0b", 3));
-    EXPECT_EQ(files.read(pfad), (std::vector<std::uint8_t>{'a', 0, 'b'}));
-    EXPECT_EQ(files.read((folder / "fehlt.pla").string()), std::nullopt);
-    EXPECT_EQ(files.read(folder.string()), std::nullopt);
-    EXPECT_EQ(files.read("/dev/zero"), std::nullopt);
+    ASSERT_EQ(::mkfifo((folder / "fifo.pla").c_str(), 0600), 0);
+    fs::create_directory(folder / "ordner.pla");
+    struct Fall {
+        std::string pfad;
+        bool offen;
+    };
+    const std::vector<Fall> faelle = {
+        {pfad, true},
+        {(folder / "fehlt.pla").string(), false},
+        {(folder / "ordner.pla").string(), false},
+        {(folder / "fifo.pla").string(), false},
+        {"/dev/zero", false},
+    };
+    for (const Fall& f : faelle) {
+        const int r = scripted::imKind([&] { return files.open(f.pfad) ? 1 : 0; });
+        EXPECT_EQ(r, f.offen ? 1 : 0) << f.pfad;
+    }
+}
+
+TEST_F(SystemFilesTest, AFileIsReadFromItsStart) {
+    const std::string pfad = put("plan.pla", std::string("a\0bcd", 5));
+    std::unique_ptr<platform::InputFile> datei = files.open(pfad);
+    ASSERT_TRUE(datei);
+    EXPECT_EQ(datei->size(), 5u);
+    std::vector<std::uint8_t> puffer(3);
+    EXPECT_EQ(datei->read(puffer), 3u);
+    EXPECT_EQ(puffer, (std::vector<std::uint8_t>{'a', 0, 'b'}));
+    EXPECT_EQ(datei->read(puffer), 2u);
+    EXPECT_EQ(datei->read(puffer), 0u);
+}
+
+// A save writes a new file and renames it over the old one, which the old
+// file's mode does not prevent: a file the user may not write is refused as
+// opening it for writing would refuse it. Root may write any file. The user
+// is nobody in a child, so that the test shows it also when run by root; the
+// folder is open to all, so that only the check refuses.
+TEST_F(SystemFilesTest, AWriteProtectedFileIsNotReplaced) {
+    constexpr uid_t nobody = 65534;
+    const bool root = ::geteuid() == 0;
+    fs::permissions(folder, fs::perms::all);
+    struct Fall {
+        fs::perms modus;
+        bool alsroot;
+        platform::FileResult erwartet;
+    };
+    const Fall faelle[] = {
+        {fs::perms::owner_read | fs::perms::group_read, false, platform::FileResult::notCreated},
+        {fs::perms::owner_read | fs::perms::owner_write, false, platform::FileResult::ok},
+        {fs::perms::owner_read, true, platform::FileResult::ok},
+    };
+    for (const Fall& f : faelle) {
+        if (f.alsroot && !root) continue;
+        const std::string pfad = put("plan.pla", "alt");
+        fs::permissions(pfad, f.modus);
+        if (root && !f.alsroot) {
+            ASSERT_EQ(::chown(pfad.c_str(), nobody, nobody), 0);
+        }
+        const int r = scripted::imKind([&] {
+            if (root && !f.alsroot && (::setresgid(nobody, nobody, nobody) != 0 ||
+                                       ::setresuid(nobody, nobody, nobody) != 0))
+                return 99;
+            return static_cast<int>(write(pfad, "neu"));
+        });
+        EXPECT_EQ(r, static_cast<int>(f.erwartet)) << static_cast<int>(f.modus);
+        EXPECT_EQ(get("plan.pla"), f.erwartet == platform::FileResult::ok ? "neu" : "alt");
+        EXPECT_EQ(names(), std::vector<std::string>{"plan.pla"});
+        fs::remove(pfad);
+    }
+}
+
+// The new file is hidden beside the plan under the plan's name. A save that
+// was killed leaves it there; the next save of the same plan removes it, and
+// only what has exactly that form of name.
+TEST_F(SystemFilesTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
+    const std::string pfad = put("plan.pla", "alt");
+    const int r = scripted::imKind([&] {
+        std::unique_ptr<platform::OutputFile> neu = files.create(pfad);
+        if (!neu || !neu->write(std::vector<std::uint8_t>(10, 'x'))) return 1;
+        ::_exit(0);  // killed: the new file is neither committed nor removed
+    });
+    ASSERT_EQ(r, 0);
+    std::vector<std::string> n = names();
+    ASSERT_EQ(n.size(), 2u);
+    EXPECT_EQ(n[0].substr(0, 15), ".plan.pla.kw36-");
+    EXPECT_EQ(n[0].size(), 21u);
+    const std::vector<std::string> fremde = {".plan.pla.kw36-abc12", ".plan.pla.kw36-abc1234",
+                                             ".anders.pla.kw36-abc123", "plan.pla.kw36-abc123",
+                                             ".plan.pla.kw36-ab.123"};
+    for (const std::string& f : fremde) put(f, "fremd");
+    EXPECT_EQ(write(pfad, "neu"), platform::FileResult::ok);
+    std::vector<std::string> bleiben = fremde;
+    bleiben.push_back("plan.pla");
+    std::sort(bleiben.begin(), bleiben.end());
+    EXPECT_EQ(names(), bleiben);
+    EXPECT_EQ(get("plan.pla"), "neu");
 }
 
 TEST_F(SystemFilesTest, TemporaryFilesAreNewAndPrivate) {

@@ -14,6 +14,7 @@
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
+#include "platform/print.h"
 #include "platform/profile.h"
 #include "platform/window.h"
 #include "support/scripted_platform.h"
@@ -42,6 +43,7 @@ TEST(ServicesDeathTest, EachServiceStopsATestWithoutItsScriptedPlatform) {
         {"Menus::windowMenu", [] { platform::menus().windowMenu(mainWindow); }},
         {"Cursors::beginWait", [] { platform::cursors().beginWait(); }},
         {"Help::index", [] { platform::help().index("kw36.hlp"); }},
+        {"the print dialog", [] { platform::printer().choose(mainWindow); }},
         {"LongWork::begin", [] { platform::LongWorkScope arbeit(mainWindow, "A", "B"); }},
     };
     for (const Dienst& dienst : dienste) {

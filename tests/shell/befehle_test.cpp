@@ -9,6 +9,7 @@
 #include "screen/planfixture.h"
 #include "shell/fensterprozeduren.h"
 #include "support/zaehler.h"
+#include "titles/woche.h"
 
 using platform::Answer;
 using platform::Message;
@@ -243,37 +244,87 @@ TEST_F(Befehle, TheAboutBoxOpensOnTheMainWindow) {
     EXPECT_EQ(p.dialogs.opened[0].owner, haupt);
 }
 
-// The commands whose dialog is still to come: the dialog each would open,
-// and whether the field is repainted after it.
+// The commands whose dialog is still to come: the dialog each would open.
 TEST_F(Befehle, CommandsWhoseDialogsAreNotThereYetBehaveAsCancelled) {
     anlegen(3, 3, 1);
-    struct Fall {
-        int id;
-        const char* dialog;
-        bool feldneu;
-    };
-    const Fall faelle[] = {
-        {idm::blattrand, "dialog_22", false},       {idm::inhaltduplizieren, "dialog_20", false},
-        {idm::inhalttauschen, "dialog_20", false},  {idm::suchen, "dialog_21", false},
-        {idm::position, "dialog_19", false},        {idm::kartenfarbe, "dialog_4", false},
-        {idm::viereckfarbe, "dialog_4", false},     {idm::dreieckfarbe, "dialog_4", false},
-        {idm::textoben, "dialog_3", true},          {idm::textunten, "dialog_3", true},
-        {idm::titeldatum, "dialog_18", false},      {idm::masken, "dialog_3", false},
-        {idm::maskeauswaehlen, "dialog_11", false}, {idm::ablage, "dialog_16", false},
-        {idm::planerdaten, "dialog_17", false},     {idm::kennfarbekarte, "dialog_4", true},
-        {idm::kennfarbeviereck, "dialog_4", true},  {idm::kennfarbedreieck, "dialog_4", true},
-        {idm::vieroderzahl, "dialog_14", true},     {idm::dreioderzahl, "dialog_14", true}};
-    for (const Fall& f : faelle) {
-        EXPECT_EQ(platform::resources().dialog(f.dialog), nullptr) << f.dialog << " is there now";
-        p.dialogs.unavailable(f.dialog);
-        p.windows.invalidations.clear();
-        befehl(f.id);
-        EXPECT_TRUE(p.dialogs.scripts.empty()) << f.id;
-        EXPECT_EQ(p.windows.invalidated(platform::feld), f.feldneu) << f.id;
+    const std::pair<int, const char*> faelle[] = {
+        {idm::inhaltduplizieren, "dialog_20"}, {idm::inhalttauschen, "dialog_20"},
+        {idm::suchen, "dialog_21"},            {idm::position, "dialog_19"},
+        {idm::planerdaten, "dialog_17"}};
+    for (auto [id, dialog] : faelle) {
+        EXPECT_EQ(platform::resources().dialog(dialog), nullptr) << dialog << " is there now";
+        p.dialogs.unavailable(dialog);
+        befehl(id);
+        EXPECT_TRUE(p.dialogs.scripts.empty()) << id;
     }
     EXPECT_EQ(p.dialogs.opened.size(), std::size(faelle));
     EXPECT_TRUE(Plan.AbfrageAngelegt());
     EXPECT_TRUE(p.messages.shown.empty());
+}
+
+// The lists of the texts and the masks and the default masks: the text
+// lists show their changes in the field.
+TEST_F(Befehle, TheTextAndMaskCommandsOpenTheirLists) {
+    anlegen(3, 3, 1);
+    const std::tuple<int, const char*, const char*, bool> faelle[] = {
+        {idm::textoben, "dialog_3", "TEXT OBEN", true},
+        {idm::textunten, "dialog_3", "TEXT UNTEN", true},
+        {idm::masken, "dialog_3", "MASKE", false},
+        {idm::maskeauswaehlen, "dialog_11", "MASKEN AUSWAHL", false}};
+    for (auto [id, dialog, titel, feldneu] : faelle) {
+        p.dialogs.expect(dialog, [](OpenDialog& d) { d.press(3); });
+        p.windows.invalidations.clear();
+        befehl(id);
+        ASSERT_FALSE(p.dialogs.opened.empty()) << id;
+        EXPECT_EQ(p.dialogs.opened.back().caption, titel) << id;
+        EXPECT_EQ(p.windows.invalidated(platform::feld), feldneu) << id;
+    }
+}
+
+// After OK in the date dialog the strips and the corner show the date titles
+// of the sheet on show; after "Abbrechen" nothing is repainted.
+TEST_F(Befehle, DateTitlesRepaintTheStripsAndTheCornerAfterOk) {
+    anlegen(3, 3, 4);
+    Plan.sicht.aktblatt = 2;
+    for (int taste : {3, 1}) {
+        p.dialogs.expect("dialog_18", [taste](OpenDialog& d) {
+            d.type(2523, "1990");
+            d.type(2520, "1");
+            d.press(taste);
+        });
+        p.windows.invalidations.clear();
+        befehl(idm::titeldatum);
+        for (platform::WindowId w : {platform::randx, platform::randy, platform::ecke})
+            EXPECT_EQ(p.windows.invalidated(w), taste == 1) << taste << " " << w;
+    }
+    // Sheet 2 holds week 3 of 1990.
+    EXPECT_EQ(wo.num(), "3");
+    Plan.blaetter.setzvorgabejahr(1971);
+    wo.grwe(0, 1, 1971);
+}
+
+TEST_F(Befehle, TheCatalogueAndTrayCommandsOpenTheirDialogsAndTheFieldShowsTheChange) {
+    anlegen(3, 3, 1);
+    const std::pair<int, const char*> faelle[] = {
+        {1310, "FARBE KARTE Gruppe 1"}, {1320, "FARBE VIERECK Gruppe 1"},
+        {1330, "FARBE DREIECK Gruppe 1"}, {1410, "Farbeinstellung"},
+        {1420, "Farbeinstellung"},      {1430, "Farbeinstellung"},
+        {1450, "FARBE VIERECK  oder Zahl?"}, {1460, "FARBE DREIECK  oder Zahl?"},
+        {1380, "Kartenablage"}};
+    for (auto [id, titel] : faelle) {
+        const char* dialog = id == 1380 ? "dialog_16" : id >= 1450 ? "dialog_14" : "dialog_4";
+        const int schliessen = id >= 1450 ? 1 : 3;
+        p.dialogs.expect(dialog, [&](OpenDialog& d) { d.press(schliessen); });
+        p.windows.invalidations.clear();
+        befehl(id);
+        ASSERT_FALSE(p.dialogs.opened.empty()) << id;
+        EXPECT_EQ(p.dialogs.opened.back().caption, titel) << id;
+        EXPECT_EQ(p.dialogs.opened.back().owner, haupt) << id;
+        if (id != 1380) {
+            EXPECT_TRUE(p.windows.invalidated(platform::feld)) << id;
+        }
+    }
+    EXPECT_TRUE(p.dialogs.scripts.empty());
 }
 
 TEST_F(Befehle, F3SearchesOnAndShowsTheCardFound) {

@@ -17,6 +17,7 @@
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
+#include "platform/print.h"
 #include "platform/profile.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -77,6 +78,8 @@ public:
     void destroy(WindowId) override { ohnePlattform("Windows::destroy"); }
 
     int run(WindowId, std::string_view, DialogProcedure&) override { ohnePlattform("a dialog"); }
+    bool chooseColour(WindowId, Colour&) override { ohnePlattform("the colour dialog"); }
+    bool clipboardHasText() override { ohnePlattform("the clipboard"); }
 
     MenuHandle windowMenu(WindowId) override { ohnePlattform("Menus::windowMenu"); }
     int itemCount(MenuHandle) override { ohnePlattform("Menus::itemCount"); }
@@ -99,8 +102,8 @@ public:
                                          const std::string&) override {
         ohnePlattform("the open dialog");
     }
-    std::optional<std::vector<std::uint8_t>> read(const std::string&) override {
-        ohnePlattform("Files::read");
+    std::unique_ptr<InputFile> open(const std::string&) override {
+        ohnePlattform("Files::open");
     }
     std::unique_ptr<OutputFile> create(const std::string&) override {
         ohnePlattform("Files::create");
@@ -121,11 +124,30 @@ public:
     void end() override { ohnePlattform("LongWork::end"); }
 };
 
+// The printer apart: its names meet those of the long work.
+class KeinDrucker final : public Printer {
+public:
+    std::optional<PrintChoice> choose(WindowId) override { ohnePlattform("the print dialog"); }
+    bool openAbort(WindowId, DialogProcedure&) override { ohnePlattform("Printer::openAbort"); }
+    void closeAbort() override { ohnePlattform("Printer::closeAbort"); }
+    Size pageSize() override { ohnePlattform("Printer::pageSize"); }
+    int lineHeight() override { ohnePlattform("Printer::lineHeight"); }
+    int textWidth(std::string_view) override { ohnePlattform("Printer::textWidth"); }
+    bool start(std::string_view) override { ohnePlattform("Printer::start"); }
+    void text(Point, std::string_view) override { ohnePlattform("Printer::text"); }
+    void text(const Rect&, std::string_view, LineAlign) override {
+        ohnePlattform("Printer::text");
+    }
+    bool ejectPage() override { ohnePlattform("Printer::ejectPage"); }
+    void end() override { ohnePlattform("Printer::end"); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
     Ungeskriptet u;
+    KeinDrucker drucker;
     // The services of the start come back before the objects with static
     // storage give back what they hold.
     const ServicesScope scope({.memory = &u,
@@ -138,6 +160,7 @@ int main(int argc, char** argv) {
                                .cursors = &u,
                                .files = &u,
                                .help = &u,
+                               .printer = &drucker,
                                .longWork = &u});
     return RUN_ALL_TESTS();
 }

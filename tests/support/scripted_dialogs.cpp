@@ -20,8 +20,13 @@ constexpr std::initializer_list<Kind> listen = {Kind::list, Kind::combo};
 }  // namespace
 
 OpenDialog::OpenDialog(std::string name, const platform::DialogResource* beschrieben,
-                       platform::WindowId window, platform::DialogProcedure& proc)
-    : resource(std::move(name)), description(beschrieben), window_(window), proc_(proc) {
+                       platform::WindowId window, platform::DialogProcedure& proc,
+                       std::string& clipboard)
+    : resource(std::move(name)),
+      description(beschrieben),
+      window_(window),
+      proc_(proc),
+      clipboard_(clipboard) {
     if (!description) return;
     caption = description->caption;
     for (const platform::Control& c : description->controls) {
@@ -130,10 +135,14 @@ void OpenDialog::doubleClick(int id, int index) {
     proc_.command(*this, id, platform::Notify::doubleClicked);
 }
 
-void OpenDialog::chooseMenu(int id) {
+void OpenDialog::openMenu() {
     EXPECT_FALSE(ended) << resource << ": a menu of an ended dialog";
     EXPECT_FALSE(menu.empty()) << resource << " has no menu";
     proc_.menuOpening(*this);
+}
+
+void OpenDialog::chooseMenu(int id) {
+    openMenu();
     auto i = menuEnabled.find(id);
     if (i != menuEnabled.end() && !i->second) {
         ADD_FAILURE() << resource << ": menu item " << id << " is grayed";
@@ -201,6 +210,34 @@ void OpenDialog::redrawItem(int id, int index) {
     if (control(id, "redraw", {Kind::list})) redrawn.push_back({id, index});
 }
 
+void OpenDialog::edit(int id, platform::Edit command) {
+    Control* c = control(id, "edit", {Kind::edit});
+    if (!c) return;
+    switch (command) {
+        case platform::Edit::copy:
+            if (!c->text.empty()) clipboard_ = c->text;
+            break;
+        case platform::Edit::cut:
+            if (!c->text.empty()) clipboard_ = c->text;
+            c->text.clear();
+            break;
+        case platform::Edit::paste:
+            setText(id, clipboard_);
+            break;
+        case platform::Edit::clear:
+            c->text.clear();
+            break;
+    }
+}
+
+bool Dialogs::chooseColour(platform::WindowId, platform::Colour& colour) {
+    colourStarts.push_back(colour);
+    if (colours.empty()) return false;
+    colour = colours.front();
+    colours.pop_front();
+    return true;
+}
+
 int Dialogs::run(platform::WindowId owner, std::string_view resource,
                  platform::DialogProcedure& procedure) {
     if (scripts.empty()) {
@@ -214,7 +251,8 @@ int Dialogs::run(platform::WindowId owner, std::string_view resource,
         opened.push_back({owner, std::string(resource), {}});
         return -1;
     }
-    OpenDialog d(std::string(resource), resources->dialog(resource), next_++, procedure);
+    OpenDialog d(std::string(resource), resources->dialog(resource), next_++, procedure,
+                 clipboard);
     procedure.init(d);
     script(d);
     EXPECT_TRUE(d.ended) << resource << ": the script left the dialog open";

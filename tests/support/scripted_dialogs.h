@@ -24,7 +24,8 @@ namespace scripted {
 class OpenDialog : public platform::Dialog {
   public:
     OpenDialog(std::string resource, const platform::DialogResource* description,
-               platform::WindowId window, platform::DialogProcedure& proc);
+               platform::WindowId window, platform::DialogProcedure& proc,
+               std::string& clipboard);
 
     // The user's actions. A press on a check box changes its check, on a
     // radio button checks it and clears the others of its group, before the
@@ -33,6 +34,7 @@ class OpenDialog : public platform::Dialog {
     void press(int id);
     void choose(int id, int index);
     void doubleClick(int id, int index);
+    void openMenu();          // the dialog's menu bar, to look at its items
     void chooseMenu(int id);  // an item of the dialog's menu
     // The window system asks the procedure to paint the dialog or to draw
     // one item of an owner-drawn list.
@@ -61,6 +63,9 @@ class OpenDialog : public platform::Dialog {
     void select(int id, int index) override;
     void redrawItem(int id, int index) override;
     void invalidate() override { ++invalidations; }
+    // The whole text of the edit stands for its selection, and a paste
+    // replaces it.
+    void edit(int id, platform::Edit command) override;
 
     struct Control {
         std::string text;
@@ -88,6 +93,7 @@ class OpenDialog : public platform::Dialog {
     Control* control(int id, const char* what, Kinds kinds, bool byUser = false);
     platform::WindowId window_;
     platform::DialogProcedure& proc_;
+    std::string& clipboard_;
 };
 
 class Dialogs : public platform::Dialogs {
@@ -103,6 +109,14 @@ class Dialogs : public platform::Dialogs {
 
     int run(platform::WindowId owner, std::string_view resource,
             platform::DialogProcedure& procedure) override;
+    // The colour chooser takes the next of the colours queued, or is
+    // cancelled when none is; it records where it started.
+    bool chooseColour(platform::WindowId owner, platform::Colour& colour) override;
+    bool clipboardHasText() override { return !clipboard.empty(); }
+
+    std::deque<platform::Colour> colours;
+    std::vector<platform::Colour> colourStarts;
+    std::string clipboard;
 
     struct Opened {
         platform::WindowId owner;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace scripted {
@@ -109,7 +110,30 @@ public:
     platform::FileResult commit() override { return platform::FileResult::notWritten; }
 };
 
+// A file that ends before its size says.
+class Cut : public platform::InputFile {
+public:
+    Cut(std::unique_ptr<platform::InputFile> file, std::size_t limit)
+        : file_(std::move(file)), left_(limit) {}
+    std::uint64_t size() const override { return file_->size(); }
+    std::size_t read(std::span<std::uint8_t> buffer) override {
+        const std::size_t n = file_->read(buffer.first(std::min(buffer.size(), left_)));
+        left_ -= n;
+        return n;
+    }
+
+private:
+    std::unique_ptr<platform::InputFile> file_;
+    std::size_t left_;
+};
+
 }  // namespace
+
+std::unique_ptr<platform::InputFile> Files::open(const std::string& path) {
+    std::unique_ptr<platform::InputFile> file = SystemFiles::open(path);
+    if (!file || !readLimit) return file;
+    return std::make_unique<Cut>(std::move(file), *readLimit);
+}
 
 std::unique_ptr<platform::OutputFile> Files::create(const std::string& path) {
     if (failWrite == platform::FileResult::notCreated) return nullptr;
@@ -147,6 +171,7 @@ Platform::Platform()
               .cursors = &cursors,
               .files = &files,
               .help = &help,
+              .printer = &printer,
               .longWork = &longWork}) {}
 
 }  // namespace scripted

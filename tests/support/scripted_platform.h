@@ -20,6 +20,7 @@
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "platform/window.h"
+#include "support/recording_printer.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_longwork.h"
 #include "support/scripted_menus.h"
@@ -173,6 +174,7 @@ public:
     std::optional<platform::ChosenFile> openDialog(platform::WindowId owner,
                                                    std::span<const platform::FileFilter> filters,
                                                    const std::string& start) override;
+    std::unique_ptr<platform::InputFile> open(const std::string& path) override;
     std::unique_ptr<platform::OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
     std::string programFile() override { return program; }
@@ -191,6 +193,9 @@ public:
     // When set, every new file fails this way (notCreated: at once,
     // notWritten: while its bytes are written) and the disk stays as it is.
     std::optional<platform::FileResult> failWrite;
+    // When set, a file being read ends after this many bytes, as one that
+    // became shorter while it was read; its size stays the one it had.
+    std::optional<std::size_t> readLimit;
     int temporaries = 0;
     // Where the program under test claims to lie.
     std::string program = "/opt/kw36/kw36";
@@ -209,6 +214,7 @@ public:
     Cursors cursors;
     Files files;
     Help help;
+    Printer printer;
     LongWork longWork;
 
 private:

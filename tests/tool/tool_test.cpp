@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -26,7 +29,7 @@ std::string lesen(const std::string& pfad) {
 }
 
 class ToolTest : public ::testing::Test {
-protected:
+  protected:
     // Runs kw36-tool with the arguments; its output goes through files.
     Lauf tool(std::vector<std::string> args) {
         const std::string out = p.files.path("stdout"), err = p.files.path("stderr");
@@ -174,6 +177,61 @@ TEST_F(ToolTest, ResaveWritesWhatTheProgramWouldSave) {
     EXPECT_EQ(l.err, "DATEI OPENFEHLER: Die Datei " + ohneordner +
                          " kann nicht ge\xC3\xB6"
                          "ffnet werden!\n");
+}
+
+bool mitpoppler() {
+    return std::system("command -v pdftotext > /dev/null && command -v pdfinfo > /dev/null") == 0;
+}
+
+// The output of a command of the shell.
+std::string ausgabe(const std::string& befehl) {
+    std::string text;
+    if (FILE* f = ::popen(befehl.c_str(), "r")) {
+        char puffer[4096];
+        for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;)
+            text.append(puffer, n);
+        ::pclose(f);
+    }
+    return text;
+}
+
+TEST_F(ToolTest, PrintMakesAPdfOfTheDescriptionWithThePageSetupAndNoDisplay) {
+    if (!mitpoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    Planer plan;
+    ASSERT_GT(plan.AnlegenSpeicher(2, 1, 1), 0);
+    ASSERT_GT(plan.AnlegenSpeKen(2, 2, 2, 2), 0);
+    plan.maskenkatalog.setztext(0, NNZelle::textkopie("Erste\r\n.PAGE\r\nZweite\tSpalte"));
+    plan.tafel.gibkzelle(0, 0, 0).kartenfarbe = 1;
+    const std::string pfad = p.files.path("druck.pla");
+    ASSERT_EQ(plan.allesspeichern(platform::noWindow, pfad), 1);
+    std::filesystem::create_directories(p.files.folder / "kw36");
+    std::ofstream(p.files.path("kw36/kw36.ini"))
+        << "[PAGE]\nHeadline=Kopf &S &N\nFootline=Fuss &S&R\n";
+
+    ::setenv("XDG_CONFIG_HOME", p.files.folder.c_str(), 1);
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(v);
+    const std::string pdf = p.files.path("druck.pdf");
+    Lauf l = tool({"print", pfad, "--cell", "1,1,1", "--pdf", pdf});
+    EXPECT_EQ(l.code, 0) << l.err;
+    EXPECT_NE(ausgabe("pdfinfo '" + pdf + "'").find("Pages:           2\n"), std::string::npos);
+    const std::string eins = ausgabe("pdftotext -layout -f 1 -l 1 '" + pdf + "' -");
+    const std::string zwei = ausgabe("pdftotext -layout -f 2 -l 2 '" + pdf + "' -");
+    for (const char* t : {"Kopf 1 druck.pla", "Erste", "Fuss 1"})
+        EXPECT_NE(eins.find(t), std::string::npos) << t << "\n" << eins;
+    for (const char* t : {"Kopf 2 druck.pla", "Zweite", "Spalte", "Fuss 2"})
+        EXPECT_NE(zwei.find(t), std::string::npos) << t << "\n" << zwei;
+
+    l = tool({"print", pfad, "--cell", "1,1,1", "--pdf", p.files.path("nichtda/druck.pdf")});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_NE(l.err.find("Drucken: Druck starten nicht m\xC3\xB6glich.\n"), std::string::npos)
+        << l.err;
+    l = tool({"print", pfad, "--cell", "2,1,1", "--pdf", pdf});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(l.err, "kw36-tool print: no card at column 2, row 1, sheet 1\n");
+    l = tool({"print", pfad, "--cell", "1,1,1"});
+    EXPECT_EQ(l.code, 2);
+    EXPECT_EQ(l.err.find("kw36-tool print: --pdf OUT is missing\nusage: kw36-tool print FILE"), 0u)
+        << l.err;
 }
 
 TEST_F(ToolTest, WrongArgumentsShowTheUsage) {

@@ -15,6 +15,7 @@
 #include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
+#include "platform/print.h"
 #include "platform/profile.h"
 #include "platform/window.h"
 
@@ -42,7 +43,8 @@ public:
 };
 
 // Profile files in the user's configuration folder:
-// $XDG_CONFIG_HOME/kw36/, by default ~/.config/kw36/.
+// $XDG_CONFIG_HOME/kw36/, by default ~/.config/kw36/. A write replaces the
+// file as a save replaces a plan file (SystemFiles::create).
 class IniProfile : public Profile {
 public:
     std::string read(std::string_view file, std::string_view section, std::string_view key,
@@ -87,6 +89,8 @@ public:
 class NoDialogs : public Dialogs {
 public:
     int run(WindowId, std::string_view, DialogProcedure&) override { return -1; }
+    bool chooseColour(WindowId, Colour&) override { return false; }
+    bool clipboardHasText() override { return false; }
 };
 
 // No menus: a program without windows has none to switch.
@@ -109,6 +113,22 @@ public:
     void index(std::string_view) override {}
     void helpOnHelp() override {}
     void quit(std::string_view) override {}
+};
+
+// No printer: the print dialog cannot be shown, as if the user cancelled.
+class NoPrinter : public Printer {
+public:
+    std::optional<PrintChoice> choose(WindowId) override { return std::nullopt; }
+    bool openAbort(WindowId, DialogProcedure&) override { return false; }
+    void closeAbort() override {}
+    Size pageSize() override { return {}; }
+    int lineHeight() override { return 0; }
+    int textWidth(std::string_view) override { return 0; }
+    bool start(std::string_view) override { return false; }
+    void text(Point, std::string_view) override {}
+    void text(const Rect&, std::string_view, LineAlign) override {}
+    bool ejectPage() override { return false; }
+    void end() override {}
 };
 
 // Long work without windows: it is cancelled once it has run for the time
@@ -139,11 +159,11 @@ public:
                                          const std::string&) override {
         return std::nullopt;
     }
-    // Only regular files are read, and only while they fit into the memory
-    // that could still be granted.
-    std::optional<std::vector<std::uint8_t>> read(const std::string& path) override;
+    std::unique_ptr<InputFile> open(const std::string& path) override;
     // A link is followed: the file it names is replaced and the link stays.
-    // The new file keeps the old one's permissions.
+    // The new file is written beside it as ".NAME.kw36-XXXXXX" and keeps the
+    // old one's permissions; what a save that was killed left there under
+    // such a name goes.
     std::unique_ptr<OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
     void remove(const std::string& path) override;

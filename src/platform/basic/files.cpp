@@ -2,7 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <utility>
 
 #include "platform/basic/basic.h"
 
@@ -20,6 +23,7 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
+    int release() { return std::exchange(fd_, -1); }
     // Closes it now; false when the system reports an error (a write that
     // failed late).
     bool close() {
@@ -49,6 +53,36 @@ mode_t permissions(const std::filesystem::path& target) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+// A rename replaces a file whatever its mode: the user may replace only a
+// file that he could open for writing (root any), or make a new one.
+bool mayReplace(const std::filesystem::path& target) {
+    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+}
+
+// The names of the new files of target begin with this: hidden, and plain
+// to see whose they are.
+std::string newFilePrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".kw36-";
+}
+
+// Removes the new files of target that a save which was killed left behind:
+// regular files named by the prefix and the six characters of mkstemp.
+void removeLeftovers(const std::filesystem::path& target) {
+    namespace fs = std::filesystem;
+    const std::string prefix = newFilePrefix(target);
+    const fs::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator i(folder, ec), end; !ec && i != end; i.increment(ec)) {
+        const std::string name = i->path().filename().string();
+        const bool leftover =
+            name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+            std::all_of(name.begin() + prefix.size(), name.end(),
+                        [](unsigned char c) { return std::isalnum(c); }) &&
+            i->symlink_status(ec).type() == fs::file_type::regular;
+        if (leftover) ::unlink(i->path().c_str());
+    }
 }
 
 // Makes the rename itself durable; a folder that cannot be synced is no error.
@@ -86,23 +120,38 @@ private:
     bool committed_ = false;
 };
 
+// A regular file opened for reading.
+class OpenFile : public InputFile {
+public:
+    OpenFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+    std::uint64_t size() const override { return size_; }
+    std::size_t read(std::span<std::uint8_t> buffer) override {
+        std::size_t done = 0;
+        while (done < buffer.size()) {
+            const ssize_t n = ::read(fd_.get(), buffer.data() + done, buffer.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        return done;
+    }
+
+private:
+    Descriptor fd_;
+    std::uint64_t size_;
+};
+
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> SystemFiles::read(const std::string& path) {
-    Descriptor d(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::unique_ptr<InputFile> SystemFiles::open(const std::string& path) {
+    // A device or a FIFO is refused before an open could wait for it; should
+    // the name have been given to one in between, the open does not wait
+    // (O_NONBLOCK, which means nothing for a regular file) and fstat refuses it.
     struct stat st {};
-    if (!d || ::fstat(d.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    const auto size = static_cast<std::size_t>(st.st_size);
-    if (size > memory().freeSpace()) return std::nullopt;
-    std::vector<std::uint8_t> bytes(size);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(d.get(), bytes.data() + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return std::nullopt;
-        done += static_cast<std::size_t>(n);
-    }
-    return bytes;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    Descriptor d(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!d || ::fstat(d.get(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    return std::make_unique<OpenFile>(d.release(), static_cast<std::uint64_t>(st.st_size));
 }
 
 std::unique_ptr<OutputFile> SystemFiles::create(const std::string& path) {
@@ -112,8 +161,9 @@ std::unique_ptr<OutputFile> SystemFiles::create(const std::string& path) {
         std::filesystem::path linked = std::filesystem::canonical(target, ec);
         if (!ec) target = linked;
     }
-    if (std::filesystem::is_directory(target, ec)) return nullptr;
-    std::string temp = target.string() + ".XXXXXX";
+    if (std::filesystem::is_directory(target, ec) || !mayReplace(target)) return nullptr;
+    removeLeftovers(target);
+    std::string temp = (target.parent_path() / (newFilePrefix(target) + "XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return nullptr;
     ::fchmod(fd, permissions(target));

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <vector>
 
 #include "platform/basic/basic.h"
@@ -104,19 +104,11 @@ bool IniProfile::write(std::string_view file, std::string_view section, std::str
 
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    std::filesystem::path temp = path;
-    temp += ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines) out << line << '\n';
-        out.flush();
-        if (!out) {
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    return !ec;
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    std::unique_ptr<OutputFile> neu = SystemFiles().create(path.string());
+    return neu && neu->write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}) &&
+           neu->commit() == FileResult::ok;
 }
 
 }  // namespace platform

@@ -56,6 +56,7 @@ Services& services() {
     static NoCursors& cursors = *new NoCursors;
     static SystemFiles& files = *new SystemFiles;
     static NoHelp& help = *new NoHelp;
+    static NoPrinter& printer = *new NoPrinter;
     static TimeLimit& longWork = *new TimeLimit;
     static Services& installed = *new Services{.memory = &memory,
                                                .messageBoxes = &messages,
@@ -67,6 +68,7 @@ Services& services() {
                                                .cursors = &cursors,
                                                .files = &files,
                                                .help = &help,
+                                               .printer = &printer,
                                                .longWork = &longWork};
     return installed;
 }

@@ -1,7 +1,10 @@
 #include "platform/qt/dialoge.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -52,8 +55,9 @@ class Eintragzeichner : public QStyledItemDelegate {
     Eintragzeichner(Dialogfenster& d, int id, int hoehe, QObject* eltern)
         : QStyledItemDelegate(eltern), d_(d), id_(id), hoehe_(hoehe) {}
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex&) const override {
-        return QSize(o.rect.width(), hoehe_);
+    // As wide as the list shows: an owner-drawn item never scrolls sideways.
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return QSize(0, hoehe_);
     }
 
   private:
@@ -98,6 +102,7 @@ class Dialogfenster : public QDialog, public Dialog {
     void select(int id, int index) override;
     void redrawItem(int id, int index) override;
     void invalidate() override { innen_->update(); }
+    void edit(int id, Edit command) override;
 
   protected:
     // Escape and the close box press the cancel button.
@@ -260,8 +265,10 @@ QWidget* Dialogfenster::bauen(const Control& c) {
                 const int hoehe = std::max(1, proc_.measureItem(*this, id));
                 l->setItemDelegate(new Eintragzeichner(*this, id, hoehe, l));
                 l->setUniformItemSizes(true);
+                l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             }
-            QObject::connect(l, &QListWidget::currentRowChanged, this,
+            // Once the item is selected: the focus alone on an item chooses none.
+            QObject::connect(l, &QListWidget::itemSelectionChanged, this,
                              [this, id] { melden(id, Notify::selectionChanged); });
             QObject::connect(l, &QListWidget::itemDoubleClicked, this,
                              [this, id] { melden(id, Notify::doubleClicked); });
@@ -443,7 +450,9 @@ int Dialogfenster::itemCount(int id) {
 }
 
 int Dialogfenster::selected(int id) {
-    if (auto* l = als<QListWidget>(id)) return l->currentRow();
+    // A list that only has the focus on an item has chosen none.
+    if (auto* l = als<QListWidget>(id))
+        return l->currentItem() && l->currentItem()->isSelected() ? l->currentRow() : -1;
     if (auto* k = als<QComboBox>(id)) return k->currentIndex();
     return -1;
 }
@@ -462,7 +471,38 @@ void Dialogfenster::redrawItem(int id, int index) {
     l->viewport()->update(l->visualItemRect(l->item(index)));
 }
 
+void Dialogfenster::edit(int id, Edit command) {
+    if (auto* e = als<QLineEdit>(id)) {
+        switch (command) {
+            case Edit::cut: e->cut(); break;
+            case Edit::copy: e->copy(); break;
+            case Edit::paste: e->paste(); break;
+            case Edit::clear: e->del(); break;
+        }
+    } else if (auto* t = als<QPlainTextEdit>(id)) {
+        switch (command) {
+            case Edit::cut: t->cut(); break;
+            case Edit::copy: t->copy(); break;
+            case Edit::paste: t->paste(); break;
+            case Edit::clear: t->textCursor().removeSelectedText(); break;
+        }
+    }
+}
+
 }  // namespace
+
+bool QtDialogs::chooseColour(WindowId owner, Colour& colour) {
+    for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::white);
+    const QColor start(redOf(colour), greenOf(colour), blueOf(colour));
+    const QColor c = QColorDialog::getColor(start, windows_.widget(owner));
+    if (!c.isValid()) return false;
+    colour = rgb(c.red(), c.green(), c.blue());
+    return true;
+}
+
+bool QtDialogs::clipboardHasText() {
+    return !QApplication::clipboard()->text().isEmpty();
+}
 
 int QtDialogs::run(WindowId owner, std::string_view resource, DialogProcedure& procedure) {
     const DialogResource* r = res_.dialog(resource);
@@ -479,6 +519,22 @@ int QtDialogs::run(WindowId owner, std::string_view resource, DialogProcedure& p
     windows_.abmelden(id);
     --naechster_;
     return d.beendet() ? d.ergebnis() : 0;
+}
+
+QDialog* QtDialogs::modeless(WindowId owner, std::string_view resource,
+                            DialogProcedure& procedure) {
+    const DialogResource* r = res_.dialog(resource);
+    if (!r) return nullptr;
+    // Its identifier is its own for the rest of the run: the modal dialogs
+    // take theirs from the next one on.
+    const WindowId id = naechster_++;
+    auto* d = new Dialogfenster(res_, *r, id, procedure, windows_.widget(owner));
+    windows_.anmelden(id, d);
+    QObject::connect(d, &QObject::destroyed, [this, id] { windows_.abmelden(id); });
+    procedure.init(*d);
+    d->erstenfokussieren();
+    d->QDialog::show();
+    return d;
 }
 
 }  // namespace platform::qt

@@ -20,6 +20,7 @@ Services qtdienste(QtPlattform& q) {
     s.dialogs = &q.dialogs;
     s.help = &q.hilfe;
     s.files = &q.files;
+    s.printer = &q.drucker;
     s.longWork = &q.langearbeit;
     return s;
 }

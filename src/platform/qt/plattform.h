@@ -1,8 +1,8 @@
 #pragma once
 // The Qt platform: windows, menus, dialogs, file dialogs, message boxes,
-// cursors, the help window and the window that cancels long work of Qt, the
-// other services from platform/basic, and Qt's own texts in German where Qt
-// has them. It is installed while it lives.
+// cursors, the printer, the help window and the window that cancels long work
+// of Qt, the other services from platform/basic, and Qt's own texts in German
+// where Qt has them. It is installed while it lives.
 #include <QCursor>
 #include <QTranslator>
 #include <map>
@@ -13,6 +13,7 @@
 #include "platform/qt/abbruch.h"
 #include "platform/qt/dateien.h"
 #include "platform/qt/dialoge.h"
+#include "platform/qt/drucker.h"
 #include "platform/qt/fenster.h"
 #include "platform/qt/hilfe.h"
 #include "platform/qt/menues.h"
@@ -53,6 +54,7 @@ public:
     QtDialogs dialogs{windows};
     QtHilfe hilfe;
     QtFiles files{windows};
+    QtDrucker drucker{windows, dialogs};
     QtLongWork langearbeit{windows};
 
 private:

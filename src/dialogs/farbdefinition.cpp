@@ -1,0 +1,267 @@
+#include "dialogs/farbdefinition.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "board/altdatei.h"
+#include "dialogs/beschreibung.h"
+#include "dialogs/kennzeichenwahl.h"
+#include "dialogs/readdialog.h"
+#include "plan/planer.h"
+
+namespace {
+
+constexpr int liste = 2203;
+constexpr int zeigen = 1;
+constexpr int ausgang = 3;
+
+constexpr int titel = 2200;
+constexpr int beschreibung = 2201;
+constexpr int ok = 2202;
+constexpr int abbrechen = 3;
+constexpr int untergruppe = 2120;
+constexpr int maximal = 2415;
+constexpr int drucken = 2700;
+constexpr int titellaenge = farbe::titelgroesse - 1;
+constexpr int textlaenge = 10000;
+
+// A list of ten owner-drawn items, 40 pixels high, and what "Zeigen" or a
+// double click does with item i; "Ausgang" ends it with 1.
+class Zehnerliste : public platform::DialogProcedure {
+  public:
+    void init(platform::Dialog& d) override {
+        for (int i = 0; i < farbe::gruppengroesse; ++i) d.addItem(liste, "");
+        d.select(liste, 0);
+        d.focus(liste);
+    }
+    int measureItem(platform::Dialog&, int) override { return 40; }
+    void command(platform::Dialog& d, int id, platform::Notify n) override {
+        const int i = d.selected(liste);
+        if ((id == zeigen || (id == liste && n == platform::Notify::doubleClicked)) && i >= 0) {
+            oeffnen(d, i);
+            d.select(liste, i);
+            altdatei = 0;
+        }
+        if (id == ausgang) d.end(1);
+    }
+
+  protected:
+    virtual void oeffnen(platform::Dialog& d, int i) = 0;
+};
+
+// The group f.knoten[f.ebene].
+class diafarbe : public Zehnerliste {
+  public:
+    explicit diafarbe(FZelle& f) : f_(f) {}
+    void init(platform::Dialog& d) override {
+        char text[64];
+        std::snprintf(text, sizeof text, "%s Gruppe %d", f_.gibrahmentitel(), f_.ebene + 1);
+        d.setCaption(text);
+        Zehnerliste::init(d);
+    }
+    void drawItem(platform::Dialog&, const platform::DrawItem& item) override {
+        f_.zeichnen(item, 0);
+    }
+
+  private:
+    // The entry's editor; its item is drawn afresh, taken out and put back.
+    void oeffnen(platform::Dialog& d, int i) override {
+        f_.mpos[f_.ebene] = i;
+        ReadDiatitel(f_, d.window());
+        d.deleteItem(liste, i);
+        d.insertItem(liste, i, "");
+    }
+    FZelle& f_;
+};
+
+// The palette: ten colours through the system's colour chooser.
+class diafarbeausw : public Zehnerliste {
+  public:
+    explicit diafarbeausw(FZelle& f) : f_(f) {}
+    void init(platform::Dialog& d) override {
+        d.setCaption("Farbeinstellung");
+        Zehnerliste::init(d);
+    }
+    void drawItem(platform::Dialog&, const platform::DrawItem& item) override {
+        f_.zeichneneinf(item);
+    }
+
+  private:
+    void oeffnen(platform::Dialog& d, int i) override {
+        platform::Colour c = f_.farben[i];
+        if (!platform::dialogs().chooseColour(d.window(), c)) return;
+        f_.farben[i] = c;
+        d.redrawItem(liste, i);
+    }
+    FZelle& f_;
+};
+
+// The entry f.mpos[f.ebene] of the group f.knoten[f.ebene].
+class diatitel : public platform::DialogProcedure {
+  public:
+    diatitel(FZelle& f, farbe& e) : f_(f), e_(e), L_(f.ebene) {}
+
+    void init(platform::Dialog& d) override {
+        d.setMenu("menu_2");
+        d.show(untergruppe, untergruppen());
+        d.limitText(titel, titellaenge);
+        d.limitText(beschreibung, textlaenge);
+        char text[80];
+        std::snprintf(text, sizeof text, "%10s Farbe %d  Gruppe %d", f_.gibrahmentitel(),
+                      f_.mpos[L_], L_ + 1);
+        d.setCaption(text);
+        d.setText(titel, e_.gibtitel());
+        if (e_.gibtext()) d.setText(beschreibung, e_.gibtext());
+    }
+
+    void paint(platform::Dialog&, platform::Canvas& c) override { f_.zeichnentitel(c); }
+
+    void menuOpening(platform::Dialog& d) override { einfuegenpruefen(d); }
+
+    void command(platform::Dialog& d, int id, platform::Notify) override {
+        if (beschreibungbearbeiten(d, id)) return;
+        switch (id) {
+            case ok: {
+                e_.setztitel(d.text(titel));
+                std::string text = d.text(beschreibung);
+                if (text.size() > textlaenge) text.resize(textlaenge);
+                e_.text = FZelle::neusatz(e_.text, text.size());
+                if (e_.text) std::memcpy(e_.text.get(), text.data(), text.size());
+                altdatei = 0;
+                return d.end(1);
+            }
+            case abbrechen:
+                return d.end(0);
+            case untergruppe:
+                return unten(d);
+            case maximal:
+                ReadDiamax(f_, d.window());
+                return;
+            case drucken:
+                return beschreibungdrucken(d, Druckmodus::liste);
+        }
+    }
+
+  private:
+    // The card colour has one level, and the fifth level is the last.
+    bool untergruppen() const { return L_ < FZelle::ebenen - 1 && f_.gibart() != 1; }
+
+    // The entry's sub-group, made when it has none, and its list.
+    void unten(platform::Dialog& d) {
+        if (!untergruppen()) return;
+        if (!e_.unter) e_.unter = FZelle::neub2();
+        if (!e_.unter) return;
+        f_.ebene = L_ + 1;
+        f_.knoten[L_ + 1] = e_.unter.get();
+        ReadDiafarbe(f_, d.window());
+        f_.ebene = L_;
+    }
+
+    FZelle& f_;
+    farbe& e_;
+    int L_;
+};
+
+constexpr int farbig = 2800;
+constexpr int zahlen = 2810;
+
+class diafarbeozahl : public platform::DialogProcedure {
+  public:
+    explicit diafarbeozahl(FZelle& f) : f_(f) {}
+    void init(platform::Dialog& d) override {
+        char text[64];
+        std::snprintf(text, sizeof text, "%s  oder Zahl?", f_.gibrahmentitel());
+        d.setCaption(text);
+        d.check(farbig, f_.anzeige == 1);
+        d.check(zahlen, f_.anzeige != 1);
+    }
+    void command(platform::Dialog& d, int id, platform::Notify) override {
+        if (id != 1) return;
+        f_.anzeige = d.checked(farbig) ? 1 : 0;
+        altdatei = 0;
+        d.end(1);
+    }
+
+  private:
+    FZelle& f_;
+};
+
+}  // namespace
+
+int ReadDiafarbestart(FZelle& f, platform::WindowId window, KZelle& tafel) {
+    FZelle::zielzelle = &f;
+    f.ebene = 0;
+    f.tafel = &tafel;
+    f.knoten[0] = f.gibwurzel();
+    return ReadDiafarbe(f, window);
+}
+
+int ReadDiafarbe(FZelle& f, platform::WindowId window) {
+    diafarbe procedure(f);
+    return ReadDialog(window, "dialog_4", procedure);
+}
+
+int ReadDiatitel(FZelle& f, platform::WindowId window) {
+    farbe* e = FZelle::eintrag(f.knoten[f.ebene], f.mpos[f.ebene]);
+    if (!e) return 0;
+    diatitel procedure(f, *e);
+    return ReadDialog(window, "dialog_10", procedure);
+}
+
+int ReadDiafarbeausw(FZelle& f, platform::WindowId window) {
+    diafarbeausw procedure(f);
+    return ReadDialog(window, "dialog_4", procedure);
+}
+
+int ReadDiafarbeozahl(FZelle& f, platform::WindowId window) {
+    diafarbeozahl procedure(f);
+    return ReadDialog(window, "dialog_14", procedure);
+}
+
+// ---- The commands of the menus "Kennzeichen" and "Optionen"; the field
+// shows what changed.
+
+namespace {
+
+void feldzeigen() {
+    platform::windows().invalidate(platform::feld, true);
+}
+
+}  // namespace
+
+void Planer::farbinfeld(platform::WindowId window) {
+    ReadDiafarbestart(kartenfarben, window, tafel);
+    feldzeigen();
+}
+
+void Planer::farbvier(platform::WindowId window) {
+    ReadDiafarbestart(viereckfarben, window, tafel);
+    feldzeigen();
+}
+
+void Planer::farbdrei(platform::WindowId window) {
+    ReadDiafarbestart(dreieckfarben, window, tafel);
+    feldzeigen();
+}
+
+void Planer::farbeeinst(platform::WindowId window, int befehl) {
+    const std::pair<int, FZelle*> paletten[] = {
+        {1410, &kartenfarben}, {1420, &viereckfarben}, {1430, &dreieckfarben}};
+    for (auto [id, f] : paletten) {
+        if (id != befehl) continue;
+        ReadDiafarbeausw(*f, window);
+        feldzeigen();
+    }
+}
+
+void Planer::vieroderzahl(platform::WindowId window) {
+    ReadDiafarbeozahl(viereckfarben, window);
+    feldzeigen();
+}
+
+void Planer::dreioderzahl(platform::WindowId window) {
+    ReadDiafarbeozahl(dreieckfarben, window);
+    feldzeigen();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Choosing the marks of a card: a colour entry by walking down the groups of
+// a colour catalogue ("dialog_12", one window per level), a text by number
+// ("dialog_8"); in a search variant the same dialogs choose the mark a card
+// search looks for, without counting and without the maxima. For every entry
+// and text: the rating of its maxima against its uses ("dialog_15") and the
+// setting of its maxima ("dialog_13"). Each Read... gives 1 when its dialog
+// ended with 1, else 0, also when the dialog cannot be shown.
+#include "board/kzelle.h"
+#include "marks/fzelle.h"
+#include "marks/zelltext.h"
+#include "platform/window.h"
+
+// ---- Colour marks: the catalogue becomes FZelle::zielzelle.
+
+// The card's mark of this catalogue changed through the choice dialog: its
+// old mark leaves all five counters, the new one enters them. 1 when the
+// card was changed.
+int ReadDiafarbeabfrage(FZelle& f, platform::WindowId window, karte* k);
+// The search pattern's mark of this catalogue through the search dialog.
+int ReadDiafarbesuchen(FZelle& f, platform::WindowId window, karte* muster);
+// The choice or search dialog of the level f.ebene, whose group is
+// f.knoten[f.ebene]. It leaves the chosen path in f.mpos and f.gewaehlt 1,
+// or f.gewaehlt 0 when the user cancelled.
+int ReadDiafarbeab(FZelle& f, platform::WindowId window);
+int ReadDiafarbesu(FZelle& f, platform::WindowId window);
+// The rating and the maxima of the entry f.mpos[f.ebene] of the group
+// f.knoten[f.ebene]; the maxima are checked against the board f.tafel.
+int ReadDiawertung(FZelle& f, platform::WindowId window);
+int ReadDiamax(FZelle& f, platform::WindowId window);
+
+// ---- Text marks: the catalogue becomes TZelle::zielzelle.
+
+// The card's text of this catalogue changed through the choice dialog
+// ("Kein Text" takes it away), counted like a colour mark.
+int ReadDiatextabfrage(ZellText& t, platform::WindowId window, karte* k);
+// The search pattern's text through the search dialog.
+int ReadDiatextsuchen(ZellText& t, platform::WindowId window, karte* muster);
+// The rating and the maxima of the text t.gibpos(), the maxima checked
+// against the board.
+int ReadDiawertung(ZellText& t, platform::WindowId window);
+int ReadDiamax(ZellText& t, platform::WindowId window, const KZelle& tafel);

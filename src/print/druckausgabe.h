@@ -1,0 +1,59 @@
+#pragma once
+// The layout of one printed copy: words, lines and pages between the
+// margins, at 118 units per cm.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/print.h"
+#include "print/kfzeil.h"
+
+// A length on paper in whole printer units.
+inline int einheiten(float cm) {
+    return static_cast<int>(cm * platform::unitsPerCm);
+}
+
+struct Druckauftrag {
+    bool punktbefehle = false;  // a "." at a line start begins a command line
+    Druckmodus modus = Druckmodus::karte;
+    std::string titel;
+    platform::PrintChoice wahl;  // the pages drawn
+    int zeilenhoehe = 1;
+    platform::Rect rahmen;  // the page inside the margins
+};
+
+// One layout step.
+enum class Schritt { anfang = 0, wort = 1, zeilenende = 2, ende = 3, punktbefehl = 4, tab = 5 };
+
+class Druckausgabe {
+  public:
+    // abbruch: true once the user ended the job; every step fails then.
+    Druckausgabe(platform::Printer& drucker, const Druckauftrag& auftrag, const bool& abbruch)
+        : drucker_(drucker), a_(auftrag), abbruch_(abbruch) {}
+    // Lays out and prints the text from page 1: true when the copy is
+    // complete, false when the job was ended or a page was not ejected.
+    bool drucken(std::string_view text);
+    // One step; wort is the word, or the command line.
+    bool druckwort(Schritt art, std::string_view wort = {});
+
+  private:
+    bool sichtbar() const;
+    void zeile(const std::string& vorlage);
+    void kopf();
+    bool fuss();
+    bool umbruch();
+    bool wortsetzen(std::string_view wort);
+    void tabstopps(std::string_view zahlen);
+    void tab();
+
+    platform::Printer& drucker_;
+    const Druckauftrag& a_;
+    const bool& abbruch_;
+    int x_ = 0, y_ = 0;
+    int seite_ = 1;
+    int unten_ = 0;                  // the bottom limit of the text lines
+    std::array<float, 5> stopps_{};  // cm from the left margin; negative: right-aligned
+    int tabindex_ = -1;
+    bool rechts_ = false;  // the next word ends at the TAB stop
+    int tabx_ = 0;         // where the last TAB began
+};

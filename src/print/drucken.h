@@ -1,0 +1,15 @@
+#pragma once
+#include <string_view>
+
+#include "platform/window.h"
+#include "print/kfzeil.h"
+
+// Prints one text (code page 1252, lines ending in CR LF) between the
+// margins of the page setup, with its head and foot lines: the print dialog
+// chooses the printer, the pages and the copies; the abort dialog ends the
+// job after the step in progress. With punktbefehle a line that begins with
+// "." is a command (".PAGE" a new page, ".TAB " the TAB stops) and is never
+// printed. The title fills &T of the head and foot lines; the document is
+// named after the plan's file name.
+void druckenvorlauf(platform::WindowId owner, bool punktbefehle, std::string_view text,
+                    Druckmodus modus, std::string_view titel);

@@ -1,0 +1,129 @@
+// The card dialog, the colour choice and the tray with the real widgets.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/start.h"
+#include "benutzer.h"
+#include "board/altdatei.h"
+#include "demoplan.h"
+#include "plan/planer.h"
+#include "platform/qt/menues.h"
+
+namespace {
+
+class Kartenfenster : public ::testing::Test {
+  protected:
+    Kartenfenster() : programm("") {
+        demoplanbauen(6, 6, 1);
+        haupt().resize(760, 520);
+        haupt().show();
+        haupt().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&haupt()));
+        malen();
+    }
+    ~Kartenfenster() override {
+        altdatei = 1;
+        Plan.init();
+    }
+    platform::qt::Hauptfenster& haupt() { return programm.hauptfenster(); }
+    QWidget* feld() { return programm.plattform.windows.flaeche(platform::feld); }
+    void malen() {
+        for (int i = 0; i < 3; ++i) {
+            haupt().repaint();
+            QApplication::processEvents();
+        }
+    }
+    static QPoint mitte(int x, int y) { return {100 * x + 50, 55 * y + 27}; }
+    static void druecken(QDialog& d, const QString& text) {
+        for (QPushButton* b : d.findChildren<QPushButton*>()) {
+            if (b->text().remove('&') != text) continue;
+            ASSERT_TRUE(b->isEnabled()) << text.toStdString();
+            b->click();
+            return;
+        }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    }
+    static void waehlen(QDialog& d, int zeile) {
+        auto* l = d.findChild<QListWidget*>();
+        ASSERT_NE(l, nullptr);
+        l->setCurrentRow(zeile);
+    }
+    QRgb pixel(QPoint p) {
+        malen();
+        return feld()->grab().toImage().pixel(p);
+    }
+    static QRgb rgb(platform::Colour c) {
+        return qRgb(platform::redOf(c), platform::greenOf(c), platform::blueOf(c));
+    }
+    Programm programm;
+};
+
+TEST_F(Kartenfenster, ADoubleClickOnACellOpensTheCardDialogWithItsCaption) {
+    QString titel;
+    Benutzer benutzer({[&](QDialog& d) {
+        titel = d.windowTitle();
+        Benutzer::taste(d, Qt::Key_Escape);
+    }});
+    QTest::mouseDClick(feld(), Qt::LeftButton, {}, mitte(3, 1));
+    QApplication::processEvents();
+    EXPECT_EQ(titel, "Kartenbeschreibung von Blatt   1 Zeile   2 Spalte   4.");
+}
+
+TEST_F(Kartenfenster, TheColourChoiceThroughTwoLevelsToOkShowsTheNewMarkOnTheBoard) {
+    farbe* e = FZelle::eintrag(Plan.viereckfarben.gibwurzel(), 2);
+    e->unter = FZelle::neub2();
+    ASSERT_FALSE(Plan.tafel.kzelleaktiv(2, 0, 0)) << "an empty cell of the demo plan";
+    QString ebene2;
+    Benutzer benutzer({
+        [](QDialog& d) {
+            druecken(d, "Viereckfarbe");  // through both levels
+            druecken(d, "OK");
+        },
+        [](QDialog& d) {
+            waehlen(d, 2);
+            druecken(d, QString::fromUtf8("nächste Gruppe"));
+        },
+        [&](QDialog& d) {
+            ebene2 = d.windowTitle();
+            waehlen(d, 3);
+            druecken(d, "OK");
+        },
+    });
+    QTest::mouseDClick(feld(), Qt::LeftButton, {}, mitte(2, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(benutzer.gelaufen(), 3);
+    EXPECT_EQ(ebene2, "FARBE VIERECK Gruppe 2");
+    const karte& k = Plan.tafel.gibkzelle(2, 0, 0);
+    EXPECT_EQ(k.viereckfarbe[0], 3);
+    EXPECT_EQ(k.viereckfarbe[1], 4);
+    // The squares of levels 1 and 2 in the cell at 200 .. 300.
+    EXPECT_EQ(pixel({205, 10}), rgb(Plan.viereckfarben.farben[2]));
+    EXPECT_EQ(pixel({214, 10}), rgb(Plan.viereckfarben.farben[3]));
+    EXPECT_EQ(altdatei, 0);
+}
+
+TEST_F(Kartenfenster, TheTrayPutsACardBack) {
+    karte k{};
+    k.kartenfarbe = 4;
+    ASSERT_EQ(Plan.ablage.karteablegen(k), 1);
+    int zeilen = 0;
+    Benutzer benutzer({[&](QDialog& d) {
+        zeilen = d.findChild<QListWidget*>()->count();
+        waehlen(d, 0);
+        druecken(d, QString::fromUtf8("Übertragen"));
+    }});
+    platform::qt::menuepunkt(haupt().menuBar(), 1380)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(zeilen, 1);
+    QTest::mouseClick(feld(), Qt::LeftButton, {}, mitte(2, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(Plan.tafel.gibkzelle(2, 0, 0).kartenfarbe, 4);
+    EXPECT_EQ(Plan.ablage.gibletztepos(), -1);
+    EXPECT_EQ(pixel({250, 45}), rgb(Plan.kartenfarben.farben[3]));
+}
+
+}  // namespace
