@@ -310,6 +310,18 @@ public:
     void dreioderzahl(platform::WindowId window);
     int ablageausw(platform::WindowId window);
 
+    // ---- The lists of the texts (the field shows what changed) and the
+    // masks, the default masks of the areas (dialogs/titelliste.cpp) and the
+    // date titles (dialogs/datum.cpp). ReadDiatiteldatum gives 1 when it
+    // ended with OK; wochauf computes the weeks of the sheet on show for the
+    // date titles.
+    void textoben(platform::WindowId window);
+    void textunten(platform::WindowId window);
+    void masken(platform::WindowId window);
+    void maskeaus(platform::WindowId window);
+    int ReadDiatiteldatum(platform::WindowId window);
+    void wochauf();
+
     // The tray's deletion lock.
     int gibautoab() const { return ablage.gibauto(); }
     void setautoab() { ablage.loautoein(); }
@@ -385,12 +397,19 @@ public:
         std::string kopfzeile, fusszeile;
     } seite;
 
-private:
+    // The block operations (copy, move and swap of a marked field area) and
+    // the content swap count and check per mark value; when a card breaks a
+    // maximum they go card by card to name the first. 0 goes card by card
+    // from the start: the result is the same, only slower.
+    bool blockweise = true;
+
     // The mark catalogues in the order in which every count visits them:
     // top text, bottom text, card colour, triangle colour, square colour.
     std::array<Kennzeichen*, 5> kennzeichen() {
         return {&texteoben, &texteunten, &kartenfarben, &dreieckfarben, &viereckfarben};
     }
+
+private:
     void neuzaehlen(int bereich, int x0, int x1, int y0, int y1, int z0, int z1);
 };
 
