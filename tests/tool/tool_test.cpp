@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,13 @@ TEST_F(ToolTest, InfoShowsTheFiguresOfThePlanDataDialog) {
     const Lauf l = tool({"info", plandatei()});
     EXPECT_EQ(l.code, 0);
     EXPECT_EQ(l.err, "");
-    EXPECT_EQ(l.out,
+    // The free memory is the tool's own, whatever it is.
+    const std::string speicher = "Freier Speicher  ";
+    const auto frei = l.out.find(speicher);
+    ASSERT_NE(frei, std::string::npos) << l.out;
+    EXPECT_TRUE(std::regex_match(l.out.substr(frei + speicher.size()), std::regex("[0-9]+ kB\n")))
+        << l.out;
+    EXPECT_EQ(l.out.substr(0, frei),
               "Spalten          3\n"
               "Zeilen           2\n"
               "Bl\xC3\xA4tter          1\n"
