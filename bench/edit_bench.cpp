@@ -4,9 +4,17 @@
 // columns behind column 101 moved on by one with their cards) and a sheet
 // swap with cards. Every mark has a Blatt maximum that is never reached. The
 // ratios are printed at the end.
+//
+// A swap reads and writes both blocks: its baseline copies both. The block
+// operations run a second time with a column, row and stack maximum in every
+// entry: then they read the columns, rows and stacks through the block, and
+// their baseline copies those. A content swap counts the other card's sheet
+// once where a Blatt maximum could be broken there: its baseline copies one
+// sheet's cells.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "plan/planer.h"
 
@@ -94,23 +102,58 @@ void messen(benchmark::State& state, Vorher vorher, Op op, Nachher nachher) {
     }
 }
 
-// The plain copy of n x m cells from (x, y, z) of the board to (u, v, w) of
-// the copy.
-void kopieren(benchmark::State& state, int x, int y, int z, int u, int v, int w, int n, int m,
-              int blaetterzahl = 1) {
+// n x m cells on blaetterzahl sheets from (x, y, z) of the board, copied to
+// (u, v, w) of the copy.
+struct Gebiet {
+    int x, y, z, u, v, w, n, m, blaetterzahl = 1;
+};
+
+// The plain copy of the areas.
+void kopieren(benchmark::State& state, const std::vector<Gebiet>& gebiete) {
     const KZelle& von = brett().tafel;
     KZelle& nach = kopie();
     for (auto _ : state) {
-        for (int k = 0; k < blaetterzahl; ++k)
-            for (int j = 0; j < m; ++j)
-                for (int i = 0; i < n; ++i)
-                    nach.gibkzelle(u + i, v + j, w + k) = von.gibkzelle(x + i, y + j, z + k);
+        for (const Gebiet g : gebiete)  // a copy that no store to a card can change
+            for (int k = 0; k < g.blaetterzahl; ++k)
+                for (int j = 0; j < g.m; ++j)
+                    for (int i = 0; i < g.n; ++i)
+                        nach.gibkzelle(g.u + i, g.v + j, g.w + k) =
+                            von.gibkzelle(g.x + i, g.y + j, g.z + k);
         benchmark::ClobberMemory();
     }
 }
 
+// The block of n x n cells at (x, y) of sheet z, copied to its place.
+Gebiet feld(int x, int y, int z) {
+    return {x, y, z, x, y, z, block, block};
+}
+
+// What the check of a block at (x, y) of sheet z reads when the entries have
+// maxima for columns, rows and stacks: its columns and rows on its sheet and
+// its stacks on every sheet.
+std::vector<Gebiet> umgebung(int x, int y, int z) {
+    return {{x, 0, z, x, 0, z, block, zeilen},
+            {0, y, z, 0, y, z, spalten, block},
+            {x, y, 0, x, y, 0, block, block, blaetter}};
+}
+
 void BM_KopieBlock(benchmark::State& state) {
-    kopieren(state, 0, 0, 0, zielx, ziely, 1, block, block);
+    kopieren(state, {{0, 0, 0, zielx, ziely, 1, block, block}});
+}
+
+// A swap reads and writes both blocks.
+void BM_KopieZweiBloecke(benchmark::State& state) {
+    kopieren(state, {feld(0, 0, 0), feld(0, 0, 1)});
+}
+
+void BM_KopieUmgebung(benchmark::State& state) {
+    kopieren(state, umgebung(zielx, ziely, 1));
+}
+
+void BM_KopieZweiUmgebungen(benchmark::State& state) {
+    std::vector<Gebiet> beide = umgebung(0, 0, 0);
+    for (const Gebiet& g : umgebung(0, 0, 1)) beide.push_back(g);
+    kopieren(state, beide);
 }
 
 void BM_Verschieben(benchmark::State& state) {
@@ -159,9 +202,10 @@ void BM_Tauschen(benchmark::State& state) {
         [&] { return p.feldok(ohne) && p.feldokmaxtau(ohne); }, [] {});
 }
 
-// One content swap: the plain copy of its two cells.
-void BM_KopieInhalt(benchmark::State& state) {
-    kopieren(state, 0, 0, 0, 0, 0, 1, 1, 1, 2);
+// A content swap counts the card's sheet once when a Blatt maximum could be
+// broken there: the plain copy of one sheet's cells.
+void BM_KopieBlatt(benchmark::State& state) {
+    kopieren(state, {{0, 0, 0, 0, 0, 0, spalten, zeilen}});
 }
 
 void BM_Inhalttausch(benchmark::State& state) {
@@ -185,8 +229,8 @@ void BM_Inhalttausch(benchmark::State& state) {
 
 // The columns from einfuegen on, moved on by one on every sheet.
 void BM_KopieSpalten(benchmark::State& state) {
-    kopieren(state, einfuegen, 0, 0, einfuegen + 1, 0, 0, spalten - 1 - einfuegen, zeilen,
-             blaetter);
+    kopieren(state,
+             {{einfuegen, 0, 0, einfuegen + 1, 0, 0, spalten - 1 - einfuegen, zeilen, blaetter}});
 }
 
 // A column marking with cards from column von to column bis.
@@ -217,7 +261,7 @@ void BM_Spalteeinfuegen(benchmark::State& state) {
 
 // Both sheets of a sheet swap.
 void BM_KopieBlaetter(benchmark::State& state) {
-    kopieren(state, 0, 0, 2, 0, 0, 2, spalten, zeilen, 2);
+    kopieren(state, {{0, 0, 2, 0, 0, 2, spalten, zeilen, 2}});
 }
 
 // Each run swaps sheets 3 and 4 back again.
@@ -235,12 +279,40 @@ void BM_Blatttausch(benchmark::State& state) {
         [&] { return p.ztauschen(platform::ecke); }, [] {});
 }
 
+// Every entry also gets a Hinter, Zeile and Spalte maximum that no stack,
+// row or column reaches, but that the counts of the whole plan cannot rule
+// out: the stack, row and column of every placed card are counted.
+template <void (*Operation)(benchmark::State&)>
+void mitumgebung(benchmark::State& state) {
+    Planer& p = brett();
+    auto maxima = [&](int hinter, int zeile, int spalte) {
+        p.jedenutzung([&](Nutzung& n) {
+            n.maxhinter = static_cast<std::int16_t>(hinter);
+            n.maxzeile = static_cast<std::int16_t>(zeile);
+            n.maxspalte = static_cast<std::int16_t>(spalte);
+        });
+    };
+    maxima(blaetter, spalten, zeilen);
+    Operation(state);
+    maxima(-1, -1, -1);
+}
+
 BENCHMARK(BM_KopieBlock)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KopieZweiBloecke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Verschieben)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Duplizieren)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tauschen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KopieInhalt)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Inhalttausch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KopieUmgebung)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KopieZweiUmgebungen)->Unit(benchmark::kMillisecond);
+BENCHMARK(mitumgebung<BM_Verschieben>)
+    ->Name("BM_VerschiebenUmgebung")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(mitumgebung<BM_Duplizieren>)
+    ->Name("BM_DuplizierenUmgebung")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(mitumgebung<BM_Tauschen>)->Name("BM_TauschenUmgebung")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KopieBlatt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Inhalttausch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KopieSpalten)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Spalteeinfuegen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KopieBlaetter)->Unit(benchmark::kMillisecond);
@@ -253,8 +325,13 @@ int main(int argc, char** argv) {
     std::printf("\n");
     zeiten.verhaeltnis("BM_Verschieben", "BM_KopieBlock", 20);
     zeiten.verhaeltnis("BM_Duplizieren", "BM_KopieBlock", 20);
-    zeiten.verhaeltnis("BM_Tauschen", "BM_KopieBlock", 20);
-    zeiten.verhaeltnis("BM_Inhalttausch", "BM_KopieInhalt", 20);
+    zeiten.verhaeltnis("BM_Tauschen", "BM_KopieZweiBloecke", 20);
+    zeiten.verhaeltnis("BM_Tauschen", "BM_KopieBlock");
+    zeiten.verhaeltnis("BM_VerschiebenUmgebung", "BM_KopieUmgebung", 20);
+    zeiten.verhaeltnis("BM_DuplizierenUmgebung", "BM_KopieUmgebung", 20);
+    zeiten.verhaeltnis("BM_TauschenUmgebung", "BM_KopieZweiUmgebungen", 20);
+    zeiten.verhaeltnis("BM_VerschiebenUmgebung", "BM_KopieBlock");
+    zeiten.verhaeltnis("BM_Inhalttausch", "BM_KopieBlatt", 20);
     zeiten.verhaeltnis("BM_Spalteeinfuegen", "BM_KopieSpalten", 20);
     zeiten.verhaeltnis("BM_Blatttausch", "BM_KopieBlaetter", 20);
     return 0;

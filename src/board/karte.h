@@ -28,9 +28,9 @@ struct karte {
 
     // A cell holds a card when one of these marks is set; the deeper levels of
     // the colour paths and the flags do not count.
+    // Without a branch: counting a board asks it of millions of cells.
     bool aktiv() const {
-        return kartenfarbe != 0 || obentext != 0 || untentext != 0 || viereckfarbe[0] != 0 ||
-               dreieckfarbe[0] != 0;
+        return (kartenfarbe | obentext | untentext | viereckfarbe[0] | dreieckfarbe[0]) != 0;
     }
 
     // Clears the marks and keeps the flags.

@@ -57,24 +57,23 @@ bool Nutzung::kleinermax() const {
            below(anzspalte, maxspalte);
 }
 
+int Nutzung::ueberschritten() const {
+    const bool ueber[] = {above(anzalles, maxalles), above(anzblatt, maxblatt),
+                          above(anzhinter, maxhinter), above(anzzeile, maxzeile),
+                          above(anzspalte, maxspalte)};
+    int bereiche = 0;
+    for (int b = bereichAlles; b <= bereichSpalte; ++b)
+        if (ueber[b - bereichAlles]) bereiche |= 1 << b;
+    return bereiche;
+}
+
 bool Nutzung::groessermax(std::string& liste) const {
-    const struct {
-        bool exceeded;
-        const char* name;
-    } areas[] = {
-        {above(anzalles, maxalles), " Gesamt -"},
-        {above(anzblatt, maxblatt), " Blatt -"},
-        {above(anzhinter, maxhinter), " Hinter -"},
-        {above(anzzeile, maxzeile), " Zeile -"},
-        {above(anzspalte, maxspalte), " Spalte -"},
-    };
-    bool any = false;
-    for (const auto& a : areas) {
-        if (!a.exceeded) continue;
-        liste += a.name;
-        any = true;
-    }
-    return any;
+    static constexpr const char* namen[] = {" Gesamt -", " Blatt -", " Hinter -", " Zeile -",
+                                            " Spalte -"};
+    const int bereiche = ueberschritten();
+    for (int b = bereichAlles; b <= bereichSpalte; ++b)
+        if (bereiche & (1 << b)) liste += namen[b - bereichAlles];
+    return bereiche != 0;
 }
 
 void Nutzung::schreiben(Schreiber& datei) const {

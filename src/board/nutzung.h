@@ -42,6 +42,8 @@ struct Nutzung {
     // Appends " Gesamt -", " Blatt -", " Hinter -", " Zeile -", " Spalte -"
     // for each area whose counter is above its maximum; true when any was.
     bool groessermax(std::string& liste) const;
+    // The areas whose counter is above its maximum, as bits 1 << bereich.
+    int ueberschritten() const;
 
     // The five maxima in a plan file (14 bytes); in the older sections (alt)
     // a stored 0 sets no limit and reads as -1.

@@ -1,7 +1,7 @@
 // The double clicks on the field, the title strips and the corner: they open
 // the dialogs of the cell or the title, so they live on this floor.
 #include "dialogs/kartendialog.h"
-#include "dialogs/readdialog.h"
+#include "dialogs/titelliste.h"
 #include "plan/planer.h"
 #include "platform/window.h"
 
@@ -14,24 +14,18 @@ void Planer::MoPoBeFeld(platform::WindowId window, int x, int y) {
 void Planer::MoPoBeX(platform::WindowId window, int x) {
     const int spalte = spalteunter(x);
     if (spalte < 0) return;
-    spalten.setzpos(spalte);
-    TZelle::zielzelle = &spalten;
-    ReadDialog(window, "dialog_2");
+    ReadDiatitelx(spalten, window, spalte);
     platform::windows().invalidate(window, xrahmen(window, spalte), true);
 }
 
 void Planer::MoPoBeY(platform::WindowId window, int y) {
     const int zeile = zeileunter(y);
     if (zeile < 0) return;
-    zeilen.setzpos(zeile);
-    TZelle::zielzelle = &zeilen;
-    ReadDialog(window, "dialog_2");
+    ReadDiatitely(zeilen, window, zeile);
     platform::windows().invalidate(window, yrahmen(window, zeile), true);
 }
 
 void Planer::MoPoBeZ(platform::WindowId window) {
-    blaetter.setzpos(sicht.aktblatt);
-    TZelle::zielzelle = &blaetter;
-    ReadDialog(window, "dialog_2");
+    ReadDiatitelz(blaetter, window, sicht.aktblatt);
     platform::windows().invalidate(window, false);
 }

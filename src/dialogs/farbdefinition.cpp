@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "board/altdatei.h"
+#include "dialogs/beschreibung.h"
 #include "dialogs/kennzeichenwahl.h"
 #include "dialogs/readdialog.h"
-#include "print/drucken.h"
 #include "plan/planer.h"
 
 namespace {
@@ -24,7 +24,6 @@ constexpr int abbrechen = 3;
 constexpr int untergruppe = 2120;
 constexpr int maximal = 2415;
 constexpr int drucken = 2700;
-constexpr int einfuegen = 2630;
 constexpr int titellaenge = farbe::titelgroesse - 1;
 constexpr int textlaenge = 10000;
 
@@ -119,11 +118,10 @@ class diatitel : public platform::DialogProcedure {
 
     void paint(platform::Dialog&, platform::Canvas& c) override { f_.zeichnentitel(c); }
 
-    void menuOpening(platform::Dialog& d) override {
-        d.enableMenuItem(einfuegen, platform::dialogs().clipboardHasText());
-    }
+    void menuOpening(platform::Dialog& d) override { einfuegenpruefen(d); }
 
     void command(platform::Dialog& d, int id, platform::Notify) override {
+        if (beschreibungbearbeiten(d, id)) return;
         switch (id) {
             case ok: {
                 e_.setztitel(d.text(titel));
@@ -141,21 +139,8 @@ class diatitel : public platform::DialogProcedure {
             case maximal:
                 ReadDiamax(f_, d.window());
                 return;
-            case 2610:
-                return d.edit(beschreibung, platform::Edit::cut);
-            case 2620:
-                return d.edit(beschreibung, platform::Edit::copy);
-            case einfuegen:
-                return d.edit(beschreibung, platform::Edit::paste);
-            case 2640:
-                return d.edit(beschreibung, platform::Edit::clear);
-            case drucken: {
-                // The description as it stands in the dialog, with the title.
-                const std::string titelzeile = d.text(titel).substr(0, titellaenge);
-                druckenvorlauf(d.window(), false, d.text(beschreibung), Druckmodus::liste,
-                               titelzeile);
-                return;
-            }
+            case drucken:
+                return beschreibungdrucken(d, Druckmodus::liste);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "board/altdatei.h"
 #include "dialogs/kennzeichenwahl.h"
 #include "dialogs/readdialog.h"
+#include "dialogs/titelliste.h"
 #include "evaluator/maauf.h"
 #include "platform/cursors.h"
 #include "print/drucken.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int bereichsliste = 2590;
 constexpr int maskenliste = 2500;
+constexpr int bearbeiten = 2205;
 constexpr int beschreibung = 2300;
 constexpr int ok = 2202;
 constexpr int abbrechen = 3;
@@ -63,6 +65,13 @@ class diaplaner : public platform::DialogProcedure {
             case maskenliste:
                 if (n != platform::Notify::selectionChanged) return;
                 maske_ = d.selected(maskenliste);
+                return auswerten(d);
+            case bearbeiten:
+                // The mask changed stays changed, also after "Abbrechen".
+                if (beardipos(p_.maskenkatalog, d.window(), maske_) != 1) return;
+                d.deleteItem(maskenliste, maske_);
+                d.insertItem(maskenliste, maske_, zeile(maske_));
+                d.select(maskenliste, maske_);
                 return auswerten(d);
             case 2301:
                 return geaendert(d, ReadDiafarbeabfrage(p_.kartenfarben, d.window(), k));

@@ -1,6 +1,8 @@
 #include "marks/fzelle.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -37,6 +39,38 @@ bool werte(const farbe* e, bool maxima, std::int32_t& alles, std::int32_t& blatt
     return true;
 }
 
+// The key of a card's path: its levels as digits 1 .. 10 of a number in
+// base 11, the root's level lowest, up to the first 0; 0 when a level on the
+// way names no entry (a byte above 10). The path is the laenge bytes (at most
+// five) at byte lage of the card. Without a branch, as a block of the board
+// gives the key of each of its cards in turn: the bytes are read as one
+// number and the first 0 found by the carry of a subtraction.
+template <class Laenge>
+int pfadschluessel(const karte& k, std::size_t lage, Laenge laenge) {
+    static_assert(sizeof(karte) >= 2 * sizeof(std::uint64_t));
+    const std::size_t anfang = std::min(lage, sizeof(karte) - sizeof(std::uint64_t));
+    std::uint64_t wort = 0;
+    std::memcpy(&wort, reinterpret_cast<const std::uint8_t*>(&k) + anfang, sizeof wort);
+    const std::uint64_t maske = (std::uint64_t(1) << 8 * laenge) - 1;
+    const std::uint64_t einsen = 0x0101010101010101 & maske, hoch = 0x8080808080808080 & maske;
+    std::uint64_t bytes = wort >> 8 * (lage - anfang) & maske;
+    const std::uint64_t nullen = (bytes - einsen) & ~bytes & hoch;  // lowest: the first 0
+    bytes &= ((nullen & (~nullen + 1)) >> 7) - 1;                   // the bytes before it
+    const std::uint64_t zugross = ((bytes + (0x7575757575757575 & maske)) | bytes) & hoch;
+    // The digits in base 11, pairs of lanes at a time: 8, 16, then 32 bits.
+    static_assert(farbe::gruppengroesse + 1 == 11 && FZelle::ebenen == 5);
+    const std::uint64_t paare = (bytes & 0x00FF00FF00FF) + (bytes >> 8 & 0x00FF00FF00FF) * 11;
+    const std::uint64_t vierer =
+        (paare & 0x0000FFFF0000FFFF) + (paare >> 16 & 0x0000FFFF0000FFFF) * 121;
+    const int schluessel = int((vierer & 0xFFFFFFFF) + (vierer >> 32) * 14641);
+    return zugross ? 0 : schluessel;
+}
+
+// The place of the catalogue's bytes in every card.
+std::size_t lage(const FZelle& f, const karte& k) {
+    return std::size_t(f.kartenbytes(k).data() - reinterpret_cast<const std::uint8_t*>(&k));
+}
+
 }  // namespace
 
 // ---- the card's mark
@@ -63,20 +97,40 @@ bool FZelle::farbindexgleich(const karte& k) const {
     return ebene == ebenen - 1 || p[ebene + 1] == -1;
 }
 
+int FZelle::schluessel(const karte& k) const {
+    return pfadschluessel(k, lage(*this, k), kartenbytes(k).size());
+}
+
+void FZelle::schluesselreihe(std::span<const karte> karten, int* aus) const {
+    if (karten.empty()) return;
+    const std::size_t l = lage(*this, karten.front()), n = kartenbytes(karten.front()).size();
+    // The lengths of the kinds as constants, for a loop without a shift by a variable.
+    auto reihe = [&](auto laenge) {
+        for (const karte& k : karten) *aus++ = pfadschluessel(k, l, laenge);
+    };
+    if (n == 1)
+        reihe(std::integral_constant<std::size_t, 1>{});
+    else if (n == ebenen)
+        reihe(std::integral_constant<std::size_t, ebenen>{});
+    else
+        reihe(n);
+}
+
 int FZelle::schluesselanzahl() const {
     int anzahl = 1;
     for (std::size_t i = 0; i < kartenbytes(karte{}).size(); ++i) anzahl *= farbe::gruppengroesse + 1;
     return anzahl;
 }
 
-void FZelle::zaehleschluessel(int schluessel, int bereich, int n) {
+Nutzung* FZelle::schluesselnutzung(int schluessel) {
     Pfad p = keinpfad;
     for (int& i : p) {
         if (schluessel == 0) break;
         i = schluessel % (farbe::gruppengroesse + 1) - 1;
         schluessel /= farbe::gruppengroesse + 1;
     }
-    zaehle(lpfarbzahl(p), bereich, n);
+    farbe* e = lpfarbzahl(p);
+    return e ? &e->nutzung : nullptr;
 }
 
 bool FZelle::setzzaehler(const karte& k, int bereich) {

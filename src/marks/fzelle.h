@@ -115,19 +115,10 @@ public:
     // The key of a card's path: its levels as digits 1 .. 10 of a number in
     // base 11, the root's level lowest, up to the end of the path; 0 for a
     // path that names no entry.
-    int schluessel(const karte& k) const override { return pfadschluessel(kartenbytes(k)); }
-    static int pfadschluessel(std::span<const std::uint8_t> bytes) {
-        int schluessel = 0, stelle = 1;
-        for (std::uint8_t b : bytes) {
-            if (b == 0) break;
-            if (b > farbe::gruppengroesse) return 0;
-            schluessel += b * stelle;
-            stelle *= farbe::gruppengroesse + 1;
-        }
-        return schluessel;
-    }
+    int schluessel(const karte& k) const override;
     int schluesselanzahl() const override;
-    void zaehleschluessel(int schluessel, int bereich, int n) override;
+    void schluesselreihe(std::span<const karte> karten, int* aus) const override;
+    Nutzung* schluesselnutzung(int schluessel) override;
 
     // ---- storage
     // Frees any tree and obtains a root group of new entries; status 0 and art

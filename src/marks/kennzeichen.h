@@ -1,7 +1,9 @@
 #pragma once
+#include <span>
 #include <string>
 
 #include "board/karte.h"
+#include "board/nutzung.h"
 
 // A mark catalogue as the plan counts with it: each of the five catalogues
 // finds its own mark on a card and keeps the counters of its entries.
@@ -24,5 +26,12 @@ public:
     // n uses of the entry of a key counted in the area.
     virtual int schluessel(const karte& k) const = 0;
     virtual int schluesselanzahl() const = 0;
-    virtual void zaehleschluessel(int schluessel, int bereich, int n) = 0;
+    void zaehleschluessel(int schluessel, int bereich, int n) {
+        if (Nutzung* u = schluesselnutzung(schluessel)) u->zaehle(bereich, n);
+    }
+    // The keys of a run of cards at once, one per card into aus.
+    virtual void schluesselreihe(std::span<const karte> karten, int* aus) const = 0;
+    // The usage record of the entry of a key; nullptr for 0 and for a key
+    // that leads to no entry.
+    virtual Nutzung* schluesselnutzung(int schluessel) = 0;
 };

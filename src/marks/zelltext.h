@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -70,11 +71,13 @@ public:
     }
     // The key is the text number.
     int schluessel(const karte& k) const override { return textschluessel(textnummer(k)); }
-    int textschluessel(int n) const { return n >= 1 && n <= anz_ ? n : 0; }
-    int schluesselanzahl() const override { return anz_ + 1; }
-    void zaehleschluessel(int schluessel, int bereich, int n) override {
-        zaehle(schluessel, bereich, n);
+    // The key of a text number: the number while it names a text, else 0;
+    // without a branch, for the runs of cards of a large count.
+    int textschluessel(int n) const {
+        return n * (static_cast<unsigned>(n - 1) < static_cast<unsigned>(anz_));
     }
+    int schluesselanzahl() const override { return anz_ + 1; }
+    Nutzung* schluesselnutzung(int schluessel) override { return gibnutzung(schluessel - 1); }
     // The card carries the current text (gibpos() + 1).
     bool textindexgleich(const karte& k) const override;
 
@@ -97,6 +100,13 @@ protected:
     // Where this catalogue's text stands inside the card's area r.
     virtual platform::Rect textfeld(const platform::Rect& r) const = 0;
 
+    // The keys of a run of cards, for a kind whose textnummer the compiler
+    // can call directly.
+    template <class Art>
+    static void reihenschluessel(const Art& art, std::span<const karte> karten, int* aus) {
+        for (const karte& k : karten) *aus++ = art.textschluessel(art.Art::textnummer(k));
+    }
+
 private:
     virtual std::string_view dateitag() const = 0;
     int ktlesen(Leser& datei, bool alt);
@@ -111,6 +121,9 @@ class ZellTexto final : public ZellText {
 public:
     const char* gibrahmentitel() const override { return "TEXT OBEN"; }
     int textnummer(const karte& k) const override { return k.obentext; }
+    void schluesselreihe(std::span<const karte> karten, int* aus) const override {
+        reihenschluessel(*this, karten, aus);
+    }
     void setztextnummer(karte& k, int n) const override {
         k.obentext = static_cast<std::int16_t>(n);
     }
@@ -125,6 +138,9 @@ class ZellTextu final : public ZellText {
 public:
     const char* gibrahmentitel() const override { return "TEXT UNTEN"; }
     int textnummer(const karte& k) const override { return k.untentext; }
+    void schluesselreihe(std::span<const karte> karten, int* aus) const override {
+        reihenschluessel(*this, karten, aus);
+    }
     void setztextnummer(karte& k, int n) const override {
         k.untentext = static_cast<std::int16_t>(n);
     }

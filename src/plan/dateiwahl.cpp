@@ -20,15 +20,14 @@ void mitendung(platform::ChosenFile& wahl, std::span<const platform::FileFilter>
 }
 
 // Whether the file may be written: a new one always, one that exists when
-// the user agrees to replace it.
-bool ersetzen(platform::WindowId window, const platform::ChosenFile& wahl) {
+// the user agrees to replace it, asked under the caption titel.
+bool ersetzen(platform::WindowId window, const platform::ChosenFile& wahl, std::string_view titel) {
     std::error_code fehler;
     if (!std::filesystem::exists(wahl.path, fehler)) return true;
     return platform::messageBox(window,
                                 codepage::fromUtf8(wahl.title) +
                                     " ist bereits vorhanden.\nSoll die Datei ersetzt werden?",
-                                "Speichern unter",
-                                platform::Buttons::yesNo) == platform::Answer::yes;
+                                titel, platform::Buttons::yesNo) == platform::Answer::yes;
 }
 
 }  // namespace
@@ -41,14 +40,14 @@ std::string startordner(const std::string& pfad) {
 
 std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
                                                  std::span<const platform::FileFilter> filter,
-                                                 const std::string& pfad) {
+                                                 const std::string& pfad, std::string_view titel) {
     std::string ordner = startordner(pfad);
     for (;;) {
         std::optional<platform::ChosenFile> wahl =
             platform::files().saveDialog(window, filter, ordner);
         if (!wahl) return std::nullopt;
         mitendung(*wahl, filter);
-        if (ersetzen(window, *wahl)) return wahl;
+        if (ersetzen(window, *wahl, titel)) return wahl;
         ordner = startordner(wahl->path);
     }
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/files.h"
 #include "platform/window.h"
@@ -18,11 +19,12 @@ std::string startordner(const std::string& pfad);
 
 // The file a save writes, chosen in the save dialog with the filters, which
 // opens in the folder of pfad; a name without an extension gets that of the
-// type chosen (".pla" from "*.pla"), and No to replacing a file that exists
-// shows the dialog again. Nothing when the user cancels.
+// type chosen (".pla" from "*.pla"); a file that exists is replaced only
+// after the user's Yes to the question under the caption titel, and No shows
+// the dialog again. Nothing when the user cancels.
 std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
                                                  std::span<const platform::FileFilter> filter,
-                                                 const std::string& pfad);
+                                                 const std::string& pfad, std::string_view titel);
 
 // The file opened for reading; nothing after the message that names it.
 std::unique_ptr<platform::InputFile> oeffnen(platform::WindowId window, const std::string& pfad);

@@ -9,8 +9,10 @@
 #include <span>
 #include <vector>
 
+#include "plan/blockzaehlung.h"
 #include "plan/planer.h"
 #include "plan/versatz.h"
+#include "platform/memory.h"
 #include "platform/messages.h"
 
 namespace {
@@ -132,6 +134,242 @@ int einzeln(Planer& p, platform::WindowId window, const std::vector<Versatz>& vs
     return 1;
 }
 
+// ---- The whole block at once
+
+using Vorpruefung = Blockzaehlung::Vorpruefung;
+
+// The marked area, and the target area on the sheet on show.
+Rechteck quellfeld(const Planer& p) {
+    const Planer::Markierung& m = p.markierung;
+    return {std::min(m.begx, m.endx), std::max(m.begx, m.endx), std::min(m.begy, m.endy),
+            std::max(m.begy, m.endy), m.begz};
+}
+Rechteck zielfeld(const Planer& p) {
+    const Planer::Markierung& m = p.markierung;
+    const Rechteck q = quellfeld(p);
+    const int dx = m.cursorx - m.begx, dy = m.cursory - m.begy;
+    return {q.x0 + dx, q.x1 + dx, q.y0 + dy, q.y1 + dy, p.sicht.aktblatt};
+}
+
+// The last offset that the card-by-card way places.
+Versatz letzter(const Planer& p, bool sicher = false) {
+    const Planer::Markierung& m = p.markierung;
+    const bool nachziel = sicher && ueberlappend(p);
+    return {versaetze(m.begx, m.endx, nachziel ? m.cursorx - m.begx : 0).back(),
+            versaetze(m.begy, m.endy, nachziel ? m.cursory - m.begy : 0).back()};
+}
+
+// Visits the cells of r row by row: besuch(card, i, j) with i, j the
+// place inside r.
+template <class Besuch>
+void jedezelle(Planer& p, const Rechteck& r, Besuch besuch) {
+    for (int y = r.y0; y <= r.y1; ++y) {
+        karte* zeile = &zelle(p, {0, y, r.z});
+        for (int x = r.x0; x <= r.x1; ++x) besuch(zeile[x], x - r.x0, y - r.y0);
+    }
+}
+
+// The cells of r that are in view are drawn anew.
+void neu(const Planer& p, platform::WindowId window, const Rechteck& r) {
+    const Planer::Sicht& s = p.sicht;
+    if (r.z != s.aktblatt) return;
+    for (int y = std::max(r.y0, s.yerst); y <= std::min(r.y1, s.yletzt); ++y)
+        for (int x = std::max(r.x0, s.xerst); x <= std::min(r.x1, s.xletzt); ++x)
+            p.feldneu(window, x, y, r.z);
+}
+
+// The cells of an area as they were, flags included.
+class Feldsicherung {
+public:
+    Feldsicherung(Planer& p, const Rechteck& r) : p_(p), r_(r), breite_(r.x1 - r.x0 + 1) {
+        karten_.reserve(std::size_t(breite_) * (r.y1 - r.y0 + 1));
+        for (int y = r.y0; y <= r.y1; ++y) {
+            const karte* zeile = &zelle(p, {0, y, r.z});
+            karten_.insert(karten_.end(), zeile + r.x0, zeile + r.x1 + 1);
+        }
+    }
+    const karte& bei(int i, int j) const { return karten_[std::size_t(j) * breite_ + i]; }
+    void zurueck(platform::WindowId window) const {
+        jedezelle(p_, r_, [&](karte& k, int i, int j) { k = bei(i, j); });
+        neu(p_, window, r_);
+    }
+
+private:
+    Planer& p_;
+    Rechteck r_;
+    int breite_;
+    std::vector<karte> karten_;
+};
+
+// The cards of an area placed onto the cells of r as the operation places
+// them, without its flags.
+void hinlegen(Planer& p, platform::WindowId window, const Rechteck& r, const Feldsicherung& von) {
+    jedezelle(p, r, [&](karte& k, int i, int j) {
+        k = von.bei(i, j);
+        k.zustand = 0;
+    });
+    neu(p, window, r);
+}
+void leeren(Planer& p, platform::WindowId window, const Rechteck& r) {
+    jedezelle(p, r, [](karte& k, int, int) { k.leeren(); });
+    neu(p, window, r);
+}
+
+// The card-by-card way keeps the cards of the marked area in stores, one
+// place per cell in each of anzahl stores. The whole block at once needs
+// none, but asks the memory budget for them all the same, so that a plan
+// short of memory refuses the operation either way.
+bool speicherfrei(const Planer& p, platform::WindowId window, int anzahl) {
+    const std::size_t bytes = std::size_t(plaetze(p)) * sizeof(karte);
+    platform::Memory& speicher = platform::memory();
+    int erhalten = 0;
+    while (erhalten < anzahl && speicher.obtain(bytes)) ++erhalten;
+    for (int i = 0; i < erhalten; ++i) speicher.release(bytes);
+    if (erhalten == anzahl) return true;
+    NNZelle::spfe(window);
+    return false;
+}
+
+// No target cell holds a card; with ausserfeld, none outside the marked
+// area. The operations look for the first such cell only when there is one.
+bool zielefrei(Planer& p, bool ausserfeld) {
+    const Rechteck z = zielfeld(p);
+    bool frei = true;
+    jedezelle(p, z, [&](const karte& k, int i, int j) {
+        if (k.aktiv() && !(ausserfeld && imfeld(p, {z.x0 + i, z.y0 + j, z.z}))) frei = false;
+    });
+    return frei;
+}
+
+// The cards of q put onto the cells of z, of the same size, each read
+// before any is written (the two may overlap on one sheet): the rows from the
+// end nearest the target, each row through a copy. A copy leaves the
+// targets their flags; a move empties q first and clears the targets' flags.
+void versetzen(Planer& p, platform::WindowId window, const Rechteck& q, const Rechteck& z,
+               bool verschieben) {
+    const int breite = q.x1 - q.x0 + 1, hoehe = q.y1 - q.y0 + 1;
+    const bool vonunten = q.z == z.z && z.y0 > q.y0;
+    std::vector<karte> reihe(static_cast<std::size_t>(breite));
+    for (int n = 0; n < hoehe; ++n) {
+        const int j = vonunten ? hoehe - 1 - n : n;
+        karte* von = &zelle(p, {q.x0, q.y0 + j, q.z});
+        karte* nach = &zelle(p, {z.x0, z.y0 + j, z.z});
+        std::copy(von, von + breite, reihe.begin());
+        for (int i = 0; i < breite && verschieben; ++i) von[i].leeren();
+        for (int i = 0; i < breite; ++i) {
+            const std::uint8_t flags = verschieben ? 0 : nach[i].zustand;
+            nach[i] = reihe[i];
+            nach[i].zustand = flags;
+        }
+    }
+    if (verschieben) neu(p, window, q);
+    neu(p, window, z);
+}
+
+// Each of these does the operation for the whole block at once and gives
+// true, or leaves everything as it was and gives false when a card would
+// break a maximum. The targets lie inside the board, and a copy or move
+// finds them free. Where the counters alone cannot tell, the cards are
+// placed and checked on the board, and taken back when one breaks a maximum.
+bool blockkopieren(Planer& p, platform::WindowId window) {
+    const Rechteck q = quellfeld(p), z = zielfeld(p);
+    const Blockzaehlung karten(p, q);
+    karten.buchen(bereichAlles, 1);
+    karten.buchen(bereichBlatt, 1);
+    switch (karten.vorpruefen()) {
+        case Vorpruefung::gehalten:
+            versetzen(p, window, q, z, false);
+            return true;
+        case Vorpruefung::nachzaehlen: {
+            const Feldsicherung ziele(p, z);
+            versetzen(p, window, q, z, false);
+            if (karten.haelt(z)) return true;
+            ziele.zurueck(window);
+            break;
+        }
+        case Vorpruefung::gebrochen:
+            break;
+    }
+    karten.buchen(bereichAlles, -1);
+    karten.buchen(bereichBlatt, -1);
+    return false;
+}
+
+bool blockverschieben(Planer& p, platform::WindowId window) {
+    const Rechteck q = quellfeld(p), z = zielfeld(p);
+    const bool anderesblatt = q.z != z.z;
+    const Blockzaehlung karten(p, q);
+    if (anderesblatt) karten.buchen(bereichBlatt, 1);
+    switch (karten.vorpruefen()) {
+        case Vorpruefung::gehalten:
+            versetzen(p, window, q, z, true);
+            return true;
+        case Vorpruefung::nachzaehlen: {
+            const Feldsicherung quellen(p, q), ziele(p, z);
+            versetzen(p, window, q, z, true);
+            if (karten.haelt(z)) return true;
+            ziele.zurueck(window);
+            quellen.zurueck(window);
+            break;
+        }
+        case Vorpruefung::gebrochen:
+            break;
+    }
+    if (anderesblatt) karten.buchen(bereichBlatt, -1);
+    return false;
+}
+
+// As card by card: first the targets get the marked cards, checked with
+// the marked area empty; then the marked area gets the targets' cards,
+// checked against the counts of their own sheet. The two areas do not
+// overlap.
+bool blocktauschen(Planer& p, platform::WindowId window) {
+    const Rechteck q = quellfeld(p), z = zielfeld(p);
+    const bool anderesblatt = q.z != z.z;
+    const int blatt = anderesblatt ? q.z : -1;
+    const Blockzaehlung hin(p, q), her(p, z);
+    auto buchen = [&](int vorzeichen) {
+        if (!anderesblatt) return;
+        hin.buchen(bereichBlatt, vorzeichen);
+        her.buchen(bereichBlatt, -vorzeichen);
+    };
+    buchen(1);
+    const Blockzaehlung::Vorpruefung vor[] = {hin.vorpruefen(), her.vorpruefen(blatt)};
+    if (vor[0] == Vorpruefung::gehalten && vor[1] == Vorpruefung::gehalten) {
+        for (int j = 0; j <= q.y1 - q.y0; ++j) {
+            karte* a = &zelle(p, {q.x0, q.y0 + j, q.z});
+            karte* b = &zelle(p, {z.x0, z.y0 + j, z.z});
+            for (int i = 0; i <= q.x1 - q.x0; ++i) {
+                std::swap(a[i], b[i]);
+                a[i].zustand = b[i].zustand = 0;
+            }
+        }
+        neu(p, window, q);
+        neu(p, window, z);
+        return true;
+    }
+    if (vor[0] != Vorpruefung::gebrochen && vor[1] != Vorpruefung::gebrochen) {
+        const Feldsicherung quellen(p, q), ziele(p, z);
+        leeren(p, window, q);
+        hinlegen(p, window, z, quellen);
+        if (hin.haelt(z)) {
+            hinlegen(p, window, q, ziele);
+            if (her.haelt(q, blatt)) return true;
+        }
+        ziele.zurueck(window);
+        quellen.zurueck(window);
+    }
+    buchen(-1);
+    return false;
+}
+
+// The card at o keeps every maximum, checked against the counts of its own
+// sheet, which are counted only where a maximum could be broken there.
+bool pruefen(Planer& p, const Ort& o) {
+    const Rechteck r{o[0], o[0], o[1], o[1], o[2]};
+    return Blockzaehlung(p, r).haelt(r, o[2] != p.sicht.aktblatt ? o[2] : -1);
+}
+
 void belegt(platform::WindowId window, const Ort& o, const char* caption) {
     char text[200];
     std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d %s", "In dem Feld Blatt", o[2] + 1,
@@ -163,6 +401,9 @@ std::span<std::uint8_t> teil(karte& k, int art) {
 }  // namespace
 
 int Planer::feldok(platform::WindowId window) {
+    const Rechteck ziele = zielfeld(*this);
+    if (ziele.x0 >= 0 && ziele.x1 < tafel.gibanzx() && ziele.y0 >= 0 && ziele.y1 < tafel.gibanzy())
+        return 1;
     for (Versatz v : feldversaetze(*this)) {
         const Ort q = quelle(*this, v);
         const Ort z = ziel(*this, v);
@@ -188,12 +429,18 @@ int Planer::duplizieren(platform::WindowId window) {
 // is copied twice. A target keeps its own marking flags, which outside the
 // marked area are 0.
 int Planer::feldokmaxkop(platform::WindowId window) {
-    for (Versatz v : feldversaetze(*this)) {
-        const Ort z = ziel(*this, v);
-        if (zelle(*this, z).aktiv()) {
-            belegt(window, z, "Duplizierfehler!");
-            return 0;
+    if (!zielefrei(*this, false))
+        for (Versatz v : feldversaetze(*this)) {
+            const Ort z = ziel(*this, v);
+            if (zelle(*this, z).aktiv()) {
+                belegt(window, z, "Duplizierfehler!");
+                return 0;
+            }
         }
+    if (blockweise && blockkopieren(*this, window)) {
+        const Ort z = ziel(*this, letzter(*this, true));
+        umgebungsetzen(z[0], z[1], z[2], umgebung);
+        return 1;
     }
     return einzeln(
         *this, window, feldversaetze(*this, true),
@@ -222,12 +469,21 @@ void Planer::verschieben(platform::WindowId window) {
 // All cards are taken into the store before any is placed, so a target that
 // overlaps the marked area loses nothing.
 int Planer::feldokmaxver(platform::WindowId window) {
-    const std::vector<Versatz> vs = feldversaetze(*this);
-    for (Versatz v : vs) {
-        const Ort z = ziel(*this, v);
-        if (zelle(*this, z).aktiv() && !imfeld(*this, z)) {
-            belegt(window, z, "Verschiebefehler!");
-            return 0;
+    if (!zielefrei(*this, true))
+        for (Versatz v : feldversaetze(*this)) {
+            const Ort z = ziel(*this, v);
+            if (zelle(*this, z).aktiv() && !imfeld(*this, z)) {
+                belegt(window, z, "Verschiebefehler!");
+                return 0;
+            }
+        }
+    if (blockweise) {
+        if (!speicherfrei(*this, window, 1)) return 0;
+        if (blockverschieben(*this, window)) {
+            const Ort z = ziel(*this, letzter(*this));
+            umgebungsetzen(z[0], z[1], z[2], umgebung);
+            loeschfeld(window);
+            return 1;
         }
     }
     KRZelle lager;
@@ -235,6 +491,7 @@ int Planer::feldokmaxver(platform::WindowId window) {
         NNZelle::spfe(window);
         return 0;
     }
+    const std::vector<Versatz> vs = feldversaetze(*this);
     const bool anderesblatt = markierung.begz != sicht.aktblatt;
     for (Versatz v : vs) {
         const Ort q = quelle(*this, v);
@@ -278,22 +535,32 @@ void Planer::tauschen(platform::WindowId window) {
 // A target that overlaps the marked area is refused: its cells would have to
 // be on both sides of the exchange.
 int Planer::feldokmaxtau(platform::WindowId window) {
-    const std::vector<Versatz> vs = feldversaetze(*this);
-    for (Versatz v : vs) {
-        const Ort z = ziel(*this, v);
-        if (!imfeld(*this, z)) continue;
-        char text[200];
-        std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d",
-                      "Der Tauschbereich \xFC" "berschneidet sich im Feld Blatt", z[2] + 1,
-                      z[1] + 1, z[0] + 1);
-        platform::messageBox(window, text, "Auswahlfehler");
-        return 0;
+    if (ueberlappend(*this))
+        for (Versatz v : feldversaetze(*this)) {
+            const Ort z = ziel(*this, v);
+            if (!imfeld(*this, z)) continue;
+            char text[200];
+            std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d",
+                          "Der Tauschbereich \xFC" "berschneidet sich im Feld Blatt", z[2] + 1,
+                          z[1] + 1, z[0] + 1);
+            platform::messageBox(window, text, "Auswahlfehler");
+            return 0;
+        }
+    if (blockweise) {
+        if (!speicherfrei(*this, window, 2)) return 0;
+        if (blocktauschen(*this, window)) {
+            const Ort q = quelle(*this, letzter(*this));
+            umgebungsetzen(q[0], q[1], q[2], umgebung);
+            loeschfeld(window);
+            return 1;
+        }
     }
     KRZelle a, b;
     if (!a.neu(plaetze(*this)) || !b.neu(plaetze(*this))) {
         NNZelle::spfe(window);
         return 0;
     }
+    const std::vector<Versatz> vs = feldversaetze(*this);
     const bool anderesblatt = markierung.begz != sicht.aktblatt;
     for (Versatz v : vs) {
         const Ort q = quelle(*this, v);
@@ -409,7 +676,9 @@ void Planer::intausch(platform::WindowId window) {
     bool gelungen = setzfeld(window, z[0], z[1], z[2]);
     if (gelungen) {
         zaehlerein(*this, b);
-        {
+        if (blockweise && pruefen(*this, b)) {
+            umgebungsetzen(b[0], b[1], b[2], umgebung);
+        } else {
             const Blattzaehlung blatt(*this, b[2]);
             gelungen = setzfeld(window, b[0], b[1], b[2]);
         }

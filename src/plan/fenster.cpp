@@ -1,5 +1,6 @@
 // The main window's children: where each stands for the main window's
 // client size.
+#include "plan/fenstermasse.h"
 #include "plan/planer.h"
 #include "plan/invalidieren.h"
 
@@ -7,9 +8,7 @@ namespace {
 
 using platform::WindowId;
 
-// The fixed sizes of the layout, in pixels.
-constexpr int eckebreite = 100;  // corner, row strip and sheet label
-constexpr int bandhoehe = 55;    // corner and column strip
+// The other fixed sizes of the layout, in pixels.
 constexpr int knopfbreite = 17;  // the button column at the right of the top band
 constexpr int knopfhoehe = 18;
 constexpr int etikett = 17;          // height of the sheet label

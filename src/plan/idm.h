@@ -14,6 +14,8 @@ constexpr int vorgabenaendern = 1126;  // "Planer Vorgaben ändern"
 constexpr int speichernunter = 1130;
 constexpr int speichern = 1140;
 constexpr int blattrand = 1155;
+constexpr int tafeldrucken = 1161;  // "Tafel drucken..."
+constexpr int blattbild = 1162;     // "Blatt als Bild speichern..."
 // The cards as a card list for spreadsheets, and back (csv/befehle.h).
 constexpr int kartenexport = 1172;  // "Karten exportieren..."
 constexpr int kartenimport = 1173;  // "Karten importieren..."

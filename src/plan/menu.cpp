@@ -13,7 +13,8 @@ constexpr int mitplan[] = {
     idm::viereckfarbe,    idm::dreieckfarbe,     idm::textoben,         idm::textunten,
     idm::masken,          idm::maskeauswaehlen,  idm::ablage,           idm::planerdaten,
     idm::kennfarbekarte,  idm::kennfarbeviereck, idm::kennfarbedreieck, idm::vieroderzahl,
-    idm::dreioderzahl,    idm::loeschsperre,     idm::kartenexport,     idm::kartenimport};
+    idm::dreioderzahl,    idm::loeschsperre,
+    idm::tafeldrucken,    idm::blattbild,        idm::kartenexport,     idm::kartenimport};
 
 // The position of the first item of m whose text is text, or -1.
 int position(platform::MenuHandle m, std::string_view text) {

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
-#include <type_traits>
 #include <vector>
 
 #include "platform/basic/codepage.h"
@@ -14,6 +13,7 @@
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "plan/rand.h"
+#include "plan/schluesselwerte.h"
 
 Planer Plan;
 
@@ -125,91 +125,73 @@ void jedekarte(const KZelle& tafel, int x0, int x1, int y0, int y1, int z0, int 
         }
 }
 
-// The key of the card's mark in one catalogue, found through the
-// catalogue's own type, so that counting a large area makes no virtual call
-// per card.
-template <class K>
-int schluesselvon(const K& katalog, const karte& k) {
-    if constexpr (std::is_base_of_v<FZelle, K>)
-        return FZelle::pfadschluessel(katalog.kartenbytes(k));
-    else
-        return katalog.textschluessel(katalog.textnummer(k));
-}
-
 // How often each value of each mark occurs on the cards counted: a large
-// area is counted this way, and then each value's entry once.
+// area is counted this way, and then each value's entry once. The rows of a
+// large area are shared out among up to four threads, each counting into
+// counts of its own, which are added up at the end; the board is only read
+// meanwhile. The counts are kept from one recount to the next with only the
+// keys used cleared, so a large catalogue costs nothing.
 class Haeufigkeit {
 public:
-    explicit Haeufigkeit(Planer& p)
-        : p_(p),
-          kataloge_{&p.texteoben, &p.texteunten, &p.kartenfarben, &p.dreieckfarben,
-                    &p.viereckfarben},
-          anzahl_(leer()) {}
+    explicit Haeufigkeit(Planer& p) : p_(p), kataloge_(p.kennzeichen()) {
+        for (Schluesselwerte& t : teile()) t.vorbereiten(kataloge_);
+    }
+    ~Haeufigkeit() { teile()[0].leeren(); }
+    Haeufigkeit(const Haeufigkeit&) = delete;
+    Haeufigkeit& operator=(const Haeufigkeit&) = delete;
 
-    // The rows of a large area are shared out among a few threads, each
-    // counting into counts of its own, which are added up at the end; the
-    // board is only read meanwhile.
     void zaehle(int x0, int x1, int y0, int y1, int z0, int z1) {
         const Gebiet g{x0, x1, y0, y1, z0};
         const long zeilen = long(y1 - y0) * (z1 - z0);
         constexpr long jefaden = 1 << 18;  // cells worth a thread of their own
         const long moeglich = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
         const int faeden = int(std::clamp(zeilen * (x1 - x0) / jefaden, 1L, moeglich));
-        std::vector<Anzahl> teile(faeden - 1, leer());
         {
             std::vector<std::jthread> laeufe;
-            for (int t = 0; t + 1 < faeden; ++t)
+            for (int t = 1; t < faeden; ++t)
                 laeufe.emplace_back([&, t] {
-                    zaehlezeilen(teile[t], g, zeilen * t / faeden, zeilen * (t + 1) / faeden);
+                    zaehlezeilen(teile()[t], g, zeilen * (t - 1) / faeden, zeilen * t / faeden);
                 });
-            zaehlezeilen(anzahl_, g, zeilen * (faeden - 1) / faeden, zeilen);
+            zaehlezeilen(teile()[0], g, zeilen * (faeden - 1) / faeden, zeilen);
         }
-        for (const Anzahl& teil : teile)
-            for (std::size_t i = 0; i < teil.size(); ++i)
-                for (std::size_t s = 0; s < teil[i].size(); ++s) anzahl_[i][s] += teil[i][s];
+        for (int t = 1; t < faeden; ++t) {
+            Schluesselwerte& teil = teile()[t];
+            for (std::size_t c = 0; c < kataloge_.size(); ++c)
+                for (int s : teil.benutzt(int(c))) teile()[0].addieren(int(c), s, teil.wert(int(c), s));
+            teil.leeren();
+        }
     }
 
     // Adds all that was counted to the counters of the area.
     void eintragen(int bereich) const {
-        for (std::size_t i = 0; i < kataloge_.size(); ++i)
-            for (std::size_t s = 1; s < anzahl_[i].size(); ++s)
-                if (anzahl_[i][s]) kataloge_[i]->zaehleschluessel(int(s), bereich, anzahl_[i][s]);
+        const Schluesselwerte& h = teile()[0];
+        for (std::size_t c = 0; c < kataloge_.size(); ++c)
+            for (int s : h.benutzt(int(c))) kataloge_[c]->zaehleschluessel(s, bereich, h.wert(int(c), s));
     }
 
 private:
-    // How often each key occurs, per catalogue.
-    using Anzahl = std::array<std::vector<int>, 5>;
     // Columns x0 .. x1 - 1 of the rows counted from row y0 of sheet z0 on.
     struct Gebiet {
         int x0, x1, y0, y1, z0;
     };
 
-    Anzahl leer() const {
-        Anzahl a;
-        for (std::size_t i = 0; i < kataloge_.size(); ++i)
-            a[i].assign(kataloge_[i]->schluesselanzahl(), 0);
-        return a;
+    // One set of counts per thread.
+    static std::array<Schluesselwerte, 4>& teile() {
+        static std::array<Schluesselwerte, 4> t;
+        return t;
     }
 
     // Rows von .. bis - 1 of the area, counted sheet by sheet.
-    void zaehlezeilen(Anzahl& a, const Gebiet& g, long von, long bis) const {
+    void zaehlezeilen(Schluesselwerte& h, const Gebiet& g, long von, long bis) const {
         const int hoehe = g.y1 - g.y0;
         for (long r = von; r < bis; ++r) {
             const int y = g.y0 + int(r % hoehe), z = g.z0 + int(r / hoehe);
-            jedekarte(p_.tafel, g.x0, g.x1, y, y + 1, z, z + 1, [&](const karte& k) {
-                ++a[0][schluesselvon(p_.texteoben, k)];
-                ++a[1][schluesselvon(p_.texteunten, k)];
-                ++a[2][schluesselvon(p_.kartenfarben, k)];
-                ++a[3][schluesselvon(p_.dreieckfarben, k)];
-                ++a[4][schluesselvon(p_.viereckfarben, k)];
-            });
+            h.zaehlereihe(kataloge_, {&p_.tafel.gibkzelle(g.x0, y, z), std::size_t(g.x1 - g.x0)});
         }
     }
 
     const Planer& p_;
-    // In the order of Planer::kennzeichen.
-    std::array<Kennzeichen*, 5> kataloge_;
-    Anzahl anzahl_;
+    const std::array<Kennzeichen*, 5> kataloge_;
 };
 
 }  // namespace
@@ -345,6 +327,12 @@ void Planer::nameholen() {
     programmpfad = programmdatei.empty()
                        ? std::string()
                        : std::filesystem::path(programmdatei).parent_path().string() + "/";
+}
+
+std::string Planer::hilfedatei() const {
+    char pfad[600];
+    std::snprintf(pfad, sizeof pfad, "%s%s", programmpfad.c_str(), "kw36.hlp");
+    return pfad;
 }
 
 void Planer::ausgabename(platform::WindowId window) const {

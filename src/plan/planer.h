@@ -238,6 +238,15 @@ public:
     void merkundspring(platform::WindowId haupt);
     // Empties every cell after the user's Yes; the cards do not go to the tray.
     void allekartenloeschen(platform::WindowId haupt);
+    // The dialogs, each 1 when it ended with 1: the position dialog moves the
+    // view to the cell typed; the search dialog sets the pattern and shows
+    // the first card from the cell typed on; the card content dialog chooses
+    // the mark that the copy (wahl 6) or the swap (7) of the marked card's
+    // content works on, which then waits for its target card; the plan data.
+    int ReadDiaposition(platform::WindowId haupt);
+    int ReadDiasuchen(platform::WindowId haupt);
+    int ReadDiauebertragen(platform::WindowId haupt, int wahl);
+    int ReadDiaplanerdaten(platform::WindowId haupt);
 
     // The help file "kw36.hlp" in programmpfad: its index, one of its help
     // contexts, and the end of the help window at shut-down.
@@ -255,12 +264,13 @@ public:
     void auf(platform::WindowId haupt);
 
     // Painting (shell/malen.cpp): the title strips, which set xletzt and
-    // randbreite, yletzt and randhoehe; the field; one cell of the current
-    // sheet in the box x0..x1, y0..y1; the sheet title and the sheet label.
+    // randbreite, yletzt and randhoehe; the field; the sheet title and the
+    // sheet label.
     void zeirandx(platform::WindowId streifen, platform::Canvas& c);
     void zeirandy(platform::WindowId streifen, platform::Canvas& c);
     void zeifeld(platform::WindowId feld, platform::Canvas& c);
-    void rahmen(platform::Canvas& c, int i, int j, int x0, int y0, int x1, int y1);
+    // One cell of sheet z in the box x0..x1, y0..y1 (plan/kartezeichnen.cpp).
+    void rahmen(platform::Canvas& c, int i, int j, int z, int x0, int y0, int x1, int y1);
     // A card (plan/kartezeichnen.cpp): its five marks in r on a transparent
     // background, in the order card colour, triangles, squares, top text,
     // bottom text; the same on a white card with a black frame; the card of
@@ -300,6 +310,18 @@ public:
     void vieroderzahl(platform::WindowId window);
     void dreioderzahl(platform::WindowId window);
     int ablageausw(platform::WindowId window);
+
+    // ---- The lists of the texts (the field shows what changed) and the
+    // masks, the default masks of the areas (dialogs/titelliste.cpp) and the
+    // date titles (dialogs/datum.cpp). ReadDiatiteldatum gives 1 when it
+    // ended with OK; wochauf computes the weeks of the sheet on show for the
+    // date titles.
+    void textoben(platform::WindowId window);
+    void textunten(platform::WindowId window);
+    void masken(platform::WindowId window);
+    void maskeaus(platform::WindowId window);
+    int ReadDiatiteldatum(platform::WindowId window);
+    void wochauf();
 
     // The tray's deletion lock.
     int gibautoab() const { return ablage.gibauto(); }
@@ -376,12 +398,19 @@ public:
         std::string kopfzeile, fusszeile;
     } seite;
 
-private:
+    // The block operations (copy, move and swap of a marked field area) and
+    // the content swap count and check per mark value; when a card breaks a
+    // maximum they go card by card to name the first. 0 goes card by card
+    // from the start: the result is the same, only slower.
+    bool blockweise = true;
+
     // The mark catalogues in the order in which every count visits them:
     // top text, bottom text, card colour, triangle colour, square colour.
     std::array<Kennzeichen*, 5> kennzeichen() {
         return {&texteoben, &texteunten, &kartenfarben, &dreieckfarben, &viereckfarben};
     }
+
+private:
     void neuzaehlen(int bereich, int x0, int x1, int y0, int y1, int z0, int z1);
 };
 

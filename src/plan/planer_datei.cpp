@@ -197,7 +197,8 @@ int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
 }  // namespace
 
 int Planer::speichernunter(platform::WindowId window) {
-    const std::optional<platform::ChosenFile> wahl = speicherziel(window, dateifilter(), planpfad);
+    const std::optional<platform::ChosenFile> wahl =
+        speicherziel(window, dateifilter(), planpfad, "Speichern unter");
     if (!wahl || !allesspeichern(window, wahl->path)) return 0;
     planpfad = wahl->path;
     planname = wahl->title;

@@ -1,5 +1,7 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -67,6 +69,21 @@ class Printer {
     virtual bool ejectPage() = 0;
     // Ends the document.
     virtual void end() = 0;
+
+    // Drawing on the page in progress through a canvas whose point (0, 0)
+    // lies at the top left of box and one of whose units is scale printer
+    // units; nothing is drawn outside box.
+    virtual void draw(const Rect& box, float scale, const std::function<void(Canvas&)>& paint) = 0;
+    // The print preview of a document that job prints (start, the pages,
+    // end): the job runs for the preview with every page, and again for the
+    // printer with the pages chosen once the user prints from the preview.
+    // True when it was printed.
+    virtual bool preview(WindowId owner,
+                         const std::function<void(const PrintChoice&)>& job) = 0;
+    // A picture of the size in pixels, painted on white, as the bytes of a
+    // PNG file; none when no picture can be made.
+    virtual std::vector<std::uint8_t> picture(Size size,
+                                              const std::function<void(Canvas&)>& paint) = 0;
 };
 
 inline Printer& printer() {

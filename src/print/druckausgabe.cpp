@@ -15,6 +15,19 @@ constexpr float weitesterstopp = 999;
 
 }  // namespace
 
+platform::Rect seitenrahmen(platform::Size seite) {
+    const Planer::Seite& s = Plan.seite;
+    return {einheiten(s.randlinks), einheiten(s.randoben), seite.width - einheiten(s.randrechts),
+            seite.height - einheiten(s.randunten)};
+}
+
+void kfdrucken(platform::Printer& drucker, const std::string& vorlage, Druckmodus modus,
+               std::string_view titel, int seite, const platform::Rect& rahmen, int y,
+               int zeilenhoehe) {
+    const Kopfzeile z = kfzeil(vorlage, modus, titel, seite);
+    drucker.text({rahmen.left, y, rahmen.right, y + zeilenhoehe}, z.text, z.ausrichtung);
+}
+
 bool Druckausgabe::drucken(std::string_view t) {
     if (!druckwort(Schritt::anfang)) return false;
     // Behind a CR its LF.
@@ -66,7 +79,7 @@ bool Druckausgabe::druckwort(Schritt art, std::string_view wort) {
             y_ = r.top;
             kopf();
             x_ = r.left;
-            unten_ = (r.bottom / h - 2) * h;
+            unten_ = inhaltunten(r, h);
             stopps_ = grundstopps;
             return true;
         case Schritt::wort:
@@ -158,15 +171,13 @@ bool Druckausgabe::sichtbar() const {
 }
 
 void Druckausgabe::zeile(const std::string& vorlage) {
-    const Kopfzeile z = kfzeil(vorlage, a_.modus, a_.titel, seite_);
-    const platform::Rect& r = a_.rahmen;
     if (sichtbar())
-        drucker_.text({r.left, y_, r.right, y_ + a_.zeilenhoehe}, z.text, z.ausrichtung);
+        kfdrucken(drucker_, vorlage, a_.modus, a_.titel, seite_, a_.rahmen, y_, a_.zeilenhoehe);
 }
 
 void Druckausgabe::kopf() {
     zeile(Plan.seite.kopfzeile);
-    y_ += 2 * a_.zeilenhoehe;
+    y_ = inhaltoben(a_.rahmen, a_.zeilenhoehe);
 }
 
 bool Druckausgabe::fuss() {

@@ -13,6 +13,23 @@ inline int einheiten(float cm) {
     return static_cast<int>(cm * platform::unitsPerCm);
 }
 
+// The page inside the margins of the page setup on a page of the size.
+platform::Rect seitenrahmen(platform::Size seite);
+// Where the page's own content ends above its foot line, for lines of the
+// height: the head line stands at the frame's top, the content begins two
+// lines below it, and the foot line follows one line below its end.
+inline int inhaltoben(const platform::Rect& rahmen, int zeilenhoehe) {
+    return rahmen.top + 2 * zeilenhoehe;
+}
+inline int inhaltunten(const platform::Rect& rahmen, int zeilenhoehe) {
+    return (rahmen.bottom / zeilenhoehe - 2) * zeilenhoehe;
+}
+// Prints a head or foot line template expanded for the page across the
+// frame, at the height y.
+void kfdrucken(platform::Printer& drucker, const std::string& vorlage, Druckmodus modus,
+               std::string_view titel, int seite, const platform::Rect& rahmen, int y,
+               int zeilenhoehe);
+
 struct Druckauftrag {
     bool punktbefehle = false;  // a "." at a line start begins a command line
     Druckmodus modus = Druckmodus::karte;

@@ -29,16 +29,9 @@ void drucklauf(platform::WindowId owner, std::string_view text, Druckauftrag& au
                bool abbrechbar, const bool& abbruch) {
     platform::Printer& drucker = platform::printer();
     const platform::Size seite = drucker.pageSize();
-    if (seite.width <= 0 || seite.height <= 0) {
-        meldung(owner,
-                "Keine Seitengr\xF6\xDF"
-                "e.Druck nicht m\xF6glich.");
-        return;
-    }
-    const Planer::Seite& s = Plan.seite;
+    if (!seitevorhanden(owner, seite)) return;
     auftrag.zeilenhoehe = std::max(1, drucker.lineHeight());
-    auftrag.rahmen = {einheiten(s.randlinks), einheiten(s.randoben),
-                      seite.width - einheiten(s.randrechts), seite.height - einheiten(s.randunten)};
+    auftrag.rahmen = seitenrahmen(seite);
     if (!abbrechbar) {
         meldung(owner, "Druckvorbereitung nicht m\xF6glich.");
         return;
@@ -55,6 +48,14 @@ void drucklauf(platform::WindowId owner, std::string_view text, Druckauftrag& au
 }
 
 }  // namespace
+
+bool seitevorhanden(platform::WindowId owner, platform::Size seite) {
+    if (seite.width > 0 && seite.height > 0) return true;
+    meldung(owner,
+            "Keine Seitengr\xF6\xDF"
+            "e.Druck nicht m\xF6glich.");
+    return false;
+}
 
 void druckenvorlauf(platform::WindowId owner, bool punktbefehle, std::string_view text,
                     Druckmodus modus, std::string_view titel) {

@@ -13,3 +13,7 @@
 // named after the plan's file name.
 void druckenvorlauf(platform::WindowId owner, bool punktbefehle, std::string_view text,
                     Druckmodus modus, std::string_view titel);
+
+// True when the printer reports a page of the size; else the message that
+// printing is not possible.
+bool seitevorhanden(platform::WindowId owner, platform::Size seite);

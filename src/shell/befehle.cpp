@@ -1,15 +1,16 @@
 // The commands of the main window.
 #include "shell/befehle.h"
 
-#include <string>
 
 #include "board/altdatei.h"
 #include "csv/befehle.h"
+#include "dialogs/tafeldruck.h"
 #include "dialogs/vorgaben.h"
 #include "plan/idm.h"
 #include "plan/planer.h"
 #include "platform/help.h"
 #include "platform/messages.h"
+#include "print/tafeldruck.h"
 #include "shell/fensterprozeduren.h"
 #include "dialogs/readdialog.h"
 
@@ -77,21 +78,21 @@ void farbeeinst(WindowId haupt) {
     Plan.farbeeinst(haupt, befehl);
 }
 
+// The date titles: after OK the strips and the corner show them for the
+// weeks of the sheet on show.
+void datumstitel(WindowId haupt) {
+    if (Plan.ReadDiatiteldatum(haupt) != 1 || !Plan.AbfrageAngelegt()) return;
+    Plan.wochauf();
+    for (WindowId w : {platform::randx, platform::randy, platform::ecke})
+        platform::windows().invalidate(w, true);
+}
+
 // A help context of the help file.
 template <int kontext>
 void hilfe(WindowId haupt) {
     Plan.helpmenuever(haupt, kontext);
 }
 
-// A command whose dialog "dialog_N" is still to be written: its resource is
-// not there yet, so it behaves as cancelled. With feldneu the field is
-// repainted afterwards.
-constexpr bool feldneu = true;
-template <int dialog, bool neu = false>
-void spaeter(WindowId haupt) {
-    ReadDialog(haupt, "dialog_" + std::to_string(dialog));
-    if (neu) platform::windows().invalidate(platform::feld, true);
-}
 
 // One command: its ID and what it does.
 struct Befehl {
@@ -119,31 +120,36 @@ constexpr Befehl befehle[] = {
     {idm::blattrand, [](WindowId haupt) { Plan.ReadDiarand(haupt); }},
     {idm::kartenexport, csv::exportieren},
     {idm::kartenimport, csv::importieren},
+    {idm::tafeldrucken, ReadDiatafel},
+    {idm::blattbild,
+     [](WindowId haupt) {
+         if (Plan.AbfrageAngelegt()) blattbildspeichern(haupt);
+     }},
     {idm::verschieben, [](WindowId) { Plan.auswahlver(); }},
     {idm::duplizieren, [](WindowId) { Plan.auswahlkop(); }},
     {idm::abbrechen, [](WindowId haupt) { Plan.auswahlabb(haupt); }},
     {idm::tauschen, [](WindowId) { Plan.auswahltau(); }},
     // The removed cards are repainted in the field.
     {idm::entfernen, [](WindowId) { Plan.auswahlent(platform::feld); }},
-    {idm::inhaltduplizieren, spaeter<20>},
-    {idm::inhalttauschen, spaeter<20>},
-    {idm::suchen, spaeter<21>},
+    {idm::inhaltduplizieren, [](WindowId haupt) { Plan.ReadDiauebertragen(haupt, 6); }},
+    {idm::inhalttauschen, [](WindowId haupt) { Plan.ReadDiauebertragen(haupt, 7); }},
+    {idm::suchen, [](WindowId haupt) { Plan.ReadDiasuchen(haupt); }},
     {idm::suchenweiter,
      [](WindowId haupt) {
          if (Plan.suchen(haupt)) Plan.stellensu(haupt);
      }},
-    {idm::position, spaeter<19>},
+    {idm::position, [](WindowId haupt) { Plan.ReadDiaposition(haupt); }},
     {idm::alleloeschen, [](WindowId haupt) { Plan.allekartenloeschen(haupt); }},
     {idm::kartenfarbe, [](WindowId haupt) { Plan.farbinfeld(haupt); }},
     {idm::viereckfarbe, [](WindowId haupt) { Plan.farbvier(haupt); }},
     {idm::dreieckfarbe, [](WindowId haupt) { Plan.farbdrei(haupt); }},
-    {idm::textoben, spaeter<3, feldneu>},
-    {idm::textunten, spaeter<3, feldneu>},
-    {idm::titeldatum, spaeter<18>},
-    {idm::masken, spaeter<3>},
-    {idm::maskeauswaehlen, spaeter<11>},
+    {idm::textoben, [](WindowId haupt) { Plan.textoben(haupt); }},
+    {idm::textunten, [](WindowId haupt) { Plan.textunten(haupt); }},
+    {idm::titeldatum, datumstitel},
+    {idm::masken, [](WindowId haupt) { Plan.masken(haupt); }},
+    {idm::maskeauswaehlen, [](WindowId haupt) { Plan.maskeaus(haupt); }},
     {idm::ablage, [](WindowId haupt) { Plan.ablageausw(haupt); }},
-    {idm::planerdaten, spaeter<17>},
+    {idm::planerdaten, [](WindowId haupt) { Plan.ReadDiaplanerdaten(haupt); }},
     {idm::kennfarbekarte, farbeeinst<idm::kennfarbekarte>},
     {idm::kennfarbeviereck, farbeeinst<idm::kennfarbeviereck>},
     {idm::kennfarbedreieck, farbeeinst<idm::kennfarbedreieck>},

@@ -1,5 +1,5 @@
 // Painting a plan: the title strips, the field of cards of the current sheet,
-// one cell, the sheet title and the sheet label.
+// the sheet title and the sheet label.
 #include <algorithm>
 #include <cstdio>
 
@@ -65,45 +65,12 @@ void Planer::zeifeld(WindowId w, Canvas& c) {
         int y0 = 0;
         for (int j = sicht.yerst; j <= yende; ++j) {
             const int y1 = y0 + zeilen.angabehoehe(j);
-            rahmen(c, i, j, x0, y0, x1, y1);
+            rahmen(c, i, j, sicht.aktblatt, x0, y0, x1, y1);
             y0 = y1;
         }
         x0 = x1;
     }
     VorgabeScroll(w);
-}
-
-void Planer::rahmen(Canvas& c, int i, int j, int x0, int y0, int x1, int y1) {
-    const karte& k = tafel.gibkzelle(i, j, sicht.aktblatt);
-    const Rect r{x0 + 1, y0 + 1, x1 - 1, y1 - 1};
-    Rect e;
-    e.left = x0 + (x1 - x0) / 8;
-    e.top = y0 + (y1 - y0) / 8;
-    e.right = e.left + static_cast<int>(0.75 * (x1 - x0));
-    e.bottom = e.top + static_cast<int>(0.75 * (y1 - y0));
-
-    // A card is white with its marks; an empty cell is black. The marking
-    // is drawn in the colour that stands out.
-    const bool mitkarte = tafel.kzelleaktiv(i, j, sicht.aktblatt);
-    platform::Colour zeichen = platform::black;
-    if (mitkarte) {
-        karteausgeben(c, r, k);
-    } else {
-        c.setPen(Pen::solid(platform::black));
-        c.setBrush(Brush::solid(platform::black));
-        c.rectangle(r);
-        c.setBrush(Brush::empty());
-        c.rectangle(r);
-        zeichen = platform::white;
-    }
-    if (!tafel.setzenok(i, j, sicht.aktblatt)) return;
-    c.setPen(Pen::solid(zeichen));
-    c.line({r.left, r.bottom}, {r.right, r.top});
-    c.line({r.left, r.top}, {r.right, r.bottom});
-    if (tafel.setzenokanfang(i, j, sicht.aktblatt)) {
-        c.setBrush(Brush::empty());
-        c.ellipse(e);
-    }
 }
 
 void Planer::eckeausgabe(WindowId ecke, Canvas& c) {

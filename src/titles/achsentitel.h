@@ -144,6 +144,8 @@ public:
     // Draws the title of the sheet into the top of the window area r; the
     // week calculator wo is set to the sheet's weeks first.
     void rahmen(platform::Canvas& c, const platform::Rect& r, int blatt) const;
+    // The first line of that title; wo is set to the sheet's weeks.
+    std::string titelzeile1(int blatt) const;
 
     // The section of the plan file, with the year and the week settings of
     // the week calculator wo; reading it sets wo. talaalt reads the older

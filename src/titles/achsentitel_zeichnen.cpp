@@ -57,14 +57,18 @@ int TZelleY::rahmen(Canvas& c, int index, int y, int breite, int jahr, int blatt
     return h;
 }
 
-void TZelleZ::rahmen(Canvas& c, const Rect& r, int blatt) const {
+std::string TZelleZ::titelzeile1(int blatt) const {
     wo.woeckwe(blatt);
+    return titelzeile(gibtitel(blatt), gibtize1(), gibvorgabejahr(), blatt, blatt);
+}
+
+void TZelleZ::rahmen(Canvas& c, const Rect& r, int blatt) const {
+    const std::string zeile1 = titelzeile1(blatt);
     titelkasten(c, blatt, {r.left, r.top, r.right, 36});
     c.setTransparent(true);
     const int drittel = r.height() / 3;
     const int jahr = gibvorgabejahr();
-    c.text({r.left, r.top, r.right, r.top + drittel},
-           titelzeile(gibtitel(blatt), gibtize1(), jahr, blatt, blatt), Align::centre);
+    c.text({r.left, r.top, r.right, r.top + drittel}, zeile1, Align::centre);
     c.text({r.left, r.top + drittel, r.right, 2 * drittel},
            titelzeile(gibtitel2(blatt), art2(), jahr, blatt, blatt), Align::centre);
 }

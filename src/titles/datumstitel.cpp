@@ -1,4 +1,6 @@
 // The generated date titles of the axes.
+#include <iterator>
+
 #include "titles/kalender.h"
 #include "titles/tzelle.h"
 #include "titles/woche.h"
@@ -47,4 +49,11 @@ void TZelle::ermtitel(std::string& text, int art, int J, int m, int index) {
             break;
     }
     if (text.size() > titellaenge) text.resize(titellaenge);
+}
+
+const char* datumswort(int art) {
+    static const char* const worte[] = {"BLANK",    "DAYNAME",  "DAYNUM",   "MONTH",
+                                        "YEAR",     "YDAYNAME", "YDAYDATE", "WEEKNUM",
+                                        "WEEKYEAR", "WDAYNAME", "WDAYDATE"};
+    return art >= 0 && art < static_cast<int>(std::size(worte)) ? worte[art] : nullptr;
 }

@@ -25,6 +25,10 @@ enum Datumsart : int {
     WDAYDATE = 10,  // date of that day
 };
 
+// The keyword of a date kind ("BLANK" ... "WDAYDATE"); nullptr for a number
+// that is no kind.
+const char* datumswort(int art);
+
 // Writes at most 8 characters of text into the field; the rest becomes NUL.
 void titelsetzen(Titelfeld& feld, std::string_view text);
 

@@ -40,5 +40,6 @@ int dump(const Argumente& a);
 int check(const Argumente& a);
 int resave(const Argumente& a);
 int print(const Argumente& a);
+int board(const Argumente& a);
 int exportcsv(const Argumente& a);
 int importcsv(const Argumente& a);

@@ -22,10 +22,7 @@ json text(const Textblock& t) {
 }
 
 json datumsart(int art) {
-    static const char* const namen[] = {"BLANK",    "DAYNAME",  "DAYNUM",   "MONTH",
-                                        "YEAR",     "YDAYNAME", "YDAYDATE", "WEEKNUM",
-                                        "WEEKYEAR", "WDAYNAME", "WDAYDATE"};
-    if (art >= 0 && art < static_cast<int>(std::size(namen))) return namen[art];
+    if (const char* wort = datumswort(art)) return wort;
     return art;
 }
 

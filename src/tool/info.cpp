@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "plan/plandaten.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "tool/befehle.h"
@@ -23,24 +24,7 @@ int info(const Argumente& a) {
         return 2;
     }
     if (!planladen(a[0])) return 1;
-    const KZelle& t = Plan.tafel;
-    std::int32_t karten = 0;
-    for (int z = 0; z < t.gibanzz(); ++z)
-        for (int y = 0; y < t.gibanzy(); ++y)
-            for (int x = 0; x < t.gibanzx(); ++x) karten += t.kzelleaktiv(x, y, z);
-    const std::int32_t felder = std::int32_t{t.gibanzx()} * t.gibanzy() * t.gibanzz();
-    zeile("Spalten", std::to_string(t.gibanzx()));
-    zeile("Zeilen", std::to_string(t.gibanzy()));
-    zeile("Bl\xE4tter", std::to_string(t.gibanzz()));
-    zeile("Farbe Karte", "10");
-    zeile("Farbe Viereck", "__");
-    zeile("Farbe Dreieck", "__");
-    zeile("Text oben", std::to_string(Plan.texteoben.gibanz()));
-    zeile("Text unten", std::to_string(Plan.texteunten.gibanz()));
-    zeile("Masken", std::to_string(Plan.maskenkatalog.gibanz()));
-    zeile("Ablagebereich", std::to_string(Plan.ablage.gibanzrei()));
-    zeile("abgelegt", std::to_string(Plan.ablage.gibletztepos() + 1));
-    zeile("Felder", std::to_string(felder));
-    zeile("Karten", std::to_string(karten));
+    for (const Planangabe& g : planerdaten(Plan))
+        zeile(g.name, *g.einheit ? g.wert + " " + g.einheit : g.wert);
     return 0;
 }

@@ -34,6 +34,10 @@ const Befehl befehle[] = {
      "prints that description as the card dialog does, with the page setup of kw36.ini, into "
      "a PDF file",
      print},
+    {"board", "FILE --sheet N (--pdf OUT | --png OUT)",
+     "prints the sheet as Tafel drucken does, with the page setup of kw36.ini, into a PDF "
+     "file, or saves its picture as Blatt als Bild speichern does",
+     board},
     {"export-csv", "FILE [OUT]",
      "writes the cards of the plan as a card list for spreadsheets (CSV, UTF-8) to OUT or to "
      "standard output",

@@ -60,7 +60,7 @@ TEST_F(Kartendialog, ADoubleClickOpensItOnTheCellWithItsListsAndDescription) {
     std::vector<std::string> bereiche, masken;
     int bereich = -2, maske_ = -2;
     std::string text;
-    bool bearbeiten = true, drucken = true;
+    bool bearbeiten = false, drucken = false;
     doppelklick(3, 1, [&](OpenDialog& d) {
         bereiche = d.controls[2590].items;
         masken = d.controls[2500].items;
@@ -81,9 +81,38 @@ TEST_F(Kartendialog, ADoubleClickOpensItOnTheCellWithItsListsAndDescription) {
     EXPECT_EQ(bereich, 0);
     EXPECT_EQ(maske_, 0);
     EXPECT_EQ(text, "Die Karte");
-    EXPECT_FALSE(bearbeiten) << "the mask editor is not there yet";
+    EXPECT_TRUE(bearbeiten);
     EXPECT_TRUE(drucken);
     EXPECT_EQ(p.cursors.waiting, 0);
+}
+
+// "Maske bearbeiten" edits the mask chosen: its line and the description
+// show the new text at once, and the mask keeps it after "Abbrechen".
+TEST_F(Kartendialog, MaskeBearbeitenEditsTheChosenMaskWhichStaysAfterAbbrechen) {
+    Plan.tafel.gibkzelle(1, 1, 0).obentext = 1;
+    std::vector<std::string> masken;
+    int maske_ = -1;
+    std::string text, editor;
+    p.dialogs.expect("dialog_5", [&](OpenDialog& d) {
+        d.choose(2500, 2);
+        d.press(2205);
+        masken = d.controls[2500].items;
+        maske_ = d.selected(2500);
+        text = d.text(2300);
+        d.press(3);
+    });
+    p.dialogs.expect("dialog_9", [&](OpenDialog& d) {
+        editor = d.caption;
+        d.type(2201, "Jetzt voll");
+        d.press(2202);
+    });
+    Plan.MoPoBeFeld(platform::feld, 150, 75);
+    ASSERT_EQ(p.dialogs.opened.size(), 2u);
+    EXPECT_EQ(editor, "     MASKE    3");
+    EXPECT_EQ(masken[2], "> Leer");
+    EXPECT_EQ(maske_, 2);
+    EXPECT_EQ(text, "Jetzt voll");
+    EXPECT_STREQ(Plan.maskenkatalog.gibtextdipos(2), "Jetzt voll");
 }
 
 // Drucken prints the description shown, with its mask's title for &T and the

@@ -15,11 +15,16 @@
 #include <QTimer>
 #include <functional>
 
+#include <QAction>
+#include <QPrintPreviewWidget>
+
 #include "app/start.h"
 #include "benutzer.h"
+#include "demoplan.h"
 #include "plan/planer.h"
 #include "platform/qt/drucker.h"
 #include "print/drucken.h"
+#include "print/tafeldruck.h"
 
 namespace {
 
@@ -219,3 +224,54 @@ TEST_F(Drucken, AbbruchEndsTheJobAtTheFirstPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The print action of the print preview.
+QAction* druckknopf(QDialog& d) {
+    for (QAction* a : d.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Print") || a->text() == QStringLiteral("Drucken"))
+            return a;
+    return nullptr;
+}
+
+}  // namespace
+
+// Two sheets of six columns of 100 pixels: 700 pixels, wider than A4
+// within margins of 2 cm (17 cm, 627 pixels), so each is split into two
+// pages; the preview shows them, and its print dialog prints two copies.
+TEST_F(Drucken, TheBoardGoesThroughThePreviewIntoThePdf) {
+    Programm p("");
+    demoplanbauen(6, 6, 2);
+    einrichten();
+    int vorschau = 0;
+    Benutzer benutzer({[&](QDialog& d) {
+                           auto* seiten = d.findChild<QPrintPreviewWidget*>();
+                           ASSERT_NE(seiten, nullptr);
+                           vorschau = seiten->pageCount();
+                           QAction* drucken = druckknopf(d);
+                           ASSERT_NE(drucken, nullptr);
+                           drucken->trigger();
+                       },
+                       [&](QDialog& d) { indiedatei(d, pdf, nullptr, 0, 0, 2); }});
+    tafelvorschau(platform::mainWindow, {0, 1, false});
+    EXPECT_EQ(benutzer.gelaufen(), 2);
+    EXPECT_EQ(vorschau, 4);
+    // Two copies, each from page 1.
+    ASSERT_EQ(seitenzahl(pdf), 8);
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_EQ(seitentext(pdf, s), seitentext(pdf, s + 4)) << s;
+    kopfundfuss(pdf, 4);
+}
+
+TEST_F(Drucken, OnPageWidthEachSheetOfTheBoardIsOnePage) {
+    Programm p("");
+    demoplanbauen(6, 6, 2);
+    einrichten();
+    platform::qt::QtDrucker drucker(pdf);
+    platform::Services s = platform::services();
+    s.printer = &drucker;
+    const platform::ServicesScope scope(s);
+    tafelvorschau(platform::noWindow, {0, 1, true});
+    EXPECT_EQ(seitenzahl(pdf), 2);
+}

@@ -1,8 +1,10 @@
-// The card dialog, the colour choice and the tray with the real widgets.
+// The card dialog, the colour choice, the tray and the card search with the
+// real widgets.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -124,6 +126,50 @@ TEST_F(Kartenfenster, TheTrayPutsACardBack) {
     EXPECT_EQ(Plan.tafel.gibkzelle(2, 0, 0).kartenfarbe, 4);
     EXPECT_EQ(Plan.ablage.gibletztepos(), -1);
     EXPECT_EQ(pixel({250, 45}), rgb(Plan.kartenfarben.farben[3]));
+}
+
+TEST_F(Kartenfenster, TheSearchFromTheMenuShowsTheFirstCardAndF3TheNext) {
+    // The demo plan has the top text 1 in row 1 on the cards of columns 1, 2
+    // and 4 to 6.
+    QRgb muster = 0;
+    Benutzer benutzer({
+        [&](QDialog& d) {
+            druecken(d, "Text oben");  // the text choice comes up and goes
+            muster = d.grab().toImage().pixel(20, 80);  // inside the pattern card
+            druecken(d, "Start suche");
+        },
+        [](QDialog& d) {
+            waehlen(d, 0);
+            druecken(d, "Auswahl OK");
+        },
+    });
+    platform::qt::menuepunkt(haupt().menuBar(), 1250)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(muster, qRgb(255, 255, 255));
+    EXPECT_EQ(Plan.suche.zielpos, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_TRUE(platform::qt::menuepunkt(haupt().menuBar(), 1255)->isEnabled());
+    for (int spalte : {1, 3}) {
+        haupt().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt()));
+        // A card that cannot come to the top left is named in a message.
+        const bool meldung = spalte > Plan.sicht.xmax;
+        QString text;
+        std::vector<Benutzer::Schritt> schritte;
+        if (meldung)
+            schritte.push_back([&](QDialog& d) {
+                text = static_cast<QMessageBox&>(d).text();
+                Benutzer::taste(d, Qt::Key_Return);
+            });
+        Benutzer weiter(schritte);
+        QTest::keyClick(&haupt(), Qt::Key_F3);
+        QApplication::processEvents();
+        EXPECT_EQ(Plan.suche.zielpos, (std::array<int, 3>{spalte, 0, 0}));
+        EXPECT_EQ(Plan.sicht.xerst, std::min(spalte, Plan.sicht.xmax));
+        if (meldung) {
+            EXPECT_TRUE(text.endsWith(QString("Spalte : %1").arg(spalte + 1)))
+                << text.toStdString();
+        }
+    }
 }
 
 }  // namespace

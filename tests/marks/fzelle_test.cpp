@@ -212,6 +212,72 @@ TEST_F(Baum, PathsResolveToTheDeepestChosenEntry) {
     }
 }
 
+// A card's key counts its path as digits in base 11; a byte above 10 on the
+// way makes it 0, and what follows the path's end does not matter. The keys
+// of a row of cards are the keys of each, and a key leads to the entry.
+TEST_F(Baum, KeysOfThePathsAndTheirEntries) {
+    const struct {
+        karte k;
+        int schluessel;
+        const char* titel;  // of the key's entry, nullptr for none
+    } cases[] = {
+        {mitViereck({}), 0, nullptr},
+        {mitViereck({0, 5}), 0, nullptr},
+        {mitViereck({3}), 3, "R2"},
+        {mitViereck({3, 5}), 3 + 5 * 11, "R24"},
+        {mitViereck({3, 5, 0, 9}), 3 + 5 * 11, "R24"},
+        {mitViereck({3, 0, 200}), 3, "R2"},
+        {mitViereck({3, 5, 2, 8, 4}), 3 + 5 * 11 + 2 * 121 + 8 * 1331 + 4 * 14641, "R24173"},
+        {mitViereck({10, 10, 10, 10, 10}), 161050, nullptr},  // below the existing groups
+        {mitViereck({11}), 0, nullptr},
+        {mitViereck({3, 255}), 0, nullptr},
+        {mitViereck({3, 5, 2, 8, 200}), 0, nullptr},
+    };
+    std::vector<karte> reihe;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.schluessel);
+        EXPECT_EQ(vier.schluessel(c.k), c.schluessel);
+        Nutzung* n = vier.schluesselnutzung(c.schluessel);
+        if (c.titel)
+            EXPECT_EQ(n, &vier.lpfarbzahl(vier.kartenpfad(c.k))->nutzung) << c.titel;
+        else
+            EXPECT_EQ(n, nullptr);
+        reihe.push_back(c.k);
+    }
+    EXPECT_EQ(vier.schluesselanzahl(), 161051);
+    std::vector<int> schluessel(reihe.size());
+    vier.schluesselreihe(reihe, schluessel.data());
+    for (std::size_t i = 0; i < reihe.size(); ++i) EXPECT_EQ(schluessel[i], cases[i].schluessel);
+}
+
+// Each kind finds its own bytes; the flags behind the triangle bytes, the
+// last of the card, do not count.
+TEST(FZelle, KeysOfEachKind) {
+    scripted::Platform p;
+    FarbFeld feld;
+    FarbDrei drei;
+    ASSERT_NE(feld.neu(), 0);
+    ASSERT_NE(drei.neu(), 0);
+    karte k{};
+    k.kartenfarbe = 7;
+    k.dreieckfarbe[0] = 2;
+    k.dreieckfarbe[1] = 9;
+    k.zustand = 0xFF;
+    k.viereckfarbe[0] = 4;
+    EXPECT_EQ(feld.schluessel(k), 7);
+    EXPECT_EQ(drei.schluessel(k), 2 + 9 * 11);
+    int reihe[2];
+    const karte karten[] = {k, karte{}};
+    drei.schluesselreihe(karten, reihe);
+    EXPECT_EQ(reihe[0], 2 + 9 * 11);
+    EXPECT_EQ(reihe[1], 0);
+    feld.schluesselreihe(karten, reihe);
+    EXPECT_EQ(reihe[0], 7);
+    k.kartenfarbe = 11;
+    EXPECT_EQ(feld.schluessel(k), 0);
+    EXPECT_EQ(feld.schluesselanzahl(), 11);
+}
+
 TEST_F(Baum, CardWithoutMarkOrEntryCountsNothingAndLimitsNothing) {
     for (const karte& k : {mitViereck({}), mitViereck({2, 1}), mitViereck({11})}) {
         std::int32_t alles = 7, blatt = 7;

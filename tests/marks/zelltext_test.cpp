@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "support/scripted_platform.h"
 
@@ -179,6 +180,28 @@ TEST_F(ZellTextTest, MaximaOfTheCurrentTextThroughTheListBase) {
     EXPECT_EQ(liste.spalteholenta(), 2);
     EXPECT_FALSE(liste.kleinermax(3));  // the Spalte counter is above its maximum
     EXPECT_EQ(nutzung(2), Nutzung{});
+}
+
+// The key of a card is its text number, 0 for a number that names no text;
+// the keys of a row are those of each card, and a key leads to its text.
+TEST_F(ZellTextTest, KeysAreTheTextNumbers) {
+    std::vector<karte> reihe;
+    const int nummern[] = {0, 1, 5, 6, 1000, -3};
+    for (int nummer : nummern) {
+        karte k{};
+        k.obentext = static_cast<std::int16_t>(nummer);
+        reihe.push_back(k);
+    }
+    std::vector<int> schluessel(reihe.size());
+    texte.schluesselreihe(reihe, schluessel.data());
+    const int erwartet[] = {0, 1, 5, 0, 0, 0};
+    for (std::size_t i = 0; i < reihe.size(); ++i) {
+        EXPECT_EQ(schluessel[i], erwartet[i]) << nummern[i];
+        EXPECT_EQ(texte.schluessel(reihe[i]), erwartet[i]) << nummern[i];
+    }
+    EXPECT_EQ(texte.schluesselnutzung(5), &nutzung(5));
+    EXPECT_EQ(texte.schluesselnutzung(0), nullptr);
+    EXPECT_EQ(texte.schluesselanzahl(), 6);
 }
 
 TEST(ZellTextKarte, EachCatalogueReadsItsOwnFieldOfTheCard) {

@@ -91,7 +91,8 @@ TEST_F(Menu, ThePlanWideItemsFollowWhetherAPlanExists) {
         idm::viereckfarbe,   idm::dreieckfarbe,     idm::textoben,         idm::textunten,
         idm::masken,         idm::maskeauswaehlen,  idm::ablage,           idm::planerdaten,
         idm::kennfarbekarte, idm::kennfarbeviereck, idm::kennfarbedreieck, idm::vieroderzahl,
-        idm::dreioderzahl,   idm::loeschsperre,     idm::kartenexport,     idm::kartenimport};
+        idm::dreioderzahl,   idm::loeschsperre,      idm::tafeldrucken,     idm::blattbild,
+        idm::kartenexport,   idm::kartenimport};
     m.Menuegrund();
     for (int id : mitplan) EXPECT_TRUE(p.menus.enabled(id)) << id;
     EXPECT_FALSE(p.menus.enabled(idm::suchenweiter)) << "only a search enables it";

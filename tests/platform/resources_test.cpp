@@ -37,6 +37,8 @@ const std::initializer_list<Punkt> hauptmenue = {
         {idm::speichern, "&Speichern", true},
         {0, nullptr, false},
         {idm::blattrand, "Blatt&rand einstellen ...", false},
+        {idm::tafeldrucken, "&Tafel drucken...", true},
+        {idm::blattbild, "Blatt als Bil&d speichern...", true},
         {0, nullptr, false},
         {idm::kartenexport, "Karten &exportieren...", true},
         {idm::kartenimport, "Karten &importieren...", true},

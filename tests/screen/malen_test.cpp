@@ -20,7 +20,7 @@ protected:
 
 TEST_F(MalenTest, ACardIsWhiteWithABlackFrameAndItsMarksInOrder) {
     Plan.tafel.gibkzelle(1, 0, 0) = karteMit(2);
-    Plan.rahmen(c, 1, 0, 100, 0, 200, 55);
+    Plan.rahmen(c, 1, 0, 0, 100, 0, 200, 55);
     const Rect innen{101, 1, 199, 54};
     ASSERT_GE(c.calls.size(), 3u);
     EXPECT_EQ(c.calls[0].rect, innen);
@@ -40,7 +40,7 @@ TEST_F(MalenTest, ACardIsWhiteWithABlackFrameAndItsMarksInOrder) {
 TEST_F(MalenTest, AnEmptyMarkedCellIsBlackWithWhiteDiagonalsAndItsStartAWhiteEllipse) {
     Plan.tafel.setzen(0, 1, 0);
     Plan.tafel.setzenanfang(0, 1, 0);
-    Plan.rahmen(c, 0, 1, 0, 55, 100, 110);
+    Plan.rahmen(c, 0, 1, 0, 0, 55, 100, 110);
     const Rect innen{1, 56, 99, 109};
     ASSERT_EQ(c.calls.size(), 5u);
     EXPECT_EQ(c.calls[0].rect, innen);
@@ -58,14 +58,14 @@ TEST_F(MalenTest, AnEmptyMarkedCellIsBlackWithWhiteDiagonalsAndItsStartAWhiteEll
 TEST_F(MalenTest, AMarkedCardHasBlackDiagonalsAndAnUnmarkedEmptyCellNone) {
     Plan.tafel.gibkzelle(2, 2, 0) = karteMit(1);
     Plan.tafel.setzen(2, 2, 0);
-    Plan.rahmen(c, 2, 2, 0, 0, 100, 55);
+    Plan.rahmen(c, 2, 2, 0, 0, 0, 100, 55);
     const auto linien = c.only(Drawn::line);
     ASSERT_EQ(linien.size(), 2u);
     EXPECT_EQ(linien[0].pen.colour, platform::black);
     EXPECT_TRUE(c.only(Drawn::ellipse).empty());
 
     c.calls.clear();
-    Plan.rahmen(c, 3, 2, 0, 0, 100, 55);
+    Plan.rahmen(c, 3, 2, 0, 0, 0, 100, 55);
     EXPECT_EQ(c.calls.size(), 2u);
 }
 

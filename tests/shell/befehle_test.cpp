@@ -9,6 +9,7 @@
 #include "screen/planfixture.h"
 #include "shell/fensterprozeduren.h"
 #include "support/zaehler.h"
+#include "titles/woche.h"
 
 using platform::Answer;
 using platform::Message;
@@ -243,33 +244,70 @@ TEST_F(Befehle, TheAboutBoxOpensOnTheMainWindow) {
     EXPECT_EQ(p.dialogs.opened[0].owner, haupt);
 }
 
-// The commands whose dialog is still to come: the dialog each would open,
-// and whether the field is repainted after it.
-TEST_F(Befehle, CommandsWhoseDialogsAreNotThereYetBehaveAsCancelled) {
+TEST_F(Befehle, TheSearchPositionContentAndPlanDataCommandsOpenTheirDialogs) {
     anlegen(3, 3, 1);
     struct Fall {
         int id;
         const char* dialog;
-        bool feldneu;
+        int wahl;  // the content transfer: copy 6, swap 7
     };
-    const Fall faelle[] = {
-        {idm::inhaltduplizieren, "dialog_20", false},
-        {idm::inhalttauschen, "dialog_20", false},  {idm::suchen, "dialog_21", false},
-        {idm::position, "dialog_19", false},        {idm::textoben, "dialog_3", true},
-        {idm::textunten, "dialog_3", true},         {idm::titeldatum, "dialog_18", false},
-        {idm::masken, "dialog_3", false},           {idm::maskeauswaehlen, "dialog_11", false},
-        {idm::planerdaten, "dialog_17", false}};
+    const Fall faelle[] = {{idm::inhaltduplizieren, "dialog_20", 6},
+                           {idm::inhalttauschen, "dialog_20", 7},
+                           {idm::suchen, "dialog_21", 0},
+                           {idm::position, "dialog_19", 0},
+                           {idm::planerdaten, "dialog_17", 0}};
     for (const Fall& f : faelle) {
-        EXPECT_EQ(platform::resources().dialog(f.dialog), nullptr) << f.dialog << " is there now";
-        p.dialogs.unavailable(f.dialog);
-        p.windows.invalidations.clear();
+        p.dialogs.expect(f.dialog, [](OpenDialog& d) { d.press(3); });
         befehl(f.id);
-        EXPECT_TRUE(p.dialogs.scripts.empty()) << f.id;
-        EXPECT_EQ(p.windows.invalidated(platform::feld), f.feldneu) << f.id;
+        ASSERT_FALSE(p.dialogs.opened.empty()) << f.id;
+        EXPECT_EQ(p.dialogs.opened.back().resource, f.dialog) << f.id;
+        EXPECT_EQ(p.dialogs.opened.back().owner, haupt) << f.id;
+        if (f.wahl) {
+            EXPECT_EQ(Plan.suche.uebertragwahl, f.wahl) << f.id;
+        }
     }
-    EXPECT_EQ(p.dialogs.opened.size(), std::size(faelle));
-    EXPECT_TRUE(Plan.AbfrageAngelegt());
-    EXPECT_TRUE(p.messages.shown.empty());
+    EXPECT_TRUE(p.dialogs.scripts.empty());
+}
+
+// The lists of the texts and the masks and the default masks: the text
+// lists show their changes in the field.
+TEST_F(Befehle, TheTextAndMaskCommandsOpenTheirLists) {
+    anlegen(3, 3, 1);
+    const std::tuple<int, const char*, const char*, bool> faelle[] = {
+        {idm::textoben, "dialog_3", "TEXT OBEN", true},
+        {idm::textunten, "dialog_3", "TEXT UNTEN", true},
+        {idm::masken, "dialog_3", "MASKE", false},
+        {idm::maskeauswaehlen, "dialog_11", "MASKEN AUSWAHL", false}};
+    for (auto [id, dialog, titel, feldneu] : faelle) {
+        p.dialogs.expect(dialog, [](OpenDialog& d) { d.press(3); });
+        p.windows.invalidations.clear();
+        befehl(id);
+        ASSERT_FALSE(p.dialogs.opened.empty()) << id;
+        EXPECT_EQ(p.dialogs.opened.back().caption, titel) << id;
+        EXPECT_EQ(p.windows.invalidated(platform::feld), feldneu) << id;
+    }
+}
+
+// After OK in the date dialog the strips and the corner show the date titles
+// of the sheet on show; after "Abbrechen" nothing is repainted.
+TEST_F(Befehle, DateTitlesRepaintTheStripsAndTheCornerAfterOk) {
+    anlegen(3, 3, 4);
+    Plan.sicht.aktblatt = 2;
+    for (int taste : {3, 1}) {
+        p.dialogs.expect("dialog_18", [taste](OpenDialog& d) {
+            d.type(2523, "1990");
+            d.type(2520, "1");
+            d.press(taste);
+        });
+        p.windows.invalidations.clear();
+        befehl(idm::titeldatum);
+        for (platform::WindowId w : {platform::randx, platform::randy, platform::ecke})
+            EXPECT_EQ(p.windows.invalidated(w), taste == 1) << taste << " " << w;
+    }
+    // Sheet 2 holds week 3 of 1990.
+    EXPECT_EQ(wo.num(), "3");
+    Plan.blaetter.setzvorgabejahr(1971);
+    wo.grwe(0, 1, 1971);
 }
 
 TEST_F(Befehle, TheCatalogueAndTrayCommandsOpenTheirDialogsAndTheFieldShowsTheChange) {

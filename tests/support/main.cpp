@@ -140,6 +140,15 @@ public:
     }
     bool ejectPage() override { ohnePlattform("Printer::ejectPage"); }
     void end() override { ohnePlattform("Printer::end"); }
+    void draw(const Rect&, float, const std::function<void(Canvas&)>&) override {
+        ohnePlattform("Printer::draw");
+    }
+    bool preview(WindowId, const std::function<void(const PrintChoice&)>&) override {
+        ohnePlattform("the print preview");
+    }
+    std::vector<std::uint8_t> picture(Size, const std::function<void(Canvas&)>&) override {
+        ohnePlattform("Printer::picture");
+    }
 };
 
 }  // namespace

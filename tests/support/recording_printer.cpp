@@ -50,6 +50,31 @@ bool Printer::ejectPage() {
     return n != failingEject;
 }
 
+void Printer::draw(const platform::Rect& box, float scale,
+                   const std::function<void(platform::Canvas&)>& paint) {
+    EXPECT_EQ(started, 1) << "drawn outside the document";
+    drawings.push_back({ejects + 1, box, scale, {}});
+    paint(drawings.back().canvas);
+}
+
+bool Printer::preview(platform::WindowId o,
+                      const std::function<void(const platform::PrintChoice&)>& job) {
+    ++previews;
+    owner = o;
+    if (!choice) return false;
+    job(*choice);
+    return true;
+}
+
+std::vector<std::uint8_t> Printer::picture(platform::Size s,
+                                           const std::function<void(platform::Canvas&)>& paint) {
+    pictureSize = s;
+    pictureCanvas.calls.clear();
+    paint(pictureCanvas);
+    const std::string bytes = "PNG " + std::to_string(s.width) + "x" + std::to_string(s.height);
+    return {bytes.begin(), bytes.end()};
+}
+
 std::vector<Printed> Printer::page(int n) const {
     std::vector<Printed> p;
     for (const Printed& d : printed)

@@ -3,12 +3,14 @@
 // size, line height and width per character. It plays the user in the print
 // dialog (a choice, or cancel) and can press "Abbruch" in the abort dialog
 // while a page is ejected.
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/print.h"
+#include "support/recording_canvas.h"
 #include "support/scripted_dialogs.h"
 
 namespace scripted {
@@ -20,6 +22,14 @@ struct Printed {
     platform::Rect rect;         // box
     platform::LineAlign align = platform::LineAlign::left;
     std::string text;
+};
+
+// What was drawn through a canvas on a page.
+struct PageDrawing {
+    int page;  // counted from 1 by the ejects before it
+    platform::Rect box;
+    float scale;
+    RecordingCanvas canvas;
 };
 
 class Printer : public platform::Printer {
@@ -37,6 +47,15 @@ class Printer : public platform::Printer {
     void text(const platform::Rect& box, std::string_view text, platform::LineAlign a) override;
     bool ejectPage() override;
     void end() override { ++ended; }
+    void draw(const platform::Rect& box, float scale,
+              const std::function<void(platform::Canvas&)>& paint) override;
+    // The user prints from the preview with the choice, or closes it when
+    // there is none; only what is printed is recorded.
+    bool preview(platform::WindowId owner,
+                 const std::function<void(const platform::PrintChoice&)>& job) override;
+    // The picture is recorded; its bytes are "PNG" and the size.
+    std::vector<std::uint8_t> picture(
+        platform::Size size, const std::function<void(platform::Canvas&)>& paint) override;
 
     // The printed calls of a page, and their texts.
     std::vector<Printed> page(int n) const;
@@ -53,11 +72,15 @@ class Printer : public platform::Printer {
     int abortAtEject = 0;  // the user presses "Abbruch" during this eject
 
     // What happened.
-    int dialogs = 0;  // print dialogs shown
+    int dialogs = 0;   // print dialogs shown
+    int previews = 0;  // print previews shown
     platform::WindowId owner = platform::noWindow;
     std::string document;
     int started = 0, ended = 0, ejects = 0;
     std::vector<Printed> printed;
+    std::deque<PageDrawing> drawings;
+    platform::Size pictureSize;
+    RecordingCanvas pictureCanvas;
     bool abortOpen = false;    // the abort dialog is open, its owner disabled
     std::string abortCaption;  // as the resource gives it
     std::string clipboard;  // the abort dialog's, which it never uses

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,13 @@ TEST_F(ToolTest, InfoShowsTheFiguresOfThePlanDataDialog) {
     const Lauf l = tool({"info", plandatei()});
     EXPECT_EQ(l.code, 0);
     EXPECT_EQ(l.err, "");
-    EXPECT_EQ(l.out,
+    // The free memory is the tool's own, whatever it is.
+    const std::string speicher = "Freier Speicher  ";
+    const auto frei = l.out.find(speicher);
+    ASSERT_NE(frei, std::string::npos) << l.out;
+    EXPECT_TRUE(std::regex_match(l.out.substr(frei + speicher.size()), std::regex("[0-9]+ kB\n")))
+        << l.out;
+    EXPECT_EQ(l.out.substr(0, frei),
               "Spalten          3\n"
               "Zeilen           2\n"
               "Bl\xC3\xA4tter          1\n"
@@ -209,7 +216,7 @@ TEST_F(ToolTest, ImportCsvWritesANewPlanAndLeavesThePlanAsItIs) {
     Lauf l = tool({"import-csv", plan, p.files.path("gut.csv"), neu});
     ASSERT_EQ(l.code, 0) << l.err;
     const std::string info = tool({"info", neu}).out;
-    EXPECT_EQ(info.substr(info.rfind("Karten")), "Karten           3\n");
+    EXPECT_NE(info.find("\nKarten           3\n"), std::string::npos) << info;
     EXPECT_EQ(p.files.get("plan.pla"), vorher);
 
     // Jens may work once in a column, and column 3 has him already.
@@ -282,6 +289,62 @@ TEST_F(ToolTest, PrintMakesAPdfOfTheDescriptionWithThePageSetupAndNoDisplay) {
     EXPECT_EQ(l.code, 2);
     EXPECT_EQ(l.err.find("kw36-tool print: --pdf OUT is missing\nusage: kw36-tool print FILE"), 0u)
         << l.err;
+}
+
+// A sheet of three columns, the middle one 900 pixels wide, and two rows: 1200
+// x 165 pixels, on A4 without margins three pages across.
+TEST_F(ToolTest, BoardPrintsASheetIntoAPdfOrSavesItsPictureWithoutADisplay) {
+    if (!mitpoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    Planer plan;
+    ASSERT_GT(plan.AnlegenSpeicher(3, 2, 2), 0);
+    ASSERT_GT(plan.AnlegenSpeKen(2, 2, 2, 2), 0);
+    plan.spalten.setzbreite(1, 900);
+    plan.spalten.setztitel(2, "Freitag");
+    plan.blaetter.setztitel(1, "Woche 2");
+    const std::string pfad = p.files.path("tafel.pla");
+    ASSERT_EQ(plan.allesspeichern(platform::noWindow, pfad), 1);
+    std::filesystem::create_directories(p.files.folder / "kw36");
+    std::ofstream(p.files.path("kw36/kw36.ini"))
+        << "[PAGE]\nHeadline=Kopf &S &T\nFootline=Fuss &S\nLeft=0\nRight=0\nTop=0\nBottom=0\n";
+    ::setenv("XDG_CONFIG_HOME", p.files.folder.c_str(), 1);
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(v);
+
+    const std::string pdf = p.files.path("tafel.pdf");
+    Lauf l = tool({"board", pfad, "--sheet", "2", "--pdf", pdf});
+    EXPECT_EQ(l.code, 0) << l.err;
+    EXPECT_NE(ausgabe("pdfinfo '" + pdf + "'").find("Pages:           3\n"), std::string::npos);
+    const std::string drei = ausgabe("pdftotext -layout -f 3 -l 3 '" + pdf + "' -");
+    for (const char* t : {"Kopf 3 Woche 2", "Freitag", "Fuss 3"})
+        EXPECT_NE(drei.find(t), std::string::npos) << t << "\n" << drei;
+
+    const std::string png = p.files.path("tafel.png");
+    l = tool({"board", pfad, "--sheet", "1", "--png", png});
+    EXPECT_EQ(l.code, 0) << l.err;
+    std::ifstream bild(png, std::ios::binary);
+    std::vector<unsigned char> kopf(24);
+    bild.read(reinterpret_cast<char*>(kopf.data()), 24);
+    ASSERT_TRUE(bild) << "no PNG";
+    const auto zahl = [&](int i) {
+        return kopf[i] << 24 | kopf[i + 1] << 16 | kopf[i + 2] << 8 | kopf[i + 3];
+    };
+    EXPECT_EQ(std::string(kopf.begin() + 1, kopf.begin() + 4), "PNG");
+    EXPECT_EQ(zahl(16), 1200);
+    EXPECT_EQ(zahl(20), 165);
+
+    l = tool({"board", pfad, "--sheet", "3", "--png", png});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_EQ(l.err, "kw36-tool board: the plan has sheets 1 to 2\n");
+    l = tool({"board", pfad, "--sheet", "1", "--png", p.files.path("nichtda/tafel.png")});
+    EXPECT_EQ(l.code, 1);
+    EXPECT_NE(l.err.find("Blatt als Bild speichern: Das Bild "), std::string::npos) << l.err;
+    for (const std::vector<std::string>& falsch :
+         {std::vector<std::string>{"board", pfad, "--sheet", "1"},
+          {"board", pfad, "--sheet", "x", "--pdf", pdf},
+          {"board", pfad, "--sheet", "1", "--pdf", pdf, "--png", png}}) {
+        l = tool(falsch);
+        EXPECT_EQ(l.code, 2);
+        EXPECT_NE(l.err.find("usage: kw36-tool board FILE --sheet N"), std::string::npos) << l.err;
+    }
 }
 
 TEST_F(ToolTest, WrongArgumentsShowTheUsage) {

@@ -129,6 +129,13 @@ public:
     void text(const Rect&, std::string_view, LineAlign) override {}
     bool ejectPage() override { return false; }
     void end() override {}
+    void draw(const Rect&, float, const std::function<void(Canvas&)>&) override {}
+    bool preview(WindowId, const std::function<void(const PrintChoice&)>&) override {
+        return false;
+    }
+    std::vector<std::uint8_t> picture(Size, const std::function<void(Canvas&)>&) override {
+        return {};
+    }
 };
 
 // Long work without windows: it is cancelled once it has run for the time

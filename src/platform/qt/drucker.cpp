@@ -1,11 +1,17 @@
 #include "platform/qt/drucker.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 
+#include <algorithm>
+
+#include "platform/qt/canvas.h"
 #include "platform/qt/dialoge.h"
 #include "platform/qt/fenster.h"
 #include "platform/qt/text.h"
@@ -57,10 +63,7 @@ std::optional<PrintChoice> QtDrucker::choose(WindowId owner) {
     dialog.setMinMax(1, 9999);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     pdfraender();
-    PrintChoice wahl;
-    if (printer_.printRange() == QPrinter::PageRange)
-        for (const QPageRanges::Range& r : printer_.pageRanges().toRangeList())
-            wahl.pages.push_back({r.from, r.to});
+    PrintChoice wahl = seitenwahl();
     // The copies are laid out one after the other; the printer makes one
     // of each.
     kopien_ = printer_.copyCount();
@@ -107,11 +110,79 @@ int QtDrucker::textWidth(std::string_view text) {
 bool QtDrucker::start(std::string_view name) {
     printer_.setDocName(qtext(name));
     if (!painter_.begin(&printer_)) return false;
-    const double massstab = printer_.resolution() / einheitenjezoll;
-    painter_.scale(massstab, massstab);
-    painter_.setFont(schrift_);
+    grundzustand();
     ausgeworfen_ = seitefehlt_ = false;
     return true;
+}
+
+// Printer units, the printer's font and black text, after the canvas of a
+// drawing has changed them.
+void QtDrucker::grundzustand() {
+    const double massstab = printer_.resolution() / einheitenjezoll;
+    painter_.setClipping(false);
+    painter_.setTransform(QTransform::fromScale(massstab, massstab));
+    painter_.setFont(schrift_);
+    painter_.setPen(Qt::black);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void QtDrucker::draw(const Rect& box, float scale, const std::function<void(Canvas&)>& paint) {
+    seitebeginnen();
+    painter_.save();
+    painter_.setClipRect(QRect(box.left, box.top, box.width(), box.height()));
+    painter_.translate(box.left, box.top);
+    painter_.scale(scale, scale);
+    {
+        QtCanvas leinwand(painter_);
+        paint(leinwand);
+    }
+    painter_.restore();
+    grundzustand();
+}
+
+PrintChoice QtDrucker::seitenwahl() const {
+    PrintChoice wahl;
+    if (printer_.printRange() == QPrinter::PageRange)
+        for (const QPageRanges::Range& r : printer_.pageRanges().toRangeList())
+            wahl.pages.push_back({r.from, r.to});
+    return wahl;
+}
+
+// The preview and the print both ask the same printer for the pages. The
+// preview shows one copy; the copies chosen in its print dialog are laid
+// out one after the other, as those of a text.
+bool QtDrucker::preview(WindowId owner, const std::function<void(const PrintChoice&)>& job) {
+    if (!dialogs_) {
+        job(PrintChoice{});
+        return true;
+    }
+    printer_.setPrintRange(QPrinter::AllPages);
+    printer_.setCopyCount(1);
+    QPrintPreviewDialog dialog(&printer_, windows_->widget(owner));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter*) {
+        pdfraender();
+        PrintChoice wahl = seitenwahl();
+        wahl.copies = std::max(1, printer_.copyCount());
+        printer_.setCopyCount(1);
+        job(wahl);
+    });
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::vector<std::uint8_t> QtDrucker::picture(Size size, const std::function<void(Canvas&)>& paint) {
+    QImage bild(size.width, size.height, QImage::Format_RGB32);
+    if (bild.isNull()) return {};
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        QtCanvas leinwand(p);
+        paint(leinwand);
+    }
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.save(&puffer, "PNG")) return {};
+    return {png.begin(), png.end()};
 }
 
 void QtDrucker::seitebeginnen() {

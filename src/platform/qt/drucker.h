@@ -1,7 +1,8 @@
 #pragma once
 // Printing through Qt: the print dialog with the system's printers and the
 // PDF file, laid out at 118 units per cm whatever the printer's resolution,
-// in the system's fixed-width font at 10 points.
+// in the system's fixed-width font at 10 points; a board is drawn through
+// the screen's canvas, scaled.
 #include <QFont>
 #include <QPainter>
 #include <QPointer>
@@ -38,11 +39,17 @@ class QtDrucker : public Printer {
     void text(const Rect& box, std::string_view text, LineAlign align) override;
     bool ejectPage() override;
     void end() override;
+    void draw(const Rect& box, float scale, const std::function<void(Canvas&)>& paint) override;
+    bool preview(WindowId owner, const std::function<void(const PrintChoice&)>& job) override;
+    std::vector<std::uint8_t> picture(Size size,
+                                      const std::function<void(Canvas&)>& paint) override;
 
   private:
     QtDrucker();
     void seitebeginnen();
     void pdfraender();
+    void grundzustand();
+    PrintChoice seitenwahl() const;
 
     QtWindows* windows_ = nullptr;
     QtDialogs* dialogs_ = nullptr;

@@ -1,0 +1,216 @@
+#include "dialogs/titelliste.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "board/altdatei.h"
+#include "dialogs/beschreibung.h"
+#include "dialogs/kennzeichenwahl.h"
+#include "dialogs/readdialog.h"
+#include "plan/planer.h"
+#include "platform/help.h"
+
+namespace {
+
+constexpr int titel = 2200;
+constexpr int beschreibung = 2201;
+constexpr int titel2 = 2205;
+constexpr int ok = 2202;
+constexpr int abbrechen = 3;
+constexpr int maximal = 2415;
+constexpr int funktionen = 1970;
+constexpr int drucken = 2700;
+constexpr int titellaenge = 8;
+constexpr int textlaenge = 10000;
+
+constexpr int liste = 2203;
+constexpr int zeigen = 1;
+constexpr int ausgang = 3;
+
+// Writes at most 8 characters of text into a 9-byte title field.
+void titelschreiben(char* feld, const std::string& text) {
+    std::snprintf(feld, titellaenge + 1, "%s", text.substr(0, titellaenge).c_str());
+}
+
+// The editor of the record t.gibpos(): title line 1 (and with zweizeilig
+// line 2) and the description, the edit commands of the menu on the
+// description, and printing the description as it stands.
+class diatitel : public platform::DialogProcedure {
+public:
+    struct Art {
+        bool zweizeilig;
+        bool maske;
+        const KZelle* tafel;  // for "Maximal" of a text list
+    };
+    diatitel(TZelle& t, Art art) : t_(t), art_(art) {}
+
+    void init(platform::Dialog& d) override {
+        d.setMenu(art_.maske ? "menu_3" : "menu_2");
+        if (!art_.zweizeilig) d.show(maximal, !art_.maske);
+        d.limitText(titel, titellaenge);
+        if (art_.zweizeilig) d.limitText(titel2, titellaenge);
+        d.limitText(beschreibung, textlaenge);
+        char text[40];
+        std::snprintf(text, sizeof text, "%10s %4d", t_.gibrahmentitel(), t_.gibpos() + 1);
+        d.setCaption(text);
+        d.setText(titel, t_.gibtitel());
+        if (art_.zweizeilig) d.setText(titel2, t_.gibtitel2());
+        if (const char* b = t_.gibtext()) d.setText(beschreibung, b);
+        // A mask is written in its description.
+        if (art_.maske) d.focus(beschreibung);
+    }
+
+    void menuOpening(platform::Dialog& d) override { einfuegenpruefen(d); }
+
+    void command(platform::Dialog& d, int id, platform::Notify) override {
+        if (beschreibungbearbeiten(d, id)) return;
+        switch (id) {
+            case ok:
+                return uebernehmen(d);
+            case abbrechen:
+                return d.end(0);
+            case maximal:
+                if (auto* texte = dynamic_cast<ZellText*>(&t_); texte && art_.tafel)
+                    ReadDiamax(*texte, d.window(), *art_.tafel);
+                return;
+            case funktionen:
+                // Only the menu of the mask editor has it.
+                platform::help().context(Plan.hilfedatei(), 200);
+                return;
+            case drucken:
+                return beschreibungdrucken(d, art_.maske ? Druckmodus::maske : Druckmodus::liste);
+        }
+    }
+
+private:
+    // The title lines and the description into the record; an empty
+    // description becomes an empty text. When memory for it is short the
+    // record keeps the titles and no description.
+    void uebernehmen(platform::Dialog& d) {
+        titelschreiben(t_.gibtitel(), d.text(titel));
+        if (art_.zweizeilig) titelschreiben(t_.gibtitel2(), d.text(titel2));
+        std::string text = d.text(beschreibung);
+        if (text.size() > textlaenge) text.resize(textlaenge);
+        if (t_.neutext(static_cast<int>(text.size())))
+            std::memcpy(t_.gibtext(), text.data(), text.size());
+        altdatei = 0;
+        d.end(1);
+    }
+
+    TZelle& t_;
+    Art art_;
+};
+
+// The numbered list of the records; "Zeigen" or a double click opens the
+// editor of one, and its line shows what OK stored.
+class diatext : public platform::DialogProcedure {
+public:
+    diatext(TZelle& t, const KZelle* tafel) : t_(t), tafel_(tafel) {}
+
+    void init(platform::Dialog& d) override {
+        d.setCaption(t_.gibrahmentitel());
+        for (int i = 0; i < t_.gibanz(); ++i) d.addItem(liste, zeile(i));
+        d.select(liste, 0);
+        d.focus(liste);
+    }
+
+    void command(platform::Dialog& d, int id, platform::Notify n) override {
+        const int i = d.selected(liste);
+        if ((id == zeigen || (id == liste && n == platform::Notify::doubleClicked)) && i >= 0) {
+            t_.setzpos(i);
+            if (ReadDiatitelt(t_, d.window(), tafel_) != 1) return;
+            d.deleteItem(liste, i);
+            d.insertItem(liste, i, zeile(i));
+            d.select(liste, i);
+        }
+        if (id == ausgang) d.end(1);
+    }
+
+private:
+    std::string zeile(int i) const {
+        char text[40];
+        std::snprintf(text, sizeof text, "T-Nr.:%03d -> %s", i + 1, t_.gibtitel(i));
+        return text;
+    }
+
+    TZelle& t_;
+    const KZelle* tafel_;
+};
+
+bool istmaske(const TZelle& t) {
+    return std::string_view(t.gibrahmentitel()) == "MASKE";
+}
+
+}  // namespace
+
+int ReadDiatitel(TZelle& t, platform::WindowId window) {
+    TZelle::zielzelle = &t;
+    diatitel procedure(t, {true, false, nullptr});
+    return ReadDialog(window, "dialog_2", procedure);
+}
+
+int ReadDiatitelx(TZelleX& t, platform::WindowId window, int spalte) {
+    t.setzpos(spalte);
+    return ReadDiatitel(t, window);
+}
+
+int ReadDiatitely(TZelleY& t, platform::WindowId window, int zeile) {
+    t.setzpos(zeile);
+    return ReadDiatitel(t, window);
+}
+
+int ReadDiatitelz(TZelleZ& t, platform::WindowId window, int blatt) {
+    t.setzpos(blatt);
+    return ReadDiatitel(t, window);
+}
+
+int ReadDiatitelt(TZelle& t, platform::WindowId window, const KZelle* tafel) {
+    TZelle::zielzelle = &t;
+    diatitel procedure(t, {false, istmaske(t), tafel});
+    return ReadDialog(window, "dialog_9", procedure);
+}
+
+int ReadDiaktext(ZellText& t, platform::WindowId window, const KZelle& tafel) {
+    TZelle::zielzelle = &t;
+    diatext procedure(t, &tafel);
+    return ReadDialog(window, "dialog_3", procedure);
+}
+
+int ReadDiak2text(ZellMask& m, platform::WindowId window) {
+    TZelle::zielzelle = &m;
+    diatext procedure(m, nullptr);
+    return ReadDialog(window, "dialog_3", procedure);
+}
+
+int bearpos(ZellMask& m, platform::WindowId window, int bereich) {
+    return beardipos(m, window, m.gibpos(bereich));
+}
+
+int beardipos(ZellMask& m, platform::WindowId window, int maske) {
+    if (maske < 0 || maske >= m.gibanz()) return 0;
+    m.setzpos(maske);
+    return ReadDiatitelt(m, window);
+}
+
+// ---- The commands of the menus "Kennzeichen" and "Anzeigen"; the cards
+// show the titles of the texts.
+
+void Planer::textoben(platform::WindowId window) {
+    ReadDiaktext(texteoben, window, tafel);
+    platform::windows().invalidate(platform::feld, true);
+}
+
+void Planer::textunten(platform::WindowId window) {
+    ReadDiaktext(texteunten, window, tafel);
+    platform::windows().invalidate(platform::feld, true);
+}
+
+void Planer::masken(platform::WindowId window) {
+    ReadDiak2text(maskenkatalog, window);
+}
+
+void Planer::maskeaus(platform::WindowId window) {
+    ReadDiamask(window, maskenkatalog);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The counting of a block operation: the cards of a rectangle counted per
+// mark value, the counts applied once per value, and every card of the
+// rectangle checked against the maxima without a recount per card.
+#include <array>
+#include <vector>
+
+#include "board/nutzung.h"
+
+class Planer;
+
+// Columns x0 to x1 and rows y0 to y1 of sheet z, both ends included.
+struct Rechteck {
+    int x0, x1, y0, y1, z;
+};
+
+class Blockzaehlung {
+public:
+    // Counts the cards in r: how often each value of each catalogue occurs.
+    Blockzaehlung(Planer& p, const Rechteck& r);
+
+    // Adds the uses counted to the counters of the area, or takes them back
+    // (vorzeichen -1).
+    void buchen(int bereich, int vorzeichen) const;
+
+    // Every card counted, standing now in r, keeps every maximum as the
+    // operation checks it card by card: areas 1 and 2 with the counters as
+    // they stand (area 2 with the counts of sheet blatt instead when blatt
+    // >= 0), areas 3 to 5 counted on the board around the card. As the
+    // cards are placed one by one the counts only grow, so a card breaks a
+    // maximum on its way exactly when one is broken at the end.
+    bool haelt(const Rechteck& r, int blatt = -1) const;
+
+    // The same check from the counters alone, before any card is placed:
+    // gebrochen when a card breaks a maximum of area 1 or 2 there, gehalten
+    // when every card keeps every maximum, nachzaehlen when only haelt can
+    // tell, with the cards placed.
+    enum class Vorpruefung { gebrochen, gehalten, nachzaehlen };
+    Vorpruefung vorpruefen(int blatt = -1) const;
+
+private:
+    struct Wert {
+        int schluessel, anzahl;
+        Nutzung* nutzung;
+    };
+    // The areas in which the uses of the value must be counted on the board,
+    // as bits 1 << bereich; -1 when the counters show a maximum broken.
+    int zuzaehlen(const Wert& w, int blatt) const;
+
+    Planer& p_;
+    std::array<std::vector<Wert>, 5> werte_;  // per catalogue, the values met
+};

@@ -1,0 +1,154 @@
+#include "print/tafeldruck.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "plan/fenstermasse.h"
+#include "plan/planer.h"
+#include "plan/dateiwahl.h"
+#include "platform/basic/codepage.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "print/druckausgabe.h"
+#include "print/drucken.h"
+#include "titles/woche.h"
+
+namespace {
+
+// The widths of the columns and the heights of the rows.
+std::vector<int> breiten() {
+    std::vector<int> g;
+    for (int i = 0; i < Plan.tafel.gibanzx(); ++i) g.push_back(Plan.spalten.angabebreite(i));
+    return g;
+}
+
+std::vector<int> hoehen() {
+    std::vector<int> g;
+    for (int j = 0; j < Plan.tafel.gibanzy(); ++j) g.push_back(Plan.zeilen.angabehoehe(j));
+    return g;
+}
+
+int summe(const std::vector<int>& g) {
+    int s = 0;
+    for (int n : g) s += n;
+    return s;
+}
+
+}  // namespace
+
+std::vector<Abschnitt> aufteilen(const std::vector<int>& groessen, int laenge) {
+    std::vector<Abschnitt> teile;
+    const int anzahl = static_cast<int>(groessen.size());
+    for (int i = 0; i < anzahl;) {
+        Abschnitt a{i, i + 1};
+        int l = groessen[static_cast<std::size_t>(i)];
+        while (a.ende < anzahl && l + groessen[static_cast<std::size_t>(a.ende)] <= laenge)
+            l += groessen[static_cast<std::size_t>(a.ende++)];
+        teile.push_back(a);
+        i = a.ende;
+    }
+    return teile;
+}
+
+Tafellayout tafellayout(const Tafelauftrag& auftrag, platform::Size raum) {
+    Tafellayout l;
+    const int breite = blattgroesse().width;
+    if (auftrag.seitenbreite && breite * bildpunkt > raum.width)
+        l.massstab = static_cast<float>(raum.width) / static_cast<float>(breite);
+    // A little room for the rounding of the scale.
+    const auto pixel = [&](int einheiten) {
+        return static_cast<int>(static_cast<float>(einheiten) / l.massstab + 0.01f);
+    };
+    const std::vector<Abschnitt> spalten = aufteilen(breiten(), pixel(raum.width) - eckebreite);
+    const std::vector<Abschnitt> zeilen = aufteilen(hoehen(), pixel(raum.height) - bandhoehe);
+    for (int blatt = auftrag.von; blatt <= auftrag.bis; ++blatt)
+        for (const Abschnitt& z : zeilen)
+            for (const Abschnitt& s : spalten) l.seiten.push_back({blatt, s, z});
+    return l;
+}
+
+void tafelzeichnen(platform::Canvas& c, int blatt, Abschnitt spalten, Abschnitt zeilen) {
+    Plan.blaetter.rahmen(c, {0, 0, eckebreite, bandhoehe}, blatt);
+    wo.woeckwe(blatt);
+    const int jahr = Plan.blaetter.gibvorgabejahr();
+    int x = eckebreite;
+    for (int i = spalten.erst; i < spalten.ende; ++i)
+        x += Plan.spalten.rahmen(c, i, x, bandhoehe, jahr, blatt);
+    int y = bandhoehe;
+    for (int j = zeilen.erst; j < zeilen.ende; ++j)
+        y += Plan.zeilen.rahmen(c, j, y, eckebreite, jahr, blatt);
+    x = eckebreite;
+    for (int i = spalten.erst; i < spalten.ende; ++i) {
+        const int x1 = x + Plan.spalten.angabebreite(i);
+        y = bandhoehe;
+        for (int j = zeilen.erst; j < zeilen.ende; ++j) {
+            const int y1 = y + Plan.zeilen.angabehoehe(j);
+            Plan.rahmen(c, i, j, blatt, x, y, x1, y1);
+            y = y1;
+        }
+        x = x1;
+    }
+}
+
+platform::Size blattgroesse() {
+    return {eckebreite + summe(breiten()), bandhoehe + summe(hoehen())};
+}
+
+bool tafeldrucken(platform::WindowId owner, const Tafelauftrag& auftrag,
+                  const platform::PrintChoice& wahl) {
+    platform::Printer& drucker = platform::printer();
+    const platform::Size seite = drucker.pageSize();
+    if (!seitevorhanden(owner, seite)) return false;
+    const int h = std::max(1, drucker.lineHeight());
+    const platform::Rect rahmen = seitenrahmen(seite);
+    const platform::Rect raum{rahmen.left, inhaltoben(rahmen, h), rahmen.right,
+                              inhaltunten(rahmen, h)};
+    const Tafellayout layout = tafellayout(auftrag, {raum.width(), raum.height()});
+    if (!drucker.start(Plan.planname)) {
+        platform::messageBox(owner, "Druck starten nicht m\xF6glich.", "Drucken");
+        return false;
+    }
+    for (int kopie = 0; kopie < wahl.copies; ++kopie) {
+        int nummer = 0;
+        for (const Tafelseite& s : layout.seiten) {
+            if (!wahl.prints(++nummer)) continue;
+            const std::string titel = Plan.blaetter.titelzeile1(s.blatt);
+            kfdrucken(drucker, Plan.seite.kopfzeile, Druckmodus::karte, titel, nummer, rahmen,
+                      rahmen.top, h);
+            drucker.draw(raum, layout.massstab, [&](platform::Canvas& c) {
+                tafelzeichnen(c, s.blatt, s.spalten, s.zeilen);
+            });
+            kfdrucken(drucker, Plan.seite.fusszeile, Druckmodus::karte, titel, nummer, rahmen,
+                      raum.bottom + h, h);
+            if (!drucker.ejectPage()) break;
+        }
+    }
+    drucker.end();
+    return true;
+}
+
+void tafelvorschau(platform::WindowId owner, const Tafelauftrag& auftrag) {
+    platform::printer().preview(
+        owner, [&](const platform::PrintChoice& wahl) { tafeldrucken(owner, auftrag, wahl); });
+}
+
+bool blattbildschreiben(platform::WindowId owner, int blatt, const std::string& pfad) {
+    const std::vector<std::uint8_t> png =
+        platform::printer().picture(blattgroesse(), [&](platform::Canvas& c) {
+            tafelzeichnen(c, blatt, {0, Plan.tafel.gibanzx()}, {0, Plan.tafel.gibanzy()});
+        });
+    std::unique_ptr<platform::OutputFile> datei;
+    if (!png.empty()) datei = platform::files().create(pfad);
+    if (datei && datei->write(png) && datei->commit() == platform::FileResult::ok) return true;
+    platform::messageBox(owner,
+                         "Das Bild " + codepage::fromUtf8(pfad) + " kann nicht gespeichert werden!",
+                         "Blatt als Bild speichern");
+    return false;
+}
+
+void blattbildspeichern(platform::WindowId owner) {
+    const std::vector<platform::FileFilter> filter = {{"PNG-Bild (*.png)", "*.png"}};
+    const std::optional<platform::ChosenFile> ziel =
+        speicherziel(owner, filter, Plan.planpfad, "Blatt als Bild speichern");
+    if (ziel) blattbildschreiben(owner, Plan.sicht.aktblatt, ziel->path);
+}
