@@ -12,7 +12,7 @@
 namespace {
 
 class Stumm : public platform::MessageBoxes {
-  public:
+public:
     platform::Answer show(platform::WindowId, std::string_view, std::string_view, platform::Buttons,
                           platform::Icon) override {
         return platform::Answer::ok;

@@ -18,9 +18,13 @@ int KRZelle::graen(int n) {
     return 1;
 }
 
-void KRZelle::null() { plaetze_.reset(); }
+void KRZelle::null() {
+    plaetze_.reset();
+}
 
-void KRZelle::grund() { std::fill(plaetze_.begin(), plaetze_.end(), karte{}); }
+void KRZelle::grund() {
+    std::fill(plaetze_.begin(), plaetze_.end(), karte{});
+}
 
 int KRZelle::ablegen(int i, karte& k) {
     if (!gueltig(i)) return 0;

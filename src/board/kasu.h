@@ -12,7 +12,7 @@
 //   5 PAGE    the reference sheet, column by column, each top to bottom
 //   6 ALL     the whole board: sheet by sheet, each as PAGE
 class kasu {
-  public:
+public:
     static constexpr int zelle = 1, zeile = 2, spalte = 3, hinter = 4, blatt = 5, alles = 6;
 
     // Starts a walk of the kind on a board of nx * ny * nz cells and puts the
@@ -36,7 +36,7 @@ class kasu {
     int mitkarte = 1;
     int biskarte = 0;
 
-  private:
+private:
     void starten(int sx, int sy, int sz, int anzx, int anzy, int anzz, int art);
     bool laeuft() const { return aktiv && bereichsart >= zeile && bereichsart <= alles; }
     bool vor(int& x, int& y, int& z) const;

@@ -36,7 +36,7 @@ int KZelle::tafla(Leser& datei, int dx, int dy, int dz) {
         for (int y = 0; y < ny; ++y) {
             const std::uint8_t* p = nullptr;
             if (!datei.bytes(zeile, p)) return 0;  // the file became shorter
-            karte* karten = &gibkzelle(0, y, z);  // a row is one block
+            karte* karten = &gibkzelle(0, y, z);   // a row is one block
             for (int x = 0; x < nx; ++x, p += kartenbytes) karten[x].laden(p);
         }
     return 1;

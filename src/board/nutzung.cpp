@@ -30,31 +30,55 @@ bool Nutzung::zaehle(int bereich, int delta) {
             add(anzzeile, delta);
             add(anzspalte, delta);
             return true;
-        case bereichAlles: add(anzalles, delta); return true;
-        case bereichBlatt: add(anzblatt, delta); return true;
-        case bereichHinter: add(anzhinter, delta); return true;
-        case bereichZeile: add(anzzeile, delta); return true;
-        case bereichSpalte: add(anzspalte, delta); return true;
-        default: return false;
+        case bereichAlles:
+            add(anzalles, delta);
+            return true;
+        case bereichBlatt:
+            add(anzblatt, delta);
+            return true;
+        case bereichHinter:
+            add(anzhinter, delta);
+            return true;
+        case bereichZeile:
+            add(anzzeile, delta);
+            return true;
+        case bereichSpalte:
+            add(anzspalte, delta);
+            return true;
+        default:
+            return false;
     }
 }
 
 bool Nutzung::loesche(int bereich) {
     switch (bereich) {
-        case alleBereiche: anzalles = anzblatt = 0; anzhinter = anzzeile = anzspalte = 0; return true;
-        case bereichAlles: anzalles = 0; return true;
-        case bereichBlatt: anzblatt = 0; return true;
-        case bereichHinter: anzhinter = 0; return true;
-        case bereichZeile: anzzeile = 0; return true;
-        case bereichSpalte: anzspalte = 0; return true;
-        default: return false;
+        case alleBereiche:
+            anzalles = anzblatt = 0;
+            anzhinter = anzzeile = anzspalte = 0;
+            return true;
+        case bereichAlles:
+            anzalles = 0;
+            return true;
+        case bereichBlatt:
+            anzblatt = 0;
+            return true;
+        case bereichHinter:
+            anzhinter = 0;
+            return true;
+        case bereichZeile:
+            anzzeile = 0;
+            return true;
+        case bereichSpalte:
+            anzspalte = 0;
+            return true;
+        default:
+            return false;
     }
 }
 
 bool Nutzung::kleinermax() const {
-    return below(anzalles, maxalles) && below(anzblatt, maxblatt) &&
-           below(anzhinter, maxhinter) && below(anzzeile, maxzeile) &&
-           below(anzspalte, maxspalte);
+    return below(anzalles, maxalles) && below(anzblatt, maxblatt) && below(anzhinter, maxhinter) &&
+           below(anzzeile, maxzeile) && below(anzspalte, maxspalte);
 }
 
 int Nutzung::ueberschritten() const {
@@ -86,8 +110,8 @@ void Nutzung::schreiben(Schreiber& datei) const {
 
 bool Nutzung::lesen(Leser& datei, bool alt) {
     int hinter = 0, zeile = 0, spalte = 0;
-    if (!datei.b32(maxalles) || !datei.b32(maxblatt) || !datei.b16(hinter) ||
-        !datei.b16(zeile) || !datei.b16(spalte))
+    if (!datei.b32(maxalles) || !datei.b32(maxblatt) || !datei.b16(hinter) || !datei.b16(zeile) ||
+        !datei.b16(spalte))
         return false;
     maxhinter = static_cast<std::int16_t>(hinter);
     maxzeile = static_cast<std::int16_t>(zeile);

@@ -24,7 +24,8 @@ constexpr std::size_t gezeigt = 15;
 
 void exportieren(platform::WindowId haupt) {
     if (!Plan.AbfrageAngelegt() || !Plan.AbfrageKenAng()) return;
-    const std::optional<platform::ChosenFile> wahl = speicherziel(haupt, filter, Plan.planpfad, "Karten exportieren");
+    const std::optional<platform::ChosenFile> wahl =
+        speicherziel(haupt, filter, Plan.planpfad, "Karten exportieren");
     if (!wahl) return;
     const std::string liste = kartenliste(Plan);
     speichern(haupt, wahl->path, [&liste](Schreiber& d) {

@@ -12,7 +12,7 @@ constexpr int sperre = 2790;
 constexpr int schliessen = 3;
 
 class diakarteausw : public platform::DialogProcedure {
-  public:
+public:
     explicit diakarteausw(Planer& p) : p_(p) {}
 
     void init(platform::Dialog& d) override {
@@ -76,7 +76,7 @@ class diakarteausw : public platform::DialogProcedure {
         }
     }
 
-  private:
+private:
     Planer& p_;
 };
 

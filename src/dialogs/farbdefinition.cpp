@@ -30,7 +30,7 @@ constexpr int textlaenge = 10000;
 // A list of ten owner-drawn items, 40 pixels high, and what "Zeigen" or a
 // double click does with item i; "Ausgang" ends it with 1.
 class Zehnerliste : public platform::DialogProcedure {
-  public:
+public:
     void init(platform::Dialog& d) override {
         for (int i = 0; i < farbe::gruppengroesse; ++i) d.addItem(liste, "");
         d.select(liste, 0);
@@ -47,13 +47,13 @@ class Zehnerliste : public platform::DialogProcedure {
         if (id == ausgang) d.end(1);
     }
 
-  protected:
+protected:
     virtual void oeffnen(platform::Dialog& d, int i) = 0;
 };
 
 // The group f.knoten[f.ebene].
 class diafarbe : public Zehnerliste {
-  public:
+public:
     explicit diafarbe(FZelle& f) : f_(f) {}
     void init(platform::Dialog& d) override {
         char text[64];
@@ -65,7 +65,7 @@ class diafarbe : public Zehnerliste {
         f_.zeichnen(item, 0);
     }
 
-  private:
+private:
     // The entry's editor; its item is drawn afresh, taken out and put back.
     void oeffnen(platform::Dialog& d, int i) override {
         f_.mpos[f_.ebene] = i;
@@ -78,7 +78,7 @@ class diafarbe : public Zehnerliste {
 
 // The palette: ten colours through the system's colour chooser.
 class diafarbeausw : public Zehnerliste {
-  public:
+public:
     explicit diafarbeausw(FZelle& f) : f_(f) {}
     void init(platform::Dialog& d) override {
         d.setCaption("Farbeinstellung");
@@ -88,7 +88,7 @@ class diafarbeausw : public Zehnerliste {
         f_.zeichneneinf(item);
     }
 
-  private:
+private:
     void oeffnen(platform::Dialog& d, int i) override {
         platform::Colour c = f_.farben[i];
         if (!platform::dialogs().chooseColour(d.window(), c)) return;
@@ -100,7 +100,7 @@ class diafarbeausw : public Zehnerliste {
 
 // The entry f.mpos[f.ebene] of the group f.knoten[f.ebene].
 class diatitel : public platform::DialogProcedure {
-  public:
+public:
     diatitel(FZelle& f, farbe& e) : f_(f), e_(e), L_(f.ebene) {}
 
     void init(platform::Dialog& d) override {
@@ -144,7 +144,7 @@ class diatitel : public platform::DialogProcedure {
         }
     }
 
-  private:
+private:
     // The card colour has one level, and the fifth level is the last.
     bool untergruppen() const { return L_ < FZelle::ebenen - 1 && f_.gibart() != 1; }
 
@@ -168,7 +168,7 @@ constexpr int farbig = 2800;
 constexpr int zahlen = 2810;
 
 class diafarbeozahl : public platform::DialogProcedure {
-  public:
+public:
     explicit diafarbeozahl(FZelle& f) : f_(f) {}
     void init(platform::Dialog& d) override {
         char text[64];
@@ -184,7 +184,7 @@ class diafarbeozahl : public platform::DialogProcedure {
         d.end(1);
     }
 
-  private:
+private:
     FZelle& f_;
 };
 

@@ -19,7 +19,7 @@ constexpr int abbrechen = 3;
 // The window of level f.ebene. The search variant accepts every entry,
 // offers no rating and leaves the plan's changed state alone.
 class FARBWAHL : public platform::DialogProcedure {
-  public:
+public:
     FARBWAHL(FZelle& f, bool suchen) : f_(f), suchen_(suchen), L_(f.ebene) {}
 
     void init(platform::Dialog& d) override {
@@ -74,7 +74,7 @@ class FARBWAHL : public platform::DialogProcedure {
         }
     }
 
-  private:
+private:
     // The sub-group of entry i, nullptr when it has none or none is offered
     // (the card colour has one level, and the fifth level is the last).
     farbe* untergruppe(int i) const {

@@ -28,7 +28,7 @@ maauf& auswerter() {
 }
 
 class diaplaner : public platform::DialogProcedure {
-  public:
+public:
     explicit diaplaner(Planer& p)
         : p_(p), x_(p.markierung.cursorx), y_(p.markierung.cursory), z_(p.sicht.aktblatt) {}
 
@@ -102,7 +102,7 @@ class diaplaner : public platform::DialogProcedure {
         }
     }
 
-  private:
+private:
     karte& karte_() { return p_.tafel.gibkzelle(x_, y_, z_); }
 
     // The line of mask k: "> " when it has a text, else "- ", and its title.

@@ -1,8 +1,8 @@
 // Deleting all cards of the plan.
 #include "board/altdatei.h"
+#include "plan/invalidieren.h"
 #include "plan/planer.h"
 #include "platform/messages.h"
-#include "plan/invalidieren.h"
 
 void Planer::allekartenloeschen(platform::WindowId haupt) {
     if (!AbfrageKenAng()) return;

@@ -24,7 +24,7 @@ std::array<int, 5> anzahlen(const Nutzung& n) {
 }
 
 class WERTUNG : public platform::DialogProcedure {
-  public:
+public:
     explicit WERTUNG(const Nutzung& n) : n_(n) {}
     void init(platform::Dialog& d) override {
         const std::array<int, 5> m = maxima(n_), a = anzahlen(n_);
@@ -37,7 +37,7 @@ class WERTUNG : public platform::DialogProcedure {
         if (id == ok) d.end(1);
     }
 
-  private:
+private:
     const Nutzung& n_;
 };
 
@@ -58,7 +58,7 @@ int vorzeichenzahl(const std::string& text) {
 // The places where a mark is already used more often than the new maxima
 // allow, one line each.
 class MAXIMA : public platform::DialogProcedure {
-  public:
+public:
     using Gleich = std::function<bool(const karte&)>;
     MAXIMA(Nutzung& n, Gleich gleich, const KZelle& tafel)
         : n_(n), gleich_(std::move(gleich)), tafel_(tafel) {}
@@ -89,7 +89,7 @@ class MAXIMA : public platform::DialogProcedure {
         d.end(1);
     }
 
-  private:
+private:
     static int feld(int bereich) { return 3010 + 10 * bereich; }
 
     // The uses of the mark among the cells x0..x1, y0..y1, z0..z1.

@@ -2,8 +2,8 @@
 // position (the buttons "M", "S" and "W").
 #include <algorithm>
 
-#include "plan/planer.h"
 #include "plan/invalidieren.h"
+#include "plan/planer.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ void Planer::stellen(platform::WindowId haupt) {
 
 void Planer::merk() {
     if (feldan())
-        suche.merkpos = {std::min(markierung.begx, sicht.xmax), std::min(markierung.begy, sicht.ymax), markierung.begz};
+        suche.merkpos = {std::min(markierung.begx, sicht.xmax),
+                         std::min(markierung.begy, sicht.ymax), markierung.begz};
     else
         suche.merkpos = {sicht.xerst, sicht.yerst, sicht.aktblatt};
 }

@@ -27,7 +27,7 @@ std::string feld(platform::Dialog& d, int id, std::size_t n) {
 }
 
 class Diarand : public platform::DialogProcedure {
-  public:
+public:
     explicit Diarand(Planer& p) : plan_(p) {}
     void init(platform::Dialog& d) override {
         const Planer::Seite& s = plan_.seite;
@@ -50,7 +50,7 @@ class Diarand : public platform::DialogProcedure {
         d.end(1);
     }
 
-  private:
+private:
     Planer& plan_;
 };
 

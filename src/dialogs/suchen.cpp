@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "plan/menu.h"
 #include "plan/planer.h"
 #include "platform/messages.h"
-#include "plan/menu.h"
 
 namespace {
 

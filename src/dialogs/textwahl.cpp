@@ -16,7 +16,7 @@ constexpr int abbrechen = 3;
 // Leaves the chosen index in t's position, -1 for "Kein Text". The search
 // variant accepts every text and offers no rating.
 class TEXTWAHL : public platform::DialogProcedure {
-  public:
+public:
     TEXTWAHL(ZellText& t, bool suchen) : t_(t), suchen_(suchen) {}
 
     void init(platform::Dialog& d) override {
@@ -51,7 +51,7 @@ class TEXTWAHL : public platform::DialogProcedure {
         }
     }
 
-  private:
+private:
     // Text i may be used once more.
     bool frei(int i) const { return suchen_ || t_.kleinermax(i + 1); }
 

@@ -12,12 +12,12 @@
 // A new, empty board of the size entered; the main window's caption is
 // renewed.
 class VORGABEN : public platform::DialogProcedure {
-  public:
+public:
     VORGABEN(Planer& plan, platform::WindowId haupt) : plan_(plan), haupt_(haupt) {}
     void init(platform::Dialog& d) override;
     void command(platform::Dialog& d, int id, platform::Notify) override;
 
-  private:
+private:
     Planer& plan_;
     platform::WindowId haupt_;
 };
@@ -26,43 +26,43 @@ class VORGABEN : public platform::DialogProcedure {
 // temporary file and comes back enlarged; what falls away is lost after a
 // warning.
 class VORGABEN_AENDERN : public platform::DialogProcedure {
-  public:
+public:
     explicit VORGABEN_AENDERN(Planer& plan) : plan_(plan) {}
     void init(platform::Dialog& d) override;
     void command(platform::Dialog& d, int id, platform::Notify) override;
 
-  private:
+private:
     Planer& plan_;
     std::array<int, 3> alt_{};  // the size when the dialog opened
 };
 
 // All catalogues made new and empty with the sizes entered.
 class VORKEN : public platform::DialogProcedure {
-  public:
+public:
     explicit VORKEN(Planer& plan) : plan_(plan) {}
     void init(platform::Dialog& d) override;
     void command(platform::Dialog& d, int id, platform::Notify) override;
 
-  private:
+private:
     Planer& plan_;
 };
 
 // The catalogues enlarged to the sizes entered, keeping their entries; they
 // cannot shrink.
 class VORKEN_AENDERN : public platform::DialogProcedure {
-  public:
+public:
     explicit VORKEN_AENDERN(Planer& plan) : plan_(plan) {}
     void init(platform::Dialog& d) override;
     void command(platform::Dialog& d, int id, platform::Notify) override;
 
-  private:
+private:
     Planer& plan_;
     std::array<int, 4> alt_{};
 };
 
 // The about box: three centred lines drawn above its button "Schließen".
 class INFO : public platform::DialogProcedure {
-  public:
+public:
     void command(platform::Dialog& d, int id, platform::Notify) override;
     void paint(platform::Dialog& d, platform::Canvas& c) override;
 };

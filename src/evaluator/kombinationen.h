@@ -8,7 +8,7 @@
 // three words in one open-addressed table that doubles as it fills, so that
 // each card of a walk costs one look-up.
 class Kombinationen {
-  public:
+public:
     // Word 0 of a key is never 0.
     using Schluessel = std::array<std::uint64_t, 3>;
 
@@ -26,7 +26,7 @@ class Kombinationen {
         }
     }
 
-  private:
+private:
     static std::size_t streuwert(const Schluessel& s) {
         std::uint64_t h =
             s[0] * 0x9E3779B97F4A7C15u ^ s[1] * 0xC2B2AE3D27D4EB4Fu ^ s[2] * 0x165667B19E3779F9u;

@@ -62,7 +62,7 @@ struct funinfo {
 // running evaluation are members; every step gives true to go on, or false
 // after it has reported an error, and the first false ends the evaluation.
 class maauf {
-  public:
+public:
     static constexpr std::size_t puffergroesse = 20002;  // its last byte stays free for the NUL
 
     // The identifiers in the order of their flags.
@@ -153,7 +153,7 @@ class maauf {
     const char* matext(platform::WindowId owner, const char* maske, const Planer& plan, int x,
                        int y, int z, int bereich);
 
-  private:
+private:
     using Funktion = bool (maauf::*)(funinfo&);
     struct Eintrag {
         const char* name;

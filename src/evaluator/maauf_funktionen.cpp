@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "marks/fzelle.h"
-#include "marks/zelltext.h"
 #include "evaluator/kombinationen.h"
 #include "evaluator/maauf.h"
+#include "marks/fzelle.h"
+#include "marks/zelltext.h"
 #include "platform/clock.h"
 
 // Keyword, handler; the arguments in the comment.

@@ -9,12 +9,12 @@
 #include <cstring>
 
 #include "board/kzelle.h"
+#include "evaluator/kombinationen.h"
+#include "evaluator/maauf.h"
 #include "marks/farbdrei.h"
 #include "marks/farbfeld.h"
 #include "marks/farbvier.h"
 #include "marks/zelltext.h"
-#include "evaluator/kombinationen.h"
-#include "evaluator/maauf.h"
 #include "titles/achsentitel.h"
 
 namespace {

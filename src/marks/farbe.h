@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "format/nnzelle.h"
 #include "board/nutzung.h"
+#include "format/nnzelle.h"
 #include "platform/memory.h"
 
 // One entry of a colour catalogue: a titled mark value with its maxima and

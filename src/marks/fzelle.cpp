@@ -118,7 +118,8 @@ void FZelle::schluesselreihe(std::span<const karte> karten, int* aus) const {
 
 int FZelle::schluesselanzahl() const {
     int anzahl = 1;
-    for (std::size_t i = 0; i < kartenbytes(karte{}).size(); ++i) anzahl *= farbe::gruppengroesse + 1;
+    for (std::size_t i = 0; i < kartenbytes(karte{}).size(); ++i)
+        anzahl *= farbe::gruppengroesse + 1;
     return anzahl;
 }
 

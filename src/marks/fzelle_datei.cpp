@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "format/datei.h"
 #include "marks/farbdrei.h"
 #include "marks/farbfeld.h"
 #include "marks/farbvier.h"
-#include "format/datei.h"
 #include "platform/messages.h"
 
 namespace {

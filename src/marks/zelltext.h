@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "board/karte.h"
-#include "marks/kennzeichen.h"
 #include "board/nutzung.h"
+#include "marks/kennzeichen.h"
 #include "platform/canvas.h"
 #include "titles/satzliste.h"
 

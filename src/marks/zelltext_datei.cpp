@@ -1,5 +1,5 @@
-#include "marks/zelltext.h"
 #include "format/datei.h"
+#include "marks/zelltext.h"
 
 namespace {
 

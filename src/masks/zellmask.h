@@ -15,7 +15,7 @@ struct Masksatz {
 // The mask catalogue: a numbered list of masks (numbers 0-based), and for
 // each evaluation area the number of its default mask.
 class ZellMask : public Satzliste<Masksatz> {
-  public:
+public:
     // The area slots of bereichsmasken: 0 Karte, 1 Spalte, 2 Zeile, 3 Hinter,
     // 4 Blatt, 5 Alles; slots 6 to 9 are kept but not read.
     static constexpr int bereichsanzahl = 10;

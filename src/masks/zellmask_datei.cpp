@@ -1,5 +1,5 @@
-#include "masks/zellmask.h"
 #include "format/datei.h"
+#include "masks/zellmask.h"
 
 void ZellMask::massp(Schreiber& datei) const {
     datei.tag(abschnitt::masken);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "plan/planer.h"
-#include "platform/message.h"
 #include "plan/versatz.h"
+#include "platform/message.h"
 #include "platform/messages.h"
 
 namespace {
@@ -50,44 +50,90 @@ Lage lage(Planer& p, Achse a) {
     const int x = p.tafel.gibanzx(), y = p.tafel.gibanzy(), z = p.tafel.gibanzz();
     switch (a) {
         case Achse::x:
-            return {p, a, p.spalten, p.markierung.xmarkiert, p.markierung.xvon, p.markierung.xbis, p.markierung.cursorx, x, y, z, spaltentexte};
+            return {p,
+                    a,
+                    p.spalten,
+                    p.markierung.xmarkiert,
+                    p.markierung.xvon,
+                    p.markierung.xbis,
+                    p.markierung.cursorx,
+                    x,
+                    y,
+                    z,
+                    spaltentexte};
         case Achse::y:
-            return {p, a, p.zeilen, p.markierung.ymarkiert, p.markierung.yvon, p.markierung.ybis, p.markierung.cursory, y, x, z, zeilentexte};
+            return {p,
+                    a,
+                    p.zeilen,
+                    p.markierung.ymarkiert,
+                    p.markierung.yvon,
+                    p.markierung.ybis,
+                    p.markierung.cursory,
+                    y,
+                    x,
+                    z,
+                    zeilentexte};
         case Achse::z:
             break;
     }
-    return {p, a, p.blaetter, p.markierung.zmarkiert, p.markierung.zblatt, p.markierung.zblatt, p.sicht.aktblatt, z, x, y, blatttexte};
+    return {p,
+            a,
+            p.blaetter,
+            p.markierung.zmarkiert,
+            p.markierung.zblatt,
+            p.markierung.zblatt,
+            p.sicht.aktblatt,
+            z,
+            x,
+            y,
+            blatttexte};
 }
 
 // Cell (u, v) of entry c: a column's cells by row and sheet, a row's by
 // column and sheet, a sheet's by column and row.
 Ort ort(const Lage& l, int c, int u, int v) {
     switch (l.achse) {
-        case Achse::x: return {c, u, v};
-        case Achse::y: return {u, c, v};
-        case Achse::z: break;
+        case Achse::x:
+            return {c, u, v};
+        case Achse::y:
+            return {u, c, v};
+        case Achse::z:
+            break;
     }
     return {u, v, c};
 }
 
-karte& zelle(const Lage& l, const Ort& o) { return l.p.tafel.gibkzelle(o[0], o[1], o[2]); }
+karte& zelle(const Lage& l, const Ort& o) {
+    return l.p.tafel.gibkzelle(o[0], o[1], o[2]);
+}
 
-void zellneu(const Lage& l, const Ort& o) { l.p.feldneu(platform::feld, o[0], o[1], o[2]); }
+void zellneu(const Lage& l, const Ort& o) {
+    l.p.feldneu(platform::feld, o[0], o[1], o[2]);
+}
 
 void titelneu(const Lage& l, int c) {
     switch (l.achse) {
-        case Achse::x: l.p.xneu(c); break;
-        case Achse::y: l.p.yneu(c); break;
-        case Achse::z: l.p.zneu(c); break;
+        case Achse::x:
+            l.p.xneu(c);
+            break;
+        case Achse::y:
+            l.p.yneu(c);
+            break;
+        case Achse::z:
+            l.p.zneu(c);
+            break;
     }
 }
 
 // The width of a column or the height of a row; sheets have no size.
 int groesse(const Lage& l, int c) {
     switch (l.achse) {
-        case Achse::x: return l.p.spalten.angabebreite(c);
-        case Achse::y: return l.p.zeilen.angabehoehe(c);
-        case Achse::z: break;
+        case Achse::x:
+            return l.p.spalten.angabebreite(c);
+        case Achse::y:
+            return l.p.zeilen.angabehoehe(c);
+        case Achse::z:
+            break;
     }
     return 0;
 }
@@ -101,7 +147,9 @@ bool istmarkiert(const Lage& l, int c) {
     return c >= std::min(l.von, l.bis) && c <= std::max(l.von, l.bis);
 }
 
-std::vector<int> achsversaetze(const Lage& l) { return versaetze(l.von, l.bis); }
+std::vector<int> achsversaetze(const Lage& l) {
+    return versaetze(l.von, l.bis);
+}
 
 // From the end nearest an overlapping target, so that nothing is overwritten
 // before it is carried.
@@ -167,7 +215,10 @@ int achseok(const Lage& l, platform::WindowId window) {
     for (int o : achsversaetze(l)) {
         const int t = l.ziel + o;
         if (t >= 0 && t < l.anzahl) continue;
-        const std::string von = std::string("Die \xDC" "bertragung von ") + l.texte.wort;
+        const std::string von = std::string(
+                                    "Die \xDC"
+                                    "bertragung von ") +
+                                l.texte.wort;
         const std::string nach = std::string("\nnach ") + l.texte.wort;
         meldung(window, "Auswahlfehler!", "%s  %d  %s  %d  %s", von.c_str(), l.von + o + 1,
                 nach.c_str(), t + 1, "\nist nicht m\xF6glich!");
@@ -311,7 +362,9 @@ int achsetau(const Lage& l, platform::WindowId window) {
         for (int o : achsversaetze(l)) {
             if (!istmarkiert(l, l.ziel + o)) continue;
             meldung(window, "Auswahlfehler", "%s %d ",
-                    "Der Tauschbereich \xFC" "berschneidet sich im Titelfeld ", l.ziel + o + 1);
+                    "Der Tauschbereich \xFC"
+                    "berschneidet sich im Titelfeld ",
+                    l.ziel + o + 1);
             return 0;
         }
     }
@@ -365,10 +418,14 @@ int mopoke(const Lage& l, platform::WindowId fenster, int keys) {
         p.markierung.mitkarten = strg;
     } else if (p.markierung.auswahl > 0 && l.markiert) {
         switch (p.markierung.auswahl) {
-            case 1: return achseok(l, fenster) && achsever(l, fenster);
-            case 2: return achseok(l, fenster) && achsekop(l, fenster);
-            case 3: return achseok(l, fenster) && achsetau(l, fenster);
-            default: return 0;
+            case 1:
+                return achseok(l, fenster) && achsever(l, fenster);
+            case 2:
+                return achseok(l, fenster) && achsekop(l, fenster);
+            case 3:
+                return achseok(l, fenster) && achsetau(l, fenster);
+            default:
+                return 0;
         }
     } else {
         loesch(l);
@@ -398,34 +455,90 @@ int Planer::MoPoKeZ(platform::WindowId window, int keys) {
     return mopoke(lage(*this, Achse::z), window, keys);
 }
 
-void Planer::setzxbeg(platform::WindowId) { setzbeg(lage(*this, Achse::x)); }
-void Planer::setzybeg(platform::WindowId) { setzbeg(lage(*this, Achse::y)); }
-void Planer::setzzbeg(platform::WindowId) { setzbeg(lage(*this, Achse::z)); }
-void Planer::setzxend(platform::WindowId) { setzend(lage(*this, Achse::x)); }
-void Planer::setzyend(platform::WindowId) { setzend(lage(*this, Achse::y)); }
-void Planer::loeschx(platform::WindowId) { loesch(lage(*this, Achse::x)); }
-void Planer::loeschy(platform::WindowId) { loesch(lage(*this, Achse::y)); }
-void Planer::loeschz(platform::WindowId) { loesch(lage(*this, Achse::z)); }
+void Planer::setzxbeg(platform::WindowId) {
+    setzbeg(lage(*this, Achse::x));
+}
+void Planer::setzybeg(platform::WindowId) {
+    setzbeg(lage(*this, Achse::y));
+}
+void Planer::setzzbeg(platform::WindowId) {
+    setzbeg(lage(*this, Achse::z));
+}
+void Planer::setzxend(platform::WindowId) {
+    setzend(lage(*this, Achse::x));
+}
+void Planer::setzyend(platform::WindowId) {
+    setzend(lage(*this, Achse::y));
+}
+void Planer::loeschx(platform::WindowId) {
+    loesch(lage(*this, Achse::x));
+}
+void Planer::loeschy(platform::WindowId) {
+    loesch(lage(*this, Achse::y));
+}
+void Planer::loeschz(platform::WindowId) {
+    loesch(lage(*this, Achse::z));
+}
 
-int Planer::xok(platform::WindowId w) { return achseok(lage(*this, Achse::x), w); }
-int Planer::yok(platform::WindowId w) { return achseok(lage(*this, Achse::y), w); }
+int Planer::xok(platform::WindowId w) {
+    return achseok(lage(*this, Achse::x), w);
+}
+int Planer::yok(platform::WindowId w) {
+    return achseok(lage(*this, Achse::y), w);
+}
 
-int Planer::xduplizieren(platform::WindowId w) { return xok(w) && xokmaxkop(w); }
-int Planer::yduplizieren(platform::WindowId w) { return yok(w) && yokmaxkop(w); }
-int Planer::zduplizieren(platform::WindowId w) { return zokmaxkop(w); }
-int Planer::xverschieben(platform::WindowId w) { return xok(w) && xokmaxver(w); }
-int Planer::yverschieben(platform::WindowId w) { return yok(w) && yokmaxver(w); }
-int Planer::zverschieben(platform::WindowId w) { return zokmaxver(w); }
-int Planer::xtauschen(platform::WindowId w) { return xok(w) && xokmaxtau(w); }
-int Planer::ytauschen(platform::WindowId w) { return yok(w) && yokmaxtau(w); }
-int Planer::ztauschen(platform::WindowId w) { return zokmaxtau(w); }
+int Planer::xduplizieren(platform::WindowId w) {
+    return xok(w) && xokmaxkop(w);
+}
+int Planer::yduplizieren(platform::WindowId w) {
+    return yok(w) && yokmaxkop(w);
+}
+int Planer::zduplizieren(platform::WindowId w) {
+    return zokmaxkop(w);
+}
+int Planer::xverschieben(platform::WindowId w) {
+    return xok(w) && xokmaxver(w);
+}
+int Planer::yverschieben(platform::WindowId w) {
+    return yok(w) && yokmaxver(w);
+}
+int Planer::zverschieben(platform::WindowId w) {
+    return zokmaxver(w);
+}
+int Planer::xtauschen(platform::WindowId w) {
+    return xok(w) && xokmaxtau(w);
+}
+int Planer::ytauschen(platform::WindowId w) {
+    return yok(w) && yokmaxtau(w);
+}
+int Planer::ztauschen(platform::WindowId w) {
+    return zokmaxtau(w);
+}
 
-int Planer::xokmaxkop(platform::WindowId w) { return achsekop(lage(*this, Achse::x), w); }
-int Planer::yokmaxkop(platform::WindowId w) { return achsekop(lage(*this, Achse::y), w); }
-int Planer::zokmaxkop(platform::WindowId w) { return achsekop(lage(*this, Achse::z), w); }
-int Planer::xokmaxver(platform::WindowId w) { return achsever(lage(*this, Achse::x), w); }
-int Planer::yokmaxver(platform::WindowId w) { return achsever(lage(*this, Achse::y), w); }
-int Planer::zokmaxver(platform::WindowId w) { return achsever(lage(*this, Achse::z), w); }
-int Planer::xokmaxtau(platform::WindowId w) { return achsetau(lage(*this, Achse::x), w); }
-int Planer::yokmaxtau(platform::WindowId w) { return achsetau(lage(*this, Achse::y), w); }
-int Planer::zokmaxtau(platform::WindowId w) { return achsetau(lage(*this, Achse::z), w); }
+int Planer::xokmaxkop(platform::WindowId w) {
+    return achsekop(lage(*this, Achse::x), w);
+}
+int Planer::yokmaxkop(platform::WindowId w) {
+    return achsekop(lage(*this, Achse::y), w);
+}
+int Planer::zokmaxkop(platform::WindowId w) {
+    return achsekop(lage(*this, Achse::z), w);
+}
+int Planer::xokmaxver(platform::WindowId w) {
+    return achsever(lage(*this, Achse::x), w);
+}
+int Planer::yokmaxver(platform::WindowId w) {
+    return achsever(lage(*this, Achse::y), w);
+}
+int Planer::zokmaxver(platform::WindowId w) {
+    return achsever(lage(*this, Achse::z), w);
+}
+int Planer::xokmaxtau(platform::WindowId w) {
+    return achsetau(lage(*this, Achse::x), w);
+}
+int Planer::yokmaxtau(platform::WindowId w) {
+    return achsetau(lage(*this, Achse::y), w);
+}
+int Planer::zokmaxtau(platform::WindowId w) {
+    return achsetau(lage(*this, Achse::z), w);
+}

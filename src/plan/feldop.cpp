@@ -25,20 +25,30 @@ struct Versatz {
     int i, j;
 };
 
-Ort quelle(const Planer& p, Versatz v) { return {p.markierung.begx + v.i, p.markierung.begy + v.j, p.markierung.begz}; }
-Ort ziel(const Planer& p, Versatz v) { return {p.markierung.cursorx + v.i, p.markierung.cursory + v.j, p.sicht.aktblatt}; }
-karte& zelle(Planer& p, const Ort& o) { return p.tafel.gibkzelle(o[0], o[1], o[2]); }
+Ort quelle(const Planer& p, Versatz v) {
+    return {p.markierung.begx + v.i, p.markierung.begy + v.j, p.markierung.begz};
+}
+Ort ziel(const Planer& p, Versatz v) {
+    return {p.markierung.cursorx + v.i, p.markierung.cursory + v.j, p.sicht.aktblatt};
+}
+karte& zelle(Planer& p, const Ort& o) {
+    return p.tafel.gibkzelle(o[0], o[1], o[2]);
+}
 
 bool imfeld(const Planer& p, const Ort& o) {
     return o[2] == p.markierung.begz && o[0] >= std::min(p.markierung.begx, p.markierung.endx) &&
-           o[0] <= std::max(p.markierung.begx, p.markierung.endx) && o[1] >= std::min(p.markierung.begy, p.markierung.endy) &&
+           o[0] <= std::max(p.markierung.begx, p.markierung.endx) &&
+           o[1] >= std::min(p.markierung.begy, p.markierung.endy) &&
            o[1] <= std::max(p.markierung.begy, p.markierung.endy);
 }
 
 // The target area overlaps the marked area on its sheet.
 bool ueberlappend(const Planer& p) {
-    return p.markierung.begz == p.sicht.aktblatt && ueberlappt(p.markierung.begx, p.markierung.endx, p.markierung.cursorx - p.markierung.begx) &&
-           ueberlappt(p.markierung.begy, p.markierung.endy, p.markierung.cursory - p.markierung.begy);
+    return p.markierung.begz == p.sicht.aktblatt &&
+           ueberlappt(p.markierung.begx, p.markierung.endx,
+                      p.markierung.cursorx - p.markierung.begx) &&
+           ueberlappt(p.markierung.begy, p.markierung.endy,
+                      p.markierung.cursory - p.markierung.begy);
 }
 
 // The offsets, columns outer and rows inner. With sicher and a target that
@@ -46,15 +56,18 @@ bool ueberlappend(const Planer& p) {
 std::vector<Versatz> feldversaetze(const Planer& p, bool sicher = false) {
     const bool nachziel = sicher && ueberlappend(p);
     std::vector<Versatz> v;
-    for (int i : versaetze(p.markierung.begx, p.markierung.endx, nachziel ? p.markierung.cursorx - p.markierung.begx : 0))
-        for (int j : versaetze(p.markierung.begy, p.markierung.endy, nachziel ? p.markierung.cursory - p.markierung.begy : 0))
+    for (int i : versaetze(p.markierung.begx, p.markierung.endx,
+                           nachziel ? p.markierung.cursorx - p.markierung.begx : 0))
+        for (int j : versaetze(p.markierung.begy, p.markierung.endy,
+                               nachziel ? p.markierung.cursory - p.markierung.begy : 0))
             v.push_back({i, j});
     return v;
 }
 
 // The temporary store of a move or swap: one place per offset.
 int plaetze(const Planer& p) {
-    return (std::abs(p.markierung.endx - p.markierung.begx) + 1) * (std::abs(p.markierung.endy - p.markierung.begy) + 1);
+    return (std::abs(p.markierung.endx - p.markierung.begx) + 1) *
+           (std::abs(p.markierung.endy - p.markierung.begy) + 1);
 }
 int platz(const Planer& p, Versatz v) {
     return std::abs(v.i) * (std::abs(p.markierung.endy - p.markierung.begy) + 1) + std::abs(v.j);
@@ -77,7 +90,9 @@ void neu(const Planer& p, platform::WindowId window, const Ort& o) {
 
 // Empties a cell that an operation takes back. Unlike the board's nullsetzen
 // it leaves altdatei alone: only a completed operation changes the plan.
-void zurueckleeren(Planer& p, const Ort& o) { zelle(p, o) = karte{}; }
+void zurueckleeren(Planer& p, const Ort& o) {
+    zelle(p, o) = karte{};
+}
 
 // While it lives, area 2 counts sheet z instead of the sheet on show, so that
 // the cards placed on z are checked against the counts of their own sheet.
@@ -379,9 +394,8 @@ void belegt(platform::WindowId window, const Ort& o, const char* caption) {
 
 void fehltkarte(platform::WindowId window, const Ort& o, const char* caption) {
     char text[200];
-    std::snprintf(text, sizeof text, "%s\n %s %d %s %d %s %d %s", "Fehler in", "Spalte\t",
-                  o[0] + 1, " ,\nZeile\t", o[1] + 1, " ,\nBlatt\t", o[2] + 1,
-                  " ,\nes fehlt eine Karte !");
+    std::snprintf(text, sizeof text, "%s\n %s %d %s %d %s %d %s", "Fehler in", "Spalte\t", o[0] + 1,
+                  " ,\nZeile\t", o[1] + 1, " ,\nBlatt\t", o[2] + 1, " ,\nes fehlt eine Karte !");
     platform::messageBox(window, text, caption);
 }
 
@@ -389,12 +403,18 @@ void fehltkarte(platform::WindowId window, const Ort& o, const char* caption) {
 // 2 triangle-colour path, 3 square-colour path, 4 top text, 5 bottom text.
 std::span<std::uint8_t> teil(karte& k, int art) {
     switch (art) {
-        case 1: return {&k.kartenfarbe, 1};
-        case 2: return k.dreieckfarbe;
-        case 3: return k.viereckfarbe;
-        case 4: return {reinterpret_cast<std::uint8_t*>(&k.obentext), sizeof k.obentext};
-        case 5: return {reinterpret_cast<std::uint8_t*>(&k.untentext), sizeof k.untentext};
-        default: return {};
+        case 1:
+            return {&k.kartenfarbe, 1};
+        case 2:
+            return k.dreieckfarbe;
+        case 3:
+            return k.viereckfarbe;
+        case 4:
+            return {reinterpret_cast<std::uint8_t*>(&k.obentext), sizeof k.obentext};
+        case 5:
+            return {reinterpret_cast<std::uint8_t*>(&k.untentext), sizeof k.untentext};
+        default:
+            return {};
     }
 }
 
@@ -410,9 +430,10 @@ int Planer::feldok(platform::WindowId window) {
         if (z[0] >= 0 && z[0] < tafel.gibanzx() && z[1] >= 0 && z[1] < tafel.gibanzy()) continue;
         char text[300];
         std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d %s  %d Zeile %d Spalte %d %s",
-                      "Die \xDC" "bertragung vom Feld Blatt", q[2] + 1, q[1] + 1, q[0] + 1,
-                      "\nin das Feld Blatt", z[2] + 1, z[1] + 1, z[0] + 1,
-                      "\nist nicht m\xF6glich!");
+                      "Die \xDC"
+                      "bertragung vom Feld Blatt",
+                      q[2] + 1, q[1] + 1, q[0] + 1, "\nin das Feld Blatt", z[2] + 1, z[1] + 1,
+                      z[0] + 1, "\nist nicht m\xF6glich!");
         platform::messageBox(window, text, "Auswahlfehler!");
         return 0;
     }
@@ -541,8 +562,9 @@ int Planer::feldokmaxtau(platform::WindowId window) {
             if (!imfeld(*this, z)) continue;
             char text[200];
             std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d",
-                          "Der Tauschbereich \xFC" "berschneidet sich im Feld Blatt", z[2] + 1,
-                          z[1] + 1, z[0] + 1);
+                          "Der Tauschbereich \xFC"
+                          "berschneidet sich im Feld Blatt",
+                          z[2] + 1, z[1] + 1, z[0] + 1);
             platform::messageBox(window, text, "Auswahlfehler");
             return 0;
         }
@@ -636,13 +658,16 @@ int Planer::feldokmaxtau(platform::WindowId window) {
 void Planer::uebertrage(platform::WindowId window) {
     const Ort z{markierung.cursorx, markierung.cursory, sicht.aktblatt};
     if (!zelle(*this, z).aktiv()) {
-        fehltkarte(window, z, "Karteninhalt \xFC" "bertragen.");
+        fehltkarte(window, z,
+                   "Karteninhalt \xFC"
+                   "bertragen.");
         return;
     }
     tafel.sichern(z[0], z[1], z[2]);
     zaehleraus(*this, z);
-    std::ranges::copy(teil(zelle(*this, {markierung.begx, markierung.begy, markierung.begz}), suche.uebertragart),
-                      teil(zelle(*this, z), suche.uebertragart).begin());
+    std::ranges::copy(
+        teil(zelle(*this, {markierung.begx, markierung.begy, markierung.begz}), suche.uebertragart),
+        teil(zelle(*this, z), suche.uebertragart).begin());
     neu(*this, window, z);
     zaehlerein(*this, z);
     if (setzfeld(window, z[0], z[1], z[2])) {
@@ -700,7 +725,9 @@ void Planer::intausch(platform::WindowId window) {
     }
 }
 
-void Planer::zurueck(platform::WindowId window) { feldokzurueck(window); }
+void Planer::zurueck(platform::WindowId window) {
+    feldokzurueck(window);
+}
 
 int Planer::feldokzurueck(platform::WindowId window) {
     const Ort z{markierung.cursorx, markierung.cursory, sicht.aktblatt};

@@ -1,8 +1,8 @@
 // The main window's children: where each stands for the main window's
 // client size.
 #include "plan/fenstermasse.h"
-#include "plan/planer.h"
 #include "plan/invalidieren.h"
+#include "plan/planer.h"
 
 namespace {
 

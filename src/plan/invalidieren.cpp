@@ -2,15 +2,23 @@
 
 namespace {
 
-void neu(platform::WindowId w) { platform::windows().invalidate(w, true); }
+void neu(platform::WindowId w) {
+    platform::windows().invalidate(w, true);
+}
 
 }  // namespace
 
-void irx(platform::WindowId) { neu(platform::randx); }
+void irx(platform::WindowId) {
+    neu(platform::randx);
+}
 
-void iry(platform::WindowId) { neu(platform::randy); }
+void iry(platform::WindowId) {
+    neu(platform::randy);
+}
 
-void irf(platform::WindowId) { neu(platform::feld); }
+void irf(platform::WindowId) {
+    neu(platform::feld);
+}
 
 void irf(platform::WindowId, const platform::Rect& r) {
     platform::windows().invalidate(platform::feld, r, true);
@@ -41,4 +49,6 @@ void irxyfe(platform::WindowId kind) {
     neu(platform::ecke);
 }
 
-void irxyfedi(platform::WindowId haupt) { irxyfe(haupt); }
+void irxyfedi(platform::WindowId haupt) {
+    irxyfe(haupt);
+}

@@ -65,7 +65,9 @@ platform::Rect Planer::yrahmen(platform::WindowId window, int y) const {
 }
 
 void Planer::feldneu(platform::WindowId window, int x, int y, int z) const {
-    if (z != sicht.aktblatt || x < sicht.xerst || x > sicht.xletzt || y < sicht.yerst || y > sicht.yletzt) return;
+    if (z != sicht.aktblatt || x < sicht.xerst || x > sicht.xletzt || y < sicht.yerst ||
+        y > sicht.yletzt)
+        return;
     platform::windows().invalidate(window, feldrahmen(x, y), false);
 }
 
@@ -123,8 +125,10 @@ void Planer::setzfeldend2(platform::WindowId window) {
     loeschteilfeld(window);
     markierung.endx = markierung.cursorx;
     markierung.endy = markierung.cursory;
-    for (int x = std::min(markierung.begx, markierung.endx); x <= std::max(markierung.begx, markierung.endx); ++x)
-        for (int y = std::min(markierung.begy, markierung.endy); y <= std::max(markierung.begy, markierung.endy); ++y) {
+    for (int x = std::min(markierung.begx, markierung.endx);
+         x <= std::max(markierung.begx, markierung.endx); ++x)
+        for (int y = std::min(markierung.begy, markierung.endy);
+             y <= std::max(markierung.begy, markierung.endy); ++y) {
             if (x == markierung.begx && y == markierung.begy) continue;
             tafel.setzen(x, y, markierung.begz);
             feldneu(window, x, y, markierung.begz);
@@ -135,8 +139,10 @@ void Planer::setzfeldend2(platform::WindowId window) {
 
 void Planer::loeschteilfeld(platform::WindowId window) {
     if (!markierung.feldmarkiert) return;
-    for (int x = std::min(markierung.begx, markierung.endx); x <= std::max(markierung.begx, markierung.endx); ++x)
-        for (int y = std::min(markierung.begy, markierung.endy); y <= std::max(markierung.begy, markierung.endy); ++y) {
+    for (int x = std::min(markierung.begx, markierung.endx);
+         x <= std::max(markierung.begx, markierung.endx); ++x)
+        for (int y = std::min(markierung.begy, markierung.endy);
+             y <= std::max(markierung.begy, markierung.endy); ++y) {
             if (x == markierung.begx && y == markierung.begy) continue;
             tafel.setzenaus(x, y, markierung.begz);
             feldneu(window, x, y, markierung.begz);
@@ -172,7 +178,8 @@ void Planer::auswahlabb(platform::WindowId) {
     if (markierung.auswahl == 5)
         endfeldmenue();
     else
-        menuetypesetz(markierung.feldmarkiert, markierung.begx, markierung.begy, markierung.endx, markierung.endy, markierung.mitkarten);
+        menuetypesetz(markierung.feldmarkiert, markierung.begx, markierung.begy, markierung.endx,
+                      markierung.endy, markierung.mitkarten);
     markierung.auswahl = 0;
 }
 
@@ -187,7 +194,9 @@ int Planer::MoPoKeFeld(platform::WindowId window, int keys, int x, int y) {
 
     const bool karte = tafel.kzelleaktiv(markierung.cursorx, markierung.cursory, sicht.aktblatt);
     if (keys & platform::shiftKey) {
-        if (markierung.auswahl > 0 || !karte || !markierung.feldmarkiert || markierung.begz != sicht.aktblatt) return 0;
+        if (markierung.auswahl > 0 || !karte || !markierung.feldmarkiert ||
+            markierung.begz != sicht.aktblatt)
+            return 0;
         if (markierung.cursorx == markierung.begx || markierung.cursory == markierung.begy)
             setzfeldend(window);
         else
@@ -207,12 +216,22 @@ int Planer::MoPoKeFeld(platform::WindowId window, int keys, int x, int y) {
     }
     if (markierung.auswahl > 0 && markierung.feldmarkiert) {
         switch (markierung.auswahl) {
-            case 1: verschieben(window); break;
-            case 2: return duplizieren(window);
-            case 3: tauschen(window); break;
-            case 6: uebertrage(window); break;
-            case 7: intausch(window); break;
-            default: break;
+            case 1:
+                verschieben(window);
+                break;
+            case 2:
+                return duplizieren(window);
+            case 3:
+                tauschen(window);
+                break;
+            case 6:
+                uebertrage(window);
+                break;
+            case 7:
+                intausch(window);
+                break;
+            default:
+                break;
         }
         return 0;
     }

@@ -13,8 +13,8 @@ constexpr int mitplan[] = {
     idm::viereckfarbe,    idm::dreieckfarbe,     idm::textoben,         idm::textunten,
     idm::masken,          idm::maskeauswaehlen,  idm::ablage,           idm::planerdaten,
     idm::kennfarbekarte,  idm::kennfarbeviereck, idm::kennfarbedreieck, idm::vieroderzahl,
-    idm::dreioderzahl,    idm::loeschsperre,
-    idm::tafeldrucken,    idm::blattbild,        idm::kartenexport,     idm::kartenimport};
+    idm::dreioderzahl,    idm::loeschsperre,     idm::tafeldrucken,     idm::blattbild,
+    idm::kartenexport,    idm::kartenimport};
 
 // The position of the first item of m whose text is text, or -1.
 int position(platform::MenuHandle m, std::string_view text) {
@@ -35,14 +35,18 @@ void menu::Menuevor(platform::WindowId hauptfenster) {
     const int bearbeiten = position(hmenu, "Bearbeiten");
     if (bearbeiten < 0) {
         platform::messageBox(hauptfenster, "Text Bearbeiten nicht gefunden!",
-                             "Men\xFC" "eintrag stimmt nicht \xFC" "berein!");
+                             "Men\xFC"
+                             "eintrag stimmt nicht \xFC"
+                             "berein!");
         return;
     }
     hbearbeiten = menus.popup(hmenu, bearbeiten);
     posinhalt = position(hbearbeiten, "Karteninhalt");
     if (posinhalt < 0)
         platform::messageBox(hauptfenster, "Text Karteninhalt nicht gefunden!",
-                             "Men\xFC" "eintrag stimmt nicht \xFC" "berein!");
+                             "Men\xFC"
+                             "eintrag stimmt nicht \xFC"
+                             "berein!");
 }
 
 void menu::Menuegrund() {
@@ -105,12 +109,23 @@ void menu::endfeldmenue() {
 
 void menu::menuetypesetz(int feld, int startx, int starty, int endx, int endy, int karten) {
     switch (menuetyp) {
-        case 1: beafeldmenue2(); break;
-        case 2: beafeldmenue(); break;
-        case 3: beafeldmenuevm(feld, startx, starty, endx, endy); break;
-        case 4: beaxmenue(karten); break;
-        default: break;
+        case 1:
+            beafeldmenue2();
+            break;
+        case 2:
+            beafeldmenue();
+            break;
+        case 3:
+            beafeldmenuevm(feld, startx, starty, endx, endy);
+            break;
+        case 4:
+            beaxmenue(karten);
+            break;
+        default:
+            break;
     }
 }
 
-void menu::checkmenue(bool gesetzt) { platform::menus().check(hmenu, idm::loeschsperre, gesetzt); }
+void menu::checkmenue(bool gesetzt) {
+    platform::menus().check(hmenu, idm::loeschsperre, gesetzt);
+}

@@ -18,11 +18,11 @@ public:
     // The items of the selection, one function per state.
     // A single card (flag non-zero and start = end) or a line of cards.
     void beafeldmenuevm(int flag, int startx, int starty, int endx, int endy);
-    void beafeldmenue();   // a line of cards
-    void beafeldmenue2();  // a block over several rows and columns
+    void beafeldmenue();       // a line of cards
+    void beafeldmenue2();      // a block over several rows and columns
     void beaxmenue(int flag);  // columns, rows or a sheet; flag: with their cards
-    void ausfeldmenue();   // an operation waits for its target
-    void endfeldmenue();   // nothing selected
+    void ausfeldmenue();       // an operation waits for its target
+    void endfeldmenue();       // nothing selected
     // Shows again the state recorded in menuetyp, with the current selection.
     void menuetypesetz(int feld, int startx, int starty, int endx, int endy, int karten);
     // The check mark of "Löschsperre".

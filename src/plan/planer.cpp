@@ -8,18 +8,19 @@
 #include <thread>
 #include <vector>
 
+#include "plan/rand.h"
+#include "plan/schluesselwerte.h"
 #include "platform/basic/codepage.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
-#include "plan/rand.h"
-#include "plan/schluesselwerte.h"
 
 Planer Plan;
 
 void Planer::init() {
     angelegt = kenangelegt = 0;
-    markierung.feldmarkiert = markierung.xmarkiert = markierung.ymarkiert = markierung.zmarkiert = 0;
+    markierung.feldmarkiert = markierung.xmarkiert = markierung.ymarkiert = markierung.zmarkiert =
+        0;
     markierung.auswahl = 0;
     markierung.mitkarten = 0;
     endfeldmenue();  // nothing is marked any more
@@ -71,9 +72,9 @@ long Planer::AnlegenSpeKen(int oben, int unten, int masken, int ablageplaetze) {
     };
     freigeben();
     kenangelegt = 0;
-    const long teile[] = {texteoben.neu(oben),    texteunten.neu(unten),
-                          kartenfarben.neu(),     dreieckfarben.neu(),
-                          viereckfarben.neu(),    maskenkatalog.neu(masken),
+    const long teile[] = {texteoben.neu(oben),      texteunten.neu(unten),
+                          kartenfarben.neu(),       dreieckfarben.neu(),
+                          viereckfarben.neu(),      maskenkatalog.neu(masken),
                           ablage.neu(ablageplaetze)};
     for (long t : teile) {
         if (t == 0) {
@@ -157,7 +158,8 @@ public:
         for (int t = 1; t < faeden; ++t) {
             Schluesselwerte& teil = teile()[t];
             for (std::size_t c = 0; c < kataloge_.size(); ++c)
-                for (int s : teil.benutzt(int(c))) teile()[0].addieren(int(c), s, teil.wert(int(c), s));
+                for (int s : teil.benutzt(int(c)))
+                    teile()[0].addieren(int(c), s, teil.wert(int(c), s));
             teil.leeren();
         }
     }
@@ -166,7 +168,8 @@ public:
     void eintragen(int bereich) const {
         const Schluesselwerte& h = teile()[0];
         for (std::size_t c = 0; c < kataloge_.size(); ++c)
-            for (int s : h.benutzt(int(c))) kataloge_[c]->zaehleschluessel(s, bereich, h.wert(int(c), s));
+            for (int s : h.benutzt(int(c)))
+                kataloge_[c]->zaehleschluessel(s, bereich, h.wert(int(c), s));
     }
 
 private:
@@ -315,7 +318,10 @@ int Planer::maximumpruefen(platform::WindowId window, int x, int y, int z) {
     char text[600];
     std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d %s %s %s %s %s %s %s",
                   "Karte oder Inhalt k\xF6nnen nicht in das Feld Blatt", z + 1, y + 1, x + 1,
-                  "\n\xFC" "bertragen  werden!", "\nMaximum \xFC" "berschritten bei:",
+                  "\n\xFC"
+                  "bertragen  werden!",
+                  "\nMaximum \xFC"
+                  "berschritten bei:",
                   teile[0].c_str(), teile[1].c_str(), teile[2].c_str(), teile[3].c_str(),
                   teile[4].c_str());
     platform::messageBox(window, text, "Maximumfehler!");
@@ -336,8 +342,7 @@ std::string Planer::hilfedatei() const {
 }
 
 void Planer::ausgabename(platform::WindowId window) const {
-    platform::windows().setCaption(window,
-                                   " KW36   Datei: " + codepage::fromUtf8(planpfad));
+    platform::windows().setCaption(window, " KW36   Datei: " + codepage::fromUtf8(planpfad));
 }
 
 namespace {

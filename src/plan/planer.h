@@ -11,10 +11,10 @@
 #include "marks/kennzeichen.h"
 #include "marks/zelltext.h"
 #include "masks/zellmask.h"
+#include "plan/menu.h"
 #include "platform/canvas.h"
 #include "platform/message.h"
 #include "platform/window.h"
-#include "plan/menu.h"
 #include "titles/achsentitel.h"
 
 class Leser;
@@ -110,8 +110,7 @@ public:
     // opened: then nothing changed). planerumbauen does the whole change to
     // x columns, y rows and z sheets through a temporary file; 1 when the
     // plan has the new size.
-    int planerspeichern(platform::WindowId window, const std::string& pfad, int nx, int ny,
-                        int nz);
+    int planerspeichern(platform::WindowId window, const std::string& pfad, int nx, int ny, int nz);
     int planerladen(platform::WindowId window, const std::string& pfad, int dx, int dy, int dz);
     int planerumbauen(platform::WindowId window, int x, int y, int z);
 
@@ -163,7 +162,7 @@ public:
     int feldokmaxtau(platform::WindowId window);
     void uebertrage(platform::WindowId window);  // one mark of the begin card
     void intausch(platform::WindowId window);
-    void zurueck(platform::WindowId window);     // the tray's selected card
+    void zurueck(platform::WindowId window);  // the tray's selected card
     int feldokzurueck(platform::WindowId window);
     void auswahlent(platform::WindowId window);  // the marked cards into the tray
 

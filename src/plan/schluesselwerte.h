@@ -68,4 +68,3 @@ private:
     std::vector<karte> karten_;  // the cards of a run
     std::vector<int> reihe_;     // their keys in one catalogue
 };
-

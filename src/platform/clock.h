@@ -12,6 +12,8 @@ public:
     virtual std::tm now() = 0;
 };
 
-inline std::tm now() { return services().clock->now(); }
+inline std::tm now() {
+    return services().clock->now();
+}
 
 }  // namespace platform

@@ -98,6 +98,8 @@ public:
     virtual bool clipboardHasText() = 0;
 };
 
-inline Dialogs& dialogs() { return *services().dialogs; }
+inline Dialogs& dialogs() {
+    return *services().dialogs;
+}
 
 }  // namespace platform

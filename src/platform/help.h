@@ -9,7 +9,7 @@ namespace platform {
 // help context ("100" ... "500"), "index" for its table of contents and
 // "hilfe" for the help on using help.
 class Help {
-  public:
+public:
     virtual ~Help() = default;
     // Shows the file at the place of the context number.
     virtual void context(std::string_view file, int number) = 0;

@@ -10,7 +10,7 @@ namespace platform {
 // user may cancel it. One piece of work runs at a time. Texts are in code
 // page 1252.
 class LongWork {
-  public:
+public:
     virtual ~LongWork() = default;
     // The work begins for the window owner; caption and text say what it is.
     virtual void begin(WindowId owner, std::string_view caption, std::string_view text) = 0;
@@ -24,7 +24,7 @@ class LongWork {
 // One piece of long work, from construction to destruction. A step is cheap:
 // only every 1024th step asks the service. Once cancelled it stays so.
 class LongWorkScope {
-  public:
+public:
     LongWorkScope(WindowId owner, std::string_view caption, std::string_view text)
         : work_(*services().longWork) {
         work_.begin(owner, caption, text);
@@ -37,7 +37,7 @@ class LongWorkScope {
     bool step() { return --rest_ > 0 || ask(); }
     bool cancelled() const { return cancelled_; }
 
-  private:
+private:
     bool ask() {
         if (!cancelled_) cancelled_ = work_.cancelled();
         rest_ = cancelled_ ? 1 : 1024;  // once cancelled, every step comes here

@@ -22,7 +22,9 @@ public:
     virtual std::size_t freeSpace() const = 0;
 };
 
-inline Memory& memory() { return *services().memory; }
+inline Memory& memory() {
+    return *services().memory;
+}
 
 // An owned array of n elements, value-initialised, granted by the allocation
 // point that was installed when it was obtained. Empty when refused.

@@ -37,6 +37,8 @@ public:
     virtual void track(MenuHandle popup, WindowId window, Point point) = 0;
 };
 
-inline Menus& menus() { return *services().menus; }
+inline Menus& menus() {
+    return *services().menus;
+}
 
 }  // namespace platform

@@ -41,7 +41,7 @@ struct PrintChoice {
 // page size and the font, start, the pages with their ejects, end, and
 // closeAbort unless the abort dialog closed itself.
 class Printer {
-  public:
+public:
     virtual ~Printer() = default;
     // The print dialog: printer, pages 1 to 9999, copies. Nothing when the
     // user cancelled or there is no printer.
@@ -78,8 +78,7 @@ class Printer {
     // end): the job runs for the preview with every page, and again for the
     // printer with the pages chosen once the user prints from the preview.
     // True when it was printed.
-    virtual bool preview(WindowId owner,
-                         const std::function<void(const PrintChoice&)>& job) = 0;
+    virtual bool preview(WindowId owner, const std::function<void(const PrintChoice&)>& job) = 0;
     // A picture of the size in pixels, painted on white, as the bytes of a
     // PNG file; none when no picture can be made.
     virtual std::vector<std::uint8_t> picture(Size size,

@@ -12,13 +12,14 @@ public:
     virtual ~Profile() = default;
     // The value of key in section of the named profile file, or fallback when
     // it is not there; at most maxLength characters.
-    virtual std::string read(std::string_view file, std::string_view section,
-                             std::string_view key, std::string_view fallback,
-                             std::size_t maxLength) = 0;
+    virtual std::string read(std::string_view file, std::string_view section, std::string_view key,
+                             std::string_view fallback, std::size_t maxLength) = 0;
     virtual bool write(std::string_view file, std::string_view section, std::string_view key,
                        std::string_view value) = 0;
 };
 
-inline Profile& profile() { return *services().profile; }
+inline Profile& profile() {
+    return *services().profile;
+}
 
 }  // namespace platform

@@ -66,7 +66,7 @@ struct DialogResource {
 };
 
 class Resources {
-  public:
+public:
     // Reads a description. A line that cannot be read is left out and named
     // in faults().
     explicit Resources(std::string_view text);
@@ -77,7 +77,7 @@ class Resources {
     const std::vector<Accelerator>* accelerators(std::string_view name) const;
     const std::vector<std::string>& faults() const { return faults_; }
 
-  private:
+private:
     struct Menu {
         std::string name;
         std::vector<MenuItem> items;

@@ -59,6 +59,8 @@ public:
     virtual void destroy(WindowId w) = 0;
 };
 
-inline Windows& windows() { return *services().windows; }
+inline Windows& windows() {
+    return *services().windows;
+}
 
 }  // namespace platform

@@ -43,7 +43,7 @@ struct Druckauftrag {
 enum class Schritt { anfang = 0, wort = 1, zeilenende = 2, ende = 3, punktbefehl = 4, tab = 5 };
 
 class Druckausgabe {
-  public:
+public:
     // abbruch: true once the user ended the job; every step fails then.
     Druckausgabe(platform::Printer& drucker, const Druckauftrag& auftrag, const bool& abbruch)
         : drucker_(drucker), a_(auftrag), abbruch_(abbruch) {}
@@ -53,7 +53,7 @@ class Druckausgabe {
     // One step; wort is the word, or the command line.
     bool druckwort(Schritt art, std::string_view wort = {});
 
-  private:
+private:
     bool sichtbar() const;
     void zeile(const std::string& vorlage);
     void kopf();

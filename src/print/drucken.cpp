@@ -11,7 +11,7 @@ namespace {
 
 // The abort dialog: its only button ends the job.
 class Druckabbruch : public platform::DialogProcedure {
-  public:
+public:
     void command(platform::Dialog&, int, platform::Notify) override {
         abbruch = true;
         platform::printer().closeAbort();

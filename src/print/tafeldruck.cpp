@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "plan/dateiwahl.h"
 #include "plan/fenstermasse.h"
 #include "plan/planer.h"
-#include "plan/dateiwahl.h"
 #include "platform/basic/codepage.h"
 #include "platform/files.h"
 #include "platform/messages.h"

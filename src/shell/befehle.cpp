@@ -1,9 +1,9 @@
 // The commands of the main window.
 #include "shell/befehle.h"
 
-
 #include "board/altdatei.h"
 #include "csv/befehle.h"
+#include "dialogs/readdialog.h"
 #include "dialogs/tafeldruck.h"
 #include "dialogs/vorgaben.h"
 #include "plan/idm.h"
@@ -12,7 +12,6 @@
 #include "platform/messages.h"
 #include "print/tafeldruck.h"
 #include "shell/fensterprozeduren.h"
-#include "dialogs/readdialog.h"
 
 using platform::Answer;
 using platform::WindowId;
@@ -92,7 +91,6 @@ template <int kontext>
 void hilfe(WindowId haupt) {
     Plan.helpmenuever(haupt, kontext);
 }
-
 
 // One command: its ID and what it does.
 struct Befehl {

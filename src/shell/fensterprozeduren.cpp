@@ -35,8 +35,7 @@ int zeiger(WindowId w) {
 void befehlszeileladen(WindowId haupt) {
     if (lpcmd.empty()) return;
     const auto schnitt = lpcmd.rfind('/');
-    Plan.ladenob(haupt, lpcmd,
-                       schnitt == std::string::npos ? lpcmd : lpcmd.substr(schnitt + 1));
+    Plan.ladenob(haupt, lpcmd, schnitt == std::string::npos ? lpcmd : lpcmd.substr(schnitt + 1));
 }
 
 // The right button over the corner, a strip or the field: the popup

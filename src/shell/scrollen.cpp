@@ -2,8 +2,8 @@
 // scroll ranges, and the arrow keys and the mouse wheel that scroll.
 #include <functional>
 
-#include "plan/planer.h"
 #include "plan/invalidieren.h"
+#include "plan/planer.h"
 
 using platform::Bar;
 using platform::Key;
@@ -99,9 +99,9 @@ void zurueckholen(WindowId feld, int& erst, int max, Bar balken, WindowId streif
 
 void Planer::VorgabeScroll(WindowId feld) {
     sicht.xmax = groesstererster(tafel.gibanzx(), sicht.randbreite,
-                           [this](int i) { return spalten.angabebreite(i); });
+                                 [this](int i) { return spalten.angabebreite(i); });
     sicht.ymax = groesstererster(tafel.gibanzy(), sicht.randhoehe,
-                           [this](int j) { return zeilen.angabehoehe(j); });
+                                 [this](int j) { return zeilen.angabehoehe(j); });
     platform::Windows& w = platform::windows();
     w.setScrollRange(feld, Bar::horizontal, 0, sicht.xmax, true);
     w.setScrollRange(feld, Bar::vertical, 0, sicht.ymax, true);
@@ -112,15 +112,15 @@ void Planer::VorgabeScroll(WindowId feld) {
 
 void Planer::HScrollMsg(WindowId feld, ScrollCode code, int position) {
     scrollen(feld,
-             {sicht.xerst, sicht.xmax, sicht.randbreite, [this](int i) { return spalten.angabebreite(i); },
-              platform::randx, Bar::horizontal},
+             {sicht.xerst, sicht.xmax, sicht.randbreite,
+              [this](int i) { return spalten.angabebreite(i); }, platform::randx, Bar::horizontal},
              code, position);
 }
 
 void Planer::VScrollMsg(WindowId feld, ScrollCode code, int position) {
     scrollen(feld,
-             {sicht.yerst, sicht.ymax, sicht.randhoehe, [this](int j) { return zeilen.angabehoehe(j); },
-              platform::randy, Bar::vertical},
+             {sicht.yerst, sicht.ymax, sicht.randhoehe,
+              [this](int j) { return zeilen.angabehoehe(j); }, platform::randy, Bar::vertical},
              code, position);
 }
 

@@ -159,6 +159,5 @@ private:
     int art2() const override { return gibtize2() >= 3 ? gibtize2() : 0; }
     int lesen(Leser& datei, int extra, bool mitwochen);
 
-
     int vorgabejahr_ = 1971;
 };

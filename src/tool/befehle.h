@@ -21,7 +21,7 @@ extern const int befehlanzahl;
 
 // The program's messages on standard error, counted.
 class Meldungen : public platform::StderrMessages {
-  public:
+public:
     platform::Answer show(platform::WindowId owner, std::string_view text, std::string_view caption,
                           platform::Buttons buttons, platform::Icon icon) override {
         ++gezeigt;

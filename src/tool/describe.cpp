@@ -37,7 +37,7 @@ bool zelle(const std::string& text, Beschreibung& b) {
 
 // Counts the message boxes of an evaluation and passes them on.
 class Gezaehlt : public platform::MessageBoxes {
-  public:
+public:
     explicit Gezaehlt(platform::MessageBoxes* weiter) : weiter_(weiter) {}
     platform::Answer show(platform::WindowId owner, std::string_view text, std::string_view caption,
                           platform::Buttons buttons, platform::Icon icon) override {
@@ -46,7 +46,7 @@ class Gezaehlt : public platform::MessageBoxes {
     }
     int anzahl = 0;
 
-  private:
+private:
     platform::MessageBoxes* weiter_;
 };
 

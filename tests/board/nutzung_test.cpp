@@ -40,21 +40,35 @@ TEST(Nutzung, BeforeAndAfterTests) {
         int max, count;
         bool kleiner, groesser;
     } cases[] = {
-        {-1, 500, true, false},  // no limit
-        {0, 0, false, false},    // forbidden, nothing exceeded yet
-        {2, 1, true, false},
-        {2, 2, false, false},    // equal: allowed but full
+        {-1, 500, true, false},                        // no limit
+        {0, 0, false, false},                          // forbidden, nothing exceeded yet
+        {2, 1, true, false},    {2, 2, false, false},  // equal: allowed but full
         {2, 3, false, true},
     };
     for (int area = bereichAlles; area <= bereichSpalte; ++area) {
         for (const Case& c : cases) {
             Nutzung n;
             switch (area) {
-                case bereichAlles: n.maxalles = c.max; n.anzalles = c.count; break;
-                case bereichBlatt: n.maxblatt = c.max; n.anzblatt = c.count; break;
-                case bereichHinter: n.maxhinter = c.max; n.anzhinter = c.count; break;
-                case bereichZeile: n.maxzeile = c.max; n.anzzeile = c.count; break;
-                case bereichSpalte: n.maxspalte = c.max; n.anzspalte = c.count; break;
+                case bereichAlles:
+                    n.maxalles = c.max;
+                    n.anzalles = c.count;
+                    break;
+                case bereichBlatt:
+                    n.maxblatt = c.max;
+                    n.anzblatt = c.count;
+                    break;
+                case bereichHinter:
+                    n.maxhinter = c.max;
+                    n.anzhinter = c.count;
+                    break;
+                case bereichZeile:
+                    n.maxzeile = c.max;
+                    n.anzzeile = c.count;
+                    break;
+                case bereichSpalte:
+                    n.maxspalte = c.max;
+                    n.anzspalte = c.count;
+                    break;
             }
             std::string text;
             EXPECT_EQ(n.kleinermax(), c.kleiner) << area << " " << c.max << " " << c.count;

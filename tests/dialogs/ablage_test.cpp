@@ -8,7 +8,7 @@ using scripted::OpenDialog;
 namespace {
 
 class Ablage : public PlanFixture {
-  protected:
+protected:
     void SetUp() override {
         anlegen(4, 3, 1);
         Plan.Menuevor(platform::mainWindow);

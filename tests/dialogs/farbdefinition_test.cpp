@@ -12,7 +12,7 @@ namespace {
 constexpr platform::WindowId haupt = platform::mainWindow;
 
 class Farbdefinition : public PlanFixture {
-  protected:
+protected:
     void SetUp() override { anlegen(3, 3, 2); }
     ~Farbdefinition() override { altdatei = 1; }
     static farbe& wurzel(FZelle& f, int i) { return *FZelle::eintrag(f.gibwurzel(), i); }

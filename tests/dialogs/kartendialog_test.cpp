@@ -12,7 +12,7 @@ using scripted::OpenDialog;
 namespace {
 
 class Kartendialog : public PlanFixture {
-  protected:
+protected:
     void SetUp() override {
         anlegen(6, 4, 2);
         Plan.sicht.xletzt = 5;

@@ -12,7 +12,7 @@ namespace {
 constexpr platform::WindowId karte_ = 4711;  // the card dialog that opens the choice
 
 class Kennzeichenwahl : public PlanFixture {
-  protected:
+protected:
     void SetUp() override { anlegen(4, 3, 2); }
     ~Kennzeichenwahl() override { altdatei = 1; }
 
@@ -249,7 +249,7 @@ TEST_F(Kennzeichenwahl, WertungShowsTheMaximaAndUsesOfTheSelectedEntry) {
 // ---- Texts
 
 class Textwahl : public Kennzeichenwahl {
-  protected:
+protected:
     void SetUp() override {
         Kennzeichenwahl::SetUp();
         for (int i = 0; i < 3; ++i) {
@@ -353,7 +353,7 @@ TEST_F(Textwahl, TheSearchListsEveryTextAsFreeAndAcceptsIt) {
 // ---- Maxima
 
 class Maxima : public Kennzeichenwahl {
-  protected:
+protected:
     // Text 1 on two cells of sheet 2 in row 1, and on one of sheet 1.
     void SetUp() override {
         Kennzeichenwahl::SetUp();

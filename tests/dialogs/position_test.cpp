@@ -12,7 +12,7 @@ namespace {
 using Pos = std::array<int, 3>;
 
 class Position : public PlanFixture {
-  protected:
+protected:
     void SetUp() override {
         anlegen(8, 6, 3);
         Plan.Menuevor(platform::mainWindow);

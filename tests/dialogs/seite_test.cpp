@@ -9,7 +9,7 @@ using scripted::OpenDialog;
 namespace {
 
 class Seite : public PlanFixture {
-  protected:
+protected:
     Seite() { Plan.seite = {2.0f, 1.5f, 0.0f, 12.25f, "Kopf &S", "Fuss"}; }
     ~Seite() override { Plan.seite = {}; }
     void oeffnen(std::function<void(OpenDialog&)> script) {

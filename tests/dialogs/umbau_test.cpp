@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "board/altdatei.h"
+#include "dialogs/readdialog.h"
 #include "dialogs/vorgaben.h"
 #include "screen/planfixture.h"
-#include "dialogs/readdialog.h"
 #include "support/zaehler.h"
 
 using platform::Answer;
@@ -13,7 +13,7 @@ using scripted::OpenDialog;
 namespace {
 
 class Umbau : public PlanFixture {
-  protected:
+protected:
     void SetUp() override {
         anlegen(10, 4, 3);
         for (int x = 0; x < 10; ++x) {

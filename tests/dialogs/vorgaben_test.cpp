@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "board/altdatei.h"
-#include "screen/planfixture.h"
 #include "dialogs/readdialog.h"
+#include "screen/planfixture.h"
 
 using scripted::OpenDialog;
 
 namespace {
 
 class Vorgaben : public PlanFixture {
-  protected:
+protected:
     ~Vorgaben() override { altdatei = 1; }
     // The dialog runs with the procedure; the script plays the user.
     int zeigen(const char* name, platform::DialogProcedure& proc,
@@ -147,7 +147,7 @@ TEST_F(Vorgaben, CataloguesThatDoNotFitAreReported) {
 }
 
 class Aendern : public Vorgaben {
-  protected:
+protected:
     void SetUp() override {
         Plan.init();
         ASSERT_GT(Plan.AnlegenSpeicher(3, 3, 1), 0);

@@ -36,7 +36,7 @@ struct Fall {
 };
 
 class MaskTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         p.clock.time.tm_mday = 7;
         p.clock.time.tm_mon = 2;
@@ -204,7 +204,7 @@ TEST_F(MaskTest, ACancelledEvaluationEndsWithItsMessageAndNoResult) {
 // A sheet of 40 x 30 cards: a single walk over it is long enough to be
 // asked whether to stop.
 class VollesBlatt : public MaskTest {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_GT(plan.AnlegenSpeicher(40, 30, 1), 0);
         ASSERT_GT(plan.AnlegenSpeKen(1, 1, 10, 1), 0);

@@ -20,7 +20,8 @@ TEST(Abbruch, TheWindowComesAfterASecondAndCancels) {
     owner.show();
     QApplication::setActiveWindow(&owner);
     arbeit.begin(platform::noWindow, "Auswertung", "Die Maske wird ausgewertet.");
-    QElapsedTimer t; t.start();
+    QElapsedTimer t;
+    t.start();
     while (t.elapsed() < 900) EXPECT_FALSE(arbeit.cancelled());
     EXPECT_EQ(arbeit.fenster(), nullptr);
     while (t.elapsed() < 1100) EXPECT_FALSE(arbeit.cancelled());
@@ -37,7 +38,8 @@ TEST(Abbruch, TheWindowComesAfterASecondAndCancels) {
     EXPECT_TRUE(QApplication::activeModalWidget() == d);
     QTimer::singleShot(0, k, [k] { k->click(); });
     bool c = false;
-    QElapsedTimer t2; t2.start();
+    QElapsedTimer t2;
+    t2.start();
     while (!c && t2.elapsed() < 500) c = arbeit.cancelled();
     EXPECT_TRUE(c);
     arbeit.end();
@@ -47,8 +49,10 @@ TEST(Abbruch, TheWindowComesAfterASecondAndCancels) {
     t.restart();
     while (t.elapsed() < 1050) arbeit.cancelled();
     ASSERT_NE(arbeit.fenster(), nullptr);
-    QTimer::singleShot(0, arbeit.fenster(), [&] { QTest::keyClick(arbeit.fenster(), Qt::Key_Escape); });
-    c = false; t2.restart();
+    QTimer::singleShot(0, arbeit.fenster(),
+                       [&] { QTest::keyClick(arbeit.fenster(), Qt::Key_Escape); });
+    c = false;
+    t2.restart();
     while (!c && t2.elapsed() < 500) c = arbeit.cancelled();
     EXPECT_TRUE(c);
     arbeit.end();

@@ -9,7 +9,7 @@
 #include <vector>
 
 class Benutzer {
-  public:
+public:
     using Schritt = std::function<void(QDialog&)>;
     explicit Benutzer(std::vector<Schritt> schritte);
     ~Benutzer();
@@ -24,7 +24,7 @@ class Benutzer {
     static void tippen(QDialog& d, const QString& text);
     static void taste(QDialog& d, Qt::Key k);
 
-  private:
+private:
     void schauen();
     std::vector<Schritt> schritte_;
     std::vector<QPointer<QWidget>> gesehen_;

@@ -23,7 +23,7 @@
 namespace {
 
 class Dateien : public ::testing::Test {
-  protected:
+protected:
     ~Dateien() override {
         altdatei = 1;
         Plan.init();

@@ -15,10 +15,10 @@
 #include <QTest>
 
 #include "benutzer.h"
+#include "dialogs/readdialog.h"
 #include "platform/canvas.h"
 #include "platform/qt/dialoge.h"
 #include "platform/qt/plattform.h"
-#include "dialogs/readdialog.h"
 
 using platform::Dialog;
 using platform::Notify;
@@ -53,7 +53,7 @@ constexpr platform::Colour farben[] = {platform::rgb(255, 0, 0), platform::rgb(0
 
 // Fills every control and records what the user does.
 class Probe : public platform::DialogProcedure {
-  public:
+public:
     void init(Dialog& d) override {
         d.limitText(10, 5);
         for (const char* t : {"a", "b", "c"}) d.addItem(20, t);
@@ -102,7 +102,7 @@ class Probe : public platform::DialogProcedure {
 };
 
 class Dialoge : public ::testing::Test {
-  protected:
+protected:
     Dialoge() : dialoge(plattform.windows, probe) {
         platform::Services s = platform::services();
         s.dialogs = &dialoge;

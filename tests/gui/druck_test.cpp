@@ -56,7 +56,7 @@ QString pdfinfo(const QString& pdf, const QString& feld) {
 }
 
 class Drucken : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
@@ -259,8 +259,7 @@ TEST_F(Drucken, TheBoardGoesThroughThePreviewIntoThePdf) {
     EXPECT_EQ(vorschau, 4);
     // Two copies, each from page 1.
     ASSERT_EQ(seitenzahl(pdf), 8);
-    for (int s = 1; s <= 4; ++s)
-        EXPECT_EQ(seitentext(pdf, s), seitentext(pdf, s + 4)) << s;
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(seitentext(pdf, s), seitentext(pdf, s + 4)) << s;
     kopfundfuss(pdf, 4);
 }
 

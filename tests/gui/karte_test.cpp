@@ -18,7 +18,7 @@
 namespace {
 
 class Kartenfenster : public ::testing::Test {
-  protected:
+protected:
     Kartenfenster() : programm("") {
         demoplanbauen(6, 6, 1);
         haupt().resize(760, 520);
@@ -134,7 +134,7 @@ TEST_F(Kartenfenster, TheSearchFromTheMenuShowsTheFirstCardAndF3TheNext) {
     QRgb muster = 0;
     Benutzer benutzer({
         [&](QDialog& d) {
-            druecken(d, "Text oben");  // the text choice comes up and goes
+            druecken(d, "Text oben");                   // the text choice comes up and goes
             muster = d.grab().toImage().pixel(20, 80);  // inside the pattern card
             druecken(d, "Start suche");
         },

@@ -19,7 +19,7 @@ namespace {
 
 // kw36's main window with its menu bar, offscreen.
 class Menueleiste : public ::testing::Test {
-  protected:
+protected:
     Menueleiste() : programm("") {
         haupt().resize(700, 500);
         haupt().show();

@@ -42,7 +42,7 @@ Nutzung gezaehlt(int alles, int blatt, int hinter, int zeile, int spalte) {
 // the root along the path 2,4,1,7,3; the root entry 5 has a sub-group too.
 // Titles name the way: "R2" is root entry 2, "R24" entry 4 below it, ...
 class Baum : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_NE(vier.neu(), 0);
         vier.grund();

@@ -11,7 +11,7 @@
 namespace {
 
 class ZellTextTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_GT(texte.neu(5), 0);
         texte.grund();

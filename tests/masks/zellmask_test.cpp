@@ -12,7 +12,7 @@ const char* const vorgaben[] = {"Karte", "Spalte", "Zeile", "Hinter", "Blatt",
                                 "Alles", "Frei",   "Frei",  "Frei",   "Frei"};
 
 class ZellMaskTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_GT(masken.neu(10), 0);
         masken.grund();

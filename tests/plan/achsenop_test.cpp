@@ -48,7 +48,8 @@ TEST_F(Achsenop, ATargetBeyondTheLastColumnIsNamed) {
     EXPECT_EQ(letzte().caption, "Auswahlfehler!");
     EXPECT_EQ(letzte().owner, platform::randx);
     EXPECT_EQ(letzte().text,
-              "Die \xDC" "bertragung von Spalte  4  \nnach Spalte  11  \nist nicht m\xF6glich!");
+              "Die \xDC"
+              "bertragung von Spalte  4  \nnach Spalte  11  \nist nicht m\xF6glich!");
     EXPECT_TRUE(brett::gleich(vorher, brett::schnappschuss(plan)));
 }
 
@@ -59,7 +60,8 @@ TEST_F(Achsenop, RowsHaveTheirOwnTargetCheck) {
     EXPECT_EQ(plan.yverschieben(platform::randy), 0);
     EXPECT_EQ(letzte().caption, "Auswahlfehler!");
     EXPECT_EQ(letzte().text,
-              "Die \xDC" "bertragung von Zeile  6  \nnach Zeile  7  \nist nicht m\xF6glich!");
+              "Die \xDC"
+              "bertragung von Zeile  6  \nnach Zeile  7  \nist nicht m\xF6glich!");
     EXPECT_EQ(plan.markierung.ymarkiert, 1);
 }
 
@@ -142,7 +144,9 @@ TEST_F(Achsenop, ASwapOntoAnOverlappingRangeIsRefused) {
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     EXPECT_EQ(plan.xtauschen(platform::randx), 0);
     EXPECT_EQ(letzte().caption, "Auswahlfehler");
-    EXPECT_EQ(letzte().text, "Der Tauschbereich \xFC" "berschneidet sich im Titelfeld  2 ");
+    EXPECT_EQ(letzte().text,
+              "Der Tauschbereich \xFC"
+              "berschneidet sich im Titelfeld  2 ");
     EXPECT_TRUE(brett::gleich(vorher, brett::schnappschuss(plan)));
 }
 

@@ -115,9 +115,9 @@ TEST_F(BeispielTest, EveryMaskDescribesEveryCard) {
                             auswerter.matext(platform::noWindow, maske, plan, x, y, z, bereich);
                         ASSERT_NE(text, nullptr);
                         ASSERT_TRUE(p.messages.shown.empty())
-                            << "mask " << m + 1 << " area " << bereich << " card " << x + 1
-                            << "," << y + 1 << "," << z + 1 << ": "
-                            << p.messages.shown[0].caption << ": " << text;
+                            << "mask " << m + 1 << " area " << bereich << " card " << x + 1 << ","
+                            << y + 1 << "," << z + 1 << ": " << p.messages.shown[0].caption << ": "
+                            << text;
                         if (m == plan.maskenkatalog.gibpos(bereich)) {
                             EXPECT_STRNE(text, "");
                         }

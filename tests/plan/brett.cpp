@@ -8,8 +8,8 @@ namespace {
 std::string titelsatz(const TZelle& t, int i) {
     std::ostringstream s;
     s << t.gibrahmentitel() << ' ' << i << ": '" << t.gibtitel(i) << "' '" << t.gibtitel2(i)
-      << "' text " << (t.gibtext(i) ? std::string("'") + t.gibtext(i) + "'" : "none")
-      << " mark " << t.setzenok(i);
+      << "' text " << (t.gibtext(i) ? std::string("'") + t.gibtext(i) + "'" : "none") << " mark "
+      << t.setzenok(i);
     return s.str();
 }
 
@@ -75,19 +75,20 @@ Schnappschuss schnappschuss(Planer& plan) {
             return ::testing::AssertionFailure() << a.titel[i] << " became " << b.titel[i];
     for (std::size_t i = 0; i < a.ablage.size() && i < b.ablage.size(); ++i)
         if (!(a.ablage[i] == b.ablage[i]))
-            return ::testing::AssertionFailure() << "tray place " << i << ": "
-                                                 << zeigen(a.ablage[i]) << " became "
-                                                 << zeigen(b.ablage[i]);
+            return ::testing::AssertionFailure()
+                   << "tray place " << i << ": " << zeigen(a.ablage[i]) << " became "
+                   << zeigen(b.ablage[i]);
     if (a.letztepos != b.letztepos || a.auswahlpos != b.auswahlpos || a.loauto != b.loauto)
         return ::testing::AssertionFailure() << "tray state changed";
     for (std::size_t i = 0; i < a.zaehler.size() && i < b.zaehler.size(); ++i)
         if (!(a.zaehler[i] == b.zaehler[i]))
             return ::testing::AssertionFailure()
-                   << "counters of entry " << i << ": Alles " << a.zaehler[i].anzalles
-                   << " Blatt " << a.zaehler[i].anzblatt << " became Alles "
-                   << b.zaehler[i].anzalles << " Blatt " << b.zaehler[i].anzblatt;
+                   << "counters of entry " << i << ": Alles " << a.zaehler[i].anzalles << " Blatt "
+                   << a.zaehler[i].anzblatt << " became Alles " << b.zaehler[i].anzalles
+                   << " Blatt " << b.zaehler[i].anzblatt;
     if (a.altdatei != b.altdatei)
-        return ::testing::AssertionFailure() << "altdatei " << a.altdatei << " became " << b.altdatei;
+        return ::testing::AssertionFailure()
+               << "altdatei " << a.altdatei << " became " << b.altdatei;
     if (a.karten.size() != b.karten.size() || a.titel.size() != b.titel.size() ||
         a.ablage.size() != b.ablage.size() || a.zaehler.size() != b.zaehler.size())
         return ::testing::AssertionFailure() << "sizes changed";
@@ -142,9 +143,13 @@ int Brett::klick(int x, int y, int keys) {
     return plan.MoPoKeFeld(platform::feld, keys, px(x), py(y));
 }
 
-int Brett::xklick(int x, int keys) { return plan.MoPoKeX(platform::randx, keys, px(x)); }
+int Brett::xklick(int x, int keys) {
+    return plan.MoPoKeX(platform::randx, keys, px(x));
+}
 
-int Brett::yklick(int y, int keys) { return plan.MoPoKeY(platform::randy, keys, py(y)); }
+int Brett::yklick(int y, int keys) {
+    return plan.MoPoKeY(platform::randy, keys, py(y));
+}
 
 void Brett::markieren(int x0, int y0, int x1, int y1) {
     klick(x0, y0);

@@ -18,7 +18,9 @@ namespace {
 
 using Zufall = std::mt19937;
 
-int wuerfel(Zufall& z, int von, int bis) { return std::uniform_int_distribution(von, bis)(z); }
+int wuerfel(Zufall& z, int von, int bis) {
+    return std::uniform_int_distribution(von, bis)(z);
+}
 
 karte zufallskarte(Zufall& z) {
     return brett::karteMit(wuerfel(z, 1, 3), wuerfel(z, 1, 3), wuerfel(z, 1, 3), wuerfel(z, 1, 3),
@@ -133,8 +135,10 @@ protected:
     // The cards of the marked field area.
     std::multiset<karte::Stored> markierte() {
         std::multiset<karte::Stored> m;
-        for (int x = std::min(plan.markierung.begx, plan.markierung.endx); x <= std::max(plan.markierung.begx, plan.markierung.endx); ++x)
-            for (int y = std::min(plan.markierung.begy, plan.markierung.endy); y <= std::max(plan.markierung.begy, plan.markierung.endy); ++y)
+        for (int x = std::min(plan.markierung.begx, plan.markierung.endx);
+             x <= std::max(plan.markierung.begx, plan.markierung.endx); ++x)
+            for (int y = std::min(plan.markierung.begy, plan.markierung.endy);
+                 y <= std::max(plan.markierung.begy, plan.markierung.endy); ++y)
                 if (zelle(x, y, plan.markierung.begz).aktiv())
                     m.insert(zelle(x, y, plan.markierung.begz).gespeichert());
         return m;
@@ -149,22 +153,27 @@ protected:
                 for (int x = 0; x < 4; ++x) {
                     bool soll = false;
                     if (plan.markierung.feldmarkiert)
-                        soll = k == plan.markierung.begz && zwischen(x, plan.markierung.begx, plan.markierung.endx) &&
+                        soll = k == plan.markierung.begz &&
+                               zwischen(x, plan.markierung.begx, plan.markierung.endx) &&
                                zwischen(y, plan.markierung.begy, plan.markierung.endy);
                     if (plan.markierung.mitkarten) {
-                        soll = soll || (plan.markierung.xmarkiert && zwischen(x, plan.markierung.xvon, plan.markierung.xbis)) ||
-                               (plan.markierung.ymarkiert && zwischen(y, plan.markierung.yvon, plan.markierung.ybis)) ||
+                        soll = soll ||
+                               (plan.markierung.xmarkiert &&
+                                zwischen(x, plan.markierung.xvon, plan.markierung.xbis)) ||
+                               (plan.markierung.ymarkiert &&
+                                zwischen(y, plan.markierung.yvon, plan.markierung.ybis)) ||
                                (plan.markierung.zmarkiert && k == plan.markierung.zblatt);
                     }
-                    const bool anfang = plan.markierung.feldmarkiert && x == plan.markierung.begx && y == plan.markierung.begy &&
-                                        k == plan.markierung.begz;
+                    const bool anfang = plan.markierung.feldmarkiert && x == plan.markierung.begx &&
+                                        y == plan.markierung.begy && k == plan.markierung.begz;
                     if (plan.tafel.setzenok(x, y, k) != soll ||
                         plan.tafel.setzenokanfang(x, y, k) != anfang)
                         return ::testing::AssertionFailure()
-                               << "flags " << int(zelle(x, y, k).zustand) << " at " << x << ","
-                               << y << "," << k;
+                               << "flags " << int(zelle(x, y, k).zustand) << " at " << x << "," << y
+                               << "," << k;
                 }
-        const int arten = plan.markierung.feldmarkiert + plan.markierung.xmarkiert + plan.markierung.ymarkiert + plan.markierung.zmarkiert;
+        const int arten = plan.markierung.feldmarkiert + plan.markierung.xmarkiert +
+                          plan.markierung.ymarkiert + plan.markierung.zmarkiert;
         if (arten > 1) return ::testing::AssertionFailure() << arten << " kinds of marking";
         return ::testing::AssertionSuccess();
     }
@@ -180,12 +189,14 @@ protected:
             case 2: {
                 beschreibung = "click " + std::to_string(x) + "," + std::to_string(y) +
                                (keys ? " with shift" : "");
-                const bool ziel = !keys && plan.markierung.feldmarkiert && plan.markierung.auswahl > 0 &&
+                const bool ziel = !keys && plan.markierung.feldmarkiert &&
+                                  plan.markierung.auswahl > 0 &&
                                   !plan.tafel.setzenok(x, y, plan.sicht.aktblatt);
                 const int auswahl = plan.markierung.auswahl;
                 const auto vorher = karten();
                 const auto quelle = markierte();
-                const std::array<int, 3> b{plan.markierung.begx, plan.markierung.begy, plan.markierung.begz};
+                const std::array<int, 3> b{plan.markierung.begx, plan.markierung.begy,
+                                           plan.markierung.begz};
                 const brett::Schnappschuss s = brett::schnappschuss(plan);
                 const int ergebnis = klick(x, y, keys);
                 if (ziel && auswahl == 2 && ergebnis == 1) {
@@ -197,9 +208,8 @@ protected:
                     const brett::Schnappschuss n = brett::schnappschuss(plan);
                     for (std::size_t i = 0; i < s.karten.size(); ++i) {
                         const int zx = i % 4, zy = (i / 4) % 3, zk = static_cast<int>(i / 12);
-                        const bool beteiligt =
-                            (zx == x && zy == y && zk == plan.sicht.aktblatt) ||
-                            (zx == b[0] && zy == b[1] && zk == b[2]);
+                        const bool beteiligt = (zx == x && zy == y && zk == plan.sicht.aktblatt) ||
+                                               (zx == b[0] && zy == b[1] && zk == b[2]);
                         if (!beteiligt) {
                             EXPECT_EQ(n.karten[i].gespeichert(), s.karten[i].gespeichert())
                                 << "cell " << i;
@@ -232,7 +242,9 @@ protected:
                 plan.ausfeldmenue();
                 return;
             case 6:
-                beschreibung = "tray dialog, \xDC" "bertragen";
+                beschreibung =
+                    "tray dialog, \xDC"
+                    "bertragen";
                 if (plan.ablage.gibletztepos() < 0) return;
                 plan.ablage.setauswahlpos(wuerfel(z, 0, plan.ablage.gibletztepos()));
                 plan.loeschfeld(platform::feld);
@@ -266,10 +278,15 @@ protected:
 };
 
 bool ablehnung(const std::string& caption) {
-    static const std::set<std::string> ablehnungen = {
-        "Auswahlfehler!", "Auswahlfehler",  "Duplizierfehler!",          "Duplizierfehler",
-        "Maximumfehler!", "Verschiebefehler!", "Karteninhalt \xFC" "bertragen.",
-        "Karteninhalt tauschen."};
+    static const std::set<std::string> ablehnungen = {"Auswahlfehler!",
+                                                      "Auswahlfehler",
+                                                      "Duplizierfehler!",
+                                                      "Duplizierfehler",
+                                                      "Maximumfehler!",
+                                                      "Verschiebefehler!",
+                                                      "Karteninhalt \xFC"
+                                                      "bertragen.",
+                                                      "Karteninhalt tauschen."};
     return ablehnungen.contains(caption);
 }
 
@@ -285,13 +302,12 @@ TEST_F(Eigenschaft, RandomEditingKeepsCountersCardsAndMarksTrue) {
             const std::size_t meldungen = p.messages.shown.size();
             schritt(z, beschreibung);
             ++schritte;
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " step " << n << ": "
-                                            << beschreibung);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << " step " << n << ": " << beschreibung);
             ASSERT_TRUE(scripted::zaehlerFrisch(plan));
             ASSERT_TRUE(flaggenStimmen());
             ASSERT_TRUE(maximaGehalten());
-            if (p.messages.shown.size() > meldungen &&
-                ablehnung(p.messages.shown.back().caption)) {
+            if (p.messages.shown.size() > meldungen && ablehnung(p.messages.shown.back().caption)) {
                 ++ablehnungen;
                 ASSERT_TRUE(brett::gleich(vorher, brett::schnappschuss(plan)))
                     << p.messages.shown.back().caption << ": " << p.messages.shown.back().text;

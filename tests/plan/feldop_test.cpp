@@ -35,7 +35,8 @@ TEST_F(Feldop, ATargetBeyondTheBoardNamesTheFirstCellThatDoesNotFit) {
     EXPECT_EQ(klick(5, 2), 0);
     erwarteRefusal(vorher, "Auswahlfehler!");
     EXPECT_EQ(p.messages.shown.back().text,
-              "Die \xDC" "bertragung vom Feld Blatt 1 Zeile 2 Spalte 5 \nin das Feld Blatt  1 "
+              "Die \xDC"
+              "bertragung vom Feld Blatt 1 Zeile 2 Spalte 5 \nin das Feld Blatt  1 "
               "Zeile 3 Spalte 7 \nist nicht m\xF6glich!");
 }
 
@@ -226,7 +227,8 @@ TEST_F(Feldop, ASwapOntoAnOverlappingTargetIsRefused) {
     klick(2, 0);
     erwarteRefusal(davor, "Auswahlfehler");
     EXPECT_EQ(p.messages.shown.back().text,
-              "Der Tauschbereich \xFC" "berschneidet sich im Feld Blatt 1 Zeile 1 Spalte 4");
+              "Der Tauschbereich \xFC"
+              "berschneidet sich im Feld Blatt 1 Zeile 1 Spalte 4");
 }
 
 // The swap checks the targets first and then the sources; a failure on
@@ -274,7 +276,9 @@ TEST_F(Feldop, AContentTransferThatBreaksAMaximumKeepsTheOldMark) {
     klick(2, 0);
     EXPECT_EQ(marken(2, 0, 0), karteMit(2, 3));
     klick(4, 4);
-    EXPECT_EQ(p.messages.shown.back().caption, "Karteninhalt \xFC" "bertragen.");
+    EXPECT_EQ(p.messages.shown.back().caption,
+              "Karteninhalt \xFC"
+              "bertragen.");
     EXPECT_EQ(p.messages.shown.back().text,
               "Fehler in\n Spalte\t 5  ,\nZeile\t 5  ,\nBlatt\t 1  ,\nes fehlt eine Karte !");
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
@@ -394,7 +398,9 @@ TEST_F(Feldop, ACardSwappedOntoTheSheetNotOnShowKeepsThatSheetsMaximum) {
         if (p.messages.shown.empty()) continue;
         EXPECT_EQ(p.messages.shown.back().text,
                   "Karte oder Inhalt k\xF6nnen nicht in das Feld Blatt 1 Zeile 3 Spalte 3 "
-                  "\n\xFC" "bertragen  werden! \nMaximum \xFC" "berschritten bei: "
+                  "\n\xFC"
+                  "bertragen  werden! \nMaximum \xFC"
+                  "berschritten bei: "
                   "\nText oben   :  Blatt -    ");
         EXPECT_EQ(oben(1).anzblatt, 1) << "area 2 counts the sheet on show again";
     }

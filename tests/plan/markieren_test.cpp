@@ -67,7 +67,8 @@ TEST_F(Markieren, AClickOnACardStartsAMarkingThatTheNextCardRestarts) {
     EXPECT_EQ(klick(2, 3), 1);
     EXPECT_EQ(plan.markierung.feldmarkiert, 1);
     EXPECT_TRUE(gesetzt(2, 3) && anfang(2, 3));
-    EXPECT_EQ(std::tie(plan.markierung.begx, plan.markierung.begy, plan.markierung.begz, plan.markierung.endx, plan.markierung.endy),
+    EXPECT_EQ(std::tie(plan.markierung.begx, plan.markierung.begy, plan.markierung.begz,
+                       plan.markierung.endx, plan.markierung.endy),
               std::make_tuple(2, 3, 0, 2, 3));
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TEK");
 
@@ -210,8 +211,7 @@ TEST_F(Markieren, ADoubleClickOnATitleOpensItsEditorAndRepaintsIt) {
     plan.MoPoBeX(platform::randx, px(2));
     EXPECT_EQ(plan.spalten.gibpos(), 2);
     EXPECT_EQ(TZelle::zielzelle, &plan.spalten);
-    EXPECT_EQ(p.windows.invalidations.back(),
-              (W{platform::randx, false, {200, 0, 300, 55}, true}));
+    EXPECT_EQ(p.windows.invalidations.back(), (W{platform::randx, false, {200, 0, 300, 55}, true}));
 
     p.dialogs.expect("dialog_2", [](scripted::OpenDialog& d) { d.press(3); });
     plan.MoPoBeY(platform::randy, py(4));

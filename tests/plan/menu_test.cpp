@@ -91,7 +91,7 @@ TEST_F(Menu, ThePlanWideItemsFollowWhetherAPlanExists) {
         idm::viereckfarbe,   idm::dreieckfarbe,     idm::textoben,         idm::textunten,
         idm::masken,         idm::maskeauswaehlen,  idm::ablage,           idm::planerdaten,
         idm::kennfarbekarte, idm::kennfarbeviereck, idm::kennfarbedreieck, idm::vieroderzahl,
-        idm::dreioderzahl,   idm::loeschsperre,      idm::tafeldrucken,     idm::blattbild,
+        idm::dreioderzahl,   idm::loeschsperre,     idm::tafeldrucken,     idm::blattbild,
         idm::kartenexport,   idm::kartenimport};
     m.Menuegrund();
     for (int id : mitplan) EXPECT_TRUE(p.menus.enabled(id)) << id;
@@ -121,7 +121,10 @@ TEST_F(Menu, AMenuWithoutItsTextsIsReportedAndItsPopupLeftAlone) {
     m.Menuevor(platform::mainWindow);
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].text, "Text Bearbeiten nicht gefunden!");
-    EXPECT_EQ(p.messages.shown[0].caption, "Men\xFC" "eintrag stimmt nicht \xFC" "berein!");
+    EXPECT_EQ(p.messages.shown[0].caption,
+              "Men\xFC"
+              "eintrag stimmt nicht \xFC"
+              "berein!");
     EXPECT_EQ(m.hbearbeiten, platform::noMenu);
     m.beafeldmenuevm(1, 0, 0, 0, 0);
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TE?")

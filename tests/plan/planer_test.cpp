@@ -155,7 +155,9 @@ TEST_F(PlanerTest, MaximumErrorNamesTheExceededAreasOfEachMark) {
     EXPECT_EQ(p.messages.shown[0].owner, platform::feld);
     EXPECT_EQ(p.messages.shown[0].text,
               "Karte oder Inhalt k\xF6nnen nicht in das Feld Blatt 1 Zeile 3 Spalte 2 "
-              "\n\xFC" "bertragen  werden! \nMaximum \xFC" "berschritten bei: "
+              "\n\xFC"
+              "bertragen  werden! \nMaximum \xFC"
+              "berschritten bei: "
               "\nText oben   :  Spalte -    ");
     EXPECT_EQ(oben3.anzspalte, 3) << "the counters stay as they are";
 }
@@ -173,7 +175,9 @@ TEST_F(PlanerTest, MaximumErrorListsEveryCatalogueInItsOrder) {
     EXPECT_EQ(plan.setzfeld(platform::feld, 0, 0, 0), 0);
     EXPECT_EQ(p.messages.shown.at(0).text,
               "Karte oder Inhalt k\xF6nnen nicht in das Feld Blatt 1 Zeile 1 Spalte 1 "
-              "\n\xFC" "bertragen  werden! \nMaximum \xFC" "berschritten bei:  "
+              "\n\xFC"
+              "bertragen  werden! \nMaximum \xFC"
+              "berschritten bei:  "
               "\nText unten  :  Gesamt - \nFarbe Karte :  Hinter -  \nFarbe Vier  :  Blatt -");
 }
 
@@ -225,8 +229,8 @@ TEST_F(PlanerTest, ALargeAreaIsCountedAsCardByCard) {
     constexpr int nx = 700, ny = 800;  // more than a million cells
     ASSERT_GT(plan.AnlegenSpeicher(nx, ny, 2), 0);
     ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
-    for (FZelle* f : {static_cast<FZelle*>(&plan.dreieckfarben),
-                      static_cast<FZelle*>(&plan.viereckfarben)}) {
+    for (FZelle* f :
+         {static_cast<FZelle*>(&plan.dreieckfarben), static_cast<FZelle*>(&plan.viereckfarben)}) {
         farbe& e = f->gibwurzel()[2];
         e.unter = FZelle::neub2();
         e.unter[4].unter = FZelle::neub2();
@@ -270,9 +274,11 @@ TEST_F(PlanerTest, ALargeAreaIsCountedAsCardByCard) {
     }
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(plan.kartenfarben.gibwurzel()[i].nutzung,
-                  einzeln.kartenfarben.gibwurzel()[i].nutzung) << i;
-        for (auto [a, b] : {std::pair{plan.dreieckfarben.gibwurzel(), einzeln.dreieckfarben.gibwurzel()},
-                            {plan.viereckfarben.gibwurzel(), einzeln.viereckfarben.gibwurzel()}}) {
+                  einzeln.kartenfarben.gibwurzel()[i].nutzung)
+            << i;
+        for (auto [a, b] :
+             {std::pair{plan.dreieckfarben.gibwurzel(), einzeln.dreieckfarben.gibwurzel()},
+              {plan.viereckfarben.gibwurzel(), einzeln.viereckfarben.gibwurzel()}}) {
             EXPECT_EQ(a[i].nutzung, b[i].nutzung) << i;
             EXPECT_EQ(a[2].unter[i].nutzung, b[2].unter[i].nutzung) << i;
             EXPECT_EQ(a[2].unter[4].unter[i].nutzung, b[2].unter[4].unter[i].nutzung) << i;
@@ -303,7 +309,8 @@ TEST_F(PlanerTest, InitForgetsThePlanAndTheEditingState) {
     anlegen();
     plan.Menueposer(platform::mainWindow);
     plan.beafeldmenuevm(1, 0, 0, 0, 0);
-    plan.markierung.feldmarkiert = plan.markierung.xmarkiert = plan.markierung.ymarkiert = plan.markierung.zmarkiert = 1;
+    plan.markierung.feldmarkiert = plan.markierung.xmarkiert = plan.markierung.ymarkiert =
+        plan.markierung.zmarkiert = 1;
     plan.markierung.auswahl = 2;
     plan.markierung.mitkarten = 1;
     plan.suche.zielpos = {1, 2, 3};

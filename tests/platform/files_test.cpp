@@ -196,8 +196,9 @@ TEST_F(SystemFilesTest, AWriteProtectedFileIsNotReplaced) {
             ASSERT_EQ(::chown(pfad.c_str(), nobody, nobody), 0);
         }
         const int r = scripted::imKind([&] {
-            if (root && !f.alsroot && (::setresgid(nobody, nobody, nobody) != 0 ||
-                                       ::setresuid(nobody, nobody, nobody) != 0))
+            if (root && !f.alsroot &&
+                (::setresgid(nobody, nobody, nobody) != 0 ||
+                 ::setresuid(nobody, nobody, nobody) != 0))
                 return 99;
             return static_cast<int>(write(pfad, "neu"));
         });

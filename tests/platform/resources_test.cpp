@@ -25,6 +25,8 @@ struct Punkt {
     std::initializer_list<Punkt> unter = {};
 };
 
+// The table stands as the menu does, one item a line.
+// clang-format off
 const std::initializer_list<Punkt> hauptmenue = {
     {0, "Datei", false, {
         {idm::neuerplaner, "&Neuer Planer...", false},
@@ -104,6 +106,7 @@ const std::initializer_list<Punkt> hauptmenue = {
         {idm::info, "&Info \xFC" "ber Planer", false},
     }},
 };
+// clang-format on
 
 void vergleichen(const std::vector<MenuItem>& ist, std::initializer_list<Punkt> soll,
                  const std::string& wo) {
@@ -137,10 +140,13 @@ TEST(Resources, TheDialogMenusAndTheAcceleratorTable) {
     ASSERT_TRUE(m2 && m3);
     const std::initializer_list<Punkt> gemeinsam = {
         {0, "Ausgabe", false, {{idm::drucken, "Drucken", false}}},
-        {0, "Bearbeiten", false, {{idm::ausschneiden, "Ausschneiden", false},
-                                  {idm::kopieren, "Kopieren", false},
-                                  {idm::einfuegen, "Einf\xFCgen", false},
-                                  {idm::loeschen, "L\xF6schen", false}}}};
+        {0,
+         "Bearbeiten",
+         false,
+         {{idm::ausschneiden, "Ausschneiden", false},
+          {idm::kopieren, "Kopieren", false},
+          {idm::einfuegen, "Einf\xFCgen", false},
+          {idm::loeschen, "L\xF6schen", false}}}};
     vergleichen(*m2, gemeinsam, "menu_2");
     ASSERT_EQ(m3->size(), 3u);
     vergleichen({(*m3)[0], (*m3)[1]}, gemeinsam, "menu_3");
@@ -165,7 +171,13 @@ TEST(Resources, ThePresetsDialogsHaveTheirCaptionsAndControls) {
     const Fall faelle[] = {
         {"dialog_1", "Planer Vorgaben", {2010, 2020, 2030}, {1, 3}, 1, 3},
         {"dialog_6", "Vorgaben Text- und Maskenanzahl", {2040, 2050, 2060, 2070}, {1, 3}, 1, 3},
-        {"dialog_7", "\xDC" "ber den Planer", {}, {2202}, 2202, 2202},
+        {"dialog_7",
+         "\xDC"
+         "ber den Planer",
+         {},
+         {2202},
+         2202,
+         2202},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -201,7 +213,8 @@ TEST(Resources, AControlLineGivesKindIdTextBoxAndOptions) {
         "# a test\n"
         "dialog d \"Titel \\\"x\\\"\" 100 50   # comment\n"
         "  edit 7 \"\" 1 2 30 12 limit=8 multiline readonly\n"
-        "  label - \"Gr\xC3\xB6\xC3\x9F" "e:\" 1 20 30 9 right\n"
+        "  label - \"Gr\xC3\xB6\xC3\x9F"
+        "e:\" 1 20 30 9 right\n"
         "  radio 10 \"a\" 1 1 9 9\n"
         "  radio 11 \"b\" 1 1 9 9\n"
         "  radio 12 \"c\" 1 1 9 9 group\n"
@@ -226,7 +239,10 @@ TEST(Resources, AControlLineGivesKindIdTextBoxAndOptions) {
     EXPECT_TRUE(e.has(Control::multiline) && e.has(Control::readOnly));
     EXPECT_FALSE(e.has(Control::defaultButton));
     EXPECT_EQ(d->controls[1].id, -1);
-    EXPECT_EQ(d->controls[1].text, "Gr\xF6\xDF" "e:") << "code page 1252";
+    EXPECT_EQ(d->controls[1].text,
+              "Gr\xF6\xDF"
+              "e:")
+        << "code page 1252";
     EXPECT_TRUE(d->controls[1].has(Control::right));
     // Radio groups: 10 and 11 together, 12 begins one, 14 after a check box
     // another.
@@ -279,11 +295,11 @@ TEST(Resources, NestedPopupsAndItemStates) {
 TEST(Resources, LinesThatCannotBeReadAreNamedAndLeftOut) {
     const Resources r(
         "dialog d \"D\" 10 10\n"
-        "  edit x \"\" 1 1 1 1\n"          // 2: the ID is no number
-        "  slider 4 \"\" 1 1 1 1\n"        // 3: no such kind
-        "  button 5 \"OK\" 1 1 1\n"        // 4: a size is missing
-        "  button 6 \"OK\" 1 1 1 1 blink\n" // 5: no such option
-        "  button 7 \"OK 1 1 1 1\n"        // 6: the quote is not closed
+        "  edit x \"\" 1 1 1 1\n"            // 2: the ID is no number
+        "  slider 4 \"\" 1 1 1 1\n"          // 3: no such kind
+        "  button 5 \"OK\" 1 1 1\n"          // 4: a size is missing
+        "  button 6 \"OK\" 1 1 1 1 blink\n"  // 5: no such option
+        "  button 7 \"OK 1 1 1 1\n"          // 6: the quote is not closed
         "  button 8 \"OK\" 1 1 1 1\n"
         "end\n"
         "menu m\n"

@@ -8,7 +8,7 @@
 #include "support/scripted_platform.h"
 
 class DruckFixture : public ::testing::Test {
-  protected:
+protected:
     DruckFixture() : vorher_(Plan.seite), name_(Plan.planname) {
         Plan.seite = {2.0f, 2.0f, 2.0f, 2.0f, "", ""};
         Plan.planname = "PLAN.PLA";
@@ -25,7 +25,7 @@ class DruckFixture : public ::testing::Test {
 
     scripted::Platform p;
 
-  private:
+private:
     Planer::Seite vorher_;
     std::string name_;
 };

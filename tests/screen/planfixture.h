@@ -28,7 +28,8 @@ protected:
         Plan.maskenkatalog.null();
         Plan.ablage.null();
         Plan.init();
-        Plan.sicht.xerst = Plan.sicht.yerst = Plan.sicht.aktblatt = Plan.sicht.xletzt = Plan.sicht.yletzt = 0;
+        Plan.sicht.xerst = Plan.sicht.yerst = Plan.sicht.aktblatt = Plan.sicht.xletzt =
+            Plan.sicht.yletzt = 0;
         Plan.sicht.xmax = Plan.sicht.ymax = Plan.sicht.randbreite = Plan.sicht.randhoehe = 0;
     }
 

@@ -22,7 +22,7 @@ constexpr WindowId haupt = platform::mainWindow;
 
 // The program with its main window made, on the scripted platform.
 class Befehle : public PlanFixture {
-  protected:
+protected:
     void SetUp() override {
         p.windows.sizes[haupt] = {600, 400};
         WINPROC(haupt, Message(Message::create));
@@ -312,12 +312,15 @@ TEST_F(Befehle, DateTitlesRepaintTheStripsAndTheCornerAfterOk) {
 
 TEST_F(Befehle, TheCatalogueAndTrayCommandsOpenTheirDialogsAndTheFieldShowsTheChange) {
     anlegen(3, 3, 1);
-    const std::pair<int, const char*> faelle[] = {
-        {1310, "FARBE KARTE Gruppe 1"}, {1320, "FARBE VIERECK Gruppe 1"},
-        {1330, "FARBE DREIECK Gruppe 1"}, {1410, "Farbeinstellung"},
-        {1420, "Farbeinstellung"},      {1430, "Farbeinstellung"},
-        {1450, "FARBE VIERECK  oder Zahl?"}, {1460, "FARBE DREIECK  oder Zahl?"},
-        {1380, "Kartenablage"}};
+    const std::pair<int, const char*> faelle[] = {{1310, "FARBE KARTE Gruppe 1"},
+                                                  {1320, "FARBE VIERECK Gruppe 1"},
+                                                  {1330, "FARBE DREIECK Gruppe 1"},
+                                                  {1410, "Farbeinstellung"},
+                                                  {1420, "Farbeinstellung"},
+                                                  {1430, "Farbeinstellung"},
+                                                  {1450, "FARBE VIERECK  oder Zahl?"},
+                                                  {1460, "FARBE DREIECK  oder Zahl?"},
+                                                  {1380, "Kartenablage"}};
     for (auto [id, titel] : faelle) {
         const char* dialog = id == 1380 ? "dialog_16" : id >= 1450 ? "dialog_14" : "dialog_4";
         const int schliessen = id >= 1450 ? 1 : 3;
@@ -341,7 +344,8 @@ TEST_F(Befehle, F3SearchesOnAndShowsTheCardFound) {
     Plan.suche.suchkarte.untentext = 4;
     Plan.suche.zielpos = {-1, 0, 0};
     befehl(idm::suchenweiter);
-    EXPECT_EQ((std::array{Plan.sicht.xerst, Plan.sicht.yerst, Plan.sicht.aktblatt}), (std::array{2, 3, 1}));
+    EXPECT_EQ((std::array{Plan.sicht.xerst, Plan.sicht.yerst, Plan.sicht.aktblatt}),
+              (std::array{2, 3, 1}));
     EXPECT_TRUE(p.menus.enabled(idm::suchenweiter));
     befehl(idm::suchenweiter);
     EXPECT_FALSE(p.menus.enabled(idm::suchenweiter));
@@ -365,7 +369,8 @@ TEST_F(Befehle, TheButtonsWSAndM) {
     EXPECT_EQ(Plan.sicht.xerst, 3);
     Plan.suche.merkpos = {1, 1, 1};
     befehl(idm::merkundspring);  // "W"
-    EXPECT_EQ((std::array{Plan.sicht.xerst, Plan.sicht.yerst, Plan.sicht.aktblatt}), (std::array{1, 1, 1}));
+    EXPECT_EQ((std::array{Plan.sicht.xerst, Plan.sicht.yerst, Plan.sicht.aktblatt}),
+              (std::array{1, 1, 1}));
     EXPECT_EQ(Plan.suche.merkpos, (std::array{3, 0, 0}));
 }
 

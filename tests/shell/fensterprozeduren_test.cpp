@@ -147,7 +147,7 @@ std::vector<Fall> faelle() {
 // A 12 x 10 x 3 plan with a card in every cell, its columns and rows of the
 // default sizes; six of them visible, and a view that can scroll.
 class Routen : public PlanFixture, public ::testing::WithParamInterface<Fall> {
-  protected:
+protected:
     void SetUp() override {
         p.windows.sizes[haupt] = {600, 400};
         for (WindowId w : {platform::ecke, platform::randx, platform::randy, platform::feld})
@@ -165,7 +165,8 @@ class Routen : public PlanFixture, public ::testing::WithParamInterface<Fall> {
         Plan.VorgabeScroll(platform::feld);
         if (GetParam().art.auswahl) {
             Plan.markierung.auswahl = 3;
-            Plan.markierung.feldmarkiert = Plan.markierung.xmarkiert = Plan.markierung.ymarkiert = Plan.markierung.zmarkiert = 1;
+            Plan.markierung.feldmarkiert = Plan.markierung.xmarkiert = Plan.markierung.ymarkiert =
+                Plan.markierung.zmarkiert = 1;
         }
         // Only what the message does is looked at.
         p.windows.invalidations.clear();
@@ -187,14 +188,19 @@ class Routen : public PlanFixture, public ::testing::WithParamInterface<Fall> {
         const std::string karten = Plan.markierung.mitkarten ? " mit karten" : "";
         if (!GetParam().art.auswahl) {
             if (Plan.markierung.feldmarkiert)
-                t.push_back("feld " + zahlen(Plan.markierung.begx, Plan.markierung.begy, ",") + "-" +
-                            zahlen(Plan.markierung.endx, Plan.markierung.endy, ","));
+                t.push_back("feld " + zahlen(Plan.markierung.begx, Plan.markierung.begy, ",") +
+                            "-" + zahlen(Plan.markierung.endx, Plan.markierung.endy, ","));
             if (Plan.markierung.xmarkiert)
-                t.push_back("spalten " + zahlen(Plan.markierung.xvon, Plan.markierung.xbis, "-") + karten);
-            if (Plan.markierung.ymarkiert) t.push_back("zeilen " + zahlen(Plan.markierung.yvon, Plan.markierung.ybis, "-") + karten);
-            if (Plan.markierung.zmarkiert) t.push_back("blatt " + std::to_string(Plan.markierung.zblatt) + karten);
+                t.push_back("spalten " + zahlen(Plan.markierung.xvon, Plan.markierung.xbis, "-") +
+                            karten);
+            if (Plan.markierung.ymarkiert)
+                t.push_back("zeilen " + zahlen(Plan.markierung.yvon, Plan.markierung.ybis, "-") +
+                            karten);
+            if (Plan.markierung.zmarkiert)
+                t.push_back("blatt " + std::to_string(Plan.markierung.zblatt) + karten);
         }
-        if (Plan.sicht.xerst || Plan.sicht.yerst) t.push_back("sicht " + zahlen(Plan.sicht.xerst, Plan.sicht.yerst, ","));
+        if (Plan.sicht.xerst || Plan.sicht.yerst)
+            t.push_back("sicht " + zahlen(Plan.sicht.xerst, Plan.sicht.yerst, ","));
         if (Plan.sicht.aktblatt) t.push_back("auf blatt " + std::to_string(Plan.sicht.aktblatt));
         for (const auto& [w, zeiger] : p.cursors.over)
             t.push_back("zeiger " + name(w) + " " + zeiger);

@@ -102,9 +102,7 @@ public:
                                          const std::string&) override {
         ohnePlattform("the open dialog");
     }
-    std::unique_ptr<InputFile> open(const std::string&) override {
-        ohnePlattform("Files::open");
-    }
+    std::unique_ptr<InputFile> open(const std::string&) override { ohnePlattform("Files::open"); }
     std::unique_ptr<OutputFile> create(const std::string&) override {
         ohnePlattform("Files::create");
     }
@@ -135,9 +133,7 @@ public:
     int textWidth(std::string_view) override { ohnePlattform("Printer::textWidth"); }
     bool start(std::string_view) override { ohnePlattform("Printer::start"); }
     void text(Point, std::string_view) override { ohnePlattform("Printer::text"); }
-    void text(const Rect&, std::string_view, LineAlign) override {
-        ohnePlattform("Printer::text");
-    }
+    void text(const Rect&, std::string_view, LineAlign) override { ohnePlattform("Printer::text"); }
     bool ejectPage() override { ohnePlattform("Printer::ejectPage"); }
     void end() override { ohnePlattform("Printer::end"); }
     void draw(const Rect&, float, const std::function<void(Canvas&)>&) override {

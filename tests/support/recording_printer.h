@@ -33,7 +33,7 @@ struct PageDrawing {
 };
 
 class Printer : public platform::Printer {
-  public:
+public:
     std::optional<platform::PrintChoice> choose(platform::WindowId owner) override;
     bool openAbort(platform::WindowId owner, platform::DialogProcedure& procedure) override;
     void closeAbort() override;
@@ -54,8 +54,8 @@ class Printer : public platform::Printer {
     bool preview(platform::WindowId owner,
                  const std::function<void(const platform::PrintChoice&)>& job) override;
     // The picture is recorded; its bytes are "PNG" and the size.
-    std::vector<std::uint8_t> picture(
-        platform::Size size, const std::function<void(platform::Canvas&)>& paint) override;
+    std::vector<std::uint8_t> picture(platform::Size size,
+                                      const std::function<void(platform::Canvas&)>& paint) override;
 
     // The printed calls of a page, and their texts.
     std::vector<Printed> page(int n) const;
@@ -83,7 +83,7 @@ class Printer : public platform::Printer {
     RecordingCanvas pictureCanvas;
     bool abortOpen = false;    // the abort dialog is open, its owner disabled
     std::string abortCaption;  // as the resource gives it
-    std::string clipboard;  // the abort dialog's, which it never uses
+    std::string clipboard;     // the abort dialog's, which it never uses
     std::unique_ptr<OpenDialog> abortDialog;
 };
 

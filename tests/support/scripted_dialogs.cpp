@@ -251,8 +251,7 @@ int Dialogs::run(platform::WindowId owner, std::string_view resource,
         opened.push_back({owner, std::string(resource), {}});
         return -1;
     }
-    OpenDialog d(std::string(resource), resources->dialog(resource), next_++, procedure,
-                 clipboard);
+    OpenDialog d(std::string(resource), resources->dialog(resource), next_++, procedure, clipboard);
     procedure.init(d);
     script(d);
     EXPECT_TRUE(d.ended) << resource << ": the script left the dialog open";

@@ -22,10 +22,9 @@
 namespace scripted {
 
 class OpenDialog : public platform::Dialog {
-  public:
+public:
     OpenDialog(std::string resource, const platform::DialogResource* description,
-               platform::WindowId window, platform::DialogProcedure& proc,
-               std::string& clipboard);
+               platform::WindowId window, platform::DialogProcedure& proc, std::string& clipboard);
 
     // The user's actions. A press on a check box changes its check, on a
     // radio button checks it and clears the others of its group, before the
@@ -85,7 +84,7 @@ class OpenDialog : public platform::Dialog {
     bool ended = false;
     int result = 0;
 
-  private:
+private:
     using Kinds = std::initializer_list<platform::Control::Kind>;
     // The state of control id, or nullptr (the test has failed) when the
     // description has no such control of one of the kinds; a user action
@@ -97,7 +96,7 @@ class OpenDialog : public platform::Dialog {
 };
 
 class Dialogs : public platform::Dialogs {
-  public:
+public:
     using Script = std::function<void(OpenDialog&)>;
 
     // The next dialog to open must be this resource; the script plays the user.
@@ -128,7 +127,7 @@ class Dialogs : public platform::Dialogs {
     // Where the descriptions come from: the program's own resources.
     const platform::Resources* resources = &platform::resources();
 
-  private:
+private:
     platform::WindowId next_ = 100000;
 };
 

@@ -8,7 +8,7 @@
 namespace scripted {
 
 class LongWork : public platform::LongWork {
-  public:
+public:
     void begin(platform::WindowId w, std::string_view c, std::string_view t) override {
         owner = w;
         caption = std::string(c);

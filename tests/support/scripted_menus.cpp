@@ -83,8 +83,7 @@ Menus::Item* Menus::find(platform::MenuHandle m, int id) {
 
 Menus::Item* Menus::at(platform::MenuHandle m, int position) {
     auto menu = menus.find(m);
-    if (menu == menus.end() || position < 0 ||
-        position >= static_cast<int>(menu->second.size()))
+    if (menu == menus.end() || position < 0 || position >= static_cast<int>(menu->second.size()))
         return nullptr;
     return &menu->second[position];
 }

@@ -39,9 +39,8 @@ struct Message {
 // question that the script does not answer fails the test.
 class Messages : public platform::MessageBoxes {
 public:
-    platform::Answer show(platform::WindowId owner, std::string_view text,
-                          std::string_view caption, platform::Buttons buttons,
-                          platform::Icon icon) override;
+    platform::Answer show(platform::WindowId owner, std::string_view text, std::string_view caption,
+                          platform::Buttons buttons, platform::Icon icon) override;
     void answer(platform::Answer a) { script.push_back(a); }
 
     std::vector<Message> shown;
@@ -111,8 +110,7 @@ public:
         captions[w] = std::string(text);
     }
     platform::Size clientSize(platform::WindowId w) override { return sizes[w]; }
-    void setScrollRange(platform::WindowId w, platform::Bar bar, int min, int max,
-                        bool) override {
+    void setScrollRange(platform::WindowId w, platform::Bar bar, int min, int max, bool) override {
         scrolls[{w, bar}].min = min;
         scrolls[{w, bar}].max = max;
     }
@@ -138,9 +136,7 @@ public:
 // the wait cursor is.
 class Cursors : public platform::Cursors {
 public:
-    void set(platform::WindowId w, std::string_view name) override {
-        over[w] = std::string(name);
-    }
+    void set(platform::WindowId w, std::string_view name) override { over[w] = std::string(name); }
     void beginWait() override { ++waiting; }
     void endWait() override { --waiting; }
     std::map<platform::WindowId, std::string> over;

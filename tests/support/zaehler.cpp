@@ -51,9 +51,8 @@ std::vector<Stand> stand(Planer& p) {
     for (std::size_t i = 0; i < vorher.size(); ++i) {
         if (vorher[i].alles != frisch[i].alles || vorher[i].blatt != frisch[i].blatt)
             return ::testing::AssertionFailure()
-                   << vorher[i].wo << ": Alles " << vorher[i].alles << " Blatt "
-                   << vorher[i].blatt << ", a recount gives Alles " << frisch[i].alles
-                   << " Blatt " << frisch[i].blatt;
+                   << vorher[i].wo << ": Alles " << vorher[i].alles << " Blatt " << vorher[i].blatt
+                   << ", a recount gives Alles " << frisch[i].alles << " Blatt " << frisch[i].blatt;
     }
     return ::testing::AssertionSuccess();
 }

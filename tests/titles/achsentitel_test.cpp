@@ -12,7 +12,7 @@
 namespace {
 
 class AchsentitelTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_GT(spalten.neu(10), 0);
         spalten.grund();

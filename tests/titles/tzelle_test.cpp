@@ -15,7 +15,7 @@
 namespace {
 
 class TZelleTest : public ::testing::Test {
-  protected:
+protected:
     scripted::Platform p;
     TZelleX liste;
 

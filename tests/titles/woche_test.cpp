@@ -33,9 +33,12 @@ TEST(Kalender, MonthsAndDaysRunOnIntoTheNeighbours) {
         const char* datum;
     } cases[] = {
         {1971, 13, 29, "29.02.72"},  // month 13 is February of the next year
-        {1971, 1, 29, "01.03.71"},  {1971, 1, 0, "31.01.71"},  // day 0 is the last day of the month
-                                                               // before
-        {1971, -1, 1, "01.12.70"},  {1971, 0, 365 + 1, "01.01.72"}, {2000, 1, 29, "29.02.00"},
+        {1971, 1, 29, "01.03.71"},
+        {1971, 1, 0, "31.01.71"},  // day 0 is the last day of the month
+                                   // before
+        {1971, -1, 1, "01.12.70"},
+        {1971, 0, 365 + 1, "01.01.72"},
+        {2000, 1, 29, "29.02.00"},
         {1900, 1, 29, "01.03.00"},  // 1900 is not a leap year
     };
     for (const Case& c : cases)

@@ -11,7 +11,7 @@
 namespace {
 
 class DescribeTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         beispiel::anlegen(plan);
         plan.maskenkatalog.setztext(0, NNZelle::textkopie("{TITLE(CC)} f\xFCr\r\n{INDEX(CO)}"));

@@ -30,7 +30,7 @@ std::string lesen(const std::string& pfad) {
 }
 
 class ToolTest : public ::testing::Test {
-  protected:
+protected:
     // Runs kw36-tool with the arguments; its output goes through files.
     Lauf tool(std::vector<std::string> args) {
         const std::string out = p.files.path("stdout"), err = p.files.path("stderr");
@@ -190,10 +190,13 @@ TEST_F(ToolTest, ExportCsvWritesTheCardListToStandardOutputOrAFile) {
     const std::string plan = plandatei();
     const Lauf l = tool({"export-csv", plan});
     ASSERT_EQ(l.code, 0) << l.err;
-    EXPECT_TRUE(l.out.starts_with("\xEF\xBB\xBF" "Blatt;Zeile;Spalte;Blatttitel;"));
-    EXPECT_TRUE(l.out.ends_with("Text unten\r\n"
-                                "1;1;1;;B\xC3\xBChne 1;MO;#0;;;;\r\n"
-                                "1;2;3;;;MI;;#2 > Elektro;;Jens;\r\n"))
+    EXPECT_TRUE(
+        l.out.starts_with("\xEF\xBB\xBF"
+                          "Blatt;Zeile;Spalte;Blatttitel;"));
+    EXPECT_TRUE(
+        l.out.ends_with("Text unten\r\n"
+                        "1;1;1;;B\xC3\xBChne 1;MO;#0;;;;\r\n"
+                        "1;2;3;;;MI;;#2 > Elektro;;Jens;\r\n"))
         << l.out;
     const Lauf f = tool({"export-csv", plan, p.files.path("karten.csv")});
     EXPECT_EQ(f.code, 0) << f.err;
@@ -225,8 +228,11 @@ TEST_F(ToolTest, ImportCsvWritesANewPlanAndLeavesThePlanAsItIs) {
     l = tool({"import-csv", plan, p.files.path("schlecht.csv"), nichtda});
     EXPECT_EQ(l.code, 1);
     const std::string csv = p.files.path("schlecht.csv");
-    EXPECT_EQ(l.err, csv + ": Zeile 2: Maximum \xC3\xBC" "berschritten bei Text oben: Spalte -\n" +
-                         csv + ": Zeile 3: Das Feld Blatt 1 Zeile 9 Spalte 1 liegt au\xC3\x9F"
+    EXPECT_EQ(l.err, csv +
+                         ": Zeile 2: Maximum \xC3\xBC"
+                         "berschritten bei Text oben: Spalte -\n" +
+                         csv +
+                         ": Zeile 3: Das Feld Blatt 1 Zeile 9 Spalte 1 liegt au\xC3\x9F"
                          "erhalb des Plans\n");
     EXPECT_FALSE(std::filesystem::exists(nichtda));
 

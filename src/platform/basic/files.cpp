@@ -76,11 +76,10 @@ void removeLeftovers(const std::filesystem::path& target) {
     std::error_code ec;
     for (fs::directory_iterator i(folder, ec), end; !ec && i != end; i.increment(ec)) {
         const std::string name = i->path().filename().string();
-        const bool leftover =
-            name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
-            std::all_of(name.begin() + prefix.size(), name.end(),
-                        [](unsigned char c) { return std::isalnum(c); }) &&
-            i->symlink_status(ec).type() == fs::file_type::regular;
+        const bool leftover = name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+                              std::all_of(name.begin() + prefix.size(), name.end(),
+                                          [](unsigned char c) { return std::isalnum(c); }) &&
+                              i->symlink_status(ec).type() == fs::file_type::regular;
         if (leftover) ::unlink(i->path().c_str());
     }
 }

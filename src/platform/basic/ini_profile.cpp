@@ -52,9 +52,8 @@ std::filesystem::path IniProfile::folder() {
     return std::filesystem::path(home && *home ? home : ".") / ".config" / "kw36";
 }
 
-std::string IniProfile::read(std::string_view file, std::string_view section,
-                             std::string_view key, std::string_view fallback,
-                             std::size_t maxLength) {
+std::string IniProfile::read(std::string_view file, std::string_view section, std::string_view key,
+                             std::string_view fallback, std::size_t maxLength) {
     std::string result(fallback);
     bool inSection = false;
     for (const std::string& line : readLines(folder() / file)) {

@@ -10,8 +10,8 @@ namespace platform {
 SystemMemory::SystemMemory() {
     long pages = sysconf(_SC_PHYS_PAGES);
     long size = sysconf(_SC_PAGESIZE);
-    budget_ = pages > 0 && size > 0 ? static_cast<std::size_t>(pages) * size / 2
-                                    : std::size_t{1} << 30;
+    budget_ =
+        pages > 0 && size > 0 ? static_cast<std::size_t>(pages) * size / 2 : std::size_t{1} << 30;
 }
 
 bool SystemMemory::obtain(std::size_t bytes) {
@@ -20,7 +20,9 @@ bool SystemMemory::obtain(std::size_t bytes) {
     return true;
 }
 
-void SystemMemory::release(std::size_t bytes) { live_ -= bytes; }
+void SystemMemory::release(std::size_t bytes) {
+    live_ -= bytes;
+}
 
 std::tm SystemClock::now() {
     std::time_t t = std::time(nullptr);
@@ -34,10 +36,14 @@ Answer StderrMessages::show(WindowId, std::string_view text, std::string_view ca
     std::string line = codepage::toUtf8(caption) + ": " + codepage::toUtf8(text) + "\n";
     std::fputs(line.c_str(), stderr);
     switch (buttons) {
-        case Buttons::ok: return Answer::ok;
-        case Buttons::yesNo: return Answer::no;
-        case Buttons::yesNoCancel: return Answer::cancel;
-        case Buttons::okCancel: return Answer::cancel;
+        case Buttons::ok:
+            return Answer::ok;
+        case Buttons::yesNo:
+            return Answer::no;
+        case Buttons::yesNoCancel:
+            return Answer::cancel;
+        case Buttons::okCancel:
+            return Answer::cancel;
     }
     return Answer::ok;
 }

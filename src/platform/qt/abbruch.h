@@ -16,7 +16,7 @@
 namespace platform::qt {
 
 class QtLongWork : public LongWork {
-  public:
+public:
     explicit QtLongWork(QtWindows& w) : windows_(w) {}
     void begin(WindowId owner, std::string_view caption, std::string_view text) override;
     bool cancelled() override;
@@ -25,7 +25,7 @@ class QtLongWork : public LongWork {
     // The window while it is shown, else nullptr.
     QDialog* fenster() const { return fenster_.get(); }
 
-  private:
+private:
     void zeigen();
 
     QtWindows& windows_;

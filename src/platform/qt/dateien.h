@@ -8,14 +8,14 @@
 namespace platform::qt {
 
 class QtFiles : public SystemFiles {
-  public:
+public:
     explicit QtFiles(QtWindows& w) : windows_(w) {}
     std::optional<ChosenFile> saveDialog(WindowId owner, std::span<const FileFilter> filters,
                                          const std::string& folder) override;
     std::optional<ChosenFile> openDialog(WindowId owner, std::span<const FileFilter> filters,
                                          const std::string& folder) override;
 
-  private:
+private:
     std::optional<ChosenFile> waehlen(WindowId owner, std::span<const FileFilter> filters,
                                       const std::string& folder, bool speichern);
     QtWindows& windows_;

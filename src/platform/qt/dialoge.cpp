@@ -39,19 +39,19 @@ class Dialogfenster;
 // The client area of a dialog: the controls lie on it, and the procedure
 // paints on it.
 class Innen : public QWidget {
-  public:
+public:
     Innen(Dialogfenster& d, QWidget* eltern) : QWidget(eltern), d_(d) {}
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override;
 
-  private:
+private:
     Dialogfenster& d_;
 };
 
 // The items of an owner-drawn list, drawn and measured by the procedure.
 class Eintragzeichner : public QStyledItemDelegate {
-  public:
+public:
     Eintragzeichner(Dialogfenster& d, int id, int hoehe, QObject* eltern)
         : QStyledItemDelegate(eltern), d_(d), id_(id), hoehe_(hoehe) {}
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
@@ -60,14 +60,14 @@ class Eintragzeichner : public QStyledItemDelegate {
         return QSize(0, hoehe_);
     }
 
-  private:
+private:
     Dialogfenster& d_;
     int id_;
     int hoehe_;
 };
 
 class Dialogfenster : public QDialog, public Dialog {
-  public:
+public:
     Dialogfenster(const Resources& alle, const DialogResource& r, WindowId id,
                   DialogProcedure& proc, QWidget* eltern);
 
@@ -104,11 +104,11 @@ class Dialogfenster : public QDialog, public Dialog {
     void invalidate() override { innen_->update(); }
     void edit(int id, Edit command) override;
 
-  protected:
+protected:
     // Escape and the close box press the cancel button.
     void reject() override;
 
-  private:
+private:
     QWidget* bauen(const Control& c);
     void melden(int id, Notify n) {
         if (!programm_) proc_.command(*this, id, n);
@@ -474,17 +474,33 @@ void Dialogfenster::redrawItem(int id, int index) {
 void Dialogfenster::edit(int id, Edit command) {
     if (auto* e = als<QLineEdit>(id)) {
         switch (command) {
-            case Edit::cut: e->cut(); break;
-            case Edit::copy: e->copy(); break;
-            case Edit::paste: e->paste(); break;
-            case Edit::clear: e->del(); break;
+            case Edit::cut:
+                e->cut();
+                break;
+            case Edit::copy:
+                e->copy();
+                break;
+            case Edit::paste:
+                e->paste();
+                break;
+            case Edit::clear:
+                e->del();
+                break;
         }
     } else if (auto* t = als<QPlainTextEdit>(id)) {
         switch (command) {
-            case Edit::cut: t->cut(); break;
-            case Edit::copy: t->copy(); break;
-            case Edit::paste: t->paste(); break;
-            case Edit::clear: t->textCursor().removeSelectedText(); break;
+            case Edit::cut:
+                t->cut();
+                break;
+            case Edit::copy:
+                t->copy();
+                break;
+            case Edit::paste:
+                t->paste();
+                break;
+            case Edit::clear:
+                t->textCursor().removeSelectedText();
+                break;
         }
     }
 }
@@ -492,7 +508,8 @@ void Dialogfenster::edit(int id, Edit command) {
 }  // namespace
 
 bool QtDialogs::chooseColour(WindowId owner, Colour& colour) {
-    for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::white);
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, Qt::white);
     const QColor start(redOf(colour), greenOf(colour), blueOf(colour));
     const QColor c = QColorDialog::getColor(start, windows_.widget(owner));
     if (!c.isValid()) return false;
@@ -522,7 +539,7 @@ int QtDialogs::run(WindowId owner, std::string_view resource, DialogProcedure& p
 }
 
 QDialog* QtDialogs::modeless(WindowId owner, std::string_view resource,
-                            DialogProcedure& procedure) {
+                             DialogProcedure& procedure) {
     const DialogResource* r = res_.dialog(resource);
     if (!r) return nullptr;
     // Its identifier is its own for the rest of the run: the modal dialogs

@@ -13,7 +13,7 @@
 namespace platform::qt {
 
 class QtDialogs : public Dialogs {
-  public:
+public:
     explicit QtDialogs(QtWindows& w, const Resources& r = resources()) : windows_(w), res_(r) {}
     int run(WindowId owner, std::string_view resource, DialogProcedure& procedure) override;
     bool chooseColour(WindowId owner, Colour& colour) override;
@@ -22,7 +22,7 @@ class QtDialogs : public Dialogs {
     // when the resource is not there.
     QDialog* modeless(WindowId owner, std::string_view resource, DialogProcedure& procedure);
 
-  private:
+private:
     QtWindows& windows_;
     const Resources& res_;
     WindowId naechster_ = 100000;  // the identifiers of the open dialogs

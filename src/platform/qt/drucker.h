@@ -19,7 +19,7 @@ class QtDialogs;
 class QtWindows;
 
 class QtDrucker : public Printer {
-  public:
+public:
     // The program's printer: the print dialog and the abort dialog belong
     // to the program's windows; the choice of printer stays from one job to
     // the next.
@@ -44,7 +44,7 @@ class QtDrucker : public Printer {
     std::vector<std::uint8_t> picture(Size size,
                                       const std::function<void(Canvas&)>& paint) override;
 
-  private:
+private:
     QtDrucker();
     void seitebeginnen();
     void pdfraender();

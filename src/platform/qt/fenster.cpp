@@ -318,9 +318,13 @@ QPushButton& QtWindows::knopf(WindowId id, std::string_view text) {
     return *k;
 }
 
-void QtWindows::anmelden(WindowId id, QWidget* dialog) { fenster_[id] = {dialog, nullptr, nullptr, nullptr}; }
+void QtWindows::anmelden(WindowId id, QWidget* dialog) {
+    fenster_[id] = {dialog, nullptr, nullptr, nullptr};
+}
 
-void QtWindows::abmelden(WindowId id) { fenster_.erase(id); }
+void QtWindows::abmelden(WindowId id) {
+    fenster_.erase(id);
+}
 
 QWidget* QtWindows::widget(WindowId w) const {
     auto i = fenster_.find(w);

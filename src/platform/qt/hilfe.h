@@ -11,7 +11,7 @@
 namespace platform::qt {
 
 class QtHilfe : public Help {
-  public:
+public:
     void context(std::string_view file, int number) override;
     void index(std::string_view file) override;
     void helpOnHelp() override;
@@ -23,7 +23,7 @@ class QtHilfe : public Help {
     // The help file beside the program.
     static QString eigenedatei();
 
-  private:
+private:
     void zeigen(const QString& datei, const QString& anker);
     std::unique_ptr<QTextBrowser> fenster_;
 };

@@ -22,7 +22,7 @@ std::vector<QMenu*> menuefuellen(QWidget* menue, const std::vector<MenuItem>& pu
 QAction* menuepunkt(const QWidget* menue, int id);
 
 class QtMenus : public Menus {
-  public:
+public:
     explicit QtMenus(QtWindows& w, const Resources& r = resources()) : windows_(w), res_(r) {}
 
     // The menu bar of the resource for the window: what is chosen in it
@@ -43,7 +43,7 @@ class QtMenus : public Menus {
 
     QWidget* menue(MenuHandle m) const;
 
-  private:
+private:
     QAction* an(MenuHandle m, int position) const;
     MenuHandle griff(QWidget* menue);
     QtWindows& windows_;
