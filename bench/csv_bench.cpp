@@ -6,8 +6,6 @@
 // that no card reaches, so that each card is checked in all of them. Prints
 // the ratios at the end.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +19,7 @@
 #include "plan/dateiwahl.h"
 #include "plan/planer.h"
 
+#include "roh.h"
 #include "zeiten.h"
 
 namespace {
@@ -128,36 +127,18 @@ void BM_Import(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
 }
 
-void schreiben(benchmark::State& state, bool sync) {
-    plan();
-    const std::vector<char> bytes(dateigroesse(), 'x');
-    for (auto _ : state) {
-        const int fd = ::open(datei("roh.csv").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-        if (sync) ::fsync(fd);
-        ::close(fd);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-}
-
+// The same number of bytes written plainly, with and without fsync, and read.
 void BM_Write(benchmark::State& state) {
-    schreiben(state, false);
+    plan();
+    rohschreiben(state, datei("roh.csv"), dateigroesse(), false);
 }
 void BM_WriteFsync(benchmark::State& state) {
-    schreiben(state, true);
+    plan();
+    rohschreiben(state, datei("roh.csv"), dateigroesse(), true);
 }
-
 void BM_Read(benchmark::State& state) {
     plan();
-    const std::size_t n = dateigroesse();
-    for (auto _ : state) {
-        std::vector<char> bytes(n);
-        const int fd = ::open(datei("karten.csv").c_str(), O_RDONLY);
-        benchmark::DoNotOptimize(::read(fd, bytes.data(), n));
-        ::close(fd);
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * n));
+    rohlesen(state, datei("karten.csv"), dateigroesse());
 }
 
 BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond);

@@ -3,8 +3,6 @@
 // and 12 sheets, half of its cells with a card that carries all five marks.
 // Prints the ratios load/read, sections/read and save/write at the end.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +14,7 @@
 #include "platform/files.h"
 
 #include "grossplan.h"
+#include "roh.h"
 #include "zeiten.h"
 
 namespace {
@@ -72,38 +71,18 @@ void BM_Abschnitte(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
 }
 
-// The same number of bytes written to a new file with write, and with fsync
-// as the save does; and read back with read into a new buffer.
-void schreiben(benchmark::State& state, bool sync) {
-    grosserPlan();
-    const std::vector<char> bytes(dateigroesse(), 'x');
-    for (auto _ : state) {
-        const int fd = ::open(datei("roh.pla").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-        if (sync) ::fsync(fd);
-        ::close(fd);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-}
-
+// The same number of bytes written plainly, with and without fsync, and read.
 void BM_Write(benchmark::State& state) {
-    schreiben(state, false);
+    grosserPlan();
+    rohschreiben(state, datei("roh.pla"), dateigroesse(), false);
 }
 void BM_WriteFsync(benchmark::State& state) {
-    schreiben(state, true);
+    grosserPlan();
+    rohschreiben(state, datei("roh.pla"), dateigroesse(), true);
 }
-
 void BM_Read(benchmark::State& state) {
     grosserPlan();
-    const std::size_t n = dateigroesse();
-    for (auto _ : state) {
-        std::vector<char> bytes(n);
-        const int fd = ::open(datei("plan.pla").c_str(), O_RDONLY);
-        benchmark::DoNotOptimize(::read(fd, bytes.data(), n));
-        ::close(fd);
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * n));
+    rohlesen(state, datei("plan.pla"), dateigroesse());
 }
 
 BENCHMARK(BM_Speichern)->Unit(benchmark::kMillisecond);

@@ -2,14 +2,13 @@
 // A sheet of the plan as "Tafel drucken" prints it, with the page setup of
 // kw36.ini, into a PDF file, or as "Blatt als Bild speichern" saves it, into
 // a PNG file. Qt draws on its offscreen platform: no display is needed.
-#include <QGuiApplication>
 #include <charconv>
 #include <cstdio>
 
 #include "plan/planer.h"
-#include "platform/qt/drucker.h"
 #include "print/tafeldruck.h"
 #include "tool/befehle.h"
+#include "tool/druckdienst.h"
 
 namespace {
 
@@ -49,20 +48,11 @@ int board(const Argumente& a) {
     }
     Plan.randholen();
 
-    int argc = 3;
-    char programm[] = "kw36-tool", schalter[] = "-platform", offscreen[] = "offscreen";
-    char* argv[] = {programm, schalter, offscreen, nullptr};
-    const QGuiApplication qt(argc, argv);
     // Without --pdf the printer only makes the picture.
-    platform::qt::QtDrucker drucker(QString::fromLocal8Bit(pdf.c_str()));
-    Meldungen meldungen;
-    platform::Services s = platform::services();
-    s.printer = &drucker;
-    s.messageBoxes = &meldungen;
-    const platform::ServicesScope scope(s);
-    if (png.empty())
-        tafelvorschau(platform::noWindow, {blatt - 1, blatt - 1, false});
-    else
-        blattbildschreiben(platform::noWindow, blatt - 1, png);
-    return meldungen.gezeigt ? 1 : 0;
+    return mitpdfdrucker(pdf, [&] {
+        if (png.empty())
+            tafelvorschau(platform::noWindow, {blatt - 1, blatt - 1, false});
+        else
+            blattbildschreiben(platform::noWindow, blatt - 1, png);
+    });
 }

@@ -2,14 +2,13 @@
 // The description that describe gives, printed as the card dialog prints
 // it, with the page setup of kw36.ini, into a PDF file. Qt lays the pages
 // out on its offscreen platform: no display is needed.
-#include <QGuiApplication>
 #include <cstdio>
 
 #include "plan/planer.h"
-#include "platform/qt/drucker.h"
 #include "print/drucken.h"
 #include "tool/befehle.h"
 #include "tool/describe.h"
+#include "tool/druckdienst.h"
 
 namespace {
 
@@ -48,16 +47,6 @@ int print(const Argumente& a) {
     }
     Plan.randholen();
 
-    int argc = 3;
-    char programm[] = "kw36-tool", schalter[] = "-platform", offscreen[] = "offscreen";
-    char* argv[] = {programm, schalter, offscreen, nullptr};
-    const QGuiApplication qt(argc, argv);
-    platform::qt::QtDrucker drucker(QString::fromLocal8Bit(pdf.c_str()));
-    Meldungen meldungen;
-    platform::Services s = platform::services();
-    s.printer = &drucker;
-    s.messageBoxes = &meldungen;
-    const platform::ServicesScope scope(s);
-    druckenvorlauf(platform::noWindow, true, text, Druckmodus::karte, titel);
-    return meldungen.gezeigt ? 1 : 0;
+    return mitpdfdrucker(
+        pdf, [&] { druckenvorlauf(platform::noWindow, true, text, Druckmodus::karte, titel); });
 }
