@@ -26,6 +26,8 @@ Programm::Programm(std::string befehlszeile) {
     w.knopf(platform::knopfM, "M");
     plattform.menus.tasten("accelerators_1", platform::mainWindow);
     Plan.randholen();
+    rettung::anbieten(Plan, platform::mainWindow, rettung::ordner());
+    rettung_ = std::make_unique<rettung::Rettung>(plattform.takt, Plan, rettung::ordner());
 
     // The end of the session asks the main window whether it may come.
     QObject::connect(

@@ -2,10 +2,12 @@
 #include <memory>
 #include <string>
 
+#include "plan/rettung.h"
 #include "platform/qt/plattform.h"
 
-// The running program: the Qt platform, the plan reset, and the main window
-// with its children created in their order. The message loop is the
+// The running program: the Qt platform, the plan reset, the main window
+// with its children created in their order, and the recovery copies: those
+// of programs gone are offered, the plan's own is kept from then on. The message loop is the
 // application's.
 class Programm {
 public:
@@ -16,4 +18,5 @@ public:
 
 private:
     std::unique_ptr<platform::qt::Hauptfenster> haupt_;
+    std::unique_ptr<rettung::Rettung> rettung_;
 };

@@ -58,6 +58,10 @@ public:
     // The board section of the plan file (kzelle_datei.cpp): the cards of
     // the first nx columns, ny rows and nz sheets.
     void tafsp(Schreiber& datei, int nx, int ny, int nz) const;
+    // The parts of that section: its tag and size, and one row of nx cards,
+    // for a copy of the board written elsewhere.
+    static void kopfsp(Schreiber& datei, int nx, int ny, int nz);
+    static void zeilesp(Schreiber& datei, const karte* zeile, int nx);
     // Reads the section behind its tag and makes it the matrix, enlarged by
     // dx columns, dy rows and dz sheets that stay empty. 0, after its
     // message, when the section is damaged or memory is short.

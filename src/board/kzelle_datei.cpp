@@ -10,16 +10,21 @@ constexpr int hoechstens = 32767;
 }  // namespace
 
 void KZelle::tafsp(Schreiber& datei, int nx, int ny, int nz) const {
+    kopfsp(datei, nx, ny, nz);
+    for (int z = 0; z < nz; ++z)
+        for (int y = 0; y < ny; ++y) zeilesp(datei, &gibkzelle(0, y, z), nx);  // a row is one block
+}
+
+void KZelle::kopfsp(Schreiber& datei, int nx, int ny, int nz) {
     datei.tag(abschnitt::tafel);
     datei.b16(nx);
     datei.b16(ny);
     datei.b16(nz);
-    for (int z = 0; z < nz; ++z)
-        for (int y = 0; y < ny; ++y) {
-            const karte* zeile = &gibkzelle(0, y, z);  // a row is one block
-            std::uint8_t* p = datei.platz(static_cast<std::size_t>(nx) * kartenbytes);
-            for (int x = 0; x < nx; ++x, p += kartenbytes) zeile[x].speichern(p);
-        }
+}
+
+void KZelle::zeilesp(Schreiber& datei, const karte* zeile, int nx) {
+    std::uint8_t* p = datei.platz(static_cast<std::size_t>(nx) * kartenbytes);
+    for (int x = 0; x < nx; ++x, p += kartenbytes) zeile[x].speichern(p);
 }
 
 int KZelle::tafla(Leser& datei, int dx, int dy, int dz) {

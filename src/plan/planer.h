@@ -88,6 +88,11 @@ public:
     // Writes every section of the plan to the file; altdatei = 1. 1 when
     // written, else 0 after the message.
     int allesspeichern(platform::WindowId window, const std::string& pfad);
+    // The sections of a whole plan before the board (the titles of nx
+    // columns, ny rows and nz sheets) and behind it (the catalogues, the
+    // masks, the tray and the end).
+    void titelsp(Schreiber& d, int nx, int ny, int nz) const;
+    void katalogsp(Schreiber& d);
     void endsp(Schreiber& datei) const;
     // The open dialog, then laden.
     void ladenvon(platform::WindowId window);

@@ -145,9 +145,7 @@ bool stimmig(const Planer& p, Leser& d) {
 
 // The titles and cards of the first nx columns, ny rows and nz sheets.
 void rastersp(const Planer& p, Schreiber& d, int nx, int ny, int nz) {
-    p.spalten.tasp(d, 0, nx);
-    p.zeilen.tasp(d, 0, ny);
-    p.blaetter.tasp(d, 0, nz);
+    p.titelsp(d, nx, ny, nz);
     p.tafel.tafsp(d, nx, ny, nz);
 }
 
@@ -214,18 +212,28 @@ int Planer::nurspeichern(platform::WindowId window) {
 int Planer::allesspeichern(platform::WindowId window, const std::string& pfad) {
     const bool gespeichert = speichern(window, pfad, [this](Schreiber& d) {
         rastersp(*this, d, tafel.gibanzx(), tafel.gibanzy(), tafel.gibanzz());
-        texteoben.ktsp(d);
-        texteunten.ktsp(d);
-        kartenfarben.kfsp(d);
-        dreieckfarben.kfsp(d);
-        viereckfarben.kfsp(d);
-        maskenkatalog.massp(d);
-        ablage.tafsp(d);
-        endsp(d);
+        katalogsp(d);
     });
     if (!gespeichert) return 0;
     altdatei = 1;
     return 1;
+}
+
+void Planer::titelsp(Schreiber& d, int nx, int ny, int nz) const {
+    spalten.tasp(d, 0, nx);
+    zeilen.tasp(d, 0, ny);
+    blaetter.tasp(d, 0, nz);
+}
+
+void Planer::katalogsp(Schreiber& d) {
+    texteoben.ktsp(d);
+    texteunten.ktsp(d);
+    kartenfarben.kfsp(d);
+    dreieckfarben.kfsp(d);
+    viereckfarben.kfsp(d);
+    maskenkatalog.massp(d);
+    ablage.tafsp(d);
+    endsp(d);
 }
 
 void Planer::endsp(Schreiber& datei) const {

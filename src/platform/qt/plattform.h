@@ -17,6 +17,7 @@
 #include "platform/qt/fenster.h"
 #include "platform/qt/hilfe.h"
 #include "platform/qt/menues.h"
+#include "platform/qt/takt.h"
 
 namespace platform::qt {
 
@@ -56,6 +57,7 @@ public:
     QtFiles files{windows};
     QtDrucker drucker{windows, dialogs};
     QtLongWork langearbeit{windows};
+    QtTimer takt;
 
 private:
     QTranslator qttexte_;

@@ -1,0 +1,260 @@
+#include "plan/rettung.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "format/datei.h"
+#include "plan/planer.h"
+#include "platform/basic/basic.h"
+#include "platform/basic/codepage.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+
+namespace rettung {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The text file beside a copy is a few lines; anything longer is none.
+constexpr std::size_t infohoechstens = 8192;
+constexpr std::string_view plantyp = ".pla", infotyp = ".txt";
+
+// FNV-1a of the plan's path, as 16 hex digits: the name of its copy.
+std::string hash(std::string_view text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    char name[17];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
+    return name;
+}
+
+bool hexname(std::string_view s) {
+    return s.size() == 16 && std::all_of(s.begin(), s.end(), [](unsigned char c) {
+               return std::isdigit(c) || (c >= 'a' && c <= 'f');
+           });
+}
+
+std::string info(const std::string& original, long pid, const std::tm& t) {
+    char zeit[64];
+    std::snprintf(zeit, sizeof zeit, "%02d.%02d.%04d %02d:%02d", t.tm_mday, t.tm_mon + 1,
+                  t.tm_year + 1900, t.tm_hour, t.tm_min);
+    return "pfad=" + original + "\npid=" + std::to_string(pid) + "\nzeit=" + zeit + "\n";
+}
+
+bool textschreiben(platform::Files& files, const fs::path& pfad, std::string_view text) {
+    const auto datei = files.create(pfad.string());
+    return datei &&
+           datei->write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}) &&
+           datei->commit() == platform::FileResult::ok;
+}
+
+// The fields of a text file beside a copy; nothing when one is missing, given
+// twice or not well formed.
+std::optional<Kopie> lesen(platform::Files& files, const fs::path& plan, const fs::path& info) {
+    const auto datei = files.open(info.string());
+    if (!datei || datei->size() > infohoechstens) return std::nullopt;
+    std::string text(static_cast<std::size_t>(datei->size()), '\0');
+    if (datei->read({reinterpret_cast<std::uint8_t*>(text.data()), text.size()}) != text.size())
+        return std::nullopt;
+    Kopie k{plan, info, "", 0, ""};
+    int gelesen = 0;  // bit 0 pfad, 1 pid, 2 zeit
+    for (std::size_t a = 0, e; (e = text.find('\n', a)) != std::string::npos; a = e + 1) {
+        const std::string_view zeile = std::string_view(text).substr(a, e - a);
+        const std::size_t gleich = zeile.find('=');
+        if (gleich == std::string_view::npos) return std::nullopt;
+        const std::string_view key = zeile.substr(0, gleich), wert = zeile.substr(gleich + 1);
+        const bool steuer = std::any_of(wert.begin(), wert.end(),
+                                        [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+        int bit = 0;
+        if (key == "pfad" && !steuer && (wert.empty() || wert.front() == '/')) {
+            k.original = wert;
+            bit = 1;
+        } else if (key == "pid" && !wert.empty() && wert.size() <= 9 &&
+                   std::all_of(wert.begin(), wert.end(),
+                               [](unsigned char c) { return std::isdigit(c); })) {
+            k.pid = std::stol(std::string(wert));
+            bit = 2;
+        } else if (key == "zeit" && !wert.empty() && wert.size() <= 16 &&
+                   std::all_of(wert.begin(), wert.end(), [](unsigned char c) {
+                       return std::isdigit(c) || c == '.' || c == ':' || c == ' ';
+                   })) {
+            k.zeit = wert;
+            bit = 4;
+        }
+        if (!bit || gelesen & bit) return std::nullopt;
+        gelesen |= bit;
+    }
+    if (gelesen != 7 || k.pid <= 0) return std::nullopt;
+    return k;
+}
+
+// Whether a program runs under pid (one of another user counts too). This
+// program's own id is that of a program gone before it started.
+bool laeuft(long pid) {
+    if (pid == ::getpid()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+fs::path ordner() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && *state == '/') return fs::path(state) / "kw36";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : "") / ".local" / "state" / "kw36";
+}
+
+Schnappschuss::Schnappschuss(Planer& plan)
+    : nx_(plan.tafel.gibanzx()), ny_(plan.tafel.gibanzy()), nz_(plan.tafel.gibanzz()) {
+    Schreiber vorn, hinten;
+    plan.titelsp(vorn, nx_, ny_, nz_);
+    plan.katalogsp(hinten);
+    vorn_ = vorn.bytes();
+    hinten_ = hinten.bytes();
+    const std::size_t zeile = static_cast<std::size_t>(nx_);
+    karten_ = std::make_unique_for_overwrite<karte[]>(zeile * ny_ * nz_);
+    karte* ziel = karten_.get();
+    for (int z = 0; z < nz_; ++z)
+        for (int y = 0; y < ny_; ++y, ziel += zeile)
+            std::memcpy(ziel, &plan.tafel.gibkzelle(0, y, z), zeile * sizeof(karte));
+}
+
+bool Schnappschuss::schreiben(platform::Files& files, const std::string& pfad) const {
+    const auto datei = files.create(pfad);
+    if (!datei) return false;
+    Schreiber d(*datei);
+    std::copy(vorn_.begin(), vorn_.end(), d.platz(vorn_.size()));
+    KZelle::kopfsp(d, nx_, ny_, nz_);
+    const std::size_t zeilen = static_cast<std::size_t>(ny_) * nz_;
+    for (std::size_t i = 0; i < zeilen; ++i) KZelle::zeilesp(d, &karten_[i * nx_], nx_);
+    std::copy(hinten_.begin(), hinten_.end(), d.platz(hinten_.size()));
+    return d.ende() && datei->commit() == platform::FileResult::ok;
+}
+
+std::vector<Kopie> verwaiste(const fs::path& folder) {
+    platform::SystemFiles files;
+    std::vector<Kopie> kopien;
+    std::error_code ec;
+    for (fs::directory_iterator i(folder, ec), end; !ec && i != end; i.increment(ec)) {
+        const fs::path& p = i->path();
+        if (p.extension() != infotyp || !hexname(p.stem().string())) continue;
+        fs::path plan = p;
+        plan.replace_extension(plantyp);
+        const std::optional<Kopie> k = lesen(files, plan, p);
+        if (k && !laeuft(k->pid) && fs::is_regular_file(plan, ec)) kopien.push_back(*k);
+    }
+    std::sort(kopien.begin(), kopien.end(),
+              [](const Kopie& a, const Kopie& b) { return a.info < b.info; });
+    return kopien;
+}
+
+void entfernen(const Kopie& k) {
+    std::error_code ec;
+    fs::remove(k.plan, ec);
+    fs::remove(k.info, ec);
+}
+
+void anbieten(Planer& plan, platform::WindowId window, const fs::path& folder) {
+    for (const Kopie& k : verwaiste(folder)) {
+        const std::string name = fs::path(k.original).filename().string();
+        const std::string frage =
+            "F\xFCr den Plan " + codepage::fromUtf8(name.empty() ? "(neu)" : name) +
+            " gibt es eine Wiederherstellungskopie vom " + k.zeit + ". Wiederherstellen?";
+        if (platform::messageBox(window, frage, "Wiederherstellung", platform::Buttons::yesNo) !=
+            platform::Answer::yes) {
+            entfernen(k);
+            continue;
+        }
+        if (!plan.laden(window, k.plan.string(), name)) {
+            entfernen(k);  // the loader has said what is wrong with it
+            continue;
+        }
+        // The copy is this program's now: it goes when the plan is saved. A
+        // plan never saved gets a copy of a new name with the next one.
+        platform::SystemFiles files;
+        if (k.original.empty())
+            entfernen(k);
+        else
+            textschreiben(files, k.info, info(k.original, ::getpid(), platform::now()));
+        plan.planpfad = k.original;
+        plan.planname = name;
+        plan.ausgabename(window);
+        altdatei = 0;
+        return;
+    }
+}
+
+Rettung::Rettung(platform::Timer& timer, Planer& plan, fs::path folder)
+    : plan_(plan), folder_(std::move(folder)) {
+    timer.every(takt, [this] { ticken(); });
+}
+
+Rettung::~Rettung() {
+    abwarten();
+    loeschen(name_);
+}
+
+std::string Rettung::name() const {
+    return plan_.planpfad.empty() ? hash("neu " + std::to_string(::getpid()))
+                                  : hash(plan_.planpfad);
+}
+
+fs::path Rettung::datei() const {
+    return folder_ / (name() + std::string(plantyp));
+}
+
+void Rettung::abwarten() {
+    if (schreiben_.valid()) schreiben_.get();
+}
+
+// Removes the copy of that name when this program keeps it: another program
+// may hold the same plan and its changes.
+void Rettung::loeschen(const std::string& name) {
+    if (name.empty()) return;
+    platform::SystemFiles files;
+    const fs::path plan = folder_ / (name + std::string(plantyp));
+    const std::optional<Kopie> k = lesen(files, plan, folder_ / (name + std::string(infotyp)));
+    if (k && k->pid == ::getpid()) entfernen(*k);
+}
+
+void Rettung::ticken() {
+    using namespace std::chrono_literals;
+    if (schreiben_.valid() && schreiben_.wait_for(0s) != std::future_status::ready) return;
+    abwarten();
+    const std::string n = name();
+    if (n != name_) {
+        loeschen(name_);
+        name_ = n;
+        takte_ = 0;
+    }
+    if (!plan_.AbfrageAngelegt() || altdatei) {
+        loeschen(name_);
+        takte_ = 0;
+        return;
+    }
+    if (++takte_ < taktejekopie) return;
+    takte_ = 0;
+    auto bild = std::make_shared<const Schnappschuss>(plan_);
+    schreiben_ =
+        std::async(std::launch::async, [bild, folder = folder_, name = name_,
+                                        text = info(plan_.planpfad, ::getpid(), platform::now())] {
+            platform::SystemFiles files;
+            std::error_code ec;
+            // The copies are the user's alone.
+            if (fs::create_directories(folder, ec))
+                fs::permissions(folder, fs::perms::owner_all, ec);
+            if (bild->schreiben(files, (folder / (name + std::string(plantyp))).string()))
+                textschreiben(files, folder / (name + std::string(infotyp)), text);
+        });
+}
+
+}  // namespace rettung

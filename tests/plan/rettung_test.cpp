@@ -1,0 +1,195 @@
+// Recovery copies: a program killed with unsaved changes leaves a copy that
+// the next start restores; saved plans, other programs' copies and damaged
+// text files beside a copy are left as they must be.
+#include "plan/rettung.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "brett.h"
+#include "support/scripted_timer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RettungTest : public brett::Brett {
+protected:
+    void SetUp() override {
+        Brett::SetUp();
+        ordner = p.files.folder / "state";
+        original = p.files.path("werkstatt.pla");
+        ASSERT_EQ(plan.allesspeichern(platform::mainWindow, original), 1);
+        plan.planpfad = original;
+        p.clock.time.tm_mday = 24;
+        p.clock.time.tm_mon = 11;
+        p.clock.time.tm_year = 126;
+        p.clock.time.tm_hour = 3;
+        p.clock.time.tm_min = 30;
+    }
+    // A change of the plan, as the editing operations make it.
+    void aendern() {
+        legen(2, 3, 1, brett::karteMit(1, 2, 3));
+        altdatei = 0;
+    }
+    // The ticks of two minutes, and the copy written.
+    void zweiMinuten(rettung::Rettung& r) {
+        timer.fire(rettung::Rettung::taktejekopie);
+        r.abwarten();
+    }
+    void info(const std::string& name, const std::string& text) {
+        fs::create_directories(ordner);
+        std::ofstream(ordner / (name + ".pla")) << "kein Plan";
+        std::ofstream(ordner / (name + ".txt")) << text;
+    }
+
+    scripted::Timer timer;
+    fs::path ordner;
+    std::string original;
+};
+
+TEST_F(RettungTest, AProgramKilledWithUnsavedChangesIsRestoredAtTheNextStart) {
+    int meldung[2];
+    ASSERT_EQ(::pipe(meldung), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::alarm(20);
+        aendern();
+        rettung::Rettung r(timer, plan, ordner);
+        zweiMinuten(r);
+        const char fertig = 1;
+        (void)!::write(meldung[1], &fertig, 1);
+        for (;;) ::pause();
+    }
+    char fertig = 0;
+    ASSERT_EQ(::read(meldung[0], &fertig, 1), 1);
+    ::kill(kind, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    Planer zurueck;
+    p.messages.answer(platform::Answer::yes);
+    rettung::anbieten(zurueck, platform::mainWindow, ordner);
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+    EXPECT_EQ(p.messages.shown[0].text,
+              "F\xFCr den Plan werkstatt.pla gibt es eine Wiederherstellungskopie vom "
+              "24.12.2026 03:30. Wiederherstellen?");
+    EXPECT_EQ(p.messages.shown[0].buttons, platform::Buttons::yesNo);
+    ASSERT_TRUE(zurueck.AbfrageAngelegt());
+    EXPECT_EQ(zurueck.tafel.gibkzelle(2, 3, 1), brett::karteMit(1, 2, 3));
+    EXPECT_EQ(zurueck.planpfad, original);
+    EXPECT_EQ(zurueck.planname, "werkstatt.pla");
+    EXPECT_EQ(altdatei, 0);
+
+    // Saved, the restored plan's copy goes with the next tick.
+    rettung::Rettung r(timer, zurueck, ordner);
+    ASSERT_EQ(zurueck.allesspeichern(platform::mainWindow, original), 1);
+    timer.fire();
+    EXPECT_TRUE(fs::is_empty(ordner));
+}
+
+TEST_F(RettungTest, NoDeletesTheCopy) {
+    {
+        aendern();
+        rettung::Rettung r(timer, plan, ordner);
+        zweiMinuten(r);
+        ASSERT_TRUE(fs::exists(r.datei()));
+        // Taken over as if its program were gone.
+        std::ofstream(fs::path(r.datei()).replace_extension(".txt"))
+            << "pfad=" << original << "\npid=999999999\nzeit=24.12.2026 03:30\n";
+    }
+    Planer zurueck;
+    p.messages.answer(platform::Answer::no);
+    rettung::anbieten(zurueck, platform::mainWindow, ordner);
+    EXPECT_EQ(p.messages.shown.size(), 1u);
+    EXPECT_FALSE(zurueck.AbfrageAngelegt());
+    EXPECT_TRUE(fs::is_empty(ordner));
+}
+
+TEST_F(RettungTest, ACopyIsWrittenOnlyAfterTwoMinutesOfUnsavedChanges) {
+    rettung::Rettung r(timer, plan, ordner);
+    EXPECT_EQ(timer.period, rettung::Rettung::takt);
+    altdatei = 1;
+    zweiMinuten(r);
+    EXPECT_FALSE(fs::exists(r.datei()));
+    aendern();
+    timer.fire(rettung::Rettung::taktejekopie - 1);
+    r.abwarten();
+    EXPECT_FALSE(fs::exists(r.datei()));
+    timer.fire();
+    r.abwarten();
+    ASSERT_TRUE(fs::exists(r.datei()));
+    // The copy loads as the plan with the change.
+    Planer kopie;
+    ASSERT_EQ(kopie.laden(platform::mainWindow, r.datei().string(), "kopie.pla"), 1);
+    EXPECT_EQ(kopie.tafel.gibkzelle(2, 3, 1), brett::karteMit(1, 2, 3));
+}
+
+TEST_F(RettungTest, TheCopyGoesWhenThePlanIsSavedOrAnotherOneOrTheProgramEnds) {
+    const std::string anderer = p.files.path("anderer.pla");
+    const auto geschrieben = [&](rettung::Rettung& r) {
+        aendern();
+        zweiMinuten(r);
+        return fs::exists(r.datei());
+    };
+    rettung::Rettung r(timer, plan, ordner);
+    ASSERT_TRUE(geschrieben(r));
+    altdatei = 1;
+    timer.fire();
+    EXPECT_TRUE(fs::is_empty(ordner)) << "saved";
+
+    ASSERT_TRUE(geschrieben(r));
+    const fs::path alt = r.datei();
+    plan.planpfad = anderer;
+    timer.fire();
+    EXPECT_FALSE(fs::exists(alt)) << "another plan";
+    {
+        rettung::Rettung ende(timer, plan, ordner);
+        ASSERT_TRUE(geschrieben(ende));
+    }
+    EXPECT_TRUE(fs::is_empty(ordner)) << "the program ended";
+}
+
+TEST_F(RettungTest, TheCopyOfAnotherRunningProgramStays) {
+    const std::string name = fs::path(rettung::Rettung(timer, plan, ordner).datei()).stem();
+    info(name,
+         "pfad=" + original + "\npid=" + std::to_string(::getppid()) + "\nzeit=24.12.2026 03:30\n");
+    rettung::Rettung r(timer, plan, ordner);
+    altdatei = 1;
+    timer.fire();
+    EXPECT_TRUE(fs::exists(r.datei()));
+    rettung::anbieten(plan, platform::mainWindow, ordner);
+    EXPECT_TRUE(p.messages.shown.empty());
+}
+
+TEST_F(RettungTest, DamagedTextFilesBesideACopyAreNotOffered) {
+    const std::string gut = "pfad=/a.pla\npid=999999999\nzeit=24.12.2026 03:30\n";
+    const std::string faelle[] = {
+        "",
+        "pfad=/a.pla\nzeit=24.12.2026 03:30\n",                           // no pid
+        "pfad=/a.pla\npid=999999999\npid=999999999\nzeit=24.12.2026\n",   // pid twice
+        "pfad=/a.pla\npid=12x\nzeit=24.12.2026 03:30\n",                  // not a number
+        "pfad=/a.pla\npid=0\nzeit=24.12.2026 03:30\n",                    // no process
+        "pfad=/a.pla\npid=9999999999999\nzeit=24.12.2026 03:30\n",        // too long
+        "pfad=a.pla\npid=999999999\nzeit=24.12.2026 03:30\n",             // relative
+        "pfad=/a\x1b.pla\npid=999999999\nzeit=24.12.2026 03:30\n",        // control character
+        "pfad=/a.pla\npid=999999999\nzeit=<b>\n",                         // not a time
+        "pfad=/a.pla\npid=999999999\nzeit=24.12.2026 03:30\nrm -rf /\n",  // no field
+        gut + std::string(8192, '#'),                                     // too long
+    };
+    for (const std::string& text : faelle) {
+        info("0123456789abcdef", text);
+        EXPECT_TRUE(rettung::verwaiste(ordner).empty()) << text;
+    }
+    info("0123456789abcdef", gut);
+    EXPECT_EQ(rettung::verwaiste(ordner).size(), 1u);
+    info("kein-hash", gut);
+    EXPECT_EQ(rettung::verwaiste(ordner).size(), 1u);
+}
+
+}  // namespace
