@@ -66,7 +66,7 @@ int ABZelle::karteablegen(karte& k) {
     }
     if (!ablegen(letztepos_ + 1, k)) return 0;
     ++letztepos_;
-    altdatei = 0;
+    geaendert();
     return 1;
 }
 
@@ -74,6 +74,6 @@ int ABZelle::karteloesch() {
     if (auswahlpos_ < 0 || auswahlpos_ > letztepos_) return 0;
     nachvorne(auswahlpos_);
     if (--auswahlpos_ < 0) auswahlpos_ = letztepos_;
-    altdatei = 0;
+    geaendert();
     return 1;
 }

@@ -53,5 +53,5 @@ void KZelle::grund() {
 
 void KZelle::nullsetzen(int x, int y, int z) {
     gibkzelle(x, y, z) = karte{};
-    altdatei = 0;
+    geaendert();
 }

@@ -364,7 +364,7 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
         if (n.o.z == p.sicht.aktblatt) p.setzsammler(n.k, bereichBlatt);
     }
     e.karten = int(neu.size());
-    if (!neu.empty()) altdatei = 0;
+    if (!neu.empty()) geaendert();
     return e;
 }
 

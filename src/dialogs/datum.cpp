@@ -86,7 +86,7 @@ public:
         p_.blaetter.setzvorgabejahr(jahr);
         if (!gelesen(d, beginnpruefung, beginn) || !gelesen(d, turnuspruefung, turnus)) return;
         wo.grwe(beginn, turnus, jahr);
-        altdatei = 0;
+        geaendert();
         d.end(1);
     }
 

@@ -42,7 +42,7 @@ public:
         if ((id == zeigen || (id == liste && n == platform::Notify::doubleClicked)) && i >= 0) {
             oeffnen(d, i);
             d.select(liste, i);
-            altdatei = 0;
+            geaendert();
         }
         if (id == ausgang) d.end(1);
     }
@@ -129,7 +129,7 @@ public:
                 if (text.size() > textlaenge) text.resize(textlaenge);
                 e_.text = FZelle::neusatz(e_.text, text.size());
                 if (e_.text) std::memcpy(e_.text.get(), text.data(), text.size());
-                altdatei = 0;
+                geaendert();
                 return d.end(1);
             }
             case abbrechen:
@@ -180,7 +180,7 @@ public:
     void command(platform::Dialog& d, int id, platform::Notify) override {
         if (id != 1) return;
         f_.anzeige = d.checked(farbig) ? 1 : 0;
-        altdatei = 0;
+        geaendert();
         d.end(1);
     }
 

@@ -94,7 +94,7 @@ private:
             return;
         }
         f_.gewaehlt = 1;
-        if (!suchen_) altdatei = 0;
+        if (!suchen_) geaendert();
         d.end(1);
     }
 

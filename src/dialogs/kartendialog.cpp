@@ -90,7 +90,7 @@ public:
                 return;
             }
             case ok:
-                altdatei = 0;
+                ::geaendert();
                 p_.feldneu(platform::feld, x_, y_, z_);
                 return d.end(1);
             case abbrechen:

@@ -15,5 +15,5 @@ void Planer::allekartenloeschen(platform::WindowId haupt) {
     Zaehlersetzen(haupt);
     irxyfedi(haupt);
     platform::windows().invalidate(haupt, true);
-    altdatei = 0;
+    geaendert();
 }

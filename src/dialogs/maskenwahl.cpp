@@ -35,7 +35,7 @@ public:
         // A slot whose mask is not in the catalogue keeps it unless one is chosen.
         for (int i = 0; i < bereiche; ++i)
             if (const int k = d.selected(erstesliste + i); k >= 0) m_.setzpos(i, k);
-        altdatei = 0;
+        geaendert();
         d.end(1);
     }
 

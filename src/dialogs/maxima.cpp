@@ -85,7 +85,7 @@ public:
         n_.maxhinter = static_cast<std::int16_t>(m[2]);
         n_.maxzeile = static_cast<std::int16_t>(m[3]);
         n_.maxspalte = static_cast<std::int16_t>(m[4]);
-        altdatei = 0;
+        geaendert();
         d.end(1);
     }
 

@@ -95,7 +95,7 @@ private:
         if (text.size() > textlaenge) text.resize(textlaenge);
         if (t_.neutext(static_cast<int>(text.size())))
             std::memcpy(t_.gibtext(), text.data(), text.size());
-        altdatei = 0;
+        geaendert();
         d.end(1);
     }
 

@@ -108,7 +108,7 @@ void VORGABEN_AENDERN::command(platform::Dialog& d, int id, platform::Notify) {
             return d.end(0);
     }
     plan_.planerumbauen(d.window(), n[0], n[1], n[2]);
-    altdatei = 0;
+    geaendert();
     d.end(1);
 }
 
@@ -161,7 +161,7 @@ void VORKEN_AENDERN::command(platform::Dialog& d, int id, platform::Notify) {
         platform::messageBox(d.window(), "Speicher zu klein !", schritte[i].vorgabe);
         return d.end(0);
     }
-    altdatei = 0;
+    geaendert();
     d.end(1);
 }
 

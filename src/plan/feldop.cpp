@@ -442,7 +442,7 @@ int Planer::feldok(platform::WindowId window) {
 
 int Planer::duplizieren(platform::WindowId window) {
     if (!feldok(window) || !feldokmaxkop(window)) return 0;
-    altdatei = 0;
+    geaendert();
     return 1;
 }
 
@@ -484,7 +484,7 @@ int Planer::feldokmaxkop(platform::WindowId window) {
 }
 
 void Planer::verschieben(platform::WindowId window) {
-    if (feldok(window) && feldokmaxver(window)) altdatei = 0;
+    if (feldok(window) && feldokmaxver(window)) geaendert();
 }
 
 // All cards are taken into the store before any is placed, so a target that
@@ -550,7 +550,7 @@ int Planer::feldokmaxver(platform::WindowId window) {
 }
 
 void Planer::tauschen(platform::WindowId window) {
-    if (feldok(window) && feldokmaxtau(window)) altdatei = 0;
+    if (feldok(window) && feldokmaxtau(window)) geaendert();
 }
 
 // A target that overlaps the marked area is refused: its cells would have to
@@ -671,7 +671,7 @@ void Planer::uebertrage(platform::WindowId window) {
     neu(*this, window, z);
     zaehlerein(*this, z);
     if (setzfeld(window, z[0], z[1], z[2])) {
-        altdatei = 0;
+        geaendert();
         return;
     }
     zaehleraus(*this, z);
@@ -716,7 +716,7 @@ void Planer::intausch(platform::WindowId window) {
         zaehlerein(*this, b);
         return;
     }
-    altdatei = 0;
+    geaendert();
     loeschfeld(window);
     if (zelle(*this, z).aktiv()) {
         setzfeldbeg(window);

@@ -328,7 +328,7 @@ int Planer::planerumbauen(platform::WindowId window, int x, int y, int z) {
     if (planerspeichern(window, temp, bx, by, bz) == 0) {
         neu = planerladen(window, temp, x - bx, y - by, z - bz);
         if (!neu) planerladen(window, temp, 0, 0, 0);
-        altdatei = 0;
+        geaendert();
     }
     platform::files().remove(temp);
     return neu;

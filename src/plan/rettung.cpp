@@ -188,7 +188,7 @@ void anbieten(Planer& plan, platform::WindowId window, const fs::path& folder) {
         plan.planpfad = k.original;
         plan.planname = name;
         plan.ausgabename(window);
-        altdatei = 0;
+        geaendert();
         return;
     }
 }
@@ -239,10 +239,12 @@ void Rettung::ticken() {
     if (!plan_.AbfrageAngelegt() || altdatei) {
         loeschen(name_);
         takte_ = 0;
+        stand_ = aenderungen;
         return;
     }
-    if (++takte_ < taktejekopie) return;
+    if (++takte_ < taktejekopie && aenderungen - stand_ < aenderungenjekopie) return;
     takte_ = 0;
+    stand_ = aenderungen;
     auto bild = std::make_shared<const Schnappschuss>(plan_);
     schreiben_ =
         std::async(std::launch::async, [bild, folder = folder_, name = name_,

@@ -63,11 +63,13 @@ void anbieten(Planer& plan, platform::WindowId window, const std::filesystem::pa
 
 // Keeps the recovery copy of plan: on every tick of timer it removes the copy
 // once the plan is saved, closed or another one, and writes a new one when
-// the plan has had unsaved changes for two minutes of ticks.
+// the plan has had unsaved changes for two minutes of ticks or 20 changes
+// were made since the last copy.
 class Rettung {
 public:
-    static constexpr std::chrono::seconds takt{5};
-    static constexpr int taktejekopie = 24;  // two minutes
+    static constexpr std::chrono::seconds takt{1};
+    static constexpr int taktejekopie = 120;  // two minutes
+    static constexpr std::uint32_t aenderungenjekopie = 20;
 
     Rettung(platform::Timer& timer, Planer& plan, std::filesystem::path folder);
     // The program ends by the user's choice: the copy goes.
@@ -89,6 +91,7 @@ private:
     std::filesystem::path folder_;
     std::string name_;  // of the copy this program keeps
     int takte_ = 0;
+    std::uint32_t stand_ = 0;  // aenderungen at the last copy
     std::future<void> schreiben_;
 };
 

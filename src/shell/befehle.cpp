@@ -52,7 +52,7 @@ void neuerplaner(WindowId haupt) {
     for (WindowId w :
          {platform::ecke, platform::ecke2, platform::randx, platform::randy, platform::feld, haupt})
         platform::windows().invalidate(w, true);
-    altdatei = 0;
+    geaendert();
 }
 
 // A plan loaded counts as saved; when none is, the plan open keeps its state.

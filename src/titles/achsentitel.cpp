@@ -44,7 +44,7 @@ bool Achsentitel::cpzelle(int von, int nach) {
     std::memcpy(z->titel, q->titel, sizeof z->titel);
     std::memcpy(z->titel2, q->titel2, sizeof z->titel2);
     z->groesse = q->groesse;
-    altdatei = 0;
+    geaendert();
     return true;
 }
 
@@ -54,7 +54,7 @@ void Achsentitel::nuzelle(int index) {
     std::memset(s->titel, 0, sizeof s->titel);
     std::memset(s->titel2, 0, sizeof s->titel2);
     s->text.reset();
-    altdatei = 0;
+    geaendert();
 }
 
 bool Achsentitel::mvzelle(int von, int nach) {
@@ -71,7 +71,7 @@ void Achsentitel::tazelle(int a, int b) {
     std::swap(x->titel2, y->titel2);
     std::swap(x->text, y->text);
     std::swap(x->groesse, y->groesse);
-    altdatei = 0;
+    geaendert();
 }
 
 bool Achsentitel::akzelle(int index) const {

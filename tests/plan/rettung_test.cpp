@@ -33,7 +33,7 @@ protected:
     // A change of the plan, as the editing operations make it.
     void aendern() {
         legen(2, 3, 1, brett::karteMit(1, 2, 3));
-        altdatei = 0;
+        geaendert();
     }
     // The ticks of two minutes, and the copy written.
     void zweiMinuten(rettung::Rettung& r) {
@@ -128,6 +128,19 @@ TEST_F(RettungTest, ACopyIsWrittenOnlyAfterTwoMinutesOfUnsavedChanges) {
     Planer kopie;
     ASSERT_EQ(kopie.laden(platform::mainWindow, r.datei().string(), "kopie.pla"), 1);
     EXPECT_EQ(kopie.tafel.gibkzelle(2, 3, 1), brett::karteMit(1, 2, 3));
+}
+
+TEST_F(RettungTest, TwentyChangesMakeACopyAtTheNextTick) {
+    rettung::Rettung r(timer, plan, ordner);
+    timer.fire();
+    for (std::uint32_t i = 1; i < rettung::Rettung::aenderungenjekopie; ++i) aendern();
+    timer.fire();
+    r.abwarten();
+    EXPECT_FALSE(fs::exists(r.datei()));
+    aendern();
+    timer.fire();
+    r.abwarten();
+    EXPECT_TRUE(fs::exists(r.datei()));
 }
 
 TEST_F(RettungTest, TheCopyGoesWhenThePlanIsSavedOrAnotherOneOrTheProgramEnds) {
