@@ -37,6 +37,14 @@ std::string hash(std::string_view text) {
     return name;
 }
 
+// The plan's path as the copy names it: with its folder, whatever the folder
+// the program runs in; "" for a plan never saved.
+std::string ganzerpfad(const std::string& pfad) {
+    std::error_code ec;
+    const fs::path ganz = pfad.empty() ? fs::path() : fs::absolute(pfad, ec);
+    return ec ? pfad : ganz.lexically_normal().string();
+}
+
 bool hexname(std::string_view s) {
     return s.size() == 16 && std::all_of(s.begin(), s.end(), [](unsigned char c) {
                return std::isdigit(c) || (c >= 'a' && c <= 'f');
@@ -205,7 +213,7 @@ Rettung::~Rettung() {
 
 std::string Rettung::name() const {
     return plan_.planpfad.empty() ? hash("neu " + std::to_string(::getpid()))
-                                  : hash(plan_.planpfad);
+                                  : hash(ganzerpfad(plan_.planpfad));
 }
 
 fs::path Rettung::datei() const {
@@ -246,9 +254,9 @@ void Rettung::ticken() {
     takte_ = 0;
     stand_ = aenderungen;
     auto bild = std::make_shared<const Schnappschuss>(plan_);
-    schreiben_ =
-        std::async(std::launch::async, [bild, folder = folder_, name = name_,
-                                        text = info(plan_.planpfad, ::getpid(), platform::now())] {
+    schreiben_ = std::async(
+        std::launch::async, [bild, folder = folder_, name = name_,
+                             text = info(ganzerpfad(plan_.planpfad), ::getpid(), platform::now())] {
             platform::SystemFiles files;
             std::error_code ec;
             // The copies are the user's alone.

@@ -130,6 +130,16 @@ TEST_F(RettungTest, ACopyIsWrittenOnlyAfterTwoMinutesOfUnsavedChanges) {
     EXPECT_EQ(kopie.tafel.gibkzelle(2, 3, 1), brett::karteMit(1, 2, 3));
 }
 
+TEST_F(RettungTest, APlanOpenedByARelativePathIsNamedWithItsFolder) {
+    plan.planpfad = "relativ.pla";
+    aendern();
+    rettung::Rettung r(timer, plan, ordner);
+    zweiMinuten(r);
+    const std::vector<rettung::Kopie> kopien = rettung::verwaiste(ordner);
+    ASSERT_EQ(kopien.size(), 1u);
+    EXPECT_EQ(kopien[0].original, (fs::current_path() / "relativ.pla").string());
+}
+
 TEST_F(RettungTest, TwentyChangesMakeACopyAtTheNextTick) {
     rettung::Rettung r(timer, plan, ordner);
     timer.fire();
