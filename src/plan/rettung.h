@@ -1,10 +1,10 @@
 #pragma once
 // Recovery copies: while the plan has unsaved changes, a copy of it is
-// written every two minutes into $XDG_STATE_HOME/kw36/ (by default
-// ~/.local/state/kw36/), named by a hash of the plan's path, with a small text
-// file beside it that names the plan's path, the program's process id and the
-// time. The interface thread only copies the plan into memory; the file is
-// written by a worker thread. A copy whose program is gone is offered at the
+// written every two minutes, and after 20 changes, into
+// $XDG_STATE_HOME/kw36/ (by default ~/.local/state/kw36/), named by a hash of
+// the plan's path, with a small text file beside it that names the plan's
+// path, the program's process id and the time. The interface thread only copies the plan into
+// memory; the file is written by a worker thread. A copy whose program is gone is offered at the
 // next start.
 #include <chrono>
 #include <cstdint>
