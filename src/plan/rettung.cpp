@@ -183,7 +183,7 @@ void anbieten(Planer& plan, platform::WindowId window, const fs::path& folder) {
             continue;
         }
         if (!plan.laden(window, k.plan.string(), name)) {
-            entfernen(k);  // the loader has said what is wrong with it
+            entfernen(k);  // damaged: nothing to restore
             continue;
         }
         // The copy is this program's now: it goes when the plan is saved. A

@@ -190,6 +190,16 @@ TEST_F(RettungTest, TheCopyOfAnotherRunningProgramStays) {
     EXPECT_TRUE(p.messages.shown.empty());
 }
 
+TEST_F(RettungTest, ACopyThatDoesNotLoadIsDeleted) {
+    info("0123456789abcdef", "pfad=" + original + "\npid=999999999\nzeit=24.12.2026 03:30\n");
+    Planer zurueck;
+    p.messages.answer(platform::Answer::yes);
+    rettung::anbieten(zurueck, platform::mainWindow, ordner);
+    EXPECT_FALSE(zurueck.AbfrageAngelegt());
+    EXPECT_EQ(zurueck.planpfad, "");
+    EXPECT_TRUE(fs::is_empty(ordner));
+}
+
 TEST_F(RettungTest, DamagedTextFilesBesideACopyAreNotOffered) {
     const std::string gut = "pfad=/a.pla\npid=999999999\nzeit=24.12.2026 03:30\n";
     const std::string faelle[] = {
