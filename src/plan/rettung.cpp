@@ -45,10 +45,19 @@ std::string ganzerpfad(const std::string& pfad) {
     return ec ? pfad : ganz.lexically_normal().string();
 }
 
-bool hexname(std::string_view s) {
-    return s.size() == 16 && std::all_of(s.begin(), s.end(), [](unsigned char c) {
-               return std::isdigit(c) || (c >= 'a' && c <= 'f');
-           });
+// The name of a copy: the hash of its plan's path and the id of the program
+// that keeps it, so that two programs on one plan keep a copy each.
+std::string kopiename(const std::string& pfad, long pid) {
+    return hash(pfad) + "-" + std::to_string(pid);
+}
+
+bool kopiename(std::string_view s) {
+    constexpr std::size_t h = 16;
+    auto hex = [](unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); };
+    auto ziffer = [](unsigned char c) { return std::isdigit(c); };
+    return s.size() > h + 1 && s.size() <= h + 1 + 9 && s[h] == '-' &&
+           std::all_of(s.begin(), s.begin() + h, hex) &&
+           std::all_of(s.begin() + h + 1, s.end(), ziffer);
 }
 
 std::string info(const std::string& original, long pid, const std::tm& t) {
@@ -154,7 +163,7 @@ std::vector<Kopie> verwaiste(const fs::path& folder) {
     std::error_code ec;
     for (fs::directory_iterator i(folder, ec), end; !ec && i != end; i.increment(ec)) {
         const fs::path& p = i->path();
-        if (p.extension() != infotyp || !hexname(p.stem().string())) continue;
+        if (p.extension() != infotyp || !kopiename(p.stem().string())) continue;
         fs::path plan = p;
         plan.replace_extension(plantyp);
         const std::optional<Kopie> k = lesen(files, plan, p);
@@ -186,13 +195,14 @@ void anbieten(Planer& plan, platform::WindowId window, const fs::path& folder) {
             entfernen(k);  // damaged: nothing to restore
             continue;
         }
-        // The copy is this program's now: it goes when the plan is saved. A
-        // plan never saved gets a copy of a new name with the next one.
+        // The copy is this program's now: it goes when the plan is saved.
+        const std::string eigene = kopiename(k.original, ::getpid());
+        std::error_code ec;
+        fs::rename(k.plan, k.plan.parent_path() / (eigene + std::string(plantyp)), ec);
+        fs::remove(k.info, ec);
         platform::SystemFiles files;
-        if (k.original.empty())
-            entfernen(k);
-        else
-            textschreiben(files, k.info, info(k.original, ::getpid(), platform::now()));
+        textschreiben(files, k.info.parent_path() / (eigene + std::string(infotyp)),
+                      info(k.original, ::getpid(), platform::now()));
         plan.planpfad = k.original;
         plan.planname = name;
         plan.ausgabename(window);
@@ -212,8 +222,7 @@ Rettung::~Rettung() {
 }
 
 std::string Rettung::name() const {
-    return plan_.planpfad.empty() ? hash("neu " + std::to_string(::getpid()))
-                                  : hash(ganzerpfad(plan_.planpfad));
+    return kopiename(ganzerpfad(plan_.planpfad), ::getpid());
 }
 
 fs::path Rettung::datei() const {
@@ -224,14 +233,11 @@ void Rettung::abwarten() {
     if (schreiben_.valid()) schreiben_.get();
 }
 
-// Removes the copy of that name when this program keeps it: another program
-// may hold the same plan and its changes.
 void Rettung::loeschen(const std::string& name) {
     if (name.empty()) return;
-    platform::SystemFiles files;
-    const fs::path plan = folder_ / (name + std::string(plantyp));
-    const std::optional<Kopie> k = lesen(files, plan, folder_ / (name + std::string(infotyp)));
-    if (k && k->pid == ::getpid()) entfernen(*k);
+    std::error_code ec;
+    fs::remove(folder_ / (name + std::string(plantyp)), ec);
+    fs::remove(folder_ / (name + std::string(infotyp)), ec);
 }
 
 void Rettung::ticken() {

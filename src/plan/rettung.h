@@ -2,10 +2,10 @@
 // Recovery copies: while the plan has unsaved changes, a copy of it is
 // written every two minutes, and after 20 changes, into
 // $XDG_STATE_HOME/kw36/ (by default ~/.local/state/kw36/), named by a hash of
-// the plan's path, with a small text file beside it that names the plan's
-// path, the program's process id and the time. The interface thread only copies the plan into
-// memory; the file is written by a worker thread. A copy whose program is gone is offered at the
-// next start.
+// the plan's path and the program's process id, with a small text file beside
+// it that names the plan's path, the process id and the time. The interface thread only copies the
+// plan into memory; the file is written by a worker thread. A copy whose program is gone is offered
+// at the next start.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -57,8 +57,9 @@ std::vector<Kopie> verwaiste(const std::filesystem::path& folder);
 void entfernen(const Kopie& k);
 
 // Asks for each copy of a program that is gone whether it is to be restored
-// ("Ja" loads it as the plan with unsaved changes under its original name;
-// "Nein" deletes it); the first one restored ends the questions.
+// ("Ja" loads it as the plan with unsaved changes under its original name,
+// and the copy becomes this program's; "Nein" deletes it); the first one
+// restored ends the questions.
 void anbieten(Planer& plan, platform::WindowId window, const std::filesystem::path& folder);
 
 // Keeps the recovery copy of plan: on every tick of timer it removes the copy

@@ -94,15 +94,10 @@ TEST_F(RettungTest, AProgramKilledWithUnsavedChangesIsRestoredAtTheNextStart) {
 }
 
 TEST_F(RettungTest, NoDeletesTheCopy) {
-    {
-        aendern();
-        rettung::Rettung r(timer, plan, ordner);
-        zweiMinuten(r);
-        ASSERT_TRUE(fs::exists(r.datei()));
-        // Taken over as if its program were gone.
-        std::ofstream(fs::path(r.datei()).replace_extension(".txt"))
-            << "pfad=" << original << "\npid=999999999\nzeit=24.12.2026 03:30\n";
-    }
+    info("0123456789abcdef-999999999",
+         "pfad=" + original + "\npid=999999999\nzeit=24.12.2026 03:30\n");
+    fs::copy_file(original, ordner / "0123456789abcdef-999999999.pla",
+                  fs::copy_options::overwrite_existing);
     Planer zurueck;
     p.messages.answer(platform::Answer::no);
     rettung::anbieten(zurueck, platform::mainWindow, ordner);
@@ -178,20 +173,28 @@ TEST_F(RettungTest, TheCopyGoesWhenThePlanIsSavedOrAnotherOneOrTheProgramEnds) {
     EXPECT_TRUE(fs::is_empty(ordner)) << "the program ended";
 }
 
-TEST_F(RettungTest, TheCopyOfAnotherRunningProgramStays) {
-    const std::string name = fs::path(rettung::Rettung(timer, plan, ordner).datei()).stem();
+TEST_F(RettungTest, TwoProgramsOnOnePlanKeepACopyEach) {
+    rettung::Rettung r(timer, plan, ordner);
+    // The other one's, named by the same plan and its own process.
+    std::string name = r.datei().stem().string();
+    name = name.substr(0, name.find('-') + 1) + std::to_string(::getppid());
     info(name,
          "pfad=" + original + "\npid=" + std::to_string(::getppid()) + "\nzeit=24.12.2026 03:30\n");
-    rettung::Rettung r(timer, plan, ordner);
+    aendern();
+    zweiMinuten(r);
+    EXPECT_TRUE(fs::exists(r.datei()));
     altdatei = 1;
     timer.fire();
-    EXPECT_TRUE(fs::exists(r.datei()));
+    EXPECT_FALSE(fs::exists(r.datei()));
+    std::ifstream andere(ordner / (name + ".pla"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(andere), {}), "kein Plan");
+    // Its program is running: no question.
     rettung::anbieten(plan, platform::mainWindow, ordner);
     EXPECT_TRUE(p.messages.shown.empty());
 }
 
 TEST_F(RettungTest, ACopyThatDoesNotLoadIsDeleted) {
-    info("0123456789abcdef", "pfad=" + original + "\npid=999999999\nzeit=24.12.2026 03:30\n");
+    info("0123456789abcdef-12", "pfad=" + original + "\npid=999999999\nzeit=24.12.2026 03:30\n");
     Planer zurueck;
     p.messages.answer(platform::Answer::yes);
     rettung::anbieten(zurueck, platform::mainWindow, ordner);
@@ -216,13 +219,16 @@ TEST_F(RettungTest, DamagedTextFilesBesideACopyAreNotOffered) {
         gut + std::string(8192, '#'),                                     // too long
     };
     for (const std::string& text : faelle) {
-        info("0123456789abcdef", text);
+        info("0123456789abcdef-12", text);
         EXPECT_TRUE(rettung::verwaiste(ordner).empty()) << text;
     }
-    info("0123456789abcdef", gut);
+    info("0123456789abcdef-12", gut);
     EXPECT_EQ(rettung::verwaiste(ordner).size(), 1u);
-    info("kein-hash", gut);
-    EXPECT_EQ(rettung::verwaiste(ordner).size(), 1u);
+    for (const char* name : {"0123456789abcdef", "0123456789abcdef-", "0123456789ABCDEF-12",
+                             "0123456789abcdef-1x", "../0123456789abcdef-12"}) {
+        info(name, gut);
+        EXPECT_EQ(rettung::verwaiste(ordner).size(), 1u) << name;
+    }
 }
 
 }  // namespace
