@@ -7,8 +7,8 @@
 
 // The running program: the Qt platform, the plan reset, the main window
 // with its children created in their order, and the recovery copies: those
-// of programs gone are offered, the plan's own is kept from then on. The message loop is the
-// application's.
+// of programs gone are offered, then the plan's own is kept. The message
+// loop is the application's.
 class Programm {
 public:
     // befehlszeile: the plan file to open, or empty.
