@@ -146,4 +146,20 @@ TEST_F(Dateien, OpenLoadsThePlanChosenAndTheCommandLineOpensItAtStart) {
         platform::qt::menuepunkt(programm.hauptfenster().menuBar(), idm::speichern)->isEnabled());
 }
 
+TEST_F(Dateien, APlanNamedAtStartThatIsNotThereGivesTheOpenMessageAndNoPlan) {
+    const QString pfad = ordner.filePath("fehlt.pla");
+    QString titel, text;
+    Benutzer benutzer({[&](QDialog& d) {
+        titel = d.windowTitle();
+        text = static_cast<QMessageBox&>(d).text();
+        d.accept();
+    }});
+    Programm programm(pfad.toStdString());
+    malen(programm);
+    EXPECT_EQ(benutzer.gelaufen(), 1);
+    EXPECT_EQ(titel, "open fehler");
+    EXPECT_EQ(text, pfad);
+    EXPECT_FALSE(Plan.AbfrageAngelegt());
+}
+
 }  // namespace
