@@ -88,6 +88,10 @@ public:
     void enable(MenuHandle, int, bool) override { ohnePlattform("Menus::enable"); }
     void enableAt(MenuHandle, int, bool) override { ohnePlattform("Menus::enableAt"); }
     void check(MenuHandle, int, bool) override { ohnePlattform("Menus::check"); }
+    void insert(MenuHandle, int, int, const std::string&) override {
+        ohnePlattform("Menus::insert");
+    }
+    void remove(MenuHandle, int) override { ohnePlattform("Menus::remove"); }
     void track(MenuHandle, WindowId, Point) override { ohnePlattform("Menus::track"); }
 
     void set(WindowId, std::string_view) override { ohnePlattform("Cursors::set"); }
