@@ -129,6 +129,11 @@ private:
 
 }  // namespace
 
+platform::CreateResult Files::createExclusive(const std::string& path, std::string_view text) {
+    if (noLocks) return platform::CreateResult::impossible;
+    return SystemFiles::createExclusive(path, text);
+}
+
 std::unique_ptr<platform::InputFile> Files::open(const std::string& path) {
     std::unique_ptr<platform::InputFile> file = SystemFiles::open(path);
     if (!file || !readLimit) return file;
