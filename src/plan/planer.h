@@ -352,9 +352,11 @@ public:
     std::string planname;
     // The plan file as the program holds it: the lock beside it, whether it
     // is open only for reading, and what it was like when last read or
-    // written.
+    // written. Without sperren no lock is taken or heeded: kw36-tool reads
+    // and writes plan files as files.
     struct Dateizustand {
         Sperre sperre;
+        bool sperren = true;
         bool nurlesen = false;
         std::optional<Dateistand> stand;
     } dateizustand;

@@ -168,6 +168,7 @@ std::vector<platform::FileFilter> dateifilter() {
 // Nothing when the user does not open the plan; else the lock, none when
 // the plan is opened only for reading.
 std::optional<Sperre> sperrenehmen(Planer& p, platform::WindowId window, const std::string& pfad) {
+    if (!p.dateizustand.sperren) return Sperre();
     if (p.dateizustand.sperre.datei() == sperrdatei(pfad)) return std::move(p.dateizustand.sperre);
     Sperre sperre;
     Sperrinhaber inhaber;
@@ -217,7 +218,7 @@ int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
         p.planpfad = pfad;
         p.planname = name;
         p.Zaehlersetzen(window);
-        p.dateizustand.nurlesen = !sperre->gehalten();
+        p.dateizustand.nurlesen = p.dateizustand.sperren && !sperre->gehalten();
         p.dateizustand.sperre = std::move(*sperre);
         if (marke) p.dateizustand.stand = Dateistand{*marke, datei.summe()};
         p.ausgabename(window);
