@@ -83,6 +83,7 @@ bool endeerlaubt(WindowId haupt) {
 
 void herunterfahren(WindowId haupt) {
     if (!endeerlaubt(haupt)) return;
+    Plan.dateifreigeben();
     Plan.helpend(haupt);
     platform::windows().destroy(haupt);
 }

@@ -112,6 +112,12 @@ public:
     }
     std::string temporary(std::string_view) override { ohnePlattform("Files::temporary"); }
     void remove(const std::string&) override { ohnePlattform("Files::remove"); }
+    CreateResult createExclusive(const std::string&, std::string_view) override {
+        ohnePlattform("Files::createExclusive");
+    }
+    std::optional<FileStamp> stamp(const std::string&) override { ohnePlattform("Files::stamp"); }
+    ProcessIdentity identity() override { ohnePlattform("Files::identity"); }
+    bool processAlive(long) override { ohnePlattform("Files::processAlive"); }
     std::string programFile() override { ohnePlattform("Files::programFile"); }
 
     void context(std::string_view, int) override { ohnePlattform("Help::context"); }

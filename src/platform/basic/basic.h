@@ -176,6 +176,10 @@ public:
     std::unique_ptr<OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
     void remove(const std::string& path) override;
+    CreateResult createExclusive(const std::string& path, std::string_view text) override;
+    std::optional<FileStamp> stamp(const std::string& path) override;
+    ProcessIdentity identity() override;
+    bool processAlive(long process) override;
     std::string programFile() override;
 };
 
