@@ -21,12 +21,6 @@ constexpr int ok = 2202;
 constexpr int abbrechen = 3;
 constexpr int drucken = 2700;
 
-// The evaluator keeps its buffer for the whole run.
-maauf& auswerter() {
-    static maauf m;
-    return m;
-}
-
 class diaplaner : public platform::DialogProcedure {
 public:
     explicit diaplaner(Planer& p)
@@ -113,8 +107,8 @@ private:
 
     void auswerten(platform::Dialog& d) {
         platform::WaitCursor warten;
-        const char* text = auswerter().matext(d.window(), p_.maskenkatalog.gibtextdipos(maske_), p_,
-                                              x_, y_, z_, bereich_);
+        const char* text = auswerter_.matext(d.window(), p_.maskenkatalog.gibtextdipos(maske_), p_,
+                                             x_, y_, z_, bereich_);
         text_ = text ? text : "";
         d.setText(beschreibung, text_);
     }
@@ -133,6 +127,7 @@ private:
     int bereich_ = 0;
     int maske_ = 0;
     std::string text_;  // the description shown
+    maauf auswerter_;   // its buffer holds the description while the dialog is open
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "plan/zuletzt.h"
 #include "platform/messages.h"
 
 namespace {
@@ -30,6 +31,7 @@ int position(platform::MenuHandle m, std::string_view text) {
 void menu::Menuevor(platform::WindowId hauptfenster) {
     platform::Menus& menus = platform::menus();
     hmenu = menus.windowMenu(hauptfenster);
+    zuletzt::zeigen();
     hbearbeiten = platform::noMenu;
     posinhalt = -1;
     const int bearbeiten = position(hmenu, "Bearbeiten");

@@ -55,6 +55,7 @@ long Planer::AnlegenSpeicher(int x, int y, int z) {
     tafel.grund();
     angelegt = 1;
     sicht.xerst = sicht.yerst = sicht.aktblatt = 0;
+    dateifreigeben();
     planpfad.clear();
     planname.clear();
     return summe;
@@ -342,7 +343,9 @@ std::string Planer::hilfedatei() const {
 }
 
 void Planer::ausgabename(platform::WindowId window) const {
-    platform::windows().setCaption(window, " KW36   Datei: " + codepage::fromUtf8(planpfad));
+    platform::windows().setCaption(window,
+                                   " KW36   Datei: " + codepage::fromUtf8(planpfad) +
+                                       (dateizustand.nurlesen ? " [schreibgesch\xFCtzt]" : ""));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "board/ablage.h"
@@ -11,7 +12,9 @@
 #include "marks/kennzeichen.h"
 #include "marks/zelltext.h"
 #include "masks/zellmask.h"
+#include "plan/dateistand.h"
 #include "plan/menu.h"
+#include "plan/sperre.h"
 #include "platform/canvas.h"
 #include "platform/message.h"
 #include "platform/window.h"
@@ -81,12 +84,15 @@ public:
     // the old file and altdatei stay as they were.
 
     // Save as: the save dialog, then allesspeichern; once the file is
-    // written, planpfad, planname and the caption name it. 1 when saved.
+    // written, planpfad, planname and the caption name it, and the plan
+    // holds its lock instead. 1 when saved.
     int speichernunter(platform::WindowId window);
     // Saves under planpfad, or as speichernunter while the plan has no file.
     int nurspeichern(platform::WindowId window);
     // Writes every section of the plan to the file; altdatei = 1. 1 when
-    // written, else 0 after the message.
+    // written, else 0 after the message. Over the plan's own file only when
+    // it is not open only for reading, and after the user's Yes when
+    // another program has changed the file since.
     int allesspeichern(platform::WindowId window, const std::string& pfad);
     // The sections of a whole plan before the board (the titles of nx
     // columns, ny rows and nz sheets) and behind it (the catalogues, the
@@ -94,6 +100,9 @@ public:
     void titelsp(Schreiber& d, int nx, int ny, int nz) const;
     void katalogsp(Schreiber& d);
     void endsp(Schreiber& datei) const;
+    // The plan lets go of its file, when it is closed or the program ends:
+    // its lock is removed.
+    void dateifreigeben();
     // The open dialog, then laden.
     void ladenvon(platform::WindowId window);
     // Loads a whole plan file; name is the file's name without its folder.
@@ -102,6 +111,8 @@ public:
     // 20 places. 1 when the file held a whole plan; 0 when it could not be
     // read (the plan in memory stays) or was not complete (no plan is left).
     int laden(platform::WindowId window, const std::string& pfad, const std::string& name);
+    // Before it loads, the file's lock is taken; when another program holds
+    // it, the user may open the plan only for reading, or not at all (0).
     // laden while the main window is being created: without fensterneu.
     int ladenob(platform::WindowId window, const std::string& pfad, const std::string& name);
     // Reads the sections up to the end tag; summe adds up which were read,
@@ -344,6 +355,16 @@ public:
     std::string programmpfad;  // with its trailing "/"
     std::string planpfad;
     std::string planname;
+    // The plan file as the program holds it: the lock beside it, whether it
+    // is open only for reading, and what it was like when last read or
+    // written. Without sperren no lock is taken or heeded: kw36-tool reads
+    // and writes plan files as files.
+    struct Dateizustand {
+        Sperre sperre;
+        bool sperren = true;
+        bool nurlesen = false;
+        std::optional<Dateistand> stand;
+    } dateizustand;
 
     int angelegt = 0;     // board and titles exist
     int kenangelegt = 0;  // catalogues and tray exist

@@ -162,12 +162,44 @@ std::vector<platform::FileFilter> dateifilter() {
     return filter;
 }
 
+// The lock of the plan file pfad for the plan p, which may hold it already.
+// Nothing when the user does not open the plan; else the lock, none when
+// the plan is opened only for reading.
+std::optional<Sperre> sperrenehmen(Planer& p, platform::WindowId window, const std::string& pfad) {
+    if (!p.dateizustand.sperren) return Sperre();
+    if (p.dateizustand.sperre.datei() == sperrdatei(pfad)) return std::move(p.dateizustand.sperre);
+    Sperre sperre;
+    Sperrinhaber inhaber;
+    switch (sperre.nehmen(pfad, inhaber)) {
+        case Sperrlage::genommen:
+            return sperre;
+        case Sperrlage::unmoeglich:
+            platform::messageBox(window,
+                                 "Im Ordner des Plans kann keine Sperrdatei angelegt werden.\n"
+                                 "Der Plan wird nur zum Lesen ge\366ffnet.",
+                                 "Plan \366ffnen");
+            return Sperre();
+        case Sperrlage::fremd:
+            break;
+    }
+    if (platform::messageBox(window, sperrfrage(inhaber), "Plan \366ffnen",
+                             platform::Buttons::yesNo) == platform::Answer::yes)
+        return Sperre();
+    return std::nullopt;
+}
+
 int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
               const std::string& name, bool mitfenstern) {
-    const std::unique_ptr<platform::InputFile> datei = oeffnen(window, pfad);
-    if (!datei) return 0;
+    std::unique_ptr<platform::InputFile> geoeffnet = oeffnen(window, pfad);
+    if (!geoeffnet) return 0;
+    const std::optional<platform::FileStamp> marke = platform::files().stamp(pfad);
+    std::optional<Sperre> sperre = sperrenehmen(p, window, pfad);
+    if (!sperre) return 0;
+    // The plan held so far is replaced from here on, loaded or not.
+    p.dateifreigeben();
     platform::WaitCursor warten;
-    Leser d(*datei, window);
+    Pruefleser datei(std::move(geoeffnet));
+    Leser d(datei, window);
     int summe = 0, ablagegelesen = 0;
     const int ganz = p.ladenteil(d, summe, ablagegelesen);
     // A tray of no places holds no card and could take none: the file is
@@ -183,10 +215,15 @@ int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
         p.angelegt = p.kenangelegt = 1;
         p.planpfad = pfad;
         p.planname = name;
-        p.ausgabename(window);
         p.Zaehlersetzen(window);
+        p.dateizustand.nurlesen = p.dateizustand.sperren && !sperre->gehalten();
+        p.dateizustand.sperre = std::move(*sperre);
+        if (marke) p.dateizustand.stand = Dateistand{*marke, datei.summe()};
+        p.ausgabename(window);
         if (mitfenstern) p.fensterneu(window);
         altdatei = 1;
+    } else {
+        sperre->freigeben();
     }
     platform::windows().invalidate(window, true);
     return ganz;
@@ -197,7 +234,22 @@ int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
 int Planer::speichernunter(platform::WindowId window) {
     const std::optional<platform::ChosenFile> wahl =
         speicherziel(window, dateifilter(), planpfad, "Speichern unter");
-    if (!wahl || !allesspeichern(window, wahl->path)) return 0;
+    if (!wahl) return 0;
+    if (wahl->path == planpfad) return allesspeichern(window, planpfad);
+    // Another file: its lock first, so that no program has it open.
+    Sperre sperre;
+    Sperrinhaber inhaber;
+    if (sperre.nehmen(wahl->path, inhaber) == Sperrlage::fremd) {
+        platform::messageBox(window, sperrtext(inhaber), "Speichern unter");
+        return 0;
+    }
+    if (!allesspeichern(window, wahl->path)) {
+        sperre.freigeben();
+        return 0;
+    }
+    dateifreigeben();
+    dateizustand.sperre = std::move(sperre);
+    dateizustand.stand = dateistand(wahl->path);
     planpfad = wahl->path;
     planname = wahl->title;
     ausgabename(window);
@@ -210,11 +262,27 @@ int Planer::nurspeichern(platform::WindowId window) {
 }
 
 int Planer::allesspeichern(platform::WindowId window, const std::string& pfad) {
+    const bool eigene = !planpfad.empty() && pfad == planpfad;
+    if (eigene && dateizustand.nurlesen) {
+        platform::messageBox(window,
+                             "Der Plan ist nur zum Lesen ge\366ffnet und wird nicht unter "
+                             "seinem Namen gespeichert.\nSpeichern Sie ihn mit \"Speichern "
+                             "unter\" unter einem anderen Namen.",
+                             "Speichern");
+        return 0;
+    }
+    if (eigene && dateizustand.stand && geaendert(*dateizustand.stand, pfad) &&
+        platform::messageBox(window,
+                             "Die Datei wurde inzwischen von einem anderen Programm ge\xE4ndert. "
+                             "Trotzdem \374berschreiben?",
+                             "Speichern", platform::Buttons::yesNo) != platform::Answer::yes)
+        return 0;
     const bool gespeichert = speichern(window, pfad, [this](Schreiber& d) {
         rastersp(*this, d, tafel.gibanzx(), tafel.gibanzy(), tafel.gibanzz());
         katalogsp(d);
     });
     if (!gespeichert) return 0;
+    if (eigene) dateizustand.stand = dateistand(pfad);
     altdatei = 1;
     return 1;
 }
@@ -234,6 +302,12 @@ void Planer::katalogsp(Schreiber& d) {
     maskenkatalog.massp(d);
     ablage.tafsp(d);
     endsp(d);
+}
+
+void Planer::dateifreigeben() {
+    dateizustand.sperre.freigeben();
+    dateizustand.nurlesen = false;
+    dateizustand.stand.reset();
 }
 
 void Planer::endsp(Schreiber& datei) const {

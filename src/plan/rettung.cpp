@@ -13,7 +13,9 @@
 #include <string_view>
 
 #include "format/datei.h"
+#include "plan/dateistand.h"
 #include "plan/planer.h"
+#include "plan/sperre.h"
 #include "platform/basic/basic.h"
 #include "platform/basic/codepage.h"
 #include "platform/clock.h"
@@ -203,6 +205,15 @@ void anbieten(Planer& plan, platform::WindowId window, const fs::path& folder) {
         platform::SystemFiles files;
         textschreiben(files, k.info.parent_path() / (eigene + std::string(infotyp)),
                       info(k.original, ::getpid(), platform::now()));
+        // The plan is the original's again: its lock, taken over from the
+        // program that is gone, and the file as it is on disk now. Held by
+        // another program, it is open only for reading.
+        plan.dateifreigeben();
+        Sperre sperre;
+        Sperrinhaber inhaber;
+        plan.dateizustand.nurlesen = sperre.nehmen(k.original, inhaber) != Sperrlage::genommen;
+        plan.dateizustand.sperre = std::move(sperre);
+        plan.dateizustand.stand = dateistand(k.original);
         plan.planpfad = k.original;
         plan.planname = name;
         plan.ausgabename(window);

@@ -56,6 +56,27 @@ public:
     virtual std::size_t read(std::span<std::uint8_t> buffer) = 0;
 };
 
+// What a file is like on the disk: its size and the time it was last
+// changed, in nanoseconds.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+enum class CreateResult {
+    created,
+    exists,      // a file of that name is there already
+    impossible,  // the folder takes no new file (read-only medium, no right to write)
+};
+
+// The running program: its user, the machine it runs on, its process.
+struct ProcessIdentity {
+    std::string user;
+    std::string host;
+    long process = 0;
+};
+
 // Plan files, the file dialogs and temporary files. Paths and file names are
 // in the encoding of the file system (UTF-8).
 class Files {
@@ -89,6 +110,15 @@ public:
     // when none could be made.
     virtual std::string temporary(std::string_view prefix) = 0;
     virtual void remove(const std::string& path) = 0;
+
+    // Creates the file with the text, only when no file of that name exists,
+    // in one step (two programs never both create it), readable by all.
+    virtual CreateResult createExclusive(const std::string& path, std::string_view text) = 0;
+    // Size and time of change of the file; nothing when there is none.
+    virtual std::optional<FileStamp> stamp(const std::string& path) = 0;
+    virtual ProcessIdentity identity() = 0;
+    // Whether a process of this machine with that id still runs.
+    virtual bool processAlive(long process) = 0;
 
     // The running program's own file, with its full path; "" when unknown.
     virtual std::string programFile() = 0;

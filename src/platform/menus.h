@@ -31,6 +31,11 @@ public:
     virtual void enable(MenuHandle m, int id, bool enabled) = 0;
     virtual void enableAt(MenuHandle m, int position, bool enabled) = 0;
     virtual void check(MenuHandle m, int id, bool checked) = 0;
+    // Inserts an enabled item with the command ID and text before the item at
+    // the position (the item count appends); ID 0 inserts a separator.
+    virtual void insert(MenuHandle m, int position, int id, const std::string& text) = 0;
+    // Removes the item or separator at the position; a popup stays.
+    virtual void remove(MenuHandle m, int position) = 0;
     // Opens the popup at the point of the window's client area, as the mouse
     // left it; what the user chooses arrives as a command at the window whose
     // menu holds the popup.

@@ -8,6 +8,9 @@
 #include "dialogs/vorgaben.h"
 #include "plan/idm.h"
 #include "plan/planer.h"
+#include "plan/zuletzt.h"
+#include "platform/basic/codepage.h"
+#include "platform/files.h"
 #include "platform/help.h"
 #include "platform/messages.h"
 #include "print/tafeldruck.h"
@@ -18,6 +21,13 @@ using platform::WindowId;
 
 namespace {
 
+// After a command that opens or saves the plan: a plan that is what its
+// file holds is the newest of the plans last used.
+void gemerkt() {
+    if (Plan.AbfrageAngelegt() && altdatei == 1 && !Plan.planpfad.empty())
+        zuletzt::merken(Plan.planpfad);
+}
+
 // Before the plan is replaced: an unsaved plan is saved under a new name
 // when the user wants it. True when the command may go on: after No, or
 // after Yes once the plan is saved.
@@ -26,7 +36,9 @@ bool gesichert(WindowId haupt) {
         case Answer::cancel:
             return false;
         case Answer::yes:
-            return Plan.speichernunter(haupt) == 1;
+            if (Plan.speichernunter(haupt) != 1) return false;
+            gemerkt();
+            return true;
         default:
             return true;
     }
@@ -59,6 +71,29 @@ void neuerplaner(WindowId haupt) {
 void oeffnen(WindowId haupt) {
     if (!gesichert(haupt)) return;
     Plan.ladenvon(haupt);
+    gemerkt();
+}
+
+// A plan of the list of plans last used, opened as "Öffne Planer..." opens
+// one; a file that cannot be opened any more leaves the list.
+template <int nummer>
+void zuletztoeffnen(WindowId haupt) {
+    const std::vector<std::string> plaene = zuletzt::liste();
+    if (nummer >= static_cast<int>(plaene.size())) return;
+    const std::string pfad = plaene[nummer];
+    if (!platform::files().open(pfad)) {
+        platform::messageBox(haupt,
+                             codepage::fromUtf8(pfad) +
+                                 "\nDie Datei l\xE4sst sich nicht \xF6"
+                                 "ffnen und wird aus der Liste der letzten Pl\xE4ne entfernt.",
+                             "open fehler");
+        zuletzt::vergessen(pfad);
+        return;
+    }
+    if (!gesichert(haupt)) return;
+    const auto schnitt = pfad.rfind('/');
+    Plan.laden(haupt, pfad, schnitt == std::string::npos ? pfad : pfad.substr(schnitt + 1));
+    gemerkt();
 }
 
 void loeschsperre(WindowId) {
@@ -113,11 +148,21 @@ constexpr Befehl befehle[] = {
          VORKEN_AENDERN aendern(Plan);
          ReadDialog(haupt, "dialog_6", aendern);
      }},
-    {idm::speichernunter, [](WindowId haupt) { Plan.speichernunter(haupt); }},
-    {idm::speichern, [](WindowId haupt) { Plan.nurspeichern(haupt); }},
+    {idm::speichernunter,
+     [](WindowId haupt) {
+         if (Plan.speichernunter(haupt)) gemerkt();
+     }},
+    {idm::speichern,
+     [](WindowId haupt) {
+         if (Plan.nurspeichern(haupt)) gemerkt();
+     }},
     {idm::blattrand, [](WindowId haupt) { Plan.ReadDiarand(haupt); }},
     {idm::kartenexport, csv::exportieren},
     {idm::kartenimport, csv::importieren},
+    {idm::zuletzt1, zuletztoeffnen<0>},
+    {idm::zuletzt1 + 1, zuletztoeffnen<1>},
+    {idm::zuletzt1 + 2, zuletztoeffnen<2>},
+    {idm::zuletzt4, zuletztoeffnen<3>},
     {idm::tafeldrucken, ReadDiatafel},
     {idm::blattbild,
      [](WindowId haupt) {

@@ -2,6 +2,7 @@
 
 #include "plan/idm.h"
 #include "plan/planer.h"
+#include "plan/zuletzt.h"
 #include "platform/cursors.h"
 #include "platform/menus.h"
 #include "shell/befehle.h"
@@ -35,7 +36,9 @@ int zeiger(WindowId w) {
 void befehlszeileladen(WindowId haupt) {
     if (lpcmd.empty()) return;
     const auto schnitt = lpcmd.rfind('/');
-    Plan.ladenob(haupt, lpcmd, schnitt == std::string::npos ? lpcmd : lpcmd.substr(schnitt + 1));
+    if (Plan.ladenob(haupt, lpcmd,
+                     schnitt == std::string::npos ? lpcmd : lpcmd.substr(schnitt + 1)))
+        zuletzt::merken(lpcmd);
 }
 
 // The right button over the corner, a strip or the field: the popup
@@ -80,6 +83,7 @@ bool endeerlaubt(WindowId haupt) {
 
 void herunterfahren(WindowId haupt) {
     if (!endeerlaubt(haupt)) return;
+    Plan.dateifreigeben();
     Plan.helpend(haupt);
     platform::windows().destroy(haupt);
 }

@@ -9,6 +9,7 @@ bool planladen(const std::string& pfad) {
     platform::Services s = platform::services();
     s.messageBoxes = &meldungen;
     platform::ServicesScope scope(s);
+    Plan.dateizustand.sperren = false;  // a plan open in kw36 can be read too
     if (Plan.laden(platform::noWindow, pfad, std::filesystem::path(pfad).filename().string()))
         return true;
     if (meldungen.gezeigt == 0)

@@ -36,8 +36,9 @@ void leeren(Planer& p) {
 TEST(Beispielplan, AnExportImportedIntoAnEmptiedCopyGivesTheSameBoard) {
     scripted::Platform pf;
     Planer original, kopie;
-    ASSERT_EQ(original.laden(platform::mainWindow, KW36_BEISPIEL, "werkstatt.pla"), 1);
-    ASSERT_EQ(kopie.laden(platform::mainWindow, KW36_BEISPIEL, "werkstatt.pla"), 1);
+    const std::string beispiel = pf.files.copy(KW36_BEISPIEL);
+    ASSERT_EQ(original.laden(platform::mainWindow, beispiel, "werkstatt.pla"), 1);
+    ASSERT_EQ(kopie.laden(platform::mainWindow, beispiel, "werkstatt.pla"), 1);
     const std::string liste = csv::kartenliste(original);
     EXPECT_TRUE(liste.starts_with("\xEF\xBB\xBF" + kopf));
     EXPECT_NE(liste.find("\"B\xC3\xBChne 1 3,5 t\""), std::string::npos) << liste;
@@ -246,7 +247,7 @@ protected:
 };
 
 TEST_F(Befehle, TheCardsGoOutThroughTheSaveDialogAndComeBackThroughTheOpenDialog) {
-    ASSERT_EQ(Plan.laden(platform::mainWindow, KW36_BEISPIEL, "werkstatt.pla"), 1);
+    ASSERT_EQ(Plan.laden(platform::mainWindow, pf.files.copy(KW36_BEISPIEL), "werkstatt.pla"), 1);
     pf.files.saveAnswers.push_back(platform::ChosenFile{pf.files.path("karten"), "karten", 0});
     csv::exportieren(platform::mainWindow);
     const std::vector<platform::FileFilter> csvfilter = {{"Kartenliste (*.csv)", "*.csv"}};

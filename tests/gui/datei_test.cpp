@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "demoplan.h"
 #include "plan/idm.h"
 #include "plan/planer.h"
+#include "plan/zuletzt.h"
 #include "platform/qt/menues.h"
 
 namespace {
@@ -144,6 +146,51 @@ TEST_F(Dateien, OpenLoadsThePlanChosenAndTheCommandLineOpensItAtStart) {
     EXPECT_TRUE(feld->isVisible()) << "the plan is shown";
     EXPECT_TRUE(
         platform::qt::menuepunkt(programm.hauptfenster().menuBar(), idm::speichern)->isEnabled());
+}
+
+TEST_F(Dateien, APlanNamedAtStartThatIsNotThereGivesTheOpenMessageAndNoPlan) {
+    const QString pfad = ordner.filePath("fehlt.pla");
+    QString titel, text;
+    Benutzer benutzer({[&](QDialog& d) {
+        titel = d.windowTitle();
+        text = static_cast<QMessageBox&>(d).text();
+        d.accept();
+    }});
+    Programm programm(pfad.toStdString());
+    malen(programm);
+    EXPECT_EQ(benutzer.gelaufen(), 1);
+    EXPECT_EQ(titel, "open fehler");
+    EXPECT_EQ(text, pfad);
+    EXPECT_FALSE(Plan.AbfrageAngelegt());
+}
+
+TEST_F(Dateien, ThePlansLastUsedStandAboveBeendenAndOpenWhenChosen) {
+    const QString pfad = ordner.filePath("lager.pla");
+    Programm programm("");
+    demoplanbauen(7, 6, 3);
+    ASSERT_EQ(Plan.allesspeichern(platform::mainWindow, pfad.toStdString()), 1);
+    // The plans of the tests before are forgotten.
+    for (const std::string& alt : zuletzt::liste()) zuletzt::vergessen(alt);
+    zuletzt::merken(ordner.filePath("weg.pla").toStdString());
+    zuletzt::merken(pfad.toStdString());
+    Plan.init();
+    QMenu* datei = programm.hauptfenster().menuBar()->actions().at(0)->menu();
+    QStringList texte;
+    for (const QAction* a : datei->actions()) texte << (a->isSeparator() ? "---" : a->text());
+    EXPECT_EQ(texte.mid(texte.size() - 6),
+              (QStringList{"Karten &importieren...", "---", "&1 lager.pla", "&2 weg.pla", "---",
+                           "&Beenden"}));
+    waehlen(programm, idm::zuletzt1);
+    EXPECT_TRUE(Plan.AbfrageAngelegt());
+    EXPECT_EQ(Plan.tafel.gibanzx(), 7);
+    EXPECT_EQ(programm.hauptfenster().windowTitle(), " KW36   Datei: " + pfad);
+
+    Benutzer benutzer({[](QDialog& d) { d.accept(); }});
+    waehlen(programm, idm::zuletzt1 + 1);
+    EXPECT_EQ(benutzer.gelaufen(), 1);
+    EXPECT_EQ(platform::qt::menuepunkt(programm.hauptfenster().menuBar(), idm::zuletzt1 + 1),
+              nullptr);
+    EXPECT_EQ(datei->actions().size(), texte.size() - 1);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 class BeispielTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        plan.laden(platform::mainWindow, KW36_BEISPIEL, "werkstatt.pla");
+        plan.laden(platform::mainWindow, p.files.copy(KW36_BEISPIEL), "werkstatt.pla");
         ASSERT_TRUE(plan.AbfrageAngelegt());
     }
     // Puts the card into the empty cell at (x, y, z), as the editing does,

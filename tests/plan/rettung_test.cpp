@@ -85,6 +85,9 @@ TEST_F(RettungTest, AProgramKilledWithUnsavedChangesIsRestoredAtTheNextStart) {
     EXPECT_EQ(zurueck.planpfad, original);
     EXPECT_EQ(zurueck.planname, "werkstatt.pla");
     EXPECT_EQ(altdatei, 0);
+    // The killed program's lock beside the plan is taken over, so the plan
+    // saves under its name without a question.
+    EXPECT_FALSE(zurueck.dateizustand.nurlesen);
 
     // Saved, the restored plan's copy goes with the next tick.
     rettung::Rettung r(timer, zurueck, ordner);

@@ -6,6 +6,7 @@
 
 #include "board/altdatei.h"
 #include "plan/idm.h"
+#include "plan/zuletzt.h"
 #include "screen/planfixture.h"
 #include "shell/fensterprozeduren.h"
 #include "support/zaehler.h"
@@ -658,6 +659,86 @@ TEST_F(Dateibefehle, ALoadedPlanShowsTheDeletionLockOfItsTray) {
         EXPECT_EQ(p.menus.checked(idm::loeschsperre), gesperrt) << datei;
         EXPECT_EQ(Plan.gibautoab(), gesperrt ? 0 : 1);
     }
+}
+
+// ---- The plans last used, in the menu "Datei"
+
+TEST_F(Dateibefehle, OpeningAndSavingPutThePlanAtTheTopOfTheList) {
+    const std::string alt = gespeichert("alt.pla");
+    p.files.openAnswers.push_back(datei(alt, "alt.pla"));
+    befehl(idm::oeffnen);
+    const std::string neu = p.files.path("neu.pla");
+    p.files.saveAnswers.push_back(datei(neu, "neu.pla"));
+    befehl(idm::speichernunter);
+    EXPECT_EQ(zuletzt::liste(), (std::vector{neu, alt}));
+    EXPECT_EQ(p.menus.item(idm::zuletzt1).text, "&1 neu.pla");
+
+    // Cancel in the open dialog and a failed save leave the list as it is.
+    altdatei = 0;
+    p.messages.answer(Answer::no);
+    p.files.openAnswers.push_back(std::nullopt);
+    befehl(idm::oeffnen);
+    p.files.failWrite = platform::FileResult::notCreated;
+    befehl(idm::speichern);
+    p.files.failWrite.reset();
+    EXPECT_EQ(zuletzt::liste(), (std::vector{neu, alt}));
+    p.messages.shown.clear();
+
+    befehl(idm::speichern);
+    befehl(idm::zuletzt1 + 1);
+    EXPECT_EQ(Plan.planpfad, alt);
+    EXPECT_EQ(Plan.planname, "alt.pla");
+    EXPECT_EQ(p.windows.captions[haupt], " KW36   Datei: " + alt);
+    EXPECT_EQ(zuletzt::liste(), (std::vector{alt, neu}));
+    EXPECT_TRUE(p.messages.shown.empty());
+}
+
+TEST_F(Dateibefehle, APlanOfTheListAsksTheSaveQuestionFirst) {
+    const std::string alt = gespeichert("alt.pla");
+    zuletzt::merken(alt);
+    anlegen(2, 2, 1);
+    altdatei = 0;
+    p.messages.answer(Answer::cancel);
+    befehl(idm::zuletzt1);
+    EXPECT_EQ(Plan.tafel.gibanzx(), 2) << "Cancel keeps the plan";
+    p.messages.answer(Answer::no);
+    befehl(idm::zuletzt1);
+    EXPECT_EQ(Plan.tafel.gibanzx(), 4);
+    EXPECT_EQ(altdatei, 1);
+    befehl(idm::zuletzt4);  // no fourth plan: nothing happens
+    EXPECT_EQ(Plan.planpfad, alt);
+}
+
+TEST_F(Dateibefehle, AMissingPlanLeavesTheListWithAMessageAndThePlanStays) {
+    const std::string weg = gespeichert("weg.pla");
+    const std::string bleibt = gespeichert("bleibt.pla");
+    zuletzt::merken(weg);
+    zuletzt::merken(bleibt);
+    std::filesystem::remove(weg);
+    altdatei = 0;  // no save question for a file that is not there
+    befehl(idm::zuletzt1 + 1);
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+    EXPECT_EQ(p.messages.shown[0].caption, "open fehler");
+    EXPECT_EQ(p.messages.shown[0].text,
+              weg +
+                  "\nDie Datei l\xE4sst sich nicht \xF6"
+                  "ffnen und wird aus der Liste der letzten Pl\xE4ne entfernt.");
+    EXPECT_EQ(zuletzt::liste(), std::vector{bleibt});
+    EXPECT_EQ(p.menus.item(idm::zuletzt1).text, "&1 bleibt.pla");
+    EXPECT_EQ(Plan.tafel.gibanzx(), 4);
+    EXPECT_EQ(altdatei, 0);
+}
+
+TEST_F(Dateibefehle, ThePlanOnTheCommandLineJoinsTheList) {
+    const std::string pfad = gespeichert("start.pla");
+    Plan.init();
+    lpcmd = pfad;
+    WINPROC(haupt, Message(Message::create));
+    lpcmd.clear();
+    EXPECT_EQ(zuletzt::liste(), std::vector{pfad});
+    EXPECT_EQ(p.menus.item(idm::zuletzt1).text, "&1 start.pla") << "shown once";
+    EXPECT_EQ(p.menus.itemCount(p.menus.popup(1, 0)), 17 + 2)
+        << "the items of the resource, the plan and its separator, after the window was made twice";
 }
 
 }  // namespace

@@ -88,6 +88,10 @@ public:
     void enable(MenuHandle, int, bool) override { ohnePlattform("Menus::enable"); }
     void enableAt(MenuHandle, int, bool) override { ohnePlattform("Menus::enableAt"); }
     void check(MenuHandle, int, bool) override { ohnePlattform("Menus::check"); }
+    void insert(MenuHandle, int, int, const std::string&) override {
+        ohnePlattform("Menus::insert");
+    }
+    void remove(MenuHandle, int) override { ohnePlattform("Menus::remove"); }
     void track(MenuHandle, WindowId, Point) override { ohnePlattform("Menus::track"); }
 
     void set(WindowId, std::string_view) override { ohnePlattform("Cursors::set"); }
@@ -108,6 +112,12 @@ public:
     }
     std::string temporary(std::string_view) override { ohnePlattform("Files::temporary"); }
     void remove(const std::string&) override { ohnePlattform("Files::remove"); }
+    CreateResult createExclusive(const std::string&, std::string_view) override {
+        ohnePlattform("Files::createExclusive");
+    }
+    std::optional<FileStamp> stamp(const std::string&) override { ohnePlattform("Files::stamp"); }
+    ProcessIdentity identity() override { ohnePlattform("Files::identity"); }
+    bool processAlive(long) override { ohnePlattform("Files::processAlive"); }
     std::string programFile() override { ohnePlattform("Files::programFile"); }
 
     void context(std::string_view, int) override { ohnePlattform("Help::context"); }

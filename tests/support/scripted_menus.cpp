@@ -66,6 +66,20 @@ void Menus::check(platform::MenuHandle m, int id, bool checked) {
     if (Item* i = find(m, id)) i->checked = checked;
 }
 
+void Menus::insert(platform::MenuHandle m, int position, int id, const std::string& text) {
+    auto menu = menus.find(m);
+    if (menu == menus.end() || position < 0 || position > static_cast<int>(menu->second.size()))
+        return;
+    menu->second.insert(menu->second.begin() + position, Item{id, id ? text : "", true, false});
+}
+
+void Menus::remove(platform::MenuHandle m, int position) {
+    Item* i = at(m, position);
+    if (!i || i->popup != platform::noMenu) return;
+    std::vector<Item>& items = menus[m];
+    items.erase(items.begin() + position);
+}
+
 void Menus::track(platform::MenuHandle popup, platform::WindowId window, platform::Point point) {
     tracked.push_back({popup, window, point});
 }

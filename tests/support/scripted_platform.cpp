@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace scripted {
@@ -129,6 +130,11 @@ private:
 
 }  // namespace
 
+platform::CreateResult Files::createExclusive(const std::string& path, std::string_view text) {
+    if (noLocks) return platform::CreateResult::impossible;
+    return SystemFiles::createExclusive(path, text);
+}
+
 std::unique_ptr<platform::InputFile> Files::open(const std::string& path) {
     std::unique_ptr<platform::InputFile> file = SystemFiles::open(path);
     if (!file || !readLimit) return file;
@@ -152,6 +158,13 @@ std::string Files::put(std::string_view name, const std::vector<std::uint8_t>& b
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
+    return p;
+}
+
+std::string Files::copy(const std::string& from) {
+    const std::filesystem::path quelle(from);
+    const std::string p = path(quelle.filename().string());
+    std::filesystem::copy_file(quelle, p, std::filesystem::copy_options::overwrite_existing);
     return p;
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,10 +175,18 @@ public:
     std::unique_ptr<platform::OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
     std::string programFile() override { return program; }
+    platform::CreateResult createExclusive(const std::string& path, std::string_view text) override;
+    platform::ProcessIdentity identity() override { return self ? *self : SystemFiles::identity(); }
+    bool processAlive(long process) override {
+        return !gone.contains(process) && SystemFiles::processAlive(process);
+    }
 
     // A file of the folder: its path, and putting bytes into it or reading them.
     std::string path(std::string_view name) const { return (folder / name).string(); }
     std::string put(std::string_view name, const std::vector<std::uint8_t>& bytes);
+    // A copy of a file from elsewhere (the example plan of the sources) in
+    // the folder, so that opening it locks nothing outside the test.
+    std::string copy(const std::string& from);
     std::vector<std::uint8_t> get(std::string_view name) const;
 
     std::filesystem::path folder;
@@ -193,6 +202,12 @@ public:
     // became shorter while it was read; its size stays the one it had.
     std::optional<std::size_t> readLimit;
     int temporaries = 0;
+    // When true, the folder takes no lock file, as on a read-only medium.
+    bool noLocks = false;
+    // Who the program under test is (the system's answer while unset), and
+    // the processes that are gone.
+    std::optional<platform::ProcessIdentity> self;
+    std::set<long> gone;
     // Where the program under test claims to lie.
     std::string program = "/opt/kw36/kw36";
 };

@@ -107,6 +107,20 @@ TEST_F(ToolTest, InfoShowsTheFiguresOfThePlanDataDialog) {
               "Karten           2\n");
 }
 
+// kw36-tool reads a plan that is open in kw36 elsewhere, and leaves no lock.
+TEST_F(ToolTest, APlanLockedByAnotherProgramIsReadAndNoLockIsLeft) {
+    const std::string plan = plandatei();
+    p.files.put(".plan.pla.kw36-lock", {'j', 'e', 'm', 'a', 'n', 'd', ' ', 'a', 'n', 'd', 'e', 'r',
+                                        's', ' ', '4', '2', ' ', '2', '4', '.', '1', '2', '.', '2',
+                                        '0', '2', '6', ' ', '0', '3', ':', '0', '0', '\n'});
+    const Lauf l = tool({"check", plan});
+    EXPECT_EQ(l.code, 0) << l.err;
+    EXPECT_EQ(l.out, "ok\n");
+    EXPECT_EQ(tool({"resave", plan, p.files.path("kopie.pla")}).code, 0);
+    EXPECT_FALSE(std::filesystem::exists(p.files.path(".kopie.pla.kw36-lock")));
+    EXPECT_TRUE(std::filesystem::exists(p.files.path(".plan.pla.kw36-lock"))) << "not the tool's";
+}
+
 TEST_F(ToolTest, DumpWritesTheWholePlanAsJson) {
     const Lauf l = tool({"dump", plandatei()});
     ASSERT_EQ(l.code, 0) << l.err;

@@ -103,6 +103,8 @@ public:
     void enable(MenuHandle, int, bool) override {}
     void enableAt(MenuHandle, int, bool) override {}
     void check(MenuHandle, int, bool) override {}
+    void insert(MenuHandle, int, int, const std::string&) override {}
+    void remove(MenuHandle, int) override {}
     void track(MenuHandle, WindowId, Point) override {}
 };
 
@@ -174,6 +176,10 @@ public:
     std::unique_ptr<OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
     void remove(const std::string& path) override;
+    CreateResult createExclusive(const std::string& path, std::string_view text) override;
+    std::optional<FileStamp> stamp(const std::string& path) override;
+    ProcessIdentity identity() override;
+    bool processAlive(long process) override;
     std::string programFile() override;
 };
 

@@ -1,4 +1,6 @@
 #include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,6 +182,43 @@ std::string SystemFiles::temporary(std::string_view prefix) {
 
 void SystemFiles::remove(const std::string& path) {
     ::unlink(path.c_str());
+}
+
+CreateResult SystemFiles::createExclusive(const std::string& path, std::string_view text) {
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
+    if (!fd) return errno == EEXIST ? CreateResult::exists : CreateResult::impossible;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (writeAll(fd.get(), {bytes, text.size()}) && fd.close()) return CreateResult::created;
+    ::unlink(path.c_str());
+    return CreateResult::impossible;
+}
+
+std::optional<FileStamp> SystemFiles::stamp(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileStamp{
+        static_cast<std::uint64_t>(st.st_size),
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+ProcessIdentity SystemFiles::identity() {
+    ProcessIdentity ich;
+    ich.process = static_cast<long>(::getpid());
+    char puffer[4096];
+    passwd eintrag{};
+    passwd* gefunden = nullptr;
+    if (::getpwuid_r(::geteuid(), &eintrag, puffer, sizeof puffer, &gefunden) == 0 && gefunden)
+        ich.user = gefunden->pw_name;
+    else
+        ich.user = std::to_string(::geteuid());
+    char rechner[256] = {};
+    if (::gethostname(rechner, sizeof rechner - 1) == 0) ich.host = rechner;
+    return ich;
+}
+
+bool SystemFiles::processAlive(long process) {
+    // A process of another user answers EPERM: it runs all the same.
+    return process > 0 && (::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH);
 }
 
 std::string SystemFiles::programFile() {

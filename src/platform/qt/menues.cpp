@@ -7,14 +7,37 @@
 
 namespace platform::qt {
 
+namespace {
+
+QAction* trenner(QWidget* menue) {
+    auto* s = new QAction(menue);
+    s->setSeparator(true);
+    return s;
+}
+
+// An item that calls befehl with its ID when it is chosen.
+QAction* punkt(QWidget* menue, const MenuItem& p, const std::function<void(int)>& befehl) {
+    auto* a = new QAction(qtext(p.text), menue);
+    a->setData(p.id);
+    a->setEnabled(!p.grayed);
+    a->setCheckable(p.checked);
+    a->setChecked(p.checked);
+    QObject::connect(a, &QAction::triggered, a, [a, befehl, id = p.id] {
+        // Only the program sets the check mark.
+        if (a->isCheckable()) a->setChecked(!a->isChecked());
+        befehl(id);
+    });
+    return a;
+}
+
+}  // namespace
+
 std::vector<QMenu*> menuefuellen(QWidget* menue, const std::vector<MenuItem>& punkte,
                                  const std::function<void(int)>& befehl) {
     std::vector<QMenu*> gemacht;
     for (const MenuItem& p : punkte) {
         if (p.kind == MenuItem::separator) {
-            auto* s = new QAction(menue);
-            s->setSeparator(true);
-            menue->addAction(s);
+            menue->addAction(trenner(menue));
         } else if (p.kind == MenuItem::popup) {
             auto* unter = new QMenu(qtext(p.text), menue);
             unter->menuAction()->setEnabled(!p.grayed);
@@ -22,17 +45,7 @@ std::vector<QMenu*> menuefuellen(QWidget* menue, const std::vector<MenuItem>& pu
             gemacht.push_back(unter);
             for (QMenu* u : menuefuellen(unter, p.items, befehl)) gemacht.push_back(u);
         } else {
-            auto* a = new QAction(qtext(p.text), menue);
-            a->setData(p.id);
-            a->setEnabled(!p.grayed);
-            a->setCheckable(p.checked);
-            a->setChecked(p.checked);
-            QObject::connect(a, &QAction::triggered, a, [a, befehl, id = p.id] {
-                // Only the program sets the check mark.
-                if (a->isCheckable()) a->setChecked(!a->isChecked());
-                befehl(id);
-            });
-            menue->addAction(a);
+            menue->addAction(punkt(menue, p, befehl));
         }
     }
     return gemacht;
@@ -50,9 +63,9 @@ QAction* menuepunkt(const QWidget* menue, int id) {
     return nullptr;
 }
 
-MenuHandle QtMenus::griff(QWidget* menue) {
+MenuHandle QtMenus::griff(QWidget* menue, const std::function<void(int)>& befehl) {
     const MenuHandle h = naechster_++;
-    menues_[h] = menue;
+    menues_[h] = {menue, befehl};
     // The handle goes with the menu.
     QObject::connect(menue, &QObject::destroyed, [this, h] { menues_.erase(h); });
     return h;
@@ -73,8 +86,8 @@ QMenuBar* QtMenus::leiste(std::string_view resource, WindowId fenster) {
             }
         });
     };
-    leisten_[fenster] = griff(bar);
-    for (QMenu* unter : menuefuellen(bar, *punkte, befehl)) griff(unter);
+    leisten_[fenster] = griff(bar, befehl);
+    for (QMenu* unter : menuefuellen(bar, *punkte, befehl)) griff(unter, befehl);
     return bar;
 }
 
@@ -88,7 +101,7 @@ void QtMenus::tasten(std::string_view resource, WindowId fenster) {
 
 QWidget* QtMenus::menue(MenuHandle m) const {
     auto i = menues_.find(m);
-    return i == menues_.end() ? nullptr : i->second;
+    return i == menues_.end() ? nullptr : i->second.menue;
 }
 
 QAction* QtMenus::an(MenuHandle m, int position) const {
@@ -116,8 +129,8 @@ std::string QtMenus::itemText(MenuHandle m, int position) {
 MenuHandle QtMenus::popup(MenuHandle m, int position) {
     const QAction* a = an(m, position);
     if (!a || !a->menu()) return noMenu;
-    for (const auto& [h, w] : menues_)
-        if (w == a->menu()) return h;
+    for (const auto& [h, eintrag] : menues_)
+        if (eintrag.menue == a->menu()) return h;
     return noMenu;
 }
 
@@ -134,6 +147,24 @@ void QtMenus::check(MenuHandle m, int id, bool checked) {
     if (!a) return;
     a->setCheckable(true);
     a->setChecked(checked);
+}
+
+void QtMenus::insert(MenuHandle m, int position, int id, const std::string& text) {
+    auto i = menues_.find(m);
+    if (i == menues_.end() || position < 0 || position > i->second.menue->actions().size()) return;
+    QWidget* w = i->second.menue;
+    QAction* vor = position < w->actions().size() ? w->actions()[position] : nullptr;
+    MenuItem p;
+    p.id = id;
+    p.text = text;
+    w->insertAction(vor, id ? punkt(w, p, i->second.befehl) : trenner(w));
+}
+
+void QtMenus::remove(MenuHandle m, int position) {
+    QAction* a = an(m, position);
+    if (!a || a->menu()) return;
+    menue(m)->removeAction(a);
+    delete a;
 }
 
 void QtMenus::track(MenuHandle popup, WindowId window, Point point) {

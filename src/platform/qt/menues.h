@@ -40,15 +40,22 @@ public:
     void enableAt(MenuHandle m, int position, bool enabled) override;
     void check(MenuHandle m, int id, bool checked) override;
     void track(MenuHandle popup, WindowId window, Point point) override;
+    void insert(MenuHandle m, int position, int id, const std::string& text) override;
+    void remove(MenuHandle m, int position) override;
 
     QWidget* menue(MenuHandle m) const;
 
 private:
     QAction* an(MenuHandle m, int position) const;
-    MenuHandle griff(QWidget* menue);
+    // A menu and what its items do when they are chosen.
+    struct Menue {
+        QWidget* menue;
+        std::function<void(int)> befehl;
+    };
+    MenuHandle griff(QWidget* menue, const std::function<void(int)>& befehl);
     QtWindows& windows_;
     const Resources& res_;
-    std::map<MenuHandle, QWidget*> menues_;
+    std::map<MenuHandle, Menue> menues_;
     std::map<WindowId, MenuHandle> leisten_;
     MenuHandle naechster_ = 1;
 };

@@ -1,0 +1,147 @@
+#include "plan/sperre.h"
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/basic/codepage.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+
+namespace {
+
+// A lock file is one short line; anything longer is not one of ours.
+constexpr std::size_t hoechstlaenge = 512;
+
+// The lock file's text: "USER HOST PID DD.MM.YYYY HH:MM\n".
+std::string sperrzeile(const platform::ProcessIdentity& ich) {
+    const std::tm t = platform::now();
+    char zeit[32] = {};
+    if (std::strftime(zeit, sizeof zeit, "%d.%m.%Y %H:%M", &t) == 0) zeit[0] = '\0';
+    return ich.user + ' ' + ich.host + ' ' + std::to_string(ich.process) + ' ' + zeit + '\n';
+}
+
+// The file's text, at most hoechstlaenge bytes; nothing when it cannot be read.
+std::optional<std::string> lesen(const std::string& datei) {
+    const std::unique_ptr<platform::InputFile> f = platform::files().open(datei);
+    if (!f) return std::nullopt;
+    std::vector<std::uint8_t> puffer(hoechstlaenge + 1);
+    const std::size_t n = f->read(puffer);
+    return std::string(puffer.begin(), puffer.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+// A name field: printable, no blank.
+bool namenfeld(std::string_view s) {
+    if (s.empty() || s.size() > 128) return false;
+    for (unsigned char c : s)
+        if (c <= ' ' || c == 0x7F) return false;
+    return true;
+}
+
+// "DD.MM.YYYY HH:MM" as sperrzeile writes it.
+bool zeitfeld(std::string_view s) {
+    constexpr std::string_view muster = "99.99.9999 99:99";
+    if (s.size() != muster.size()) return false;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (muster[i] == '9' ? (s[i] < '0' || s[i] > '9') : s[i] != muster[i]) return false;
+    return true;
+}
+
+// The fields of a lock file's text; those that do not parse stay "" (0).
+Sperrinhaber zerlegen(std::string_view text) {
+    Sperrinhaber inhaber;
+    if (text.size() > hoechstlaenge || text.empty() || text.back() != '\n') return inhaber;
+    text.remove_suffix(1);
+    std::string_view felder[3];
+    for (std::string_view& feld : felder) {
+        const std::size_t ende = text.find(' ');
+        if (ende == std::string_view::npos) return inhaber;
+        feld = text.substr(0, ende);
+        text.remove_prefix(ende + 1);
+    }
+    if (namenfeld(felder[0])) inhaber.benutzer = codepage::fromUtf8(felder[0]);
+    if (namenfeld(felder[1])) inhaber.rechner = codepage::fromUtf8(felder[1]);
+    if (zeitfeld(text)) inhaber.zeit = std::string(text);
+    const std::string_view pid = felder[2];
+    long n = 0;
+    bool zahl = !pid.empty() && pid.size() <= 9;
+    for (char c : pid) {
+        if (c < '0' || c > '9') zahl = false;
+        n = n * 10 + (c - '0');
+    }
+    if (zahl) inhaber.prozess = n;
+    return inhaber;
+}
+
+// A lock of this program, or of a process of this machine that is gone: no
+// other program edits the plan.
+bool herrenlos(const Sperrinhaber& inhaber, const platform::ProcessIdentity& ich) {
+    if (inhaber.prozess <= 0 || inhaber.rechner.empty() ||
+        inhaber.rechner != codepage::fromUtf8(ich.host))
+        return false;
+    if (inhaber.prozess == ich.process) return inhaber.benutzer == codepage::fromUtf8(ich.user);
+    return !platform::files().processAlive(inhaber.prozess);
+}
+
+}  // namespace
+
+std::string sperrdatei(const std::string& pfad) {
+    const std::filesystem::path p(pfad);
+    return (p.parent_path() / ("." + p.filename().string() + ".kw36-lock")).string();
+}
+
+Sperre::Sperre(Sperre&& andere) noexcept
+    : datei_(std::exchange(andere.datei_, {})), zeile_(std::exchange(andere.zeile_, {})) {}
+
+Sperre& Sperre::operator=(Sperre&& andere) noexcept {
+    if (this == &andere) return *this;
+    freigeben();
+    datei_ = std::exchange(andere.datei_, {});
+    zeile_ = std::exchange(andere.zeile_, {});
+    return *this;
+}
+
+Sperrlage Sperre::nehmen(const std::string& pfad, Sperrinhaber& inhaber) {
+    platform::Files& f = platform::files();
+    const std::string datei = sperrdatei(pfad);
+    const platform::ProcessIdentity ich = f.identity();
+    const std::string zeile = sperrzeile(ich);
+    // Once more after a lock left behind by a crash, or our own, was removed.
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        switch (f.createExclusive(datei, zeile)) {
+            case platform::CreateResult::created:
+                datei_ = datei;
+                zeile_ = zeile;
+                return Sperrlage::genommen;
+            case platform::CreateResult::impossible:
+                return Sperrlage::unmoeglich;
+            case platform::CreateResult::exists:
+                break;
+        }
+        const std::optional<std::string> text = lesen(datei);
+        inhaber = zerlegen(text.value_or(""));
+        if (!text || !herrenlos(inhaber, ich)) return Sperrlage::fremd;
+        f.remove(datei);
+    }
+    return Sperrlage::fremd;
+}
+
+void Sperre::freigeben() {
+    if (datei_.empty()) return;
+    if (lesen(datei_) == zeile_) platform::files().remove(datei_);
+    datei_.clear();
+    zeile_.clear();
+}
+
+std::string sperrtext(const Sperrinhaber& inhaber) {
+    auto oder = [](const std::string& s) { return s.empty() ? std::string("?") : s; };
+    return "Der Plan wird seit " + oder(inhaber.zeit) + " von " + oder(inhaber.benutzer) + " auf " +
+           oder(inhaber.rechner) + " bearbeitet.";
+}
+
+std::string sperrfrage(const Sperrinhaber& inhaber) {
+    return sperrtext(inhaber) + " Nur zum Lesen \366ffnen?";
+}
