@@ -245,6 +245,49 @@ TEST_F(Befehle, TheAboutBoxOpensOnTheMainWindow) {
     EXPECT_EQ(p.dialogs.opened[0].owner, haupt);
 }
 
+// A command whose dialog cannot be shown behaves as cancelled: the plan
+// stays as it was, unchanged, and no message appears.
+TEST_F(Befehle, CommandsWhoseDialogCannotBeShownBehaveAsCancelled) {
+    anlegen(3, 3, 1);
+    altdatei = 1;
+    const std::pair<int, const char*> faelle[] = {
+        {idm::neuerplaner, "dialog_1"},
+        {idm::groesseaendern, "dialog_1"},
+        {idm::vorgabenaendern, "dialog_6"},
+        {idm::blattrand, "dialog_22"},
+        {idm::tafeldrucken, "dialog_tafeldruck"},
+        {idm::inhaltduplizieren, "dialog_20"},
+        {idm::inhalttauschen, "dialog_20"},
+        {idm::suchen, "dialog_21"},
+        {idm::position, "dialog_19"},
+        {idm::kartenfarbe, "dialog_4"},
+        {idm::viereckfarbe, "dialog_4"},
+        {idm::dreieckfarbe, "dialog_4"},
+        {idm::textoben, "dialog_3"},
+        {idm::textunten, "dialog_3"},
+        {idm::titeldatum, "dialog_18"},
+        {idm::masken, "dialog_3"},
+        {idm::maskeauswaehlen, "dialog_11"},
+        {idm::ablage, "dialog_16"},
+        {idm::planerdaten, "dialog_17"},
+        {idm::kennfarbekarte, "dialog_4"},
+        {idm::kennfarbeviereck, "dialog_4"},
+        {idm::kennfarbedreieck, "dialog_4"},
+        {idm::vieroderzahl, "dialog_14"},
+        {idm::dreioderzahl, "dialog_14"},
+        {idm::info, "dialog_7"},
+    };
+    for (auto [id, dialog] : faelle) {
+        p.dialogs.unavailable(dialog);
+        befehl(id);
+        EXPECT_TRUE(p.dialogs.scripts.empty()) << id << " did not open " << dialog;
+        EXPECT_TRUE(Plan.AbfrageAngelegt()) << id;
+        EXPECT_EQ(altdatei, 1) << id;
+    }
+    EXPECT_EQ(p.dialogs.opened.size(), std::size(faelle));
+    EXPECT_TRUE(p.messages.shown.empty());
+}
+
 TEST_F(Befehle, TheSearchPositionContentAndPlanDataCommandsOpenTheirDialogs) {
     anlegen(3, 3, 1);
     struct Fall {
