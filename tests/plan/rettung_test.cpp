@@ -24,11 +24,7 @@ protected:
         original = p.files.path("werkstatt.pla");
         ASSERT_EQ(plan.allesspeichern(platform::mainWindow, original), 1);
         plan.planpfad = original;
-        p.clock.time.tm_mday = 24;
-        p.clock.time.tm_mon = 11;
-        p.clock.time.tm_year = 126;
-        p.clock.time.tm_hour = 3;
-        p.clock.time.tm_min = 30;
+        p.clock.stellen(24, 12, 2026, 3, 30);
     }
     // A change of the plan, as the editing operations make it.
     void aendern() {

@@ -25,11 +25,7 @@ const platform::ProcessIdentity anna{"anna", "pult1", 100}, bernd{"bernd", "pult
 class SperreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        p.clock.time.tm_min = 15;
-        p.clock.time.tm_hour = 9;
-        p.clock.time.tm_mday = 24;
-        p.clock.time.tm_mon = 11;
-        p.clock.time.tm_year = 126;
+        p.clock.stellen(24, 12, 2026, 9, 15);
         Planer neu;
         ASSERT_GT(neu.AnlegenSpeicher(3, 2, 1), 0);
         ASSERT_GT(neu.AnlegenSpeKen(4, 3, 11, 12), 0);
