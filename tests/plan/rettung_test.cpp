@@ -3,13 +3,10 @@
 // text files beside a copy are left as they must be.
 #include "plan/rettung.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 
 #include "brett.h"
+#include "support/kind.h"
 #include "support/scripted_timer.h"
 
 namespace {
@@ -48,25 +45,16 @@ protected:
 };
 
 TEST_F(RettungTest, AProgramKilledWithUnsavedChangesIsRestoredAtTheNextStart) {
-    int meldung[2];
-    ASSERT_EQ(::pipe(meldung), 0);
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        ::alarm(20);
-        aendern();
-        rettung::Rettung r(timer, plan, ordner);
-        zweiMinuten(r);
-        const char fertig = 1;
-        (void)!::write(meldung[1], &fertig, 1);
-        for (;;) ::pause();
-    }
-    char fertig = 0;
-    ASSERT_EQ(::read(meldung[0], &fertig, 1), 1);
-    ::kill(kind, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    const scripted::LaufendesKind kind =
+        scripted::laufendesKind([&](const scripted::Warten& warten) {
+            aendern();
+            rettung::Rettung r(timer, plan, ordner);
+            zweiMinuten(r);
+            warten('1');
+        });
+    ASSERT_GE(kind.pid, 0);
+    ASSERT_TRUE(kind.meldung);
+    ASSERT_TRUE(scripted::toeten(kind));
 
     Planer zurueck;
     p.messages.answer(platform::Answer::yes);
