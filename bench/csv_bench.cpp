@@ -19,24 +19,13 @@
 #include "plan/dateiwahl.h"
 #include "plan/planer.h"
 
+#include "ordner.h"
 #include "roh.h"
 #include "zeiten.h"
 
 namespace {
 
 constexpr int spalten = 200, zeilen = 200, blaetter = 10, karten = 100000;
-
-std::string ordner() {
-    static const std::string o = [] {
-        std::string v = (std::filesystem::temp_directory_path() / "kw36-bench-XXXXXX").string();
-        return std::string(::mkdtemp(v.data()));
-    }();
-    return o;
-}
-
-std::string datei(const char* name) {
-    return ordner() + "/" + name;
-}
 
 // Titles on every entry of a colour tree three levels deep, three sub-groups
 // per group.

@@ -14,22 +14,11 @@
 #include "platform/files.h"
 
 #include "grossplan.h"
+#include "ordner.h"
 #include "roh.h"
 #include "zeiten.h"
 
 namespace {
-
-std::string ordner() {
-    static const std::string o = [] {
-        std::string v = (std::filesystem::temp_directory_path() / "kw36-bench-XXXXXX").string();
-        return std::string(::mkdtemp(v.data()));
-    }();
-    return o;
-}
-
-std::string datei(const char* name) {
-    return ordner() + "/" + name;
-}
 
 Planer& grosserPlan() {
     static Planer plan;

@@ -15,7 +15,6 @@ protected:
         Plan.sicht.xletzt = 3;
         Plan.sicht.yletzt = 2;
     }
-    ~Ablage() override { altdatei = 1; }
     // Cards with the top texts given go into the tray, in this order.
     void ablegen(std::initializer_list<int> texte) {
         for (int t : texte) {

@@ -14,7 +14,6 @@ class Datum : public PlanFixture {
 protected:
     void SetUp() override { anlegen(4, 3, 2); }
     ~Datum() override {
-        altdatei = 1;
         for (Achsentitel* a : achsen()) a->setztize1(0), a->setztize2(0);
         Plan.blaetter.setzvorgabejahr(1971);
         wo.grwe(0, 1, 1971);

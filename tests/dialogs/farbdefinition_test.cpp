@@ -14,7 +14,6 @@ constexpr platform::WindowId haupt = platform::mainWindow;
 class Farbdefinition : public PlanFixture {
 protected:
     void SetUp() override { anlegen(3, 3, 2); }
-    ~Farbdefinition() override { altdatei = 1; }
     static farbe& wurzel(FZelle& f, int i) { return *FZelle::eintrag(f.gibwurzel(), i); }
     // The group list of the catalogue, each dialog that opens played by its script.
     int definieren(

@@ -22,7 +22,6 @@ protected:
         maske(3, "Blatt", "Das Blatt");
         Plan.maskenkatalog.setzpos(4, 3);
     }
-    ~Kartendialog() override { altdatei = 1; }
 
     static void maske(int k, const char* titel, const char* text) {
         ZellMask& m = Plan.maskenkatalog;

@@ -14,7 +14,6 @@ constexpr platform::WindowId karte_ = 4711;  // the card dialog that opens the c
 class Kennzeichenwahl : public PlanFixture {
 protected:
     void SetUp() override { anlegen(4, 3, 2); }
-    ~Kennzeichenwahl() override { altdatei = 1; }
 
     // The entry at the end of the path of indices, sub-groups made on the way.
     static farbe& eintrag(FZelle& f, std::initializer_list<int> pfad) {

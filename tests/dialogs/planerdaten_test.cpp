@@ -9,7 +9,6 @@ namespace {
 
 class Planerdaten : public PlanFixture {
 protected:
-    ~Planerdaten() override { altdatei = 1; }
 };
 
 TEST_F(Planerdaten, ABigPlanShowsAllItsFieldsWithoutOverflowAndNothingChanges) {

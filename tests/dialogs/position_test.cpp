@@ -19,7 +19,6 @@ protected:
         Plan.sicht.xmax = 5;  // 3 columns and 3 rows fit
         Plan.sicht.ymax = 3;
     }
-    ~Position() override { altdatei = 1; }
     void legen(int x, int y, int z, int oben, int vier0 = 0, int vier1 = 0) {
         karte& k = Plan.tafel.gibkzelle(x, y, z);
         k.obentext = static_cast<std::int16_t>(oben);

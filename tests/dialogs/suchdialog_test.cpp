@@ -18,7 +18,6 @@ protected:
         Plan.sicht.xmax = 5;
         Plan.sicht.ymax = 3;
     }
-    ~Suchdialog() override { altdatei = 1; }
     static void legen(int x, int y, int z, int oben) {
         Plan.tafel.gibkzelle(x, y, z).obentext = static_cast<std::int16_t>(oben);
     }

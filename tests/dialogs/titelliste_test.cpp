@@ -17,7 +17,6 @@ class Titelliste : public PlanFixture {
 protected:
     void SetUp() override { anlegen(4, 3, 2); }
     ~Titelliste() override {
-        altdatei = 1;
         for (int i = 0; i < ZellMask::bereichsanzahl; ++i) Plan.maskenkatalog.setzpos(i, i);
     }
     static void beschreiben(TZelle& t, int i, const char* titel, const char* text) {

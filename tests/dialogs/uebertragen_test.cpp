@@ -22,7 +22,6 @@ protected:
         Plan.gesamtsetzen();
         Plan.blattsetzen(1);
     }
-    ~Uebertragen() override { altdatei = 1; }
     static void klick(int x, int y) {
         Plan.MoPoKeFeld(platform::feld, 0, 100 * x + 50, 55 * y + 20);
     }

@@ -28,7 +28,6 @@ protected:
         Plan.Zaehlersetzen(platform::mainWindow);
         altdatei = 1;
     }
-    ~Umbau() override { altdatei = 1; }
     int aendern(const char* x, const char* y, const char* z) {
         VORGABEN_AENDERN proc(Plan);
         p.dialogs.expect("dialog_1", [=](OpenDialog& d) {

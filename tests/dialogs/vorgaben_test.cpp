@@ -12,7 +12,6 @@ namespace {
 
 class Vorgaben : public PlanFixture {
 protected:
-    ~Vorgaben() override { altdatei = 1; }
     // The dialog runs with the procedure; the script plays the user.
     int zeigen(const char* name, platform::DialogProcedure& proc,
                std::function<void(OpenDialog&)> script) {

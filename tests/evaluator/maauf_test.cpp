@@ -38,11 +38,7 @@ struct Fall {
 class MaskTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        p.clock.time.tm_mday = 7;
-        p.clock.time.tm_mon = 2;
-        p.clock.time.tm_year = 94;
-        p.clock.time.tm_hour = 10;
-        p.clock.time.tm_min = 5;
+        p.clock.stellen(7, 3, 1994, 10, 5);
         beispiel::anlegen(plan);
     }
 

@@ -3,13 +3,10 @@
 // text files beside a copy are left as they must be.
 #include "plan/rettung.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 
 #include "brett.h"
+#include "support/kind.h"
 #include "support/scripted_timer.h"
 
 namespace {
@@ -24,11 +21,7 @@ protected:
         original = p.files.path("werkstatt.pla");
         ASSERT_EQ(plan.allesspeichern(platform::mainWindow, original), 1);
         plan.planpfad = original;
-        p.clock.time.tm_mday = 24;
-        p.clock.time.tm_mon = 11;
-        p.clock.time.tm_year = 126;
-        p.clock.time.tm_hour = 3;
-        p.clock.time.tm_min = 30;
+        p.clock.stellen(24, 12, 2026, 3, 30);
     }
     // A change of the plan, as the editing operations make it.
     void aendern() {
@@ -52,25 +45,16 @@ protected:
 };
 
 TEST_F(RettungTest, AProgramKilledWithUnsavedChangesIsRestoredAtTheNextStart) {
-    int meldung[2];
-    ASSERT_EQ(::pipe(meldung), 0);
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        ::alarm(20);
-        aendern();
-        rettung::Rettung r(timer, plan, ordner);
-        zweiMinuten(r);
-        const char fertig = 1;
-        (void)!::write(meldung[1], &fertig, 1);
-        for (;;) ::pause();
-    }
-    char fertig = 0;
-    ASSERT_EQ(::read(meldung[0], &fertig, 1), 1);
-    ::kill(kind, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    const scripted::LaufendesKind kind =
+        scripted::laufendesKind([&](const scripted::Warten& warten) {
+            aendern();
+            rettung::Rettung r(timer, plan, ordner);
+            zweiMinuten(r);
+            warten('1');
+        });
+    ASSERT_GE(kind.pid, 0);
+    ASSERT_TRUE(kind.meldung);
+    ASSERT_TRUE(scripted::toeten(kind));
 
     Planer zurueck;
     p.messages.answer(platform::Answer::yes);

@@ -4,8 +4,6 @@
 #include "plan/sperre.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "plan/planer.h"
+#include "support/kind.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -25,11 +24,7 @@ const platform::ProcessIdentity anna{"anna", "pult1", 100}, bernd{"bernd", "pult
 class SperreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        p.clock.time.tm_min = 15;
-        p.clock.time.tm_hour = 9;
-        p.clock.time.tm_mday = 24;
-        p.clock.time.tm_mon = 11;
-        p.clock.time.tm_year = 126;
+        p.clock.stellen(24, 12, 2026, 9, 15);
         Planer neu;
         ASSERT_GT(neu.AnlegenSpeicher(3, 2, 1), 0);
         ASSERT_GT(neu.AnlegenSpeKen(4, 3, 11, 12), 0);
@@ -242,23 +237,16 @@ TEST_F(SperreTest, APlanChangedOnDiskIsOverwrittenOnlyAfterTheQuestion) {
 // Two processes: while the first holds the plan, the second opens it only
 // for reading; once the first is killed, its lock is taken over.
 TEST_F(SperreTest, TwoProcessesAndAKilledOne) {
-    int rohr[2];
-    ASSERT_EQ(::pipe(rohr), 0);
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        ::alarm(10);
-        Planer c;
-        p.files.self.reset();
-        const char offen = c.laden(mainWindow, pfad, "plan.pla") ? '1' : '0';
-        if (::write(rohr[1], &offen, 1) != 1) ::_exit(1);
-        for (;;) ::pause();
-    }
-    char offen = 0;
-    ASSERT_EQ(::read(rohr[0], &offen, 1), 1);
-    ::close(rohr[0]);
-    ::close(rohr[1]);
-    EXPECT_EQ(offen, '1');
+    const scripted::LaufendesKind kind = scripted::laufendesKind(
+        [&](const scripted::Warten& warten) {
+            Planer c;
+            p.files.self.reset();
+            warten(c.laden(mainWindow, pfad, "plan.pla") ? '1' : '0');
+        },
+        10);
+    ASSERT_GE(kind.pid, 0);
+    ASSERT_TRUE(kind.meldung);
+    EXPECT_EQ(*kind.meldung, '1');
 
     const platform::ProcessIdentity ich = p.files.SystemFiles::identity();
     p.messages.answer(Answer::yes);
@@ -266,9 +254,7 @@ TEST_F(SperreTest, TwoProcessesAndAKilledOne) {
     EXPECT_TRUE(a.dateizustand.nurlesen);
     EXPECT_EQ(p.messages.shown.size(), 1u);
 
-    ::kill(kind, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(scripted::toeten(kind));
     p.messages.shown.clear();
     EXPECT_EQ(oeffnen(b, ich), 1);
     EXPECT_FALSE(b.dateizustand.nurlesen);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 
@@ -96,9 +95,8 @@ TEST_F(Zuletzt, APathIsKeptWholeAndOneWithALineBreakNotAtAll) {
 
 // The file itself, through the profile of the installed program.
 TEST(ZuletztIni, TheListSurvivesTheProfileFile) {
-    const std::filesystem::path ordner =
-        std::filesystem::temp_directory_path() / ("kw36-zuletzt-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(ordner);
+    const scripted::Files dateien;  // for its folder of the test's own
+    const std::filesystem::path& ordner = dateien.folder;
     const char* vorher = std::getenv("XDG_CONFIG_HOME");
     const std::string alt = vorher ? vorher : "";
     ::setenv("XDG_CONFIG_HOME", ordner.c_str(), 1);
@@ -119,7 +117,6 @@ TEST(ZuletztIni, TheListSurvivesTheProfileFile) {
         ::setenv("XDG_CONFIG_HOME", alt.c_str(), 1);
     else
         ::unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::remove_all(ordner);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/basic/basic.h"
 #include "support/kind.h"
+#include "support/scripted_platform.h"
 
 namespace {
 
@@ -18,17 +19,13 @@ namespace fs = std::filesystem;
 
 class IniProfileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("kw36-ini-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { setenv("XDG_CONFIG_HOME", dir.c_str(), 1); }
     std::string file() {
         std::ifstream in(dir / "kw36" / "kw36.ini");
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    fs::path dir;
+    const scripted::Files dateien;  // for its folder of the test's own
+    const fs::path dir = dateien.folder;
     platform::IniProfile profile;
 };
 

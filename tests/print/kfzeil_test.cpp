@@ -12,11 +12,7 @@ namespace {
 using Kfzeil = DruckFixture;
 
 TEST_F(Kfzeil, CodesAreReplacedAndTheLaterAlignmentCounts) {
-    p.clock.time.tm_mday = 4;
-    p.clock.time.tm_mon = 2;
-    p.clock.time.tm_year = 126;
-    p.clock.time.tm_hour = 7;
-    p.clock.time.tm_min = 5;
+    p.clock.stellen(4, 3, 2026, 7, 5);
     struct Fall {
         const char* vorlage;
         Druckmodus modus;

@@ -3,6 +3,7 @@
 // platform and taken down again before the platform goes.
 #include <gtest/gtest.h>
 
+#include "board/altdatei.h"
 #include "plan/planer.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_platform.h"
@@ -31,6 +32,7 @@ protected:
         Plan.sicht.xerst = Plan.sicht.yerst = Plan.sicht.aktblatt = Plan.sicht.xletzt =
             Plan.sicht.yletzt = 0;
         Plan.sicht.xmax = Plan.sicht.ymax = Plan.sicht.randbreite = Plan.sicht.randhoehe = 0;
+        altdatei = 1;
     }
 
     scripted::Platform p;

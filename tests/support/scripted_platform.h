@@ -71,6 +71,14 @@ private:
 class Clock : public platform::Clock {
 public:
     std::tm now() override { return time; }
+    // The clock stands at the day (month 1 to 12, full year) and minute given.
+    void stellen(int tag, int monat, int jahr, int stunde, int minute) {
+        time.tm_mday = tag;
+        time.tm_mon = monat - 1;
+        time.tm_year = jahr - 1900;
+        time.tm_hour = stunde;
+        time.tm_min = minute;
+    }
     std::tm time{};
 };
 
