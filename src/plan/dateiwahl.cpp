@@ -38,6 +38,13 @@ std::string startordner(const std::string& pfad) {
     return std::filesystem::absolute(pfad, fehler).parent_path().string();
 }
 
+std::string ganzerpfad(const std::string& pfad) {
+    if (pfad.empty()) return pfad;
+    std::error_code fehler;
+    const std::filesystem::path ganz = std::filesystem::absolute(pfad, fehler);
+    return fehler ? pfad : ganz.lexically_normal().string();
+}
+
 std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
                                                  std::span<const platform::FileFilter> filter,
                                                  const std::string& pfad, std::string_view titel) {

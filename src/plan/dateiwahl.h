@@ -17,6 +17,11 @@ class Schreiber;
 // while pfad is "" ("" when neither can be found).
 std::string startordner(const std::string& pfad);
 
+// The path of a file with its folder, whatever the folder the program runs
+// in, without "." and ".." steps; pfad itself when it cannot be made whole,
+// "" for "".
+std::string ganzerpfad(const std::string& pfad);
+
 // The file a save writes, chosen in the save dialog with the filters, which
 // opens in the folder of pfad; a name without an extension gets that of the
 // type chosen (".pla" from "*.pla"); a file that exists is replaced only

@@ -14,6 +14,7 @@
 
 #include "format/datei.h"
 #include "plan/dateistand.h"
+#include "plan/dateiwahl.h"
 #include "plan/planer.h"
 #include "plan/sperre.h"
 #include "platform/basic/basic.h"
@@ -37,14 +38,6 @@ std::string hash(std::string_view text) {
     char name[17];
     std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
     return name;
-}
-
-// The plan's path as the copy names it: with its folder, whatever the folder
-// the program runs in; "" for a plan never saved.
-std::string ganzerpfad(const std::string& pfad) {
-    std::error_code ec;
-    const fs::path ganz = pfad.empty() ? fs::path() : fs::absolute(pfad, ec);
-    return ec ? pfad : ganz.lexically_normal().string();
 }
 
 // The name of a copy: the hash of its plan's path and the id of the program
