@@ -31,10 +31,10 @@ namespace fs = std::filesystem;
 constexpr std::size_t infohoechstens = 8192;
 constexpr std::string_view plantyp = ".pla", infotyp = ".txt";
 
-// FNV-1a of the plan's path, as 16 hex digits: the name of its copy.
+// The FNV-1a sum of the plan's path, as 16 hex digits: the name of its copy.
 std::string hash(std::string_view text) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    const std::uint64_t h =
+        fnv1a({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     char name[17];
     std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
     return name;
