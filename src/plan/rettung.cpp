@@ -1,11 +1,9 @@
 #include "plan/rettung.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -109,11 +107,10 @@ std::optional<Kopie> lesen(platform::Files& files, const fs::path& plan, const f
     return k;
 }
 
-// Whether a program runs under pid (one of another user counts too). This
-// program's own id is that of a program gone before it started.
-bool laeuft(long pid) {
-    if (pid == ::getpid()) return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+// Whether a program runs under pid. This program's own id is that of a
+// program gone before it started.
+bool laeuft(platform::Files& files, long pid) {
+    return pid != ::getpid() && files.processAlive(pid);
 }
 
 }  // namespace
@@ -162,7 +159,7 @@ std::vector<Kopie> verwaiste(const fs::path& folder) {
         fs::path plan = p;
         plan.replace_extension(plantyp);
         const std::optional<Kopie> k = lesen(files, plan, p);
-        if (k && !laeuft(k->pid) && fs::is_regular_file(plan, ec)) kopien.push_back(*k);
+        if (k && !laeuft(files, k->pid) && fs::is_regular_file(plan, ec)) kopien.push_back(*k);
     }
     std::sort(kopien.begin(), kopien.end(),
               [](const Kopie& a, const Kopie& b) { return a.info < b.info; });
