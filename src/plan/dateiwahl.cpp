@@ -59,6 +59,16 @@ std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
     }
 }
 
+std::optional<std::string> textlesen(platform::Files& files, const std::string& pfad,
+                                     std::size_t hoechstens) {
+    const std::unique_ptr<platform::InputFile> datei = files.open(pfad);
+    if (!datei) return std::nullopt;
+    std::string text(hoechstens + 1, '\0');
+    text.resize(datei->read({reinterpret_cast<std::uint8_t*>(text.data()), text.size()}));
+    if (text.size() > hoechstens) return std::nullopt;
+    return text;
+}
+
 std::unique_ptr<platform::InputFile> oeffnen(platform::WindowId window, const std::string& pfad) {
     std::unique_ptr<platform::InputFile> datei = platform::files().open(pfad);
     if (!datei) platform::messageBox(window, codepage::fromUtf8(pfad), "open fehler");

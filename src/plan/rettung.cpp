@@ -70,11 +70,9 @@ bool textschreiben(platform::Files& files, const fs::path& pfad, std::string_vie
 // The fields of a text file beside a copy; nothing when one is missing, given
 // twice or not well formed.
 std::optional<Kopie> lesen(platform::Files& files, const fs::path& plan, const fs::path& info) {
-    const auto datei = files.open(info.string());
-    if (!datei || datei->size() > infohoechstens) return std::nullopt;
-    std::string text(static_cast<std::size_t>(datei->size()), '\0');
-    if (datei->read({reinterpret_cast<std::uint8_t*>(text.data()), text.size()}) != text.size())
-        return std::nullopt;
+    const std::optional<std::string> inhalt = textlesen(files, info.string(), infohoechstens);
+    if (!inhalt) return std::nullopt;
+    const std::string& text = *inhalt;
     Kopie k{plan, info, "", 0, ""};
     int gelesen = 0;  // bit 0 pfad, 1 pid, 2 zeit
     for (std::size_t a = 0, e; (e = text.find('\n', a)) != std::string::npos; a = e + 1) {
