@@ -14,7 +14,11 @@ struct Dateistand {
     std::uint64_t pruefsumme = 0;  // of all its bytes
 };
 
-// A file being read whose bytes are summed on the way (FNV-1a, 64 bits).
+// The FNV-1a sum (64 bits) of bytes, going on from summe.
+constexpr std::uint64_t fnvanfang = 14695981039346656037ull;
+std::uint64_t fnv1a(std::span<const std::uint8_t> bytes, std::uint64_t summe = fnvanfang);
+
+// A file being read whose bytes are summed on the way (fnv1a).
 class Pruefleser : public platform::InputFile {
 public:
     explicit Pruefleser(std::unique_ptr<platform::InputFile> datei) : datei_(std::move(datei)) {}
@@ -25,7 +29,7 @@ public:
 
 private:
     std::unique_ptr<platform::InputFile> datei_;
-    std::uint64_t summe_ = 14695981039346656037ull;
+    std::uint64_t summe_ = fnvanfang;
 };
 
 // The state of the file now; nothing when it cannot be read.

@@ -38,6 +38,13 @@ std::string startordner(const std::string& pfad) {
     return std::filesystem::absolute(pfad, fehler).parent_path().string();
 }
 
+std::string ganzerpfad(const std::string& pfad) {
+    if (pfad.empty()) return pfad;
+    std::error_code fehler;
+    const std::filesystem::path ganz = std::filesystem::absolute(pfad, fehler);
+    return fehler ? pfad : ganz.lexically_normal().string();
+}
+
 std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
                                                  std::span<const platform::FileFilter> filter,
                                                  const std::string& pfad, std::string_view titel) {
@@ -50,6 +57,16 @@ std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
         if (ersetzen(window, *wahl, titel)) return wahl;
         ordner = startordner(wahl->path);
     }
+}
+
+std::optional<std::string> textlesen(platform::Files& files, const std::string& pfad,
+                                     std::size_t hoechstens) {
+    const std::unique_ptr<platform::InputFile> datei = files.open(pfad);
+    if (!datei) return std::nullopt;
+    std::string text(hoechstens + 1, '\0');
+    text.resize(datei->read({reinterpret_cast<std::uint8_t*>(text.data()), text.size()}));
+    if (text.size() > hoechstens) return std::nullopt;
+    return text;
 }
 
 std::unique_ptr<platform::InputFile> oeffnen(platform::WindowId window, const std::string& pfad) {

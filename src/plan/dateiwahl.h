@@ -1,6 +1,7 @@
 #pragma once
 // The files the user chooses and the program writes: plan files and the
-// files the cards are exported to.
+// files the cards are exported to; and the small text files the program
+// keeps beside them.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,11 @@ class Schreiber;
 // while pfad is "" ("" when neither can be found).
 std::string startordner(const std::string& pfad);
 
+// The path of a file with its folder, whatever the folder the program runs
+// in, without "." and ".." steps; pfad itself when it cannot be made whole,
+// "" for "".
+std::string ganzerpfad(const std::string& pfad);
+
 // The file a save writes, chosen in the save dialog with the filters, which
 // opens in the folder of pfad; a name without an extension gets that of the
 // type chosen (".pla" from "*.pla"); a file that exists is replaced only
@@ -25,6 +31,11 @@ std::string startordner(const std::string& pfad);
 std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
                                                  std::span<const platform::FileFilter> filter,
                                                  const std::string& pfad, std::string_view titel);
+
+// The text of the file pfad; nothing when it cannot be read or holds more
+// than hoechstens bytes.
+std::optional<std::string> textlesen(platform::Files& files, const std::string& pfad,
+                                     std::size_t hoechstens);
 
 // The file opened for reading; nothing after the message that names it.
 std::unique_ptr<platform::InputFile> oeffnen(platform::WindowId window, const std::string& pfad);

@@ -1,11 +1,9 @@
 #include "plan/rettung.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +12,7 @@
 
 #include "format/datei.h"
 #include "plan/dateistand.h"
+#include "plan/dateiwahl.h"
 #include "plan/planer.h"
 #include "plan/sperre.h"
 #include "platform/basic/basic.h"
@@ -30,21 +29,13 @@ namespace fs = std::filesystem;
 constexpr std::size_t infohoechstens = 8192;
 constexpr std::string_view plantyp = ".pla", infotyp = ".txt";
 
-// FNV-1a of the plan's path, as 16 hex digits: the name of its copy.
+// The FNV-1a sum of the plan's path, as 16 hex digits: the name of its copy.
 std::string hash(std::string_view text) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    const std::uint64_t h =
+        fnv1a({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     char name[17];
     std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
     return name;
-}
-
-// The plan's path as the copy names it: with its folder, whatever the folder
-// the program runs in; "" for a plan never saved.
-std::string ganzerpfad(const std::string& pfad) {
-    std::error_code ec;
-    const fs::path ganz = pfad.empty() ? fs::path() : fs::absolute(pfad, ec);
-    return ec ? pfad : ganz.lexically_normal().string();
 }
 
 // The name of a copy: the hash of its plan's path and the id of the program
@@ -79,11 +70,9 @@ bool textschreiben(platform::Files& files, const fs::path& pfad, std::string_vie
 // The fields of a text file beside a copy; nothing when one is missing, given
 // twice or not well formed.
 std::optional<Kopie> lesen(platform::Files& files, const fs::path& plan, const fs::path& info) {
-    const auto datei = files.open(info.string());
-    if (!datei || datei->size() > infohoechstens) return std::nullopt;
-    std::string text(static_cast<std::size_t>(datei->size()), '\0');
-    if (datei->read({reinterpret_cast<std::uint8_t*>(text.data()), text.size()}) != text.size())
-        return std::nullopt;
+    const std::optional<std::string> inhalt = textlesen(files, info.string(), infohoechstens);
+    if (!inhalt) return std::nullopt;
+    const std::string& text = *inhalt;
     Kopie k{plan, info, "", 0, ""};
     int gelesen = 0;  // bit 0 pfad, 1 pid, 2 zeit
     for (std::size_t a = 0, e; (e = text.find('\n', a)) != std::string::npos; a = e + 1) {
@@ -116,11 +105,10 @@ std::optional<Kopie> lesen(platform::Files& files, const fs::path& plan, const f
     return k;
 }
 
-// Whether a program runs under pid (one of another user counts too). This
-// program's own id is that of a program gone before it started.
-bool laeuft(long pid) {
-    if (pid == ::getpid()) return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+// Whether a program runs under pid. This program's own id is that of a
+// program gone before it started.
+bool laeuft(platform::Files& files, long pid) {
+    return pid != ::getpid() && files.processAlive(pid);
 }
 
 }  // namespace
@@ -169,7 +157,7 @@ std::vector<Kopie> verwaiste(const fs::path& folder) {
         fs::path plan = p;
         plan.replace_extension(plantyp);
         const std::optional<Kopie> k = lesen(files, plan, p);
-        if (k && !laeuft(k->pid) && fs::is_regular_file(plan, ec)) kopien.push_back(*k);
+        if (k && !laeuft(files, k->pid) && fs::is_regular_file(plan, ec)) kopien.push_back(*k);
     }
     std::sort(kopien.begin(), kopien.end(),
               [](const Kopie& a, const Kopie& b) { return a.info < b.info; });

@@ -2,11 +2,10 @@
 
 #include <ctime>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <utility>
-#include <vector>
 
+#include "plan/dateiwahl.h"
 #include "platform/basic/codepage.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -24,13 +23,10 @@ std::string sperrzeile(const platform::ProcessIdentity& ich) {
     return ich.user + ' ' + ich.host + ' ' + std::to_string(ich.process) + ' ' + zeit + '\n';
 }
 
-// The file's text, at most hoechstlaenge bytes; nothing when it cannot be read.
+// The lock file's text; nothing when it cannot be read or is too long to be
+// one of ours.
 std::optional<std::string> lesen(const std::string& datei) {
-    const std::unique_ptr<platform::InputFile> f = platform::files().open(datei);
-    if (!f) return std::nullopt;
-    std::vector<std::uint8_t> puffer(hoechstlaenge + 1);
-    const std::size_t n = f->read(puffer);
-    return std::string(puffer.begin(), puffer.begin() + static_cast<std::ptrdiff_t>(n));
+    return textlesen(platform::files(), datei, hoechstlaenge);
 }
 
 // A name field: printable, no blank.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <system_error>
 
+#include "plan/dateiwahl.h"
 #include "plan/idm.h"
 #include "platform/basic/codepage.h"
 #include "platform/menus.h"
@@ -58,9 +58,7 @@ std::vector<std::string> liste() {
 void merken(const std::string& pfad) {
     if (pfad.empty() || pfad.find_first_of("\r\n") != std::string::npos) return;
     // The path stays valid from another working folder.
-    std::error_code fehler;
-    std::filesystem::path ganz = std::filesystem::absolute(pfad, fehler);
-    const std::string eintrag = fehler ? pfad : ganz.lexically_normal().string();
+    const std::string eintrag = ganzerpfad(pfad);
     std::vector<std::string> plaene = liste();
     std::erase(plaene, eintrag);
     plaene.insert(plaene.begin(), eintrag);
