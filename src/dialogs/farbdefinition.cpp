@@ -29,12 +29,8 @@ constexpr int titellaenge = farbe::titelgroesse - 1;
 // double click does with item i; "Ausgang" ends it with 1.
 class Zehnerliste : public platform::DialogProcedure {
 public:
-    void init(platform::Dialog& d) override {
-        for (int i = 0; i < farbe::gruppengroesse; ++i) d.addItem(liste, "");
-        d.select(liste, 0);
-        d.focus(liste);
-    }
-    int measureItem(platform::Dialog&, int) override { return 40; }
+    void init(platform::Dialog& d) override { gruppenlistefuellen(d, liste); }
+    int measureItem(platform::Dialog&, int) override { return gruppenzeile; }
     void command(platform::Dialog& d, int id, platform::Notify n) override {
         const int i = d.selected(liste);
         if ((id == zeigen || (id == liste && n == platform::Notify::doubleClicked)) && i >= 0) {
@@ -54,9 +50,7 @@ class diafarbe : public Zehnerliste {
 public:
     explicit diafarbe(FZelle& f) : f_(f) {}
     void init(platform::Dialog& d) override {
-        char text[64];
-        std::snprintf(text, sizeof text, "%s Gruppe %d", f_.gibrahmentitel(), f_.ebene + 1);
-        d.setCaption(text);
+        d.setCaption(gruppentitel(f_, f_.ebene));
         Zehnerliste::init(d);
     }
     void drawItem(platform::Dialog&, const platform::DrawItem& item) override {
