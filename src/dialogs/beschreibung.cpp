@@ -14,6 +14,17 @@ constexpr int einfuegen = 2630;
 
 }  // namespace
 
+void beschreibungzeigen(platform::Dialog& d, const char* text) {
+    d.limitText(beschreibung, beschreibungslaenge);
+    if (text) d.setText(beschreibung, text);
+}
+
+std::string beschreibunglesen(platform::Dialog& d) {
+    std::string text = d.text(beschreibung);
+    if (text.size() > beschreibungslaenge) text.resize(beschreibungslaenge);
+    return text;
+}
+
 void einfuegenpruefen(platform::Dialog& d) {
     d.enableMenuItem(einfuegen, platform::dialogs().clipboardHasText());
 }

@@ -18,25 +18,19 @@ constexpr int zeigen = 1;
 constexpr int ausgang = 3;
 
 constexpr int titel = 2200;
-constexpr int beschreibung = 2201;
 constexpr int ok = 2202;
 constexpr int abbrechen = 3;
 constexpr int untergruppe = 2120;
 constexpr int maximal = 2415;
 constexpr int drucken = 2700;
 constexpr int titellaenge = farbe::titelgroesse - 1;
-constexpr int textlaenge = 10000;
 
 // A list of ten owner-drawn items, 40 pixels high, and what "Zeigen" or a
 // double click does with item i; "Ausgang" ends it with 1.
 class Zehnerliste : public platform::DialogProcedure {
 public:
-    void init(platform::Dialog& d) override {
-        for (int i = 0; i < farbe::gruppengroesse; ++i) d.addItem(liste, "");
-        d.select(liste, 0);
-        d.focus(liste);
-    }
-    int measureItem(platform::Dialog&, int) override { return 40; }
+    void init(platform::Dialog& d) override { gruppenlistefuellen(d, liste); }
+    int measureItem(platform::Dialog&, int) override { return gruppenzeile; }
     void command(platform::Dialog& d, int id, platform::Notify n) override {
         const int i = d.selected(liste);
         if ((id == zeigen || (id == liste && n == platform::Notify::doubleClicked)) && i >= 0) {
@@ -56,9 +50,7 @@ class diafarbe : public Zehnerliste {
 public:
     explicit diafarbe(FZelle& f) : f_(f) {}
     void init(platform::Dialog& d) override {
-        char text[64];
-        std::snprintf(text, sizeof text, "%s Gruppe %d", f_.gibrahmentitel(), f_.ebene + 1);
-        d.setCaption(text);
+        d.setCaption(gruppentitel(f_, f_.ebene));
         Zehnerliste::init(d);
     }
     void drawItem(platform::Dialog&, const platform::DrawItem& item) override {
@@ -107,13 +99,12 @@ public:
         d.setMenu("menu_2");
         d.show(untergruppe, untergruppen());
         d.limitText(titel, titellaenge);
-        d.limitText(beschreibung, textlaenge);
         char text[80];
         std::snprintf(text, sizeof text, "%10s Farbe %d  Gruppe %d", f_.gibrahmentitel(),
                       f_.mpos[L_], L_ + 1);
         d.setCaption(text);
         d.setText(titel, e_.gibtitel());
-        if (e_.gibtext()) d.setText(beschreibung, e_.gibtext());
+        beschreibungzeigen(d, e_.gibtext());
     }
 
     void paint(platform::Dialog&, platform::Canvas& c) override { f_.zeichnentitel(c); }
@@ -125,8 +116,7 @@ public:
         switch (id) {
             case ok: {
                 e_.setztitel(d.text(titel));
-                std::string text = d.text(beschreibung);
-                if (text.size() > textlaenge) text.resize(textlaenge);
+                const std::string text = beschreibunglesen(d);
                 e_.text = FZelle::neusatz(e_.text, text.size());
                 if (e_.text) std::memcpy(e_.text.get(), text.data(), text.size());
                 geaendert();

@@ -1,6 +1,6 @@
 // The choice of a colour mark ("dialog_12"): one window per level of the
 // catalogue's groups, each opened by the level above it.
-#include <cstdio>
+#include <string>
 
 #include "board/altdatei.h"
 #include "dialogs/kennzeichenwahl.h"
@@ -26,17 +26,13 @@ public:
         d.setText(ohne, L_ == 0 ? "Nicht Verwenden"
                                 : "Zur\xFC"
                                   "ck");
-        char titel[64];
-        std::snprintf(titel, sizeof titel, "%s Gruppe %d", f_.gibrahmentitel(), L_ + 1);
-        d.setCaption(titel);
-        for (int i = 0; i < farbe::gruppengroesse; ++i) d.addItem(liste, "");
-        d.select(liste, 0);
-        d.focus(liste);
+        d.setCaption(gruppentitel(f_, L_));
+        gruppenlistefuellen(d, liste);
         if (suchen_) d.show(wertung, false);
         d.enable(naechste, untergruppe(0) != nullptr);
     }
 
-    int measureItem(platform::Dialog&, int) override { return 40; }
+    int measureItem(platform::Dialog&, int) override { return gruppenzeile; }
     void drawItem(platform::Dialog&, const platform::DrawItem& item) override {
         f_.zeichnen(item, suchen_ ? 0 : 1);
     }
@@ -128,6 +124,16 @@ bool gewaehlt(FZelle& f, platform::WindowId window, bool suchen) {
 }
 
 }  // namespace
+
+std::string gruppentitel(const FZelle& f, int ebene) {
+    return std::string(f.gibrahmentitel()) + " Gruppe " + std::to_string(ebene + 1);
+}
+
+void gruppenlistefuellen(platform::Dialog& d, int liste) {
+    for (int i = 0; i < farbe::gruppengroesse; ++i) d.addItem(liste, "");
+    d.select(liste, 0);
+    d.focus(liste);
+}
 
 int ReadDiafarbeab(FZelle& f, platform::WindowId window) {
     FARBWAHL wahl(f, false);

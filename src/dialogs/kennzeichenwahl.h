@@ -6,9 +6,12 @@
 // and text: the rating of its maxima against its uses ("dialog_15") and the
 // setting of its maxima ("dialog_13"). Each Read... gives 1 when its dialog
 // ended with 1, else 0, also when the dialog cannot be shown.
+#include <string>
+
 #include "board/kzelle.h"
 #include "marks/fzelle.h"
 #include "marks/zelltext.h"
+#include "platform/dialog.h"
 #include "platform/window.h"
 
 // ---- Colour marks: the catalogue becomes FZelle::zielzelle.
@@ -28,6 +31,14 @@ int ReadDiafarbesu(FZelle& f, platform::WindowId window);
 // f.knoten[f.ebene]; the maxima are checked against the board f.tafel.
 int ReadDiawertung(FZelle& f, platform::WindowId window);
 int ReadDiamax(FZelle& f, platform::WindowId window);
+
+// The list of a group's entries, in the choice as in the definition of a
+// catalogue: its caption ("FARBE KARTE Gruppe 1" for the level 0), and the
+// list filled with one owner-drawn item per entry, gruppenzeile pixels high,
+// the first selected and focused.
+std::string gruppentitel(const FZelle& f, int ebene);
+void gruppenlistefuellen(platform::Dialog& d, int liste);
+constexpr int gruppenzeile = 40;
 
 // ---- Text marks: the catalogue becomes TZelle::zielzelle.
 

@@ -9,6 +9,7 @@
 #include "board/altdatei.h"
 #include "dialogs/kennzeichenwahl.h"
 #include "dialogs/readdialog.h"
+#include "dialogs/zahlfeld.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ public:
     void init(platform::Dialog& d) override {
         const std::array<int, 5> m = maxima(n_), a = anzahlen(n_);
         for (int i = 0; i < 5; ++i) {
-            d.setText(2910 + 10 * i, std::to_string(m[i]));
-            d.setText(2911 + 10 * i, std::to_string(a[i]));
+            setzezahl(d, 2910 + 10 * i, m[i]);
+            setzezahl(d, 2911 + 10 * i, a[i]);
         }
     }
     void command(platform::Dialog& d, int id, platform::Notify) override {
@@ -68,7 +69,7 @@ public:
         const std::array<int, 5> m = maxima(n_);
         for (int i = 0; i < 5; ++i) {
             d.limitText(feld(i), 5);
-            d.setText(feld(i), std::to_string(m[i]));
+            setzezahl(d, feld(i), m[i]);
         }
     }
 

@@ -23,7 +23,6 @@ constexpr int maximal = 2415;
 constexpr int funktionen = 1970;
 constexpr int drucken = 2700;
 constexpr int titellaenge = 8;
-constexpr int textlaenge = 10000;
 
 constexpr int liste = 2203;
 constexpr int zeigen = 1;
@@ -51,13 +50,12 @@ public:
         if (!art_.zweizeilig) d.show(maximal, !art_.maske);
         d.limitText(titel, titellaenge);
         if (art_.zweizeilig) d.limitText(titel2, titellaenge);
-        d.limitText(beschreibung, textlaenge);
         char text[40];
         std::snprintf(text, sizeof text, "%10s %4d", t_.gibrahmentitel(), t_.gibpos() + 1);
         d.setCaption(text);
         d.setText(titel, t_.gibtitel());
         if (art_.zweizeilig) d.setText(titel2, t_.gibtitel2());
-        if (const char* b = t_.gibtext()) d.setText(beschreibung, b);
+        beschreibungzeigen(d, t_.gibtext());
         // A mask is written in its description.
         if (art_.maske) d.focus(beschreibung);
     }
@@ -91,8 +89,7 @@ private:
     void uebernehmen(platform::Dialog& d) {
         titelschreiben(t_.gibtitel(), d.text(titel));
         if (art_.zweizeilig) titelschreiben(t_.gibtitel2(), d.text(titel2));
-        std::string text = d.text(beschreibung);
-        if (text.size() > textlaenge) text.resize(textlaenge);
+        const std::string text = beschreibunglesen(d);
         if (t_.neutext(static_cast<int>(text.size())))
             std::memcpy(t_.gibtext(), text.data(), text.size());
         geaendert();

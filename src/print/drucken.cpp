@@ -28,18 +28,15 @@ void meldung(platform::WindowId owner, std::string_view text) {
 void drucklauf(platform::WindowId owner, std::string_view text, Druckauftrag& auftrag,
                bool abbrechbar, const bool& abbruch) {
     platform::Printer& drucker = platform::printer();
-    const platform::Size seite = drucker.pageSize();
-    if (!seitevorhanden(owner, seite)) return;
-    auftrag.zeilenhoehe = std::max(1, drucker.lineHeight());
-    auftrag.rahmen = seitenrahmen(seite);
+    const std::optional<Druckseite> seite = druckseite(owner, drucker);
+    if (!seite) return;
+    auftrag.zeilenhoehe = seite->zeilenhoehe;
+    auftrag.rahmen = seite->rahmen;
     if (!abbrechbar) {
         meldung(owner, "Druckvorbereitung nicht m\xF6glich.");
         return;
     }
-    if (!drucker.start(Plan.planname)) {
-        meldung(owner, "Druck starten nicht m\xF6glich.");
-        return;
-    }
+    if (!druckstarten(owner, drucker)) return;
     // A copy that ends early leaves the others to be tried; after the
     // abort each of them ends at its first step.
     for (int i = 0; i < auftrag.wahl.copies; ++i)
@@ -49,11 +46,20 @@ void drucklauf(platform::WindowId owner, std::string_view text, Druckauftrag& au
 
 }  // namespace
 
-bool seitevorhanden(platform::WindowId owner, platform::Size seite) {
-    if (seite.width > 0 && seite.height > 0) return true;
-    meldung(owner,
-            "Keine Seitengr\xF6\xDF"
-            "e.Druck nicht m\xF6glich.");
+std::optional<Druckseite> druckseite(platform::WindowId owner, platform::Printer& drucker) {
+    const platform::Size seite = drucker.pageSize();
+    if (seite.width <= 0 || seite.height <= 0) {
+        meldung(owner,
+                "Keine Seitengr\xF6\xDF"
+                "e.Druck nicht m\xF6glich.");
+        return std::nullopt;
+    }
+    return Druckseite{seitenrahmen(seite), std::max(1, drucker.lineHeight())};
+}
+
+bool druckstarten(platform::WindowId owner, platform::Printer& drucker) {
+    if (drucker.start(Plan.planname)) return true;
+    meldung(owner, "Druck starten nicht m\xF6glich.");
     return false;
 }
 

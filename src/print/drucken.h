@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <string_view>
 
+#include "platform/print.h"
 #include "platform/window.h"
 #include "print/kfzeil.h"
 
@@ -14,6 +16,14 @@
 void druckenvorlauf(platform::WindowId owner, bool punktbefehle, std::string_view text,
                     Druckmodus modus, std::string_view titel);
 
-// True when the printer reports a page of the size; else the message that
-// printing is not possible.
-bool seitevorhanden(platform::WindowId owner, platform::Size seite);
+// The printer's page inside the margins of the page setup, and its line
+// height (1 at least). None when the printer reports no page, after the
+// message that printing is not possible.
+struct Druckseite {
+    platform::Rect rahmen;
+    int zeilenhoehe = 1;
+};
+std::optional<Druckseite> druckseite(platform::WindowId owner, platform::Printer& drucker);
+// Starts the document named after the plan's file name; false after the
+// message when it could not be started.
+bool druckstarten(platform::WindowId owner, platform::Printer& drucker);

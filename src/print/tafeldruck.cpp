@@ -1,6 +1,5 @@
 #include "print/tafeldruck.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "plan/dateiwahl.h"
@@ -97,17 +96,14 @@ platform::Size blattgroesse() {
 bool tafeldrucken(platform::WindowId owner, const Tafelauftrag& auftrag,
                   const platform::PrintChoice& wahl) {
     platform::Printer& drucker = platform::printer();
-    const platform::Size seite = drucker.pageSize();
-    if (!seitevorhanden(owner, seite)) return false;
-    const int h = std::max(1, drucker.lineHeight());
-    const platform::Rect rahmen = seitenrahmen(seite);
+    const std::optional<Druckseite> seite = druckseite(owner, drucker);
+    if (!seite) return false;
+    const int h = seite->zeilenhoehe;
+    const platform::Rect rahmen = seite->rahmen;
     const platform::Rect raum{rahmen.left, inhaltoben(rahmen, h), rahmen.right,
                               inhaltunten(rahmen, h)};
     const Tafellayout layout = tafellayout(auftrag, {raum.width(), raum.height()});
-    if (!drucker.start(Plan.planname)) {
-        platform::messageBox(owner, "Druck starten nicht m\xF6glich.", "Drucken");
-        return false;
-    }
+    if (!druckstarten(owner, drucker)) return false;
     for (int kopie = 0; kopie < wahl.copies; ++kopie) {
         int nummer = 0;
         for (const Tafelseite& s : layout.seiten) {

@@ -1,6 +1,8 @@
 // The commands of the main window.
 #include "shell/befehle.h"
 
+#include <filesystem>
+
 #include "board/altdatei.h"
 #include "csv/befehle.h"
 #include "dialogs/readdialog.h"
@@ -91,8 +93,7 @@ void zuletztoeffnen(WindowId haupt) {
         return;
     }
     if (!gesichert(haupt)) return;
-    const auto schnitt = pfad.rfind('/');
-    Plan.laden(haupt, pfad, schnitt == std::string::npos ? pfad : pfad.substr(schnitt + 1));
+    Plan.laden(haupt, pfad, std::filesystem::path(pfad).filename().string());
     gemerkt();
 }
 

@@ -1,5 +1,7 @@
 #include "shell/fensterprozeduren.h"
 
+#include <filesystem>
+
 #include "plan/idm.h"
 #include "plan/planer.h"
 #include "plan/zuletzt.h"
@@ -35,9 +37,7 @@ int zeiger(WindowId w) {
 // part after the last "/" its name.
 void befehlszeileladen(WindowId haupt) {
     if (lpcmd.empty()) return;
-    const auto schnitt = lpcmd.rfind('/');
-    if (Plan.ladenob(haupt, lpcmd,
-                     schnitt == std::string::npos ? lpcmd : lpcmd.substr(schnitt + 1)))
+    if (Plan.ladenob(haupt, lpcmd, std::filesystem::path(lpcmd).filename().string()))
         zuletzt::merken(lpcmd);
 }
 
