@@ -27,8 +27,12 @@ void exportieren(platform::WindowId haupt) {
     const std::optional<platform::ChosenFile> wahl =
         speicherziel(haupt, filter, Plan.planpfad, "Karten exportieren");
     if (!wahl) return;
+    listespeichern(haupt, wahl->path);
+}
+
+bool listespeichern(platform::WindowId window, const std::string& pfad) {
     const std::string liste = kartenliste(Plan);
-    speichern(haupt, wahl->path, [&liste](Schreiber& d) {
+    return speichern(window, pfad, [&liste](Schreiber& d) {
         std::copy(liste.begin(), liste.end(), d.platz(liste.size()));
     });
 }

@@ -15,6 +15,10 @@ void exportieren(platform::WindowId haupt);
 // field repainted; a message box tells how many, or why none.
 void importieren(platform::WindowId haupt);
 
+// Writes the list of Plan's cards to pfad, all or nothing; false after the
+// message that names the file.
+bool listespeichern(platform::WindowId window, const std::string& pfad);
+
 // A file's bytes, when it can be read and is not larger than the card list
 // reader takes; nothing after the message.
 std::optional<std::string> dateilesen(platform::WindowId window, const std::string& pfad);

@@ -56,16 +56,16 @@ struct Kennung {
     const Nutzung* nutzung = nullptr;
 };
 
-std::array<Kennung, 5> kennungen(Planer& p, const karte& k) {
-    auto eintrag = [&k](FZelle& f) -> const Nutzung* {
-        const farbe* e = f.lpfarbzahl(f.kartenpfad(k));
-        return e ? &e->nutzung : nullptr;
-    };
-    return {Kennung{p.texteoben.schluessel(k), p.texteoben.gibnutzung(k.obentext - 1)},
-            Kennung{p.texteunten.schluessel(k), p.texteunten.gibnutzung(k.untentext - 1)},
-            Kennung{p.kartenfarben.schluessel(k), eintrag(p.kartenfarben)},
-            Kennung{p.dreieckfarben.schluessel(k), eintrag(p.dreieckfarben)},
-            Kennung{p.viereckfarben.schluessel(k), eintrag(p.viereckfarben)}};
+// The catalogues in the order in which the plan counts them (kennzeichen()).
+using Kataloge = std::array<Kennzeichen*, 5>;
+
+std::array<Kennung, 5> kennungen(const Kataloge& kataloge, const karte& k) {
+    std::array<Kennung, 5> kennung;
+    for (std::size_t c = 0; c < kataloge.size(); ++c) {
+        const int s = kataloge[c]->schluessel(k);
+        kennung[c] = {s, kataloge[c]->schluesselnutzung(s)};
+    }
+    return kennung;
 }
 
 // Calls f with each area's code, maximum and counter.
@@ -120,8 +120,7 @@ private:
 // when a card in it is first checked there.
 class Zaehlung {
 public:
-    Zaehlung(const Planer& p, std::array<const Kennzeichen*, 5> kataloge)
-        : p_(p), kataloge_(kataloge) {
+    Zaehlung(const Planer& p, const Kataloge& kataloge) : p_(p), kataloge_(kataloge) {
         const std::size_t nx = p.tafel.gibanzx(), ny = p.tafel.gibanzy(), nz = p.tafel.gibanzz();
         const std::size_t gebiete[] = {1, nz, nx * ny, nz * ny, nz * nx};
         for (int b = 0; b < 5; ++b) gezaehlt_[b].assign(gebiete[b], false);
@@ -200,7 +199,7 @@ private:
     }
 
     const Planer& p_;
-    std::array<const Kennzeichen*, 5> kataloge_;
+    Kataloge kataloge_;
     std::array<std::vector<bool>, 5> gezaehlt_;  // per area kind: which are counted
     Zaehlertabelle anzahl_;
     std::vector<std::uint64_t> geprueft_;  // the counters of the card last checked
@@ -286,8 +285,8 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
     const KZelle& t = p.tafel;
     const long long felder = (long long)t.gibanzx() * t.gibanzy() * t.gibanzz();
     Kartenleser kartenleser(p);
-    Zaehlung zaehlung(
-        p, {&p.texteoben, &p.texteunten, &p.kartenfarben, &p.dreieckfarben, &p.viereckfarben});
+    const Kataloge kataloge = p.kennzeichen();
+    Zaehlung zaehlung(p, kataloge);
     std::unordered_map<long long, int> belegt;  // cell -> the line whose card it takes
     std::vector<Neu> neu;
     while (leser.naechste(f, fehler)) {
@@ -341,7 +340,7 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
                    feldname(o) + " ist schon von Zeile " + std::to_string(b->second) + " belegt");
             continue;
         }
-        const std::array<Kennung, 5> kennung = kennungen(p, k);
+        const std::array<Kennung, 5> kennung = kennungen(kataloge, k);
         if (const std::string ueber = zaehlung.pruefen(kennung, o); !ueber.empty()) {
             melden(nr,
                    "Maximum \xFC"

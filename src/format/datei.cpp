@@ -138,8 +138,8 @@ bool Leser::b32(std::int32_t& v) {
 bool Leser::titel(Titelfeld& feld) {
     const std::uint8_t* p = nullptr;
     if (!bytes(sizeof feld, p)) return false;
-    std::memset(feld, 0, sizeof feld);
-    std::memcpy(feld, p, strnlen(reinterpret_cast<const char*>(p), titellaenge));
+    const char* s = reinterpret_cast<const char*>(p);
+    titelsetzen(feld, {s, strnlen(s, titellaenge)});
     return true;
 }
 

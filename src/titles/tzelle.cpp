@@ -1,15 +1,6 @@
 #include "titles/tzelle.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "board/nutzung.h"
-
-void titelsetzen(Titelfeld& feld, std::string_view text) {
-    const std::size_t n = std::min<std::size_t>(text.size(), titellaenge);
-    std::memset(feld, 0, sizeof feld);
-    std::memcpy(feld, text.data(), n);
-}
 
 char* TZelle::ersatz(const char* s) {
     if (!s) return nullptr;

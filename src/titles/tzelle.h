@@ -29,9 +29,6 @@ enum Datumsart : int {
 // that is no kind.
 const char* datumswort(int art);
 
-// Writes at most 8 characters of text into the field; the rest becomes NUL.
-void titelsetzen(Titelfeld& feld, std::string_view text);
-
 // The base of every numbered list of titled records: the column, row and
 // sheet titles, the top and bottom texts and the masks. It keeps the state of
 // the storage, the current record and the operations that the dialogs call on

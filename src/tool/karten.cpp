@@ -5,8 +5,6 @@
 
 #include "csv/befehle.h"
 #include "csv/karten.h"
-#include "format/datei.h"
-#include "plan/dateiwahl.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "tool/befehle.h"
@@ -17,15 +15,9 @@ int exportcsv(const Argumente& a) {
         return 2;
     }
     if (!planladen(a[0])) return 1;
+    if (a.size() == 2) return csv::listespeichern(platform::noWindow, a[1]) ? 0 : 1;
     const std::string liste = csv::kartenliste(Plan);
-    if (a.size() == 1)
-        return std::fwrite(liste.data(), 1, liste.size(), stdout) == liste.size() ? 0 : 1;
-    return speichern(platform::noWindow, a[1],
-                     [&liste](Schreiber& d) {
-                         std::copy(liste.begin(), liste.end(), d.platz(liste.size()));
-                     })
-               ? 0
-               : 1;
+    return std::fwrite(liste.data(), 1, liste.size(), stdout) == liste.size() ? 0 : 1;
 }
 
 int importcsv(const Argumente& a) {

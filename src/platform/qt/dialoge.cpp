@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <map>
+#include <type_traits>
 
 #include "platform/qt/canvas.h"
 #include "platform/qt/menues.h"
@@ -471,38 +472,34 @@ void Dialogfenster::redrawItem(int id, int index) {
     l->viewport()->update(l->visualItemRect(l->item(index)));
 }
 
-void Dialogfenster::edit(int id, Edit command) {
-    if (auto* e = als<QLineEdit>(id)) {
-        switch (command) {
-            case Edit::cut:
-                e->cut();
-                break;
-            case Edit::copy:
-                e->copy();
-                break;
-            case Edit::paste:
-                e->paste();
-                break;
-            case Edit::clear:
-                e->del();
-                break;
-        }
-    } else if (auto* t = als<QPlainTextEdit>(id)) {
-        switch (command) {
-            case Edit::cut:
-                t->cut();
-                break;
-            case Edit::copy:
-                t->copy();
-                break;
-            case Edit::paste:
-                t->paste();
-                break;
-            case Edit::clear:
-                t->textCursor().removeSelectedText();
-                break;
-        }
+// Cut, copy, paste or clear in a line or a text field; clear takes away
+// what a line deletes with the Delete key, and the selection of a text.
+template <class Feld>
+void bearbeiten(Feld& f, Edit command) {
+    switch (command) {
+        case Edit::cut:
+            f.cut();
+            break;
+        case Edit::copy:
+            f.copy();
+            break;
+        case Edit::paste:
+            f.paste();
+            break;
+        case Edit::clear:
+            if constexpr (std::is_same_v<Feld, QLineEdit>)
+                f.del();
+            else
+                f.textCursor().removeSelectedText();
+            break;
     }
+}
+
+void Dialogfenster::edit(int id, Edit command) {
+    if (auto* e = als<QLineEdit>(id))
+        bearbeiten(*e, command);
+    else if (auto* t = als<QPlainTextEdit>(id))
+        bearbeiten(*t, command);
 }
 
 }  // namespace
