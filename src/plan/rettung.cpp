@@ -60,13 +60,6 @@ std::string info(const std::string& original, long pid, const std::tm& t) {
     return "pfad=" + original + "\npid=" + std::to_string(pid) + "\nzeit=" + zeit + "\n";
 }
 
-bool textschreiben(platform::Files& files, const fs::path& pfad, std::string_view text) {
-    const auto datei = files.create(pfad.string());
-    return datei &&
-           datei->write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}) &&
-           datei->commit() == platform::FileResult::ok;
-}
-
 // The fields of a text file beside a copy; nothing when one is missing, given
 // twice or not well formed.
 std::optional<Kopie> lesen(platform::Files& files, const fs::path& plan, const fs::path& info) {
@@ -191,8 +184,9 @@ void anbieten(Planer& plan, platform::WindowId window, const fs::path& folder) {
         fs::rename(k.plan, k.plan.parent_path() / (eigene + std::string(plantyp)), ec);
         fs::remove(k.info, ec);
         platform::SystemFiles files;
-        textschreiben(files, k.info.parent_path() / (eigene + std::string(infotyp)),
-                      info(k.original, ::getpid(), platform::now()));
+        platform::writeWhole(files,
+                             (k.info.parent_path() / (eigene + std::string(infotyp))).string(),
+                             info(k.original, ::getpid(), platform::now()));
         // The plan is the original's again: its lock, taken over from the
         // program that is gone, and the file as it is on disk now. Held by
         // another program, it is open only for reading.
@@ -259,17 +253,16 @@ void Rettung::ticken() {
     takte_ = 0;
     stand_ = aenderungen;
     auto bild = std::make_shared<const Schnappschuss>(plan_);
-    schreiben_ = std::async(
-        std::launch::async, [bild, folder = folder_, name = name_,
-                             text = info(ganzerpfad(plan_.planpfad), ::getpid(), platform::now())] {
-            platform::SystemFiles files;
-            std::error_code ec;
-            // The copies are the user's alone.
-            if (fs::create_directories(folder, ec))
-                fs::permissions(folder, fs::perms::owner_all, ec);
-            if (bild->schreiben(files, (folder / (name + std::string(plantyp))).string()))
-                textschreiben(files, folder / (name + std::string(infotyp)), text);
-        });
+    schreiben_ = std::async(std::launch::async, [bild, folder = folder_, name = name_,
+                                                 text = info(ganzerpfad(plan_.planpfad), ::getpid(),
+                                                             platform::now())] {
+        platform::SystemFiles files;
+        std::error_code ec;
+        // The copies are the user's alone.
+        if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
+        if (bild->schreiben(files, (folder / (name + std::string(plantyp))).string()))
+            platform::writeWhole(files, (folder / (name + std::string(infotyp))).string(), text);
+    });
 }
 
 }  // namespace rettung

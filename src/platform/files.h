@@ -128,4 +128,15 @@ inline Files& files() {
     return *services().files;
 }
 
+// Writes the whole file through files.create, all or nothing: true when
+// every byte was written and the new file took the old one's place.
+inline bool writeWhole(Files& files, const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::unique_ptr<OutputFile> file = files.create(path);
+    return file && file->write(bytes) && file->commit() == FileResult::ok;
+}
+inline bool writeWhole(Files& files, const std::string& path, std::string_view text) {
+    return writeWhole(files, path,
+                      {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
 }  // namespace platform

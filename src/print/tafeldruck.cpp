@@ -133,9 +133,7 @@ bool blattbildschreiben(platform::WindowId owner, int blatt, const std::string& 
         platform::printer().picture(blattgroesse(), [&](platform::Canvas& c) {
             tafelzeichnen(c, blatt, {0, Plan.tafel.gibanzx()}, {0, Plan.tafel.gibanzy()});
         });
-    std::unique_ptr<platform::OutputFile> datei;
-    if (!png.empty()) datei = platform::files().create(pfad);
-    if (datei && datei->write(png) && datei->commit() == platform::FileResult::ok) return true;
+    if (!png.empty() && platform::writeWhole(platform::files(), pfad, png)) return true;
     platform::messageBox(owner,
                          "Das Bild " + codepage::fromUtf8(pfad) + " kann nicht gespeichert werden!",
                          "Blatt als Bild speichern");

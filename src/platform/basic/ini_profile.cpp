@@ -105,9 +105,8 @@ bool IniProfile::write(std::string_view file, std::string_view section, std::str
     std::filesystem::create_directories(path.parent_path(), ec);
     std::string text;
     for (const std::string& line : lines) text += line + '\n';
-    std::unique_ptr<OutputFile> neu = SystemFiles().create(path.string());
-    return neu && neu->write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}) &&
-           neu->commit() == FileResult::ok;
+    SystemFiles files;
+    return writeWhole(files, path.string(), text);
 }
 
 }  // namespace platform
