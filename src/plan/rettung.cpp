@@ -54,10 +54,8 @@ bool kopiename(std::string_view s) {
 }
 
 std::string info(const std::string& original, long pid, const std::tm& t) {
-    char zeit[64];
-    std::snprintf(zeit, sizeof zeit, "%02d.%02d.%04d %02d:%02d", t.tm_mday, t.tm_mon + 1,
-                  t.tm_year + 1900, t.tm_hour, t.tm_min);
-    return "pfad=" + original + "\npid=" + std::to_string(pid) + "\nzeit=" + zeit + "\n";
+    return "pfad=" + original + "\npid=" + std::to_string(pid) +
+           "\nzeit=" + platform::dateAndTime(t) + "\n";
 }
 
 // The fields of a text file beside a copy; nothing when one is missing, given

@@ -17,10 +17,8 @@ constexpr std::size_t hoechstlaenge = 512;
 
 // The lock file's text: "USER HOST PID DD.MM.YYYY HH:MM\n".
 std::string sperrzeile(const platform::ProcessIdentity& ich) {
-    const std::tm t = platform::now();
-    char zeit[32] = {};
-    if (std::strftime(zeit, sizeof zeit, "%d.%m.%Y %H:%M", &t) == 0) zeit[0] = '\0';
-    return ich.user + ' ' + ich.host + ' ' + std::to_string(ich.process) + ' ' + zeit + '\n';
+    return ich.user + ' ' + ich.host + ' ' + std::to_string(ich.process) + ' ' +
+           platform::dateAndTime(platform::now()) + '\n';
 }
 
 // The lock file's text; nothing when it cannot be read or is too long to be
