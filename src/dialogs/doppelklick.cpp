@@ -3,17 +3,24 @@
 #include "dialogs/kartendialog.h"
 #include "dialogs/titelliste.h"
 #include "plan/planer.h"
+#include "plan/schritt.h"
 #include "platform/window.h"
 
 void Planer::MoPoBeFeld(platform::WindowId window, int x, int y) {
     if (!feldtreffer(x, y)) return;
-    beschriebenekarte = &tafel.gibkzelle(markierung.cursorx, markierung.cursory, sicht.aktblatt);
+    const int x0 = markierung.cursorx, y0 = markierung.cursory, z0 = sicht.aktblatt;
+    // The card dialog may also change the catalogues whose entries it offers.
+    Aufzeichnung schritt(*this, "Karte \xE4ndern");
+    schritt.zellen({x0, x0, y0, y0, z0, z0}).kataloge();
+    beschriebenekarte = &tafel.gibkzelle(x0, y0, z0);
     ReadDiaplaner(window, *this);
 }
 
 void Planer::MoPoBeX(platform::WindowId window, int x) {
     const int spalte = spalteunter(x);
     if (spalte < 0) return;
+    Aufzeichnung schritt(*this, "Spaltentitel \xE4ndern");
+    schritt.satz(Satz::spalten);
     ReadDiatitelx(spalten, window, spalte);
     platform::windows().invalidate(window, xrahmen(window, spalte), true);
 }
@@ -21,11 +28,15 @@ void Planer::MoPoBeX(platform::WindowId window, int x) {
 void Planer::MoPoBeY(platform::WindowId window, int y) {
     const int zeile = zeileunter(y);
     if (zeile < 0) return;
+    Aufzeichnung schritt(*this, "Zeilentitel \xE4ndern");
+    schritt.satz(Satz::zeilen);
     ReadDiatitely(zeilen, window, zeile);
     platform::windows().invalidate(window, yrahmen(window, zeile), true);
 }
 
 void Planer::MoPoBeZ(platform::WindowId window) {
+    Aufzeichnung schritt(*this, "Blatttitel \xE4ndern");
+    schritt.satz(Satz::blaetter);
     ReadDiatitelz(blaetter, window, sicht.aktblatt);
     platform::windows().invalidate(window, false);
 }

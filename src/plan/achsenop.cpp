@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "plan/planer.h"
+#include "plan/schritt.h"
 #include "plan/versatz.h"
 #include "platform/message.h"
 #include "platform/messages.h"
@@ -25,12 +27,15 @@ struct Texte {
     const char* wort;  // in the target check; nullptr: the axis has none
     const char* titelkopie;
     const char* titelverschieben;
+    const char* schritt;  // what the steps of the history call the entries
 };
 
-constexpr Texte spaltentexte{"Spalte", "Im Titelfeld in der Spalte ",
-                             "Im Titelfeld in der Spalte "};
-constexpr Texte zeilentexte{"Zeile", "Im Titelfeld in der Zeile ", "Im Titelfeld in der Zeile "};
-constexpr Texte blatttexte{nullptr, "Im Titelfeld auf dem Blatt ", "Im Titelfeld auf dem Blatt  "};
+constexpr Texte spaltentexte{"Spalte", "Im Titelfeld in der Spalte ", "Im Titelfeld in der Spalte ",
+                             "Spalten"};
+constexpr Texte zeilentexte{"Zeile", "Im Titelfeld in der Zeile ", "Im Titelfeld in der Zeile ",
+                            "Zeilen"};
+constexpr Texte blatttexte{nullptr, "Im Titelfeld auf dem Blatt ", "Im Titelfeld auf dem Blatt  ",
+                           "Blatt"};
 
 struct Lage {
     Planer& p;
@@ -158,6 +163,32 @@ std::vector<int> versaetzesicher(const Lage& l) {
     return versaetze(l.von, l.bis, ueberlappt(l.von, l.bis, d) ? d : 0);
 }
 
+// An operation of the axis as a step of the history: the title list, and
+// the cards of the marked entries and of their targets when they go along.
+void aufzeichnen(const Lage& l, Aufzeichnung& schritt, bool mitkarten) {
+    schritt.satz(l.achse == Achse::x   ? Satz::spalten
+                 : l.achse == Achse::y ? Satz::zeilen
+                                       : Satz::blaetter);
+    if (!mitkarten) return;
+    const int lang = std::abs(l.bis - l.von);
+    const auto eintraege = [&](int a, int b) -> Quader {
+        const int x = l.p.tafel.gibanzx() - 1, y = l.p.tafel.gibanzy() - 1,
+                  z = l.p.tafel.gibanzz() - 1;
+        switch (l.achse) {
+            case Achse::x:
+                return {a, b, 0, y, 0, z};
+            case Achse::y:
+                return {0, x, a, b, 0, z};
+            case Achse::z:
+                break;
+        }
+        return {0, x, 0, y, a, b};
+    };
+    const int ziel = l.ziel + std::min(0, l.bis - l.von);
+    schritt.zellen(eintraege(std::min(l.von, l.bis), std::min(l.von, l.bis) + lang),
+                   eintraege(ziel, ziel + lang));
+}
+
 void meldung(platform::WindowId window, const char* caption, const char* format, auto... werte) {
     char text[300];
     std::snprintf(text, sizeof text, format, werte...);
@@ -234,6 +265,8 @@ void zuwenigspeicher(platform::WindowId window) {
 // The titles copied are only ever empty ones, so an overlapping target is
 // copied from its far end and copies no title twice.
 int achsekop(const Lage& l, platform::WindowId window) {
+    Aufzeichnung schritt(l.p, std::string(l.texte.schritt) + " duplizieren");
+    aufzeichnen(l, schritt, false);
     for (int o : achsversaetze(l)) {
         if (l.titel.akzelle(l.ziel + o)) continue;
         meldung(window, "Duplizierfehler", "%s %d %s", l.texte.titelkopie, l.ziel + o + 1,
@@ -295,6 +328,8 @@ void blattzaehlen(const Lage& l) {
 }
 
 int achsever(const Lage& l, platform::WindowId window) {
+    Aufzeichnung schritt(l.p, std::string(l.texte.schritt) + " verschieben");
+    aufzeichnen(l, schritt, l.p.markierung.mitkarten);
     for (int o : achsversaetze(l)) {
         const int t = l.ziel + o;
         if (l.titel.akzelle(t) || istmarkiert(l, t)) continue;
@@ -358,6 +393,8 @@ int achsever(const Lage& l, platform::WindowId window) {
 }
 
 int achsetau(const Lage& l, platform::WindowId window) {
+    Aufzeichnung schritt(l.p, std::string(l.texte.schritt) + " tauschen");
+    aufzeichnen(l, schritt, l.p.markierung.mitkarten);
     if (l.achse != Achse::z) {
         for (int o : achsversaetze(l)) {
             if (!istmarkiert(l, l.ziel + o)) continue;

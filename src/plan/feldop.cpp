@@ -11,6 +11,7 @@
 
 #include "plan/blockzaehlung.h"
 #include "plan/planer.h"
+#include "plan/schritt.h"
 #include "plan/versatz.h"
 #include "platform/memory.h"
 #include "platform/messages.h"
@@ -164,6 +165,13 @@ Rechteck zielfeld(const Planer& p) {
     const Rechteck q = quellfeld(p);
     const int dx = m.cursorx - m.begx, dy = m.cursory - m.begy;
     return {q.x0 + dx, q.x1 + dx, q.y0 + dy, q.y1 + dy, p.sicht.aktblatt};
+}
+
+Quader quader(const Rechteck& r) {
+    return {r.x0, r.x1, r.y0, r.y1, r.z, r.z};
+}
+Quader quader(const Ort& o) {
+    return {o[0], o[0], o[1], o[1], o[2], o[2]};
 }
 
 // The last offset that the card-by-card way places.
@@ -441,6 +449,8 @@ int Planer::feldok(platform::WindowId window) {
 }
 
 int Planer::duplizieren(platform::WindowId window) {
+    Aufzeichnung schritt(*this, "Duplizieren");
+    schritt.zellen(quader(zielfeld(*this)));
     if (!feldok(window) || !feldokmaxkop(window)) return 0;
     geaendert();
     return 1;
@@ -484,6 +494,8 @@ int Planer::feldokmaxkop(platform::WindowId window) {
 }
 
 void Planer::verschieben(platform::WindowId window) {
+    Aufzeichnung schritt(*this, "Verschieben");
+    schritt.zellen(quader(quellfeld(*this)), quader(zielfeld(*this)));
     if (feldok(window) && feldokmaxver(window)) geaendert();
 }
 
@@ -550,6 +562,8 @@ int Planer::feldokmaxver(platform::WindowId window) {
 }
 
 void Planer::tauschen(platform::WindowId window) {
+    Aufzeichnung schritt(*this, "Tauschen");
+    schritt.zellen(quader(quellfeld(*this)), quader(zielfeld(*this)));
     if (feldok(window) && feldokmaxtau(window)) geaendert();
 }
 
@@ -657,6 +671,8 @@ int Planer::feldokmaxtau(platform::WindowId window) {
 
 void Planer::uebertrage(platform::WindowId window) {
     const Ort z{markierung.cursorx, markierung.cursory, sicht.aktblatt};
+    Aufzeichnung schritt(*this, "Inhalt duplizieren");
+    schritt.zellen(quader(z));
     if (!zelle(*this, z).aktiv()) {
         fehltkarte(window, z,
                    "Karteninhalt \xFC"
@@ -684,6 +700,8 @@ void Planer::uebertrage(platform::WindowId window) {
 void Planer::intausch(platform::WindowId window) {
     const Ort z{markierung.cursorx, markierung.cursory, sicht.aktblatt};
     const Ort b{markierung.begx, markierung.begy, markierung.begz};
+    Aufzeichnung schritt(*this, "Inhalt tauschen");
+    schritt.zellen(quader(z), quader(b));
     if (!zelle(*this, z).aktiv()) {
         fehltkarte(window, z, "Karteninhalt tauschen.");
         return;
@@ -731,6 +749,10 @@ void Planer::zurueck(platform::WindowId window) {
 
 int Planer::feldokzurueck(platform::WindowId window) {
     const Ort z{markierung.cursorx, markierung.cursory, sicht.aktblatt};
+    Aufzeichnung schritt(*this,
+                         "Zur\xFC"
+                         "cklegen");
+    schritt.zellen(quader(z)).satz(Satz::ablage);
     karte& k = zelle(*this, z);
     if (k.aktiv()) {
         belegt(window, z, "Duplizierfehler!");
@@ -758,6 +780,8 @@ int Planer::feldokzurueck(platform::WindowId window) {
 // the new marking are no longer marked.
 void Planer::auswahlent(platform::WindowId window) {
     if (!markierung.feldmarkiert) return;
+    Aufzeichnung schritt(*this, "Entfernen");
+    schritt.zellen(quader(quellfeld(*this))).satz(Satz::ablage);
     const std::vector<Versatz> vs = feldversaetze(*this);
     for (Versatz v : vs) {
         const Ort q = quelle(*this, v);

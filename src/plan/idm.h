@@ -25,7 +25,9 @@ constexpr int zuletzt1 = 1181;
 constexpr int zuletzt4 = 1184;
 constexpr int beenden = 1190;
 
-// "Bearbeiten"
+// "Bearbeiten", with undo and redo of the steps of plan/verlauf.h at its top
+constexpr int rueckgaengig = 1201;  // "Rückgängig: <Schritt>"
+constexpr int wiederholen = 1202;   // "Wiederholen: <Schritt>"
 constexpr int verschieben = 1210;
 constexpr int duplizieren = 1220;
 constexpr int abbrechen = 1225;  // "Arbeitsgang abbrechen"

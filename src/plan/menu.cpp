@@ -128,6 +128,19 @@ void menu::menuetypesetz(int feld, int startx, int starty, int endx, int endy, i
     }
 }
 
+void menu::schrittmenue(const std::string& zurueck, const std::string& vor) {
+    platform::Menus& menus = platform::menus();
+    const auto punkt = [&](int id, const char* wort, const std::string& name, const char* taste) {
+        menus.setText(hmenu, id, std::string(wort) + (name.empty() ? "" : ": " + name) + taste);
+        menus.enable(hmenu, id, !name.empty());
+    };
+    punkt(idm::rueckgaengig,
+          "&R\xFC"
+          "ckg\xE4ngig",
+          zurueck, "\tStrg+Z");
+    punkt(idm::wiederholen, "Wieder&holen", vor, "\tStrg+Y");
+}
+
 void menu::checkmenue(bool gesetzt) {
     platform::menus().check(hmenu, idm::loeschsperre, gesetzt);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "plan/idm.h"
 #include "platform/menus.h"
 #include "platform/window.h"
@@ -25,6 +27,9 @@ public:
     void endfeldmenue();       // nothing selected
     // Shows again the state recorded in menuetyp, with the current selection.
     void menuetypesetz(int feld, int startx, int starty, int endx, int endy, int karten);
+    // "Rückgängig" and "Wiederholen" with the names of the steps they would
+    // take; grayed where the name is empty.
+    void schrittmenue(const std::string& zurueck, const std::string& vor);
     // The check mark of "Löschsperre".
     void checkmenue(bool gesetzt);
 

@@ -28,6 +28,8 @@ void Planer::init() {
     suche.merkpos = {0, 0, 0};
     suche.uebertragart = 1;
     suche.suchkarte = karte{};
+    verlauf.leeren();
+    verlaufmenue();
 }
 
 long Planer::AnlegenSpeicher(int x, int y, int z) {
@@ -73,6 +75,7 @@ long Planer::AnlegenSpeKen(int oben, int unten, int masken, int ablageplaetze) {
     };
     freigeben();
     kenangelegt = 0;
+    verlauf.leeren();  // the steps recorded refer to the catalogues released
     const long teile[] = {texteoben.neu(oben),      texteunten.neu(unten),
                           kartenfarben.neu(),       dreieckfarben.neu(),
                           viereckfarben.neu(),      maskenkatalog.neu(masken),
@@ -231,6 +234,12 @@ void Planer::spaltesetzen(int z, int y) {
 
 void Planer::zeilesetzen(int z, int x) {
     neuzaehlen(bereichSpalte, x, x + 1, 0, tafel.gibanzy(), z, z + 1);
+}
+
+void Planer::verlaufmenue() {
+    const Verlaufsschritt* zurueck = verlauf.rueckschritt();
+    const Verlaufsschritt* vor = verlauf.vorschritt();
+    schrittmenue(zurueck ? zurueck->name : "", vor ? vor->name : "");
 }
 
 void Planer::Zaehlersetzen(platform::WindowId) {

@@ -15,6 +15,7 @@
 #include "plan/dateistand.h"
 #include "plan/menu.h"
 #include "plan/sperre.h"
+#include "plan/verlauf.h"
 #include "platform/canvas.h"
 #include "platform/message.h"
 #include "platform/window.h"
@@ -119,6 +120,9 @@ public:
     // ablagegelesen becomes 1 when the tray was. 1 when the file held a
     // whole plan whose titles fit its board.
     int ladenteil(Leser& datei, int& summe, int& ablagegelesen);
+    // Reads the next section as ladenteil does, whatever it is; the record
+    // it replaces is released first. 1 when read.
+    int abschnittlesen(Leser& datei);
     // The change of the plan size: the titles and the cards of the first nx
     // columns, ny rows and nz sheets go to a file (0 when written, 1 after
     // the message), and are read back enlarged by dx, dy, dz (1 when the plan
@@ -384,6 +388,16 @@ public:
 
     // Editing state.
     karte* beschriebenekarte = nullptr;  // the card whose dialog is open
+
+    // The steps that can be undone and redone (plan/verlauf.h); each change
+    // records itself through an Aufzeichnung (plan/schritt.h). verlaufmenue
+    // names the steps in the menu "Bearbeiten".
+    Verlauf verlauf;
+    void verlaufmenue();
+    // Undo (zurueck) or redo of one step: the markings end first, and an
+    // operation that waits for its target waits no more. The step taken, or
+    // nullptr when there was none or memory was short.
+    const Verlaufsschritt* schrittnehmen(bool zurueck);
 
     // What the windows show: the first visible column and row, the sheet on
     // show, the last visible ones, the scroll ranges, the strips' sizes.

@@ -222,6 +222,7 @@ int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
         p.ausgabename(window);
         if (mitfenstern) p.fensterneu(window);
         altdatei = 1;
+        p.verlauf.gespeichert();
     } else {
         sperre->freigeben();
     }
@@ -284,6 +285,7 @@ int Planer::allesspeichern(platform::WindowId window, const std::string& pfad) {
     if (!gespeichert) return 0;
     if (eigene) dateizustand.stand = dateistand(pfad);
     altdatei = 1;
+    verlauf.gespeichert();
     return 1;
 }
 
@@ -345,6 +347,13 @@ int Planer::ladenteil(Leser& datei, int& summe, int& ablagegelesen) {
         if (a->tag == abschnitt::ablage) ablagegelesen = 1;
     }
     return 0;
+}
+
+int Planer::abschnittlesen(Leser& datei) {
+    std::string_view tag;
+    if (!datei.tag(tag)) return 0;
+    const Abschnitt* a = finde(tag);
+    return a && a->lesen(*this, datei, {}) ? 1 : 0;
 }
 
 int Planer::planerspeichern(platform::WindowId window, const std::string& pfad, int nx, int ny,

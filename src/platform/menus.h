@@ -31,6 +31,8 @@ public:
     virtual void enable(MenuHandle m, int id, bool enabled) = 0;
     virtual void enableAt(MenuHandle m, int position, bool enabled) = 0;
     virtual void check(MenuHandle m, int id, bool checked) = 0;
+    // Gives the item a new text; its state and keys stay.
+    virtual void setText(MenuHandle m, int id, const std::string& text) = 0;
     // Inserts an enabled item with the command ID and text before the item at
     // the position (the item count appends); ID 0 inserts a separator.
     virtual void insert(MenuHandle m, int position, int id, const std::string& text) = 0;

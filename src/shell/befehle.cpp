@@ -1,6 +1,7 @@
 // The commands of the main window.
 #include "shell/befehle.h"
 
+#include <array>
 #include <filesystem>
 
 #include "board/altdatei.h"
@@ -10,6 +11,7 @@
 #include "dialogs/vorgaben.h"
 #include "plan/idm.h"
 #include "plan/planer.h"
+#include "plan/schritt.h"
 #include "plan/zuletzt.h"
 #include "platform/basic/codepage.h"
 #include "platform/files.h"
@@ -128,11 +130,58 @@ void hilfe(WindowId haupt) {
     Plan.helpmenuever(haupt, kontext);
 }
 
-// One command: its ID and what it does.
+constexpr unsigned bit(Satz s) {
+    return 1u << static_cast<unsigned>(s);
+}
+constexpr unsigned titel = bit(Satz::spalten) | bit(Satz::zeilen) | bit(Satz::blaetter);
+
+// One command: its ID and what it does. A command that changes the plan
+// through its dialog is one step of the history: its name, the records it
+// may change (bits of Satz) and whether it may change cards.
 struct Befehl {
     int id;
     void (*ausfuehren)(WindowId haupt);
+    const char* schritt = nullptr;
+    unsigned saetze = 0;
+    bool karten = false;
 };
+
+// After undo or redo: the view shows the first cells the step changed, on
+// their sheet, unless some of them are in view already; everything is drawn
+// anew, as titles and sizes may have changed too.
+void zeigen(WindowId haupt, const Verlaufsschritt& s) {
+    Plan.VorgabeScroll(platform::feld);
+    for (const auto& t : s.teile) {
+        const Quader* q = t->zellen();
+        if (!q) continue;
+        const Planer::Sicht& v = Plan.sicht;
+        const bool sichtbar = v.aktblatt >= q->z0 && v.aktblatt <= q->z1 && q->x0 <= v.xletzt &&
+                              q->x1 >= v.xerst && q->y0 <= v.yletzt && q->y1 >= v.yerst;
+        if (!sichtbar) {
+            // The view moves as "Position..." moves it; the search keeps its start.
+            const std::array<int, 3> suchstart = Plan.suche.zielpos;
+            Plan.suche.zielpos = {q->x0, q->y0, q->z0};
+            Plan.stellen(haupt);
+            Plan.suche.zielpos = suchstart;
+        }
+        break;
+    }
+    for (WindowId w :
+         {platform::ecke, platform::ecke2, platform::randx, platform::randy, platform::feld, haupt})
+        platform::windows().invalidate(w, true);
+}
+
+// Undo or redo of one step, shown; a step that cannot be taken for want of
+// memory is reported.
+void schrittnehmen(WindowId haupt, bool zurueck) {
+    if (!Plan.AbfrageAngelegt() ||
+        !(zurueck ? Plan.verlauf.rueckschritt() : Plan.verlauf.vorschritt()))
+        return;
+    if (const Verlaufsschritt* s = Plan.schrittnehmen(zurueck))
+        zeigen(haupt, *s);
+    else
+        platform::messageBox(haupt, "Zu wenig Speicher!!", "Fehler!");
+}
 
 constexpr Befehl befehle[] = {
     {idm::neuerplaner, neuerplaner},
@@ -159,7 +208,7 @@ constexpr Befehl befehle[] = {
      }},
     {idm::blattrand, [](WindowId haupt) { Plan.ReadDiarand(haupt); }},
     {idm::kartenexport, csv::exportieren},
-    {idm::kartenimport, csv::importieren},
+    {idm::kartenimport, csv::importieren, "Karten importieren", 0, true},
     {idm::zuletzt1, zuletztoeffnen<0>},
     {idm::zuletzt1 + 1, zuletztoeffnen<1>},
     {idm::zuletzt1 + 2, zuletztoeffnen<2>},
@@ -169,6 +218,8 @@ constexpr Befehl befehle[] = {
      [](WindowId haupt) {
          if (Plan.AbfrageAngelegt()) blattbildspeichern(haupt);
      }},
+    {idm::rueckgaengig, [](WindowId haupt) { schrittnehmen(haupt, true); }},
+    {idm::wiederholen, [](WindowId haupt) { schrittnehmen(haupt, false); }},
     {idm::verschieben, [](WindowId) { Plan.auswahlver(); }},
     {idm::duplizieren, [](WindowId) { Plan.auswahlkop(); }},
     {idm::abbrechen, [](WindowId haupt) { Plan.auswahlabb(haupt); }},
@@ -183,22 +234,36 @@ constexpr Befehl befehle[] = {
          if (Plan.suchen(haupt)) Plan.stellensu(haupt);
      }},
     {idm::position, [](WindowId haupt) { Plan.ReadDiaposition(haupt); }},
-    {idm::alleloeschen, [](WindowId haupt) { Plan.allekartenloeschen(haupt); }},
-    {idm::kartenfarbe, [](WindowId haupt) { Plan.farbinfeld(haupt); }},
-    {idm::viereckfarbe, [](WindowId haupt) { Plan.farbvier(haupt); }},
-    {idm::dreieckfarbe, [](WindowId haupt) { Plan.farbdrei(haupt); }},
-    {idm::textoben, [](WindowId haupt) { Plan.textoben(haupt); }},
-    {idm::textunten, [](WindowId haupt) { Plan.textunten(haupt); }},
-    {idm::titeldatum, datumstitel},
-    {idm::masken, [](WindowId haupt) { Plan.masken(haupt); }},
-    {idm::maskeauswaehlen, [](WindowId haupt) { Plan.maskeaus(haupt); }},
-    {idm::ablage, [](WindowId haupt) { Plan.ablageausw(haupt); }},
+    {idm::alleloeschen, [](WindowId haupt) { Plan.allekartenloeschen(haupt); },
+     "Alle Karten l\xF6schen", 0, true},
+    {idm::kartenfarbe, [](WindowId haupt) { Plan.farbinfeld(haupt); }, "Kartenfarben \xE4ndern",
+     bit(Satz::kartenfarben)},
+    {idm::viereckfarbe, [](WindowId haupt) { Plan.farbvier(haupt); }, "Viereckfarben \xE4ndern",
+     bit(Satz::viereckfarben)},
+    {idm::dreieckfarbe, [](WindowId haupt) { Plan.farbdrei(haupt); }, "Dreieckfarben \xE4ndern",
+     bit(Satz::dreieckfarben)},
+    {idm::textoben, [](WindowId haupt) { Plan.textoben(haupt); }, "Text oben \xE4ndern",
+     bit(Satz::texteoben)},
+    {idm::textunten, [](WindowId haupt) { Plan.textunten(haupt); }, "Text unten \xE4ndern",
+     bit(Satz::texteunten)},
+    {idm::titeldatum, datumstitel, "Titelzeilen Datum", titel},
+    {idm::masken, [](WindowId haupt) { Plan.masken(haupt); }, "Masken \xE4ndern",
+     bit(Satz::masken)},
+    {idm::maskeauswaehlen, [](WindowId haupt) { Plan.maskeaus(haupt); }, "Maske ausw\xE4hlen",
+     bit(Satz::masken)},
+    {idm::ablage, [](WindowId haupt) { Plan.ablageausw(haupt); }, "Ablage \xE4ndern",
+     bit(Satz::ablage)},
     {idm::planerdaten, [](WindowId haupt) { Plan.ReadDiaplanerdaten(haupt); }},
-    {idm::kennfarbekarte, farbeeinst<idm::kennfarbekarte>},
-    {idm::kennfarbeviereck, farbeeinst<idm::kennfarbeviereck>},
-    {idm::kennfarbedreieck, farbeeinst<idm::kennfarbedreieck>},
-    {idm::vieroderzahl, [](WindowId haupt) { Plan.vieroderzahl(haupt); }},
-    {idm::dreioderzahl, [](WindowId haupt) { Plan.dreioderzahl(haupt); }},
+    {idm::kennfarbekarte, farbeeinst<idm::kennfarbekarte>, "Kennfarbe Karte",
+     bit(Satz::kartenfarben)},
+    {idm::kennfarbeviereck, farbeeinst<idm::kennfarbeviereck>, "Kennfarbe Viereck",
+     bit(Satz::viereckfarben)},
+    {idm::kennfarbedreieck, farbeeinst<idm::kennfarbedreieck>, "Kennfarbe Dreieck",
+     bit(Satz::dreieckfarben)},
+    {idm::vieroderzahl, [](WindowId haupt) { Plan.vieroderzahl(haupt); }, "Vier oder Zahl",
+     bit(Satz::viereckfarben)},
+    {idm::dreioderzahl, [](WindowId haupt) { Plan.dreioderzahl(haupt); }, "Drei oder Zahl",
+     bit(Satz::dreieckfarben)},
     {idm::loeschsperre, loeschsperre},
     {idm::hilfeindex, [](WindowId haupt) { Plan.helpindex(haupt); }},
     {idm::hilfeverwenden, [](WindowId) { platform::help().helpOnHelp(); }},
@@ -229,7 +294,17 @@ static_assert(eindeutig());
 }  // namespace
 
 int CommandMsg(WindowId haupt, int id) {
-    for (const Befehl& b : befehle)
-        if (b.id == id) b.ausfuehren(haupt);
+    for (const Befehl& b : befehle) {
+        if (b.id != id) continue;
+        if (!b.schritt || !Plan.AbfrageAngelegt()) {
+            b.ausfuehren(haupt);
+            continue;
+        }
+        Aufzeichnung schritt(Plan, b.schritt);
+        if (b.karten) schritt.tafel();
+        for (unsigned s = 0; s <= static_cast<unsigned>(Satz::ablage); ++s)
+            if (b.saetze & (1u << s)) schritt.satz(static_cast<Satz>(s));
+        b.ausfuehren(haupt);
+    }
     return 0;
 }

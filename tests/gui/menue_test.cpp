@@ -85,7 +85,8 @@ TEST_F(Menueleiste, TheMenuBarHoldsThePopupsAndItemsOfTheResource) {
     EXPECT_EQ(weiter->text(), "Suchen &weiter\tF3");
     EXPECT_EQ(weiter->shortcut(), QKeySequence(Qt::Key_F3));
     EXPECT_EQ(texte(bar->actions()[1]->menu()),
-              "&Verschieben|&Tauschen|&Duplizieren|&Arbeitsgang abbrechen|&Entfernen|"
+              "&R\u00FCckg\u00E4ngig\tStrg+Z|Wieder&holen\tStrg+Y|-|&Verschieben|&Tauschen|&"
+              "Duplizieren|&Arbeitsgang abbrechen|&Entfernen|"
               "Karteninhalt|-|&Position...|&Suchen|Suchen &weiter\tF3");
 }
 

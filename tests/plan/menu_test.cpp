@@ -22,7 +22,7 @@ protected:
 TEST_F(Menu, MenuevorFindsBearbeitenAndKarteninhalt) {
     EXPECT_EQ(m.hmenu, p.menus.windowMenu(platform::mainWindow));
     EXPECT_EQ(m.hbearbeiten, p.menus.popup(m.hmenu, 1));
-    EXPECT_EQ(m.posinhalt, 5);
+    EXPECT_EQ(m.posinhalt, 8);
     EXPECT_EQ(m.menuetyp, 0);
     EXPECT_EQ(p.menus.bearbeiten(), "------") << "as the menu is loaded";
 }
@@ -132,13 +132,13 @@ TEST_F(Menu, AMenuWithoutItsTextsIsReportedAndItsPopupLeftAlone) {
 
     p.menus.menus[1][1].text = "Bearbeiten";
     const platform::MenuHandle bearbeiten = p.menus.popup(1, 1);
-    p.menus.menus[bearbeiten][5].text = "Inhalt";
+    p.menus.menus[bearbeiten][8].text = "Inhalt";
     m.Menuevor(platform::mainWindow);
     ASSERT_EQ(p.messages.shown.size(), 2u);
     EXPECT_EQ(p.messages.shown[1].text, "Text Karteninhalt nicht gefunden!");
     EXPECT_EQ(m.posinhalt, -1);
     m.beafeldmenuevm(1, 0, 0, 0, 0);
-    EXPECT_FALSE(p.menus.menus[bearbeiten][5].enabled);
+    EXPECT_FALSE(p.menus.menus[bearbeiten][8].enabled);
 }
 
 }  // namespace

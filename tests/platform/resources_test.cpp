@@ -48,6 +48,9 @@ const std::initializer_list<Punkt> hauptmenue = {
         {idm::beenden, "&Beenden", false},
     }},
     {0, "Bearbeiten", false, {
+        {idm::rueckgaengig, "&R\xFC" "ckg\xE4ngig\tStrg+Z", true},
+        {idm::wiederholen, "Wieder&holen\tStrg+Y", true},
+        {0, nullptr, false},
         {idm::verschieben, "&Verschieben", true},
         {idm::tauschen, "&Tauschen", true},
         {idm::duplizieren, "&Duplizieren", true},
@@ -155,9 +158,15 @@ TEST(Resources, TheDialogMenusAndTheAcceleratorTable) {
 
     const auto* tasten = platform::resources().accelerators("accelerators_1");
     ASSERT_NE(tasten, nullptr);
-    ASSERT_EQ(tasten->size(), 1u);
-    EXPECT_EQ((*tasten)[0].key, "F3");
-    EXPECT_EQ((*tasten)[0].id, idm::suchenweiter);
+    const std::vector<std::pair<std::string, int>> soll = {{"F3", idm::suchenweiter},
+                                                           {"Ctrl+Z", idm::rueckgaengig},
+                                                           {"Ctrl+Y", idm::wiederholen},
+                                                           {"Ctrl+Shift+Z", idm::wiederholen}};
+    ASSERT_EQ(tasten->size(), soll.size());
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+        EXPECT_EQ((*tasten)[i].key, soll[i].first);
+        EXPECT_EQ((*tasten)[i].id, soll[i].second);
+    }
 }
 
 TEST(Resources, ThePresetsDialogsHaveTheirCaptionsAndControls) {

@@ -88,6 +88,7 @@ public:
     void enable(MenuHandle, int, bool) override { ohnePlattform("Menus::enable"); }
     void enableAt(MenuHandle, int, bool) override { ohnePlattform("Menus::enableAt"); }
     void check(MenuHandle, int, bool) override { ohnePlattform("Menus::check"); }
+    void setText(MenuHandle, int, const std::string&) override { ohnePlattform("Menus::setText"); }
     void insert(MenuHandle, int, int, const std::string&) override {
         ohnePlattform("Menus::insert");
     }

@@ -58,6 +58,10 @@ void Menus::enable(platform::MenuHandle m, int id, bool enabled) {
     if (Item* i = find(m, id)) i->enabled = enabled;
 }
 
+void Menus::setText(platform::MenuHandle m, int id, const std::string& text) {
+    if (Item* i = find(m, id)) i->text = text;
+}
+
 void Menus::enableAt(platform::MenuHandle m, int position, bool enabled) {
     if (Item* i = at(m, position)) i->enabled = enabled;
 }

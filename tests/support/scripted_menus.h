@@ -31,6 +31,7 @@ public:
     void enable(platform::MenuHandle m, int id, bool enabled) override;
     void enableAt(platform::MenuHandle m, int position, bool enabled) override;
     void check(platform::MenuHandle m, int id, bool checked) override;
+    void setText(platform::MenuHandle m, int id, const std::string& text) override;
     void insert(platform::MenuHandle m, int position, int id, const std::string& text) override;
     void remove(platform::MenuHandle m, int position) override;
     void track(platform::MenuHandle popup, platform::WindowId window,

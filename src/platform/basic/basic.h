@@ -103,6 +103,7 @@ public:
     void enable(MenuHandle, int, bool) override {}
     void enableAt(MenuHandle, int, bool) override {}
     void check(MenuHandle, int, bool) override {}
+    void setText(MenuHandle, int, const std::string&) override {}
     void insert(MenuHandle, int, int, const std::string&) override {}
     void remove(MenuHandle, int) override {}
     void track(MenuHandle, WindowId, Point) override {}

@@ -94,9 +94,11 @@ QMenuBar* QtMenus::leiste(std::string_view resource, WindowId fenster) {
 void QtMenus::tasten(std::string_view resource, WindowId fenster) {
     const std::vector<Accelerator>* tabelle = res_.accelerators(resource);
     if (!tabelle) return;
+    // An item may have several keys, one line each.
     for (const Accelerator& t : *tabelle)
         if (QAction* a = menuepunkt(menue(windowMenu(fenster)), t.id))
-            a->setShortcut(QKeySequence::fromString(QString::fromStdString(t.key)));
+            a->setShortcuts(a->shortcuts()
+                            << QKeySequence::fromString(QString::fromStdString(t.key)));
 }
 
 QWidget* QtMenus::menue(MenuHandle m) const {
@@ -147,6 +149,10 @@ void QtMenus::check(MenuHandle m, int id, bool checked) {
     if (!a) return;
     a->setCheckable(true);
     a->setChecked(checked);
+}
+
+void QtMenus::setText(MenuHandle m, int id, const std::string& text) {
+    if (QAction* a = menuepunkt(menue(m), id)) a->setText(qtext(text));
 }
 
 void QtMenus::insert(MenuHandle m, int position, int id, const std::string& text) {

@@ -39,6 +39,7 @@ public:
     void enable(MenuHandle m, int id, bool enabled) override;
     void enableAt(MenuHandle m, int position, bool enabled) override;
     void check(MenuHandle m, int id, bool checked) override;
+    void setText(MenuHandle m, int id, const std::string& text) override;
     void track(MenuHandle popup, WindowId window, Point point) override;
     void insert(MenuHandle m, int position, int id, const std::string& text) override;
     void remove(MenuHandle m, int position) override;

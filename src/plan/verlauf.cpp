@@ -1,0 +1,120 @@
+#include "plan/verlauf.h"
+
+#include <algorithm>
+
+#include "board/altdatei.h"
+
+std::size_t Verlaufsschritt::bytes() const {
+    std::size_t n = sizeof(Verlaufsschritt) + name.size();
+    for (const auto& t : teile) n += t->bytes();
+    return n;
+}
+
+void Verlauf::leeren() {
+    schritte_.clear();
+    getan_ = 0;
+    bytes_ = 0;
+    gespeichertbei_ = altdatei ? 0 : -1;
+    bekannt_ = aenderungen;
+    // A change under way when the history ends is not kept either.
+    offen_ = Verlaufsschritt{};
+    verworfen_ = tiefe_ > 0;
+}
+
+void Verlauf::gespeichert() {
+    gespeichertbei_ = long(getan_);
+    bekannt_ = aenderungen;
+}
+
+void Verlauf::fremdeaenderung() {
+    if (aenderungen != bekannt_) gespeichertbei_ = -1;
+    bekannt_ = aenderungen;
+}
+
+void Verlauf::beginnen(const std::string& name) {
+    if (tiefe_++ > 0) return;
+    fremdeaenderung();
+    offen_ = Verlaufsschritt{name, {}};
+    beginn_ = aenderungen;
+    verworfen_ = false;
+}
+
+void Verlauf::hinzufuegen(std::unique_ptr<Teil> teil) {
+    if (tiefe_ > 0 && !verworfen_) offen_.teile.push_back(std::move(teil));
+}
+
+void Verlauf::beenden(Planer& p) {
+    if (--tiefe_ > 0) return;
+    Verlaufsschritt s = std::move(offen_);
+    offen_ = Verlaufsschritt{};
+    if (verworfen_ || aenderungen == beginn_) return;
+    std::erase_if(s.teile, [&p](const std::unique_ptr<Teil>& t) { return !t->zuschneiden(p); });
+    bekannt_ = aenderungen;
+    if (s.teile.empty()) return;
+    while (schritte_.size() > getan_) {
+        bytes_ -= schritte_.back().bytes();
+        schritte_.pop_back();
+    }
+    if (gespeichertbei_ > long(getan_)) gespeichertbei_ = -1;
+    bytes_ += s.bytes();
+    schritte_.push_back(std::move(s));
+    ++getan_;
+    begrenzen();
+}
+
+void Verlauf::begrenzen() {
+    while (schritte_.size() > hoechstschritte || (bytes_ > hoechstbytes && schritte_.size() > 1)) {
+        bytes_ -= schritte_.front().bytes();
+        schritte_.pop_front();
+        --getan_;
+        gespeichertbei_ = gespeichertbei_ > 0 ? gespeichertbei_ - 1 : -1;
+    }
+}
+
+const Verlaufsschritt* Verlauf::rueckschritt() const {
+    return getan_ > 0 ? &schritte_[getan_ - 1] : nullptr;
+}
+
+const Verlaufsschritt* Verlauf::vorschritt() const {
+    return getan_ < schritte_.size() ? &schritte_[getan_] : nullptr;
+}
+
+const Verlaufsschritt* Verlauf::zurueck(Planer& p) {
+    if (!rueckschritt()) return nullptr;
+    fremdeaenderung();
+    Verlaufsschritt& s = schritte_[getan_ - 1];
+    if (!tauschen(p, s, true)) return nullptr;
+    stand(getan_ - 1);
+    return &s;
+}
+
+const Verlaufsschritt* Verlauf::vor(Planer& p) {
+    if (!vorschritt()) return nullptr;
+    fremdeaenderung();
+    Verlaufsschritt& s = schritte_[getan_];
+    if (!tauschen(p, s, false)) return nullptr;
+    stand(getan_ + 1);
+    return &s;
+}
+
+bool Verlauf::tauschen(Planer& p, Verlaufsschritt& s, bool rueckwaerts) {
+    const std::size_t vorher = s.bytes();
+    std::vector<Teil*> folge;
+    for (const auto& t : s.teile) folge.push_back(t.get());
+    if (rueckwaerts) std::ranges::reverse(folge);
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        if (folge[i]->tauschen(p)) continue;
+        // The parts exchanged so far go back, the last first.
+        while (i-- > 0) folge[i]->tauschen(p);
+        return false;
+    }
+    bytes_ = bytes_ - vorher + s.bytes();
+    return true;
+}
+
+void Verlauf::stand(std::size_t neu) {
+    getan_ = neu;
+    geaendert();
+    if (long(getan_) == gespeichertbei_) altdatei = 1;
+    bekannt_ = aenderungen;
+}
