@@ -100,6 +100,8 @@ public:
     // masks, the tray and the end).
     void titelsp(Schreiber& d, int nx, int ny, int nz) const;
     void katalogsp(Schreiber& d);
+    // Every section of the whole plan, as allesspeichern writes them.
+    void plansp(Schreiber& d);
     void endsp(Schreiber& datei) const;
     // The plan lets go of its file, when it is closed or the program ends:
     // its lock is removed.

@@ -278,15 +278,17 @@ int Planer::allesspeichern(platform::WindowId window, const std::string& pfad) {
                              "Trotzdem \374berschreiben?",
                              "Speichern", platform::Buttons::yesNo) != platform::Answer::yes)
         return 0;
-    const bool gespeichert = speichern(window, pfad, [this](Schreiber& d) {
-        rastersp(*this, d, tafel.gibanzx(), tafel.gibanzy(), tafel.gibanzz());
-        katalogsp(d);
-    });
+    const bool gespeichert = speichern(window, pfad, [this](Schreiber& d) { plansp(d); });
     if (!gespeichert) return 0;
     if (eigene) dateizustand.stand = dateistand(pfad);
     altdatei = 1;
     verlauf.gespeichert();
     return 1;
+}
+
+void Planer::plansp(Schreiber& d) {
+    rastersp(*this, d, tafel.gibanzx(), tafel.gibanzy(), tafel.gibanzz());
+    katalogsp(d);
 }
 
 void Planer::titelsp(Schreiber& d, int nx, int ny, int nz) const {

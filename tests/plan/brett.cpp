@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "format/datei.h"
+
 namespace brett {
 namespace {
 
@@ -38,6 +40,12 @@ std::string zeigen(const karte& k) {
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> dateibytes(Planer& plan) {
+    Schreiber d;
+    plan.plansp(d);
+    return d.bytes();
+}
 
 Schnappschuss schnappschuss(Planer& plan) {
     Schnappschuss s;

@@ -27,6 +27,8 @@ struct Schnappschuss {
 };
 
 Schnappschuss schnappschuss(Planer& plan);
+// The plan as its file holds it.
+std::vector<std::uint8_t> dateibytes(Planer& plan);
 // Equal, or the first difference.
 ::testing::AssertionResult gleich(const Schnappschuss& vorher, const Schnappschuss& nachher);
 

@@ -13,6 +13,7 @@
 
 #include "brett.h"
 #include "plan/idm.h"
+#include "plan/verlauf.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ protected:
         ASSERT_GT(plan.AnlegenSpeicher(4, 3, 2), 0);
         ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 3), 0);
         plan.unsetautoab();  // a full tray refuses instead of dropping its oldest card
+        // A title on each axis, so that moving titles changes something.
+        plan.spalten.setztitel(1, "Spalte");
+        plan.zeilen.setztitel(0, "Zeile");
+        plan.blaetter.setztitel(1, "Blatt");
         plan.sicht.xletzt = 3;
         plan.sicht.yletzt = 2;
         for (int i = 0; i < 3; ++i) {
@@ -317,6 +322,71 @@ TEST_F(Eigenschaft, RandomEditingKeepsCountersCardsAndMarksTrue) {
     }
     EXPECT_GT(ablehnungen, 100) << "the random steps should meet refusals";
     RecordProperty("steps", schritte);
+}
+
+// Random editing, then every step undone: the plan's file bytes are those
+// of the start and the plan counts as saved; redone: those of the end. Half
+// undone and edited on, then undone to the start, the steps that could have
+// been redone are gone. After every undo and redo the counters equal a
+// recount and no maximum is exceeded.
+TEST_F(Eigenschaft, RandomEditingUndoneAndRedoneGivesBackEveryState) {
+    std::set<std::string> namen;
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+        Zufall z(seed);
+        anlegen(z);
+        altdatei = 1;
+        plan.verlauf.gespeichert();
+        const std::vector<std::uint8_t> anfang = brett::dateibytes(plan);
+        auto bearbeiten = [&](int n) {
+            for (int i = 0; i < n && plan.verlauf.schritte() < Verlauf::hoechstschritte; ++i) {
+                std::string beschreibung;
+                schritt(z, beschreibung);
+            }
+        };
+        auto nehmen = [&](bool zurueck, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i) {
+                const Verlaufsschritt* s = plan.schrittnehmen(zurueck);
+                ASSERT_NE(s, nullptr) << (zurueck ? "undo " : "redo ") << i;
+                namen.insert(s->name);
+                ASSERT_TRUE(scripted::zaehlerFrisch(plan)) << s->name;
+                ASSERT_TRUE(maximaGehalten()) << s->name;
+                ASSERT_TRUE(flaggenStimmen()) << s->name;
+            }
+        };
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        bearbeiten(250);
+        const std::vector<std::uint8_t> ende = brett::dateibytes(plan);
+        const std::size_t schritte = plan.verlauf.schritte();
+        // A change that changed nothing (a card moved onto itself) is no step.
+        const int gespeichert = schritte ? 1 : altdatei;
+        nehmen(true, schritte);
+        EXPECT_EQ(brett::dateibytes(plan), anfang);
+        EXPECT_EQ(altdatei, gespeichert);
+        EXPECT_EQ(plan.schrittnehmen(true), nullptr);
+        nehmen(false, schritte);
+        EXPECT_EQ(brett::dateibytes(plan), ende);
+        if (schritte) {
+            EXPECT_EQ(altdatei, 0);
+        }
+        EXPECT_EQ(plan.schrittnehmen(false), nullptr);
+
+        nehmen(true, schritte / 2);
+        bearbeiten(50);
+        const bool rueck = plan.verlauf.rueckschritt();
+        while (plan.verlauf.rueckschritt()) nehmen(true, 1);
+        EXPECT_EQ(brett::dateibytes(plan), anfang);
+        if (rueck) {
+            EXPECT_EQ(altdatei, 1);
+        }
+        if (HasFailure()) return;
+    }
+    for (const char* name :
+         {"Verschieben", "Duplizieren", "Tauschen", "Inhalt duplizieren", "Inhalt tauschen",
+          "Zur\xFC"
+          "cklegen",
+          "Entfernen", "Zeilen verschieben", "Zeilen duplizieren", "Spalten tauschen",
+          "Blatt verschieben", "Blatt tauschen"})
+        EXPECT_TRUE(namen.contains(name)) << name << " was never undone";
 }
 
 }  // namespace
