@@ -176,6 +176,32 @@ TEST_F(Verlaufstest, ChangesInsideAChangeAreOneStep) {
     EXPECT_STREQ(plan.spalten.gibtitel(0), "");
 }
 
+// The parts of a step may overlap when a change inside another keeps cells
+// the outer one keeps too: undo takes them back newest first, redo brings
+// them back in the order they were made.
+TEST_F(Verlaufstest, OverlappingPartsOfAStepComeBackInTheirOrder) {
+    {
+        Aufzeichnung aussen(plan,
+                            "Au\xDF"
+                            "en");
+        aussen.zellen({0, 1, 0, 0, 0, 0});
+        legen(0, 0, 0, karteMit(1));
+        geaendert();
+        Aufzeichnung innen(plan, "Innen");
+        innen.zellen({0, 0, 0, 0, 0, 0});
+        plan.senkfeld(0, 0, 0);
+        legen(0, 0, 0, karteMit(2));
+        geaendert();
+    }
+    const auto nachher = brett::dateibytes(plan);
+    ASSERT_NE(plan.schrittnehmen(true), nullptr);
+    EXPECT_FALSE(zelle(0, 0, 0).aktiv());
+    ASSERT_NE(plan.schrittnehmen(false), nullptr);
+    EXPECT_EQ(zelle(0, 0, 0).obentext, 2);
+    EXPECT_EQ(brett::dateibytes(plan), nachher);
+    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
+}
+
 // Undoing back to the saved state makes the plan unchanged; redoing from
 // there changes it again. Once a step beyond the saved state is dropped, no
 // undo or redo gets back to it.
