@@ -100,6 +100,10 @@ std::string Farbnamen::pfad(const karte& k) {
 }
 
 std::optional<std::string> Farbnamen::lesen(std::string_view text, karte& k) {
+    if (const FZelle::Pfad* p = gelesen_.finden(text)) {
+        katalog_.setzpfad(k, *p);
+        return std::nullopt;
+    }
     FZelle::Pfad p = FZelle::keinpfad;
     const farbe* g = katalog_.gibwurzel();
     std::string_view vorher;
@@ -121,6 +125,7 @@ std::optional<std::string> Farbnamen::lesen(std::string_view text, karte& k) {
         vorher = name;
     }
     katalog_.setzpfad(k, p);
+    gelesen_.merken(text, p);
     return std::nullopt;
 }
 
@@ -137,12 +142,17 @@ std::string Textnamen::name(int nummer) const {
     return namen_[nummer - 1];
 }
 
-std::optional<std::string> Textnamen::lesen(std::string_view text, int& nummer) const {
+std::optional<std::string> Textnamen::lesen(std::string_view text, int& nummer) {
     nummer = 0;
     if (text.empty()) return std::nullopt;
+    if (const int* n = gelesen_.finden(text)) {
+        nummer = *n;
+        return std::nullopt;
+    }
     const Treffer t = titel_.finden(text);
     if (t.index < 0) return t.fehler;
     nummer = t.index + 1;
+    gelesen_.merken(text, nummer);
     return std::nullopt;
 }
 

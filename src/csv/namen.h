@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "board/karte.h"
+#include "marks/fzelle.h"
 
-class FZelle;
 class ZellText;
-struct farbe;
 
 namespace csv {
 
@@ -54,6 +53,27 @@ private:
     int ersternummer_ = 0;
 };
 
+// What the names read before named, so that a name that many lines give is
+// looked up once.
+template <class Wert>
+class Gelesen {
+public:
+    const Wert* finden(std::string_view name) const {
+        const auto treffer = namen_.find(name);
+        return treffer == namen_.end() ? nullptr : &treffer->second;
+    }
+    void merken(std::string_view name, const Wert& wert) { namen_.emplace(name, wert); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, Wert, Hash, std::equal_to<>> namen_;
+};
+
 // The names of a colour catalogue's entries and the reading of its paths.
 class Farbnamen {
 public:
@@ -76,6 +96,7 @@ private:
     int stufen_;
     std::unordered_map<const farbe*, Gruppe> gruppen_;
     std::unordered_map<std::string, std::string> pfade_;  // the stored path bytes -> its text
+    Gelesen<FZelle::Pfad> gelesen_;
 };
 
 // The same for a text catalogue.
@@ -84,11 +105,12 @@ public:
     explicit Textnamen(const ZellText& katalog);
     std::string name(int nummer) const;
     // The text number named; the reason when the name names none.
-    std::optional<std::string> lesen(std::string_view text, int& nummer) const;
+    std::optional<std::string> lesen(std::string_view text, int& nummer);
 
 private:
     Titelindex titel_;
     std::vector<std::string> namen_;
+    Gelesen<int> gelesen_;
 };
 
 }  // namespace csv
