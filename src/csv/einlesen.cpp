@@ -352,6 +352,13 @@ Zeilen zeilenlesen(Planer& p, std::string_view text, Zaehlung* zaehlung) {
     return z;
 }
 
+// One table for every import, which clears only what it used, so that a
+// short list costs nothing for the size of the catalogues.
+Schluesselwerte& nummern() {
+    static Schluesselwerte nummern;
+    return nummern;
+}
+
 // The cards of the lines checked all at once: when they keep every maximum
 // placed all together, none is refused card by card either, as the counts
 // there only grow. The uses of each value are counted once; areas 2 to 5 are
@@ -360,6 +367,9 @@ Zeilen zeilenlesen(Planer& p, std::string_view text, Zaehlung* zaehlung) {
 class Gesamtpruefung {
 public:
     Gesamtpruefung(Planer& p, const Zeilen& z) : p_(p), z_(z), kataloge_(p.kennzeichen()) {}
+    ~Gesamtpruefung() { nummer_.leeren(); }
+    Gesamtpruefung(const Gesamtpruefung&) = delete;
+    Gesamtpruefung& operator=(const Gesamtpruefung&) = delete;
 
     bool haelt() {
         const Blockzaehlung karten(p_, z_.karten);
@@ -452,7 +462,7 @@ private:
     const Zeilen& z_;
     const Kataloge kataloge_;
     std::vector<Wert> werte_;                      // the values to count, by their number
-    Schluesselwerte nummer_;                       // per value to count: its number
+    Schluesselwerte& nummer_ = nummern();          // per value to count: its number
     std::vector<std::array<int, 5>> kartenwerte_;  // per card and catalogue: its value's number
     int auftafel_ = 0;                             // the areas to count on the board
     std::vector<int> anzahl_;                      // per value: its uses in one area
