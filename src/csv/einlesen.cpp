@@ -39,7 +39,8 @@ struct Ort {
 
 // A number from 1 to hoechstens; 0 when it lies outside, -1 for no number.
 int zahl(std::string_view s, int hoechstens) {
-    if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos) return -1;
+    if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
     long long n = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), n);
     return r.ec == std::errc() && n >= 1 && n <= hoechstens ? int(n) : 0;
@@ -418,41 +419,48 @@ private:
     // count there.
     bool bereichhaelt(int bereich) {
         const KZelle& t = p_.tafel;
-        // The cards of area g are reihe[anfang[g]] to reihe[anfang[g + 1] - 1].
-        std::vector<int> anfang(gebiete(t, bereich) + 1, 0), reihe(z_.karten.size());
+        // The values of the cards area by area: those of area g are
+        // werte[anfang[g]] to werte[anfang[g + 1] - 1], one after the other
+        // for a loop without a jump.
+        std::vector<int> anfang(gebiete(t, bereich) + 1, 0);
         for (const Ort& o : z_.orte) ++anfang[gebiet(t, bereich, o) + 1];
         std::partial_sum(anfang.begin(), anfang.end(), anfang.begin());
+        std::vector<std::array<int, 5>> werte(z_.karten.size());
+        std::vector<Ort> orte(anfang.size() - 1);  // a place in each area
         {
             std::vector<int> platz(anfang.begin(), anfang.end() - 1);
-            for (std::size_t i = 0; i < z_.orte.size(); ++i)
-                reihe[std::size_t(platz[gebiet(t, bereich, z_.orte[i])]++)] = int(i);
+            for (std::size_t i = 0; i < z_.orte.size(); ++i) {
+                const std::size_t g = gebiet(t, bereich, z_.orte[i]);
+                werte[std::size_t(platz[g]++)] = kartenwerte_[i];
+                orte[g] = z_.orte[i];
+            }
         }
-        auto gesucht = [&](int w) { return werte_[std::size_t(w)].maximum[bereich] >= 0; };
-        std::vector<int> gezaehlt;  // the values counted in the area
-        auto zaehlen = [&](int w) {
-            if (!gesucht(w)) return;
-            if (anzahl_[std::size_t(w)]++ == 0) gezaehlt.push_back(w);
-        };
+        // Every value is counted, those not to count in the area too, and
+        // number 0 for none: only the maxima of those to count are >= 0.
+        std::vector<int> tafel;  // the values of the cards of the board in the area
         for (std::size_t g = 0; g + 1 < anfang.size(); ++g) {
-            const std::span<const int> karten(reihe.data() + anfang[g],
-                                              reihe.data() + anfang[g + 1]);
+            const std::span<const std::array<int, 5>> karten(werte.data() + anfang[g],
+                                                             werte.data() + anfang[g + 1]);
             if (karten.empty()) continue;
-            for (int i : karten)
-                for (int w : kartenwerte_[std::size_t(i)]) zaehlen(w);
+            for (const auto& k : karten)
+                for (int w : k) ++anzahl_[std::size_t(w)];
             if (auftafel_ & (1 << bereich))
-                jedezelle(t, bereich, z_.orte[std::size_t(karten[0])], [&](const karte& k) {
+                jedezelle(t, bereich, orte[g], [&](const karte& k) {
                     if (!k.aktiv()) return;
                     for (std::size_t c = 0; c < kataloge_.size(); ++c)
-                        zaehlen(nummer_.wert(int(c), kataloge_[c]->schluessel(k)));
+                        tafel.push_back(nummer_.wert(int(c), kataloge_[c]->schluessel(k)));
                 });
+            for (int w : tafel) ++anzahl_[std::size_t(w)];
             bool gehalten = true;
-            for (int i : karten)
-                for (int w : kartenwerte_[std::size_t(i)])
-                    if (gesucht(w) &&
-                        anzahl_[std::size_t(w)] > werte_[std::size_t(w)].maximum[bereich])
-                        gehalten = false;
-            for (int w : gezaehlt) anzahl_[std::size_t(w)] = 0;
-            gezaehlt.clear();
+            for (const auto& k : karten)
+                for (int w : k) {
+                    const int maximum = werte_[std::size_t(w)].maximum[bereich];
+                    gehalten &= maximum < 0 || anzahl_[std::size_t(w)] <= maximum;
+                }
+            for (const auto& k : karten)
+                for (int w : k) anzahl_[std::size_t(w)] = 0;
+            for (int w : tafel) anzahl_[std::size_t(w)] = 0;
+            tafel.clear();
             if (!gehalten) return false;
         }
         return true;

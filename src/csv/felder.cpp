@@ -101,6 +101,7 @@ std::string zitat(std::string_view utf8) {
 Zeilenleser::Zeilenleser(std::string_view text) : text_(text) {
     const std::string_view erste = text.substr(0, text.find('\n'));
     trenner_ = erste.find(';') != std::string_view::npos ? ';' : ',';
+    for (char c : {trenner_, '\n', '"'}) halt_[static_cast<unsigned char>(c)] = true;
     ungequotet_.reserve(2 * laengste);
 }
 
@@ -162,9 +163,7 @@ bool Zeilenleser::naechste(std::vector<std::string_view>& felder, std::string& f
                     "enden Anf\xFChrungszeichen");
         } else {
             std::size_t bis = pos_;
-            while (bis < text_.size() && text_[bis] != trenner_ && text_[bis] != '\n' &&
-                   text_[bis] != '"')
-                ++bis;
+            while (bis < text_.size() && !halt_[static_cast<unsigned char>(text_[bis])]) ++bis;
             if (bis < text_.size() && text_[bis] == '"')
                 return fehlerhaft("Anf\xFChrungszeichen in einem Feld ohne Anf\xFChrungszeichen");
             wert = text_.substr(pos_, bis - pos_);

@@ -60,7 +60,8 @@ private:
     void ueberspringen();
 
     std::string_view text_;
-    std::string ungequotet_;  // the quoted fields of the line with doubled quotes
+    std::array<bool, 256> halt_{};  // the bytes that end an unquoted field
+    std::string ungequotet_;        // the quoted fields of the line with doubled quotes
     std::size_t pos_ = 0;
     char trenner_ = ';';
     int nummer_ = 0;

@@ -3,6 +3,7 @@
 // by its number ("#3") where the title would not name it again; a colour
 // by the path of its entries from the root group, joined by " > ".
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,25 +54,54 @@ private:
     int ersternummer_ = 0;
 };
 
+// The hash of a name read eight bytes at a time: names are short, and a
+// line asks for five.
+std::uint64_t namenhash(std::string_view name);
+
 // What the names read before named, so that a name that many lines give is
-// looked up once.
+// looked up once: a table by open addressing, which the lines ask without
+// an allocation or a division.
 template <class Wert>
 class Gelesen {
 public:
     const Wert* finden(std::string_view name) const {
-        const auto treffer = namen_.find(name);
-        return treffer == namen_.end() ? nullptr : &treffer->second;
+        const std::uint64_t h = namenhash(name);
+        const Platz& p = suchen(plaetze_, h, name);
+        return p.belegt ? &p.wert : nullptr;
     }
-    void merken(std::string_view name, const Wert& wert) { namen_.emplace(name, wert); }
+    void merken(std::string_view name, const Wert& wert) {
+        if (2 * (anzahl_ + 1) > plaetze_.size()) wachsen();
+        const std::uint64_t h = namenhash(name);
+        Platz& p = suchen(plaetze_, h, name);
+        if (p.belegt) return;
+        p = {std::string(name), wert, h, true};
+        ++anzahl_;
+    }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
+    struct Platz {
+        std::string name;
+        Wert wert{};
+        std::uint64_t hash = 0;
+        bool belegt = false;
     };
-    std::unordered_map<std::string, Wert, Hash, std::equal_to<>> namen_;
+    // The place of the name, or the free place where it would go.
+    template <class Plaetze>
+    static auto& suchen(Plaetze& plaetze, std::uint64_t h, std::string_view name) {
+        const std::size_t maske = plaetze.size() - 1;
+        for (std::size_t i = h & maske;; i = (i + 1) & maske)
+            if (!plaetze[i].belegt || (plaetze[i].hash == h && plaetze[i].name == name))
+                return plaetze[i];
+    }
+    void wachsen() {
+        std::vector<Platz> neu(plaetze_.size() * 2);
+        for (Platz& p : plaetze_)
+            if (p.belegt) suchen(neu, p.hash, p.name) = std::move(p);
+        plaetze_ = std::move(neu);
+    }
+
+    std::vector<Platz> plaetze_ = std::vector<Platz>(64);  // a power of 2
+    std::size_t anzahl_ = 0;
 };
 
 // The names of a colour catalogue's entries and the reading of its paths.
