@@ -386,7 +386,8 @@ public:
             const Nutzung& n = *kataloge_[c]->schluesselnutzung(s);
             Wert w;
             for (int b = bereichBlatt; b <= bereichSpalte; ++b)
-                if (bereiche & (1 << b)) w.maximum[b] = bereichsmaximum(n, b);
+                if (const int m = bereichsmaximum(n, b); (bereiche & (1 << b)) && m >= 0)
+                    w.hoechstens[b] = unsigned(m);
             nummer_.addieren(c, s, int(werte_.size()));
             werte_.push_back(w);
             alle |= bereiche;
@@ -410,9 +411,10 @@ public:
 
 private:
     // A value to count: its maximum in each area in which it is counted,
-    // else -1.
+    // else one that no count reaches.
     struct Wert {
-        std::array<int, bereichSpalte + 1> maximum = {-1, -1, -1, -1, -1, -1};
+        static constexpr unsigned frei = ~0u;
+        std::array<unsigned, bereichSpalte + 1> hoechstens = {frei, frei, frei, frei, frei, frei};
     };
 
     // The cards in each area of the kind keep its maximum of each value to
@@ -436,7 +438,8 @@ private:
             }
         }
         // Every value is counted, those not to count in the area too, and
-        // number 0 for none: only the maxima of those to count are >= 0.
+        // number 0 for none: only those to count have a maximum. Each value
+        // is checked where it is first met, and its count cleared there.
         std::vector<int> tafel;  // the values of the cards of the board in the area
         for (std::size_t g = 0; g + 1 < anfang.size(); ++g) {
             const std::span<const std::array<int, 5>> karten(werte.data() + anfang[g],
@@ -454,11 +457,10 @@ private:
             bool gehalten = true;
             for (const auto& k : karten)
                 for (int w : k) {
-                    const int maximum = werte_[std::size_t(w)].maximum[bereich];
-                    gehalten &= maximum < 0 || anzahl_[std::size_t(w)] <= maximum;
+                    gehalten &=
+                        anzahl_[std::size_t(w)] <= werte_[std::size_t(w)].hoechstens[bereich];
+                    anzahl_[std::size_t(w)] = 0;
                 }
-            for (const auto& k : karten)
-                for (int w : k) anzahl_[std::size_t(w)] = 0;
             for (int w : tafel) anzahl_[std::size_t(w)] = 0;
             tafel.clear();
             if (!gehalten) return false;
@@ -473,7 +475,7 @@ private:
     Schluesselwerte& nummer_ = nummern();          // per value to count: its number
     std::vector<std::array<int, 5>> kartenwerte_;  // per card and catalogue: its value's number
     int auftafel_ = 0;                             // the areas to count on the board
-    std::vector<int> anzahl_;                      // per value: its uses in one area
+    std::vector<unsigned> anzahl_;                 // per value: its uses in one area
 };
 
 }  // namespace
