@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <numeric>
 #include <optional>
@@ -38,12 +37,15 @@ struct Ort {
 };
 
 // A number from 1 to hoechstens; 0 when it lies outside, -1 for no number.
+// Its digits are added up with the value held above hoechstens once it is.
 int zahl(std::string_view s, int hoechstens) {
-    if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return -1;
+    if (s.empty()) return -1;
     long long n = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), n);
-    return r.ec == std::errc() && n >= 1 && n <= hoechstens ? int(n) : 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return -1;
+        n = std::min(n * 10 + (c - '0'), (long long)hoechstens + 1);
+    }
+    return n >= 1 && n <= hoechstens ? int(n) : 0;
 }
 
 // The mark of a card in one catalogue: its key and the usage record of its
