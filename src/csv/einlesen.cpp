@@ -369,20 +369,21 @@ Schluesselwerte& nummern() {
 // area's maximum, and on the board only when such a value has cards there.
 class Gesamtpruefung {
 public:
-    Gesamtpruefung(Planer& p, const Zeilen& z) : p_(p), z_(z), kataloge_(p.kennzeichen()) {}
+    // karten: the cards of the lines, counted.
+    Gesamtpruefung(Planer& p, const Zeilen& z, const Blockzaehlung& karten)
+        : p_(p), z_(z), karten_(karten), kataloge_(p.kennzeichen()) {}
     ~Gesamtpruefung() { nummer_.leeren(); }
     Gesamtpruefung(const Gesamtpruefung&) = delete;
     Gesamtpruefung& operator=(const Gesamtpruefung&) = delete;
 
     bool haelt() {
-        const Blockzaehlung karten(p_, z_.karten);
         nummer_.vorbereiten(kataloge_);
         werte_.push_back({});  // number 0: no value to count
         int alle = 0;          // the areas to count for some value
         bool gebrochen = false;
-        karten.buchen(bereichAlles, 1);
+        karten_.buchen(bereichAlles, 1);
         // Area 2 is counted on each card's own sheet.
-        karten.jederwert(0, [&](int c, int s, int anzahl, int bereiche) {
+        karten_.jederwert(0, [&](int c, int s, int anzahl, int bereiche) {
             if (bereiche < 0) gebrochen = true;
             if (bereiche <= 0) return;
             const Nutzung& n = *kataloge_[c]->schluesselnutzung(s);
@@ -395,7 +396,7 @@ public:
             alle |= bereiche;
             if (n.anzalles > anzahl) auftafel_ |= bereiche;
         });
-        karten.buchen(bereichAlles, -1);
+        karten_.buchen(bereichAlles, -1);
         if (gebrochen) return false;
         if (!alle) return true;
         kartenwerte_.resize(z_.karten.size());
@@ -472,6 +473,7 @@ private:
 
     Planer& p_;
     const Zeilen& z_;
+    const Blockzaehlung& karten_;
     const Kataloge kataloge_;
     std::vector<Wert> werte_;                      // the values to count, by their number
     Schluesselwerte& nummer_ = nummern();          // per value to count: its number
@@ -505,13 +507,18 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
     // The cards are checked all at once; only when one is refused are they
     // read again and checked card by card, to name those refused.
     Zeilen z;
-    if (p.blockweise) z = zeilenlesen(p, text, nullptr);
-    if (!p.blockweise || !Gesamtpruefung(p, z).haelt()) {
+    std::optional<Blockzaehlung> karten;  // the cards taken, counted per value
+    if (p.blockweise) {
+        z = zeilenlesen(p, text, nullptr);
+        if (!Gesamtpruefung(p, z, karten.emplace(p, z.karten)).haelt()) karten.reset();
+    }
+    if (!karten) {
         Zaehlung zaehlung(p, p.kennzeichen());
         z = zeilenlesen(p, text, &zaehlung);
     }
     e.fehler = std::move(z.fehler);
     if (!e.fehler.empty()) return e;
+    if (!karten) karten.emplace(p, z.karten);
     std::vector<karte> gezeigt;  // the cards on the sheet on show
     for (std::size_t i = 0; i < z.karten.size(); ++i) {
         // The cell keeps its marking flags.
@@ -522,7 +529,7 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
         zelle.zustand = flags;
         if (o.z == p.sicht.aktblatt) gezeigt.push_back(z.karten[i]);
     }
-    Blockzaehlung(p, z.karten).buchen(bereichAlles, 1);
+    karten->buchen(bereichAlles, 1);
     Blockzaehlung(p, gezeigt).buchen(bereichBlatt, 1);
     e.karten = int(z.karten.size());
     if (e.karten) geaendert();
