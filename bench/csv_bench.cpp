@@ -4,13 +4,15 @@
 // as "Karten importieren..." does, against writing and reading the same
 // bytes with plain write and read. Every entry has a maximum in every area
 // that no card reaches, so that each card is checked in all of them. Prints
-// the ratios at the end.
+// the ratios at the end, and that of the bare splitting of the list into
+// lines and fields, without a target, as the least any reader costs.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "csv/befehle.h"
@@ -116,6 +118,30 @@ void BM_Import(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
 }
 
+// What any reader of the list costs at least: the file read as the import
+// reads it, and its bytes split into lines and fields at each ';' by a bare
+// loop, without quotes, conversion or a look-up of names.
+void BM_Scan(benchmark::State& state) {
+    plan();
+    std::vector<std::string_view> felder;
+    for (auto _ : state) {
+        const std::optional<std::string> bytes =
+            csv::dateilesen(platform::noWindow, datei("karten.csv"));
+        const std::string_view text = *bytes;
+        std::size_t anfang = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != ';' && text[i] != '\n') continue;
+            felder.push_back(text.substr(anfang, i - anfang));
+            anfang = i + 1;
+            if (text[i] == '\n') {
+                benchmark::DoNotOptimize(felder.data());
+                felder.clear();
+            }
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
+}
+
 // The same number of bytes written plainly, with and without fsync, and read.
 void BM_Write(benchmark::State& state) {
     plan();
@@ -134,6 +160,7 @@ BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFsync)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -144,6 +171,7 @@ int main(int argc, char** argv) {
     zeiten.verhaeltnis("BM_Export", "BM_Write", 10);
     zeiten.verhaeltnis("BM_Export", "BM_WriteFsync");
     zeiten.verhaeltnis("BM_Import", "BM_Read", 10);
+    zeiten.verhaeltnis("BM_Scan", "BM_Read");
     std::filesystem::remove_all(ordner());
     return 0;
 }

@@ -1,16 +1,17 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cstdint>
+#include <numeric>
 #include <optional>
-#include <unordered_map>
 
 #include "board/altdatei.h"
 #include "csv/felder.h"
 #include "csv/karten.h"
 #include "csv/namen.h"
+#include "plan/blockzaehlung.h"
 #include "plan/planer.h"
+#include "plan/schluesselwerte.h"
 
 namespace csv {
 namespace {
@@ -35,18 +36,16 @@ struct Ort {
     int x, y, z;
 };
 
-// A card of a line that was taken.
-struct Neu {
-    Ort o;
-    karte k;
-};
-
 // A number from 1 to hoechstens; 0 when it lies outside, -1 for no number.
+// Its digits are added up with the value held above hoechstens once it is.
 int zahl(std::string_view s, int hoechstens) {
-    if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos) return -1;
+    if (s.empty()) return -1;
     long long n = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), n);
-    return r.ec == std::errc() && n >= 1 && n <= hoechstens ? int(n) : 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return -1;
+        n = std::min(n * 10 + (c - '0'), (long long)hoechstens + 1);
+    }
+    return n >= 1 && n <= hoechstens ? int(n) : 0;
 }
 
 // The mark of a card in one catalogue: its key and the usage record of its
@@ -76,6 +75,41 @@ void jederbereich(Nutzung& n, F f) {
     f(bereichHinter, n.maxhinter, n.anzhinter);
     f(bereichZeile, n.maxzeile, n.anzzeile);
     f(bereichSpalte, n.maxspalte, n.anzspalte);
+}
+
+// The number of the area of the kind around o among those of its kind, and
+// how many there are.
+std::size_t gebiet(const KZelle& t, int bereich, const Ort& o) {
+    const std::size_t nx = t.gibanzx(), ny = t.gibanzy();
+    switch (bereich) {
+        case bereichBlatt:
+            return o.z;
+        case bereichHinter:
+            return o.y * nx + o.x;
+        case bereichZeile:
+            return o.z * ny + o.y;
+        case bereichSpalte:
+            return o.z * nx + o.x;
+        default:
+            return 0;
+    }
+}
+std::size_t gebiete(const KZelle& t, int bereich) {
+    const std::size_t nx = t.gibanzx(), ny = t.gibanzy(), nz = t.gibanzz();
+    const std::size_t anzahl[] = {1, nz, nx * ny, nz * ny, nz * nx};
+    return anzahl[bereich - bereichAlles];
+}
+
+// Calls f with each cell of the board in the area of the kind around o.
+template <class F>
+void jedezelle(const KZelle& t, int bereich, const Ort& o, F f) {
+    const bool allex = bereich != bereichHinter && bereich != bereichSpalte;
+    const bool alley = bereich != bereichHinter && bereich != bereichZeile;
+    const bool allez = bereich == bereichAlles || bereich == bereichHinter;
+    for (int z = allez ? 0 : o.z; z < (allez ? t.gibanzz() : o.z + 1); ++z)
+        for (int y = alley ? 0 : o.y; y < (alley ? t.gibanzy() : o.y + 1); ++y)
+            for (int x = allex ? 0 : o.x; x < (allex ? t.gibanzx() : o.x + 1); ++x)
+                f(t.gibkzelle(x, y, z));
 }
 
 // Counters under 64-bit keys other than 0, in one block found by open
@@ -121,9 +155,8 @@ private:
 class Zaehlung {
 public:
     Zaehlung(const Planer& p, const Kataloge& kataloge) : p_(p), kataloge_(kataloge) {
-        const std::size_t nx = p.tafel.gibanzx(), ny = p.tafel.gibanzy(), nz = p.tafel.gibanzz();
-        const std::size_t gebiete[] = {1, nz, nx * ny, nz * ny, nz * nx};
-        for (int b = 0; b < 5; ++b) gezaehlt_[b].assign(gebiete[b], false);
+        for (int b = bereichAlles; b <= bereichSpalte; ++b)
+            gezaehlt_[b - bereichAlles].assign(gebiete(p.tafel, b), false);
     }
 
     // The card at o as if it were placed, each maximum of its marks against
@@ -156,46 +189,18 @@ private:
     // The key of the counter of the mark with key s of catalogue c in the
     // area around o, the area counted on the board first.
     std::uint64_t zaehler(int c, int s, int bereich, const Ort& o) {
-        const std::uint64_t nummer = gebiet(bereich, o);
+        const std::uint64_t nummer = gebiet(p_.tafel, bereich, o);
         const std::uint64_t g = nummer << 3 | std::uint64_t(bereich);
         if (!gezaehlt_[bereich - bereichAlles][nummer]) {
             gezaehlt_[bereich - bereichAlles][nummer] = true;
-            zaehlen(bereich, o, g);
+            jedezelle(p_.tafel, bereich, o, [&](const karte& k) {
+                if (!k.aktiv()) return;
+                for (std::size_t i = 0; i < kataloge_.size(); ++i)
+                    if (const int t = kataloge_[i]->schluessel(k))
+                        ++anzahl_[g << 21 | std::uint64_t(i) << 18 | std::uint64_t(t)];
+            });
         }
         return g << 21 | std::uint64_t(c) << 18 | std::uint64_t(s);
-    }
-
-    // The number of the area around o among those of its kind.
-    std::uint64_t gebiet(int bereich, const Ort& o) const {
-        const std::uint64_t nx = p_.tafel.gibanzx(), ny = p_.tafel.gibanzy();
-        switch (bereich) {
-            case bereichBlatt:
-                return o.z;
-            case bereichHinter:
-                return o.y * nx + o.x;
-            case bereichZeile:
-                return o.z * ny + o.y;
-            case bereichSpalte:
-                return o.z * nx + o.x;
-            default:
-                return 0;
-        }
-    }
-
-    void zaehlen(int bereich, const Ort& o, std::uint64_t g) {
-        const KZelle& t = p_.tafel;
-        const bool allex = bereich != bereichHinter && bereich != bereichSpalte;
-        const bool alley = bereich != bereichHinter && bereich != bereichZeile;
-        const bool allez = bereich == bereichAlles || bereich == bereichHinter;
-        for (int z = allez ? 0 : o.z; z < (allez ? t.gibanzz() : o.z + 1); ++z)
-            for (int y = alley ? 0 : o.y; y < (alley ? t.gibanzy() : o.y + 1); ++y)
-                for (int x = allex ? 0 : o.x; x < (allex ? t.gibanzx() : o.x + 1); ++x) {
-                    const karte& k = t.gibkzelle(x, y, z);
-                    if (!k.aktiv()) continue;
-                    for (std::size_t c = 0; c < kataloge_.size(); ++c)
-                        if (const int s = kataloge_[c]->schluessel(k))
-                            ++anzahl_[g << 21 | std::uint64_t(c) << 18 | std::uint64_t(s)];
-                }
     }
 
     const Planer& p_;
@@ -215,7 +220,7 @@ public:
           oben_(p.texteoben),
           unten_(p.texteunten) {}
 
-    std::optional<std::string> lesen(const std::vector<std::string>& f, karte& k) {
+    std::optional<std::string> lesen(const std::vector<std::string_view>& f, karte& k) {
         k = karte{};
         struct Farbspalte {
             int spalte;
@@ -247,7 +252,7 @@ std::string feldname(const Ort& o) {
            " Spalte " + std::to_string(o.x + 1);
 }
 
-bool kopfzeile(const std::vector<std::string>& f) {
+bool kopfzeile(const std::vector<std::string_view>& f) {
     if (f.size() != spalten.size()) return false;
     for (std::size_t i = 0; i < f.size(); ++i) {
         if (f[i].size() != spalten[i].size()) return false;
@@ -259,36 +264,31 @@ bool kopfzeile(const std::vector<std::string>& f) {
     return true;
 }
 
-}  // namespace
+// The lines after the first: the reasons of those refused, in the order of
+// the lines, and the cards of the others with their places.
+struct Zeilen {
+    std::vector<std::string> fehler;
+    std::vector<karte> karten;
+    std::vector<Ort> orte;
+};
 
-Einlesung karteneinlesen(Planer& p, std::string_view datei) {
-    Einlesung e;
-    auto melden = [&e](int zeile, const std::string& grund) {
-        e.fehler.push_back("Zeile " + std::to_string(zeile) + ": " + grund);
+// Reads the lines of the list after the first. With zaehlung each card is
+// checked against the maxima as it comes and taken only when it keeps them;
+// without, every card that names a free cell is taken.
+Zeilen zeilenlesen(Planer& p, std::string_view text, Zaehlung* zaehlung) {
+    Zeilen z;
+    auto melden = [&z](int zeile, const std::string& grund) {
+        z.fehler.push_back("Zeile " + std::to_string(zeile) + ": " + grund);
     };
-    if (datei.size() > groesstedatei) {
-        e.fehler.push_back(
-            "Die Datei ist gr\xF6\xDF"
-            "er als " +
-            std::to_string(groesstedatei >> 20) + " MB.");
-        return e;
-    }
-    const std::string text = alsutf8(datei);
     Zeilenleser leser(text);
-    std::vector<std::string> f;
+    std::vector<std::string_view> f;
     std::string fehler;
-    if (!leser.naechste(f, fehler) || !kopfzeile(f)) {
-        melden(1, "Die erste Zeile muss die Spalten nennen: " + kopf());
-        return e;
-    }
-
+    leser.naechste(f, fehler);
     const KZelle& t = p.tafel;
     const long long felder = (long long)t.gibanzx() * t.gibanzy() * t.gibanzz();
+    const int hoechst[] = {t.gibanzz(), t.gibanzy(), t.gibanzx()};
     Kartenleser kartenleser(p);
-    const Kataloge kataloge = p.kennzeichen();
-    Zaehlung zaehlung(p, kataloge);
-    std::unordered_map<long long, int> belegt;  // cell -> the line whose card it takes
-    std::vector<Neu> neu;
+    std::vector<int> belegt(std::size_t(felder), 0);  // per cell the line whose card takes it
     while (leser.naechste(f, fehler)) {
         const int nr = leser.nummer();
         if (nr > felder + 1) {
@@ -299,14 +299,12 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
             melden(nr, fehler);
             continue;
         }
-        if (std::all_of(f.begin(), f.end(), [](const std::string& s) { return s.empty(); }))
-            continue;
+        if (std::all_of(f.begin(), f.end(), [](std::string_view s) { return s.empty(); })) continue;
         if (f.size() != spalten.size()) {
             melden(nr, std::to_string(spalten.size()) + " Felder erwartet, " +
                            std::to_string(f.size()) + " gefunden");
             continue;
         }
-        const int hoechst[] = {t.gibanzz(), t.gibanzy(), t.gibanzx()};
         int n[3];
         bool zahlen = true;
         for (int i = 0; i < 3 && zahlen; ++i) {
@@ -318,8 +316,8 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
         }
         if (!zahlen) continue;
         if (n[0] == 0 || n[1] == 0 || n[2] == 0) {
-            melden(nr, "Das Feld Blatt " + f[blatt] + " Zeile " + f[zeile] + " Spalte " +
-                           f[spalte] +
+            melden(nr, "Das Feld Blatt " + std::string(f[blatt]) + " Zeile " +
+                           std::string(f[zeile]) + " Spalte " + std::string(f[spalte]) +
                            " liegt au\xDF"
                            "erhalb des Plans");
             continue;
@@ -330,40 +328,211 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
             melden(nr, *grund);
             continue;
         }
-        const long long zelle = ((long long)o.z * t.gibanzy() + o.y) * t.gibanzx() + o.x;
+        int& zelle = belegt[(std::size_t(o.z) * t.gibanzy() + o.y) * t.gibanzx() + o.x];
         if (t.kzelleaktiv(o.x, o.y, o.z)) {
             melden(nr, feldname(o) + " ist schon belegt");
             continue;
         }
-        if (const auto b = belegt.find(zelle); b != belegt.end()) {
-            melden(nr,
-                   feldname(o) + " ist schon von Zeile " + std::to_string(b->second) + " belegt");
+        if (zelle) {
+            melden(nr, feldname(o) + " ist schon von Zeile " + std::to_string(zelle) + " belegt");
             continue;
         }
-        const std::array<Kennung, 5> kennung = kennungen(kataloge, k);
-        if (const std::string ueber = zaehlung.pruefen(kennung, o); !ueber.empty()) {
-            melden(nr,
-                   "Maximum \xFC"
-                   "berschritten bei" +
-                       ueber);
-            continue;
+        if (zaehlung) {
+            const std::string ueber = zaehlung->pruefen(kennungen(p.kennzeichen(), k), o);
+            if (!ueber.empty()) {
+                melden(nr,
+                       "Maximum \xFC"
+                       "berschritten bei" +
+                           ueber);
+                continue;
+            }
+            zaehlung->nehmen();
         }
-        zaehlung.nehmen();
-        belegt.emplace(zelle, nr);
-        neu.push_back({o, k});
+        zelle = nr;
+        z.karten.push_back(k);
+        z.orte.push_back(o);
     }
+    return z;
+}
+
+// One table for every import, which clears only what it used, so that a
+// short list costs nothing for the size of the catalogues.
+Schluesselwerte& nummern() {
+    static Schluesselwerte nummern;
+    return nummern;
+}
+
+// The cards of the lines checked all at once: when they keep every maximum
+// placed all together, none is refused card by card either, as the counts
+// there only grow. The uses of each value are counted once; areas 2 to 5 are
+// counted only for the values whose uses in the whole plan are more than the
+// area's maximum, and on the board only when such a value has cards there.
+class Gesamtpruefung {
+public:
+    // karten: the cards of the lines, counted.
+    Gesamtpruefung(Planer& p, const Zeilen& z, const Blockzaehlung& karten)
+        : p_(p), z_(z), karten_(karten), kataloge_(p.kennzeichen()) {}
+    ~Gesamtpruefung() { nummer_.leeren(); }
+    Gesamtpruefung(const Gesamtpruefung&) = delete;
+    Gesamtpruefung& operator=(const Gesamtpruefung&) = delete;
+
+    bool haelt() {
+        nummer_.vorbereiten(kataloge_);
+        werte_.push_back({});  // number 0: no value to count
+        int alle = 0;          // the areas to count for some value
+        bool gebrochen = false;
+        karten_.buchen(bereichAlles, 1);
+        // Area 2 is counted on each card's own sheet.
+        karten_.jederwert(0, [&](int c, int s, int anzahl, int bereiche) {
+            if (bereiche < 0) gebrochen = true;
+            if (bereiche <= 0) return;
+            const Nutzung& n = *kataloge_[c]->schluesselnutzung(s);
+            Wert w;
+            for (int b = bereichBlatt; b <= bereichSpalte; ++b)
+                if (const int m = bereichsmaximum(n, b); (bereiche & (1 << b)) && m >= 0)
+                    w.hoechstens[b] = unsigned(m);
+            nummer_.addieren(c, s, int(werte_.size()));
+            werte_.push_back(w);
+            alle |= bereiche;
+            if (n.anzalles > anzahl) auftafel_ |= bereiche;
+        });
+        karten_.buchen(bereichAlles, -1);
+        if (gebrochen) return false;
+        if (!alle) return true;
+        kartenwerte_.resize(z_.karten.size());
+        std::vector<int> schluessel(z_.karten.size());
+        for (std::size_t c = 0; c < kataloge_.size(); ++c) {
+            kataloge_[c]->schluesselreihe(z_.karten, schluessel.data());
+            for (std::size_t i = 0; i < schluessel.size(); ++i)
+                kartenwerte_[i][c] = nummer_.wert(int(c), schluessel[i]);
+        }
+        anzahl_.assign(werte_.size(), 0);
+        for (int b : {bereichBlatt, bereichHinter, bereichZeile, bereichSpalte})
+            if ((alle & (1 << b)) && !bereichhaelt(b)) return false;
+        return true;
+    }
+
+private:
+    // A value to count: its maximum in each area in which it is counted,
+    // else one that no count reaches.
+    struct Wert {
+        static constexpr unsigned frei = ~0u;
+        std::array<unsigned, bereichSpalte + 1> hoechstens = {frei, frei, frei, frei, frei, frei};
+    };
+
+    // The cards in each area of the kind keep its maximum of each value to
+    // count there.
+    bool bereichhaelt(int bereich) {
+        const KZelle& t = p_.tafel;
+        // The values of the cards area by area: those of area g are
+        // werte[anfang[g]] to werte[anfang[g + 1] - 1], one after the other
+        // for a loop without a jump.
+        std::vector<int> anfang(gebiete(t, bereich) + 1, 0);
+        for (const Ort& o : z_.orte) ++anfang[gebiet(t, bereich, o) + 1];
+        std::partial_sum(anfang.begin(), anfang.end(), anfang.begin());
+        std::vector<std::array<int, 5>> werte(z_.karten.size());
+        std::vector<Ort> orte(anfang.size() - 1);  // a place in each area
+        {
+            std::vector<int> platz(anfang.begin(), anfang.end() - 1);
+            for (std::size_t i = 0; i < z_.orte.size(); ++i) {
+                const std::size_t g = gebiet(t, bereich, z_.orte[i]);
+                werte[std::size_t(platz[g]++)] = kartenwerte_[i];
+                orte[g] = z_.orte[i];
+            }
+        }
+        // Every value is counted, those not to count in the area too, and
+        // number 0 for none: only those to count have a maximum. Each value
+        // is checked where it is first met, and its count cleared there.
+        std::vector<int> tafel;  // the values of the cards of the board in the area
+        for (std::size_t g = 0; g + 1 < anfang.size(); ++g) {
+            const std::span<const std::array<int, 5>> karten(werte.data() + anfang[g],
+                                                             werte.data() + anfang[g + 1]);
+            if (karten.empty()) continue;
+            for (const auto& k : karten)
+                for (int w : k) ++anzahl_[std::size_t(w)];
+            if (auftafel_ & (1 << bereich))
+                jedezelle(t, bereich, orte[g], [&](const karte& k) {
+                    if (!k.aktiv()) return;
+                    for (std::size_t c = 0; c < kataloge_.size(); ++c)
+                        tafel.push_back(nummer_.wert(int(c), kataloge_[c]->schluessel(k)));
+                });
+            for (int w : tafel) ++anzahl_[std::size_t(w)];
+            bool gehalten = true;
+            for (const auto& k : karten)
+                for (int w : k) {
+                    gehalten &=
+                        anzahl_[std::size_t(w)] <= werte_[std::size_t(w)].hoechstens[bereich];
+                    anzahl_[std::size_t(w)] = 0;
+                }
+            for (int w : tafel) anzahl_[std::size_t(w)] = 0;
+            tafel.clear();
+            if (!gehalten) return false;
+        }
+        return true;
+    }
+
+    Planer& p_;
+    const Zeilen& z_;
+    const Blockzaehlung& karten_;
+    const Kataloge kataloge_;
+    std::vector<Wert> werte_;                      // the values to count, by their number
+    Schluesselwerte& nummer_ = nummern();          // per value to count: its number
+    std::vector<std::array<int, 5>> kartenwerte_;  // per card and catalogue: its value's number
+    int auftafel_ = 0;                             // the areas to count on the board
+    std::vector<unsigned> anzahl_;                 // per value: its uses in one area
+};
+
+}  // namespace
+
+Einlesung karteneinlesen(Planer& p, std::string_view datei) {
+    Einlesung e;
+    if (datei.size() > groesstedatei) {
+        e.fehler.push_back(
+            "Die Datei ist gr\xF6\xDF"
+            "er als " +
+            std::to_string(groesstedatei >> 20) + " MB.");
+        return e;
+    }
+    std::string umgewandelt;
+    const std::string_view text = alsutf8(datei, umgewandelt);
+    {
+        Zeilenleser leser(text);
+        std::vector<std::string_view> f;
+        std::string fehler;
+        if (!leser.naechste(f, fehler) || !kopfzeile(f)) {
+            e.fehler.push_back("Zeile 1: Die erste Zeile muss die Spalten nennen: " + kopf());
+            return e;
+        }
+    }
+    // The cards are checked all at once; only when one is refused are they
+    // read again and checked card by card, to name those refused.
+    Zeilen z;
+    std::optional<Blockzaehlung> karten;  // the cards taken, counted per value
+    if (p.blockweise) {
+        z = zeilenlesen(p, text, nullptr);
+        if (!Gesamtpruefung(p, z, karten.emplace(p, z.karten)).haelt()) karten.reset();
+    }
+    if (!karten) {
+        Zaehlung zaehlung(p, p.kennzeichen());
+        z = zeilenlesen(p, text, &zaehlung);
+    }
+    e.fehler = std::move(z.fehler);
     if (!e.fehler.empty()) return e;
-    for (const Neu& n : neu) {
+    if (!karten) karten.emplace(p, z.karten);
+    std::vector<karte> gezeigt;  // the cards on the sheet on show
+    for (std::size_t i = 0; i < z.karten.size(); ++i) {
         // The cell keeps its marking flags.
-        karte& zelle = p.tafel.gibkzelle(n.o.x, n.o.y, n.o.z);
+        const Ort& o = z.orte[i];
+        karte& zelle = p.tafel.gibkzelle(o.x, o.y, o.z);
         const std::uint8_t flags = zelle.zustand;
-        zelle = n.k;
+        zelle = z.karten[i];
         zelle.zustand = flags;
-        p.setzsammler(n.k, bereichAlles);
-        if (n.o.z == p.sicht.aktblatt) p.setzsammler(n.k, bereichBlatt);
+        if (o.z == p.sicht.aktblatt) gezeigt.push_back(z.karten[i]);
     }
-    e.karten = int(neu.size());
-    if (!neu.empty()) geaendert();
+    karten->buchen(bereichAlles, 1);
+    Blockzaehlung(p, gezeigt).buchen(bereichBlatt, 1);
+    e.karten = int(z.karten.size());
+    if (e.karten) geaendert();
     return e;
 }
 

@@ -1,6 +1,8 @@
 #include "csv/felder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/basic/codepage.h"
 
@@ -11,6 +13,15 @@ namespace {
 bool gueltig(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
+        // Plain ASCII, most of a card list, eight bytes at a time.
+        std::uint64_t acht = 0;
+        if (i + sizeof acht <= s.size()) {
+            std::memcpy(&acht, s.data() + i, sizeof acht);
+            if ((acht & 0x8080808080808080u) == 0) {
+                i += sizeof acht;
+                continue;
+            }
+        }
         const auto b = static_cast<unsigned char>(s[i]);
         std::size_t n = 0;
         unsigned code = 0, kleinste = 0;
@@ -65,15 +76,18 @@ void feld(std::string& zeile, std::string_view wert) {
     zeile += '"';
 }
 
-std::string alsutf8(std::string_view datei) {
+std::string_view alsutf8(std::string_view datei, std::string& umgewandelt) {
     if (datei.starts_with(bom)) datei.remove_prefix(bom.size());
-    return gueltig(datei) ? std::string(datei) : codepage::toUtf8(datei);
+    if (gueltig(datei)) return datei;
+    umgewandelt = codepage::toUtf8(datei);
+    return umgewandelt;
 }
 
 std::string_view getrimmt(std::string_view s) {
-    const std::size_t a = s.find_first_not_of(leerraum);
-    if (a == std::string_view::npos) return {};
-    return s.substr(a, s.find_last_not_of(leerraum) - a + 1);
+    std::size_t a = 0, e = s.size();
+    while (a < e && leerraum(s[a])) ++a;
+    while (e > a && leerraum(s[e - 1])) --e;
+    return s.substr(a, e - a);
 }
 
 std::string zitat(std::string_view utf8) {
@@ -82,9 +96,13 @@ std::string zitat(std::string_view utf8) {
     return "\"" + codepage::fromUtf8(utf8.substr(0, laenge)) + "\x85\"";
 }
 
+// A line's fields with doubled quotes together hold fewer bytes than the
+// line, so the views into them stay valid while the line is read.
 Zeilenleser::Zeilenleser(std::string_view text) : text_(text) {
     const std::string_view erste = text.substr(0, text.find('\n'));
     trenner_ = erste.find(';') != std::string_view::npos ? ';' : ',';
+    for (char c : {trenner_, '\n', '"'}) halt_[static_cast<unsigned char>(c)] = true;
+    ungequotet_.reserve(2 * laengste);
 }
 
 void Zeilenleser::ueberspringen() {
@@ -92,12 +110,13 @@ void Zeilenleser::ueberspringen() {
     pos_ = ende == std::string_view::npos ? text_.size() : ende + 1;
 }
 
-bool Zeilenleser::naechste(std::vector<std::string>& felder, std::string& fehler) {
+bool Zeilenleser::naechste(std::vector<std::string_view>& felder, std::string& fehler) {
     felder.clear();
     fehler.clear();
+    ungequotet_.clear();
     if (pos_ >= text_.size()) return false;
     ++nummer_;
-    const std::size_t anfang = pos_;
+    const std::size_t anfang = pos_, letzte = anfang + laengste;  // the last place of the line
     auto fehlerhaft = [&](const char* grund) {
         felder.clear();
         fehler = grund;
@@ -105,27 +124,36 @@ bool Zeilenleser::naechste(std::vector<std::string>& felder, std::string& fehler
         ueberspringen();
         return true;
     };
-    std::string wert;
     for (;;) {
-        if (pos_ - anfang > laengste) return fehlerhaft("Zeile zu lang");
-        wert.clear();
+        if (pos_ > letzte) return fehlerhaft("Zeile zu lang");
+        std::string_view wert;
         // Blanks around the quotes of a quoted field are no part of it.
         const std::size_t zeichen = ohneblanks(text_, pos_);
         if (zeichen < text_.size() && text_[zeichen] == '"') {
             pos_ = zeichen + 1;
+            std::size_t von = pos_;  // the start of the field's bytes not yet taken
+            const std::size_t puffer = ungequotet_.size();
+            bool verdoppelt = false;
             for (;;) {
-                if (pos_ >= text_.size())
+                const std::size_t quote = std::min(text_.find('"', pos_), text_.size());
+                // The line is too long when a byte beyond its last place is read.
+                const std::size_t zulang = std::max(pos_, letzte + 1);
+                if (zulang <= quote && zulang < text_.size()) return fehlerhaft("Zeile zu lang");
+                if (quote == text_.size())
                     return fehlerhaft("Anf\xFChrungszeichen nicht geschlossen");
-                if (pos_ - anfang > laengste) return fehlerhaft("Zeile zu lang");
-                const char c = text_[pos_++];
-                if (c != '"') {
-                    wert += c;
-                } else if (pos_ < text_.size() && text_[pos_] == '"') {
-                    wert += '"';
-                    ++pos_;
-                } else {
-                    break;
+                pos_ = quote + 1;
+                if (pos_ < text_.size() && text_[pos_] == '"') {
+                    ungequotet_.append(text_.substr(von, pos_ - von));
+                    von = ++pos_;
+                    verdoppelt = true;
+                    continue;
                 }
+                wert = text_.substr(von, quote - von);
+                if (verdoppelt) {
+                    ungequotet_.append(wert);
+                    wert = std::string_view(ungequotet_).substr(puffer);
+                }
+                break;
             }
             pos_ = ohneblanks(text_, pos_);
             const std::string_view danach = text_.substr(pos_, 2);
@@ -135,16 +163,14 @@ bool Zeilenleser::naechste(std::vector<std::string>& felder, std::string& fehler
                     "enden Anf\xFChrungszeichen");
         } else {
             std::size_t bis = pos_;
-            while (bis < text_.size() && text_[bis] != trenner_ && text_[bis] != '\n' &&
-                   text_[bis] != '"')
-                ++bis;
+            while (bis < text_.size() && !halt_[static_cast<unsigned char>(text_[bis])]) ++bis;
             if (bis < text_.size() && text_[bis] == '"')
                 return fehlerhaft("Anf\xFChrungszeichen in einem Feld ohne Anf\xFChrungszeichen");
-            wert.assign(text_.substr(pos_, bis - pos_));
+            wert = text_.substr(pos_, bis - pos_);
             pos_ = bis;
         }
-        if (pos_ - anfang > laengste) return fehlerhaft("Zeile zu lang");
-        felder.emplace_back(getrimmt(wert));
+        if (pos_ > letzte) return fehlerhaft("Zeile zu lang");
+        felder.push_back(getrimmt(wert));
         if (pos_ < text_.size() && text_[pos_] == trenner_) {
             ++pos_;
             continue;

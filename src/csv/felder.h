@@ -24,19 +24,24 @@ std::string kopf();
 // break, with its quotes doubled.
 void feld(std::string& zeile, std::string_view wert);
 
-// The text of a file in UTF-8: without its byte order mark; a file that is
-// not valid UTF-8 is read as code page 1252.
-std::string alsutf8(std::string_view datei);
+// The text of a file in UTF-8, without its byte order mark: the file's own
+// bytes when they are valid UTF-8, else those of code page 1252 converted
+// into umgewandelt.
+std::string_view alsutf8(std::string_view datei, std::string& umgewandelt);
 
 // The whitespace that the reader takes off both ends of a field.
-inline constexpr std::string_view leerraum = " \t\r\n";
+constexpr bool leerraum(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 std::string_view getrimmt(std::string_view s);
 
 // A field's text quoted for a message in code page 1252, cut after 40 bytes.
 std::string zitat(std::string_view utf8);
 
 // Splits a text into lines of fields. A quoted field may hold separators and
-// line breaks; a line is never longer than laengste bytes.
+// line breaks; a line is never longer than laengste bytes. The fields are
+// views into the text, or into the reader for a quoted field with doubled
+// quotes, valid until the next line is read.
 class Zeilenleser {
 public:
     static constexpr std::size_t laengste = 4096;
@@ -48,13 +53,15 @@ public:
     // end of the text. A line that cannot be read gives its reason in
     // fehler (code page 1252) and no fields; the reader goes on behind the
     // next line break.
-    bool naechste(std::vector<std::string>& felder, std::string& fehler);
+    bool naechste(std::vector<std::string_view>& felder, std::string& fehler);
     int nummer() const { return nummer_; }
 
 private:
     void ueberspringen();
 
     std::string_view text_;
+    std::array<bool, 256> halt_{};  // the bytes that end an unquoted field
+    std::string ungequotet_;        // the quoted fields of the line with doubled quotes
     std::size_t pos_ = 0;
     char trenner_ = ';';
     int nummer_ = 0;

@@ -1,7 +1,9 @@
 #include "csv/namen.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
 
 #include "csv/felder.h"
 #include "marks/fzelle.h"
@@ -27,6 +29,35 @@ bool nummerform(std::string_view s, int* nummer = nullptr) {
 }
 
 }  // namespace
+
+std::uint64_t namenhash(std::string_view name) {
+    constexpr std::uint64_t mal = 0x9E3779B97F4A7C15u;
+    auto acht = [](const char* p) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    auto vier = [](const char* p) {
+        std::uint32_t w = 0;
+        std::memcpy(&w, p, sizeof w);
+        return std::uint64_t(w);
+    };
+    const char* p = name.data();
+    std::size_t n = name.size();
+    std::uint64_t h = n * mal;
+    auto mischen = [&h](std::uint64_t w) { h = std::rotl((h ^ w) * mal, 31); };
+    for (; n > 8; p += 8, n -= 8) mischen(acht(p));
+    // The last one to eight bytes, without a loop: two words of four that may
+    // overlap, or three bytes of which some may be the same.
+    if (n >= 4)
+        mischen(vier(p) << 32 | vier(p + n - 4));
+    else if (n > 0)
+        mischen(std::uint64_t(std::uint8_t(p[0])) << 16 |
+                std::uint64_t(std::uint8_t(p[n / 2])) << 8 | std::uint8_t(p[n - 1]));
+    // Every bit of the name into the low bits, which choose the place.
+    h = (h ^ h >> 33) * 0xFF51AFD7ED558CCDu;
+    return h ^ h >> 33;
+}
 
 std::vector<std::string> gruppennamen(std::span<const std::string_view> titel, int ersternummer) {
     std::unordered_map<std::string_view, int> haeufig;
@@ -100,6 +131,10 @@ std::string Farbnamen::pfad(const karte& k) {
 }
 
 std::optional<std::string> Farbnamen::lesen(std::string_view text, karte& k) {
+    if (const FZelle::Pfad* p = gelesen_.finden(text)) {
+        katalog_.setzpfad(k, *p);
+        return std::nullopt;
+    }
     FZelle::Pfad p = FZelle::keinpfad;
     const farbe* g = katalog_.gibwurzel();
     std::string_view vorher;
@@ -121,6 +156,7 @@ std::optional<std::string> Farbnamen::lesen(std::string_view text, karte& k) {
         vorher = name;
     }
     katalog_.setzpfad(k, p);
+    gelesen_.merken(text, p);
     return std::nullopt;
 }
 
@@ -137,12 +173,17 @@ std::string Textnamen::name(int nummer) const {
     return namen_[nummer - 1];
 }
 
-std::optional<std::string> Textnamen::lesen(std::string_view text, int& nummer) const {
+std::optional<std::string> Textnamen::lesen(std::string_view text, int& nummer) {
     nummer = 0;
     if (text.empty()) return std::nullopt;
+    if (const int* n = gelesen_.finden(text)) {
+        nummer = *n;
+        return std::nullopt;
+    }
     const Treffer t = titel_.finden(text);
     if (t.index < 0) return t.fehler;
     nummer = t.index + 1;
+    gelesen_.merken(text, nummer);
     return std::nullopt;
 }
 

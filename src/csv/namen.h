@@ -3,6 +3,7 @@
 // by its number ("#3") where the title would not name it again; a colour
 // by the path of its entries from the root group, joined by " > ".
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,10 +12,9 @@
 #include <vector>
 
 #include "board/karte.h"
+#include "marks/fzelle.h"
 
-class FZelle;
 class ZellText;
-struct farbe;
 
 namespace csv {
 
@@ -54,6 +54,56 @@ private:
     int ersternummer_ = 0;
 };
 
+// The hash of a name read eight bytes at a time: names are short, and a
+// line asks for five.
+std::uint64_t namenhash(std::string_view name);
+
+// What the names read before named, so that a name that many lines give is
+// looked up once: a table by open addressing, which the lines ask without
+// an allocation or a division.
+template <class Wert>
+class Gelesen {
+public:
+    const Wert* finden(std::string_view name) const {
+        const std::uint64_t h = namenhash(name);
+        const Platz& p = suchen(plaetze_, h, name);
+        return p.belegt ? &p.wert : nullptr;
+    }
+    void merken(std::string_view name, const Wert& wert) {
+        if (2 * (anzahl_ + 1) > plaetze_.size()) wachsen();
+        const std::uint64_t h = namenhash(name);
+        Platz& p = suchen(plaetze_, h, name);
+        if (p.belegt) return;
+        p = {std::string(name), wert, h, true};
+        ++anzahl_;
+    }
+
+private:
+    struct Platz {
+        std::string name;
+        Wert wert{};
+        std::uint64_t hash = 0;
+        bool belegt = false;
+    };
+    // The place of the name, or the free place where it would go.
+    template <class Plaetze>
+    static auto& suchen(Plaetze& plaetze, std::uint64_t h, std::string_view name) {
+        const std::size_t maske = plaetze.size() - 1;
+        for (std::size_t i = h & maske;; i = (i + 1) & maske)
+            if (!plaetze[i].belegt || (plaetze[i].hash == h && plaetze[i].name == name))
+                return plaetze[i];
+    }
+    void wachsen() {
+        std::vector<Platz> neu(plaetze_.size() * 2);
+        for (Platz& p : plaetze_)
+            if (p.belegt) suchen(neu, p.hash, p.name) = std::move(p);
+        plaetze_ = std::move(neu);
+    }
+
+    std::vector<Platz> plaetze_ = std::vector<Platz>(64);  // a power of 2
+    std::size_t anzahl_ = 0;
+};
+
 // The names of a colour catalogue's entries and the reading of its paths.
 class Farbnamen {
 public:
@@ -76,6 +126,7 @@ private:
     int stufen_;
     std::unordered_map<const farbe*, Gruppe> gruppen_;
     std::unordered_map<std::string, std::string> pfade_;  // the stored path bytes -> its text
+    Gelesen<FZelle::Pfad> gelesen_;
 };
 
 // The same for a text catalogue.
@@ -84,11 +135,12 @@ public:
     explicit Textnamen(const ZellText& katalog);
     std::string name(int nummer) const;
     // The text number named; the reason when the name names none.
-    std::optional<std::string> lesen(std::string_view text, int& nummer) const;
+    std::optional<std::string> lesen(std::string_view text, int& nummer);
 
 private:
     Titelindex titel_;
     std::vector<std::string> namen_;
+    Gelesen<int> gelesen_;
 };
 
 }  // namespace csv

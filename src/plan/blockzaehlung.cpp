@@ -39,7 +39,9 @@ bool ueber(int anzahl, int maximum) {
     return maximum >= 0 && anzahl > maximum;
 }
 
-int maximum(const Nutzung& n, int bereich) {
+}  // namespace
+
+int bereichsmaximum(const Nutzung& n, int bereich) {
     switch (bereich) {
         case bereichBlatt:
             return n.maxblatt;
@@ -54,14 +56,25 @@ int maximum(const Nutzung& n, int bereich) {
     }
 }
 
-}  // namespace
-
 Blockzaehlung::Blockzaehlung(Planer& p, const Rechteck& r) : p_(p) {
     const auto kataloge = p.kennzeichen();
     Schluesselwerte& h = ablage(0);
     h.vorbereiten(kataloge);
     for (int y = r.y0; y <= r.y1; ++y)
         h.zaehlereihe(kataloge, {&p.tafel.gibkzelle(r.x0, y, r.z), std::size_t(r.x1 - r.x0 + 1)});
+    uebernehmen(h);
+}
+
+Blockzaehlung::Blockzaehlung(Planer& p, std::span<const karte> karten) : p_(p) {
+    const auto kataloge = p.kennzeichen();
+    Schluesselwerte& h = ablage(0);
+    h.vorbereiten(kataloge);
+    h.zaehlereihe(kataloge, karten);
+    uebernehmen(h);
+}
+
+void Blockzaehlung::uebernehmen(Schluesselwerte& h) {
+    const auto kataloge = p_.kennzeichen();
     for (std::size_t c = 0; c < kataloge.size(); ++c)
         for (int s : h.benutzt(int(c)))
             werte_[c].push_back({s, h.wert(int(c), s), kataloge[c]->schluesselnutzung(s)});
@@ -83,7 +96,7 @@ int Blockzaehlung::zuzaehlen(const Wert& w, int blatt) const {
     if (n.ueberschritten() & fest) return -1;
     int bereiche = 0;
     for (int b : {bereichBlatt, bereichHinter, bereichZeile, bereichSpalte})
-        if ((b != bereichBlatt || blatt >= 0) && ueber(n.anzalles, maximum(n, b)))
+        if ((b != bereichBlatt || blatt >= 0) && ueber(n.anzalles, bereichsmaximum(n, b)))
             bereiche |= 1 << b;
     return bereiche;
 }
@@ -140,7 +153,7 @@ bool Blockzaehlung::haelt(const Rechteck& r, int blatt) const {
                 const int s = schluessel(c, i, j);
                 if (gesucht(c, s, b) &&
                     ueber(gefunden.wert(c, s),
-                          maximum(*werte_[c][eintrag.wert(c, s) - 1].nutzung, b)))
+                          bereichsmaximum(*werte_[c][eintrag.wert(c, s) - 1].nutzung, b)))
                     return false;
             }
         return true;
@@ -181,7 +194,8 @@ bool Blockzaehlung::haelt(const Rechteck& r, int blatt) const {
                 if (!gesucht(c, s, b)) continue;
                 int n = 0;
                 for (int t = 0; t < tiefe; ++t) n += puffer[std::size_t(t) * breite + i] == s;
-                if (ueber(n, maximum(*werte_[c][eintrag.wert(c, s) - 1].nutzung, b))) return false;
+                if (ueber(n, bereichsmaximum(*werte_[c][eintrag.wert(c, s) - 1].nutzung, b)))
+                    return false;
                 continue;
             }
             if (!betroffen(b, c, i, i, j0, j1)) continue;

@@ -3,11 +3,14 @@
 // mark value, the counts applied once per value, and every card of the
 // rectangle checked against the maxima without a recount per card.
 #include <array>
+#include <span>
 #include <vector>
 
+#include "board/karte.h"
 #include "board/nutzung.h"
 
 class Planer;
+class Schluesselwerte;
 
 // Columns x0 to x1 and rows y0 to y1 of sheet z, both ends included.
 struct Rechteck {
@@ -18,6 +21,8 @@ class Blockzaehlung {
 public:
     // Counts the cards in r: how often each value of each catalogue occurs.
     Blockzaehlung(Planer& p, const Rechteck& r);
+    // Counts the cards given, wherever they are to stand.
+    Blockzaehlung(Planer& p, std::span<const karte> karten);
 
     // Adds the uses counted to the counters of the area, or takes them back
     // (vorzeichen -1).
@@ -38,6 +43,18 @@ public:
     enum class Vorpruefung { gebrochen, gehalten, nachzaehlen };
     Vorpruefung vorpruefen(int blatt = -1) const;
 
+    // Each value counted, for a check of cards standing elsewhere than in one
+    // rectangle: f(c, schluessel, anzahl, bereiche) with c its catalogue in
+    // the order of kennzeichen(), anzahl its cards counted and bereiche the
+    // areas in which its uses must be counted on the board as haelt counts
+    // them, with blatt as there; bereiche is -1 when the counters show a
+    // maximum broken.
+    template <class F>
+    void jederwert(int blatt, F f) const {
+        for (std::size_t c = 0; c < werte_.size(); ++c)
+            for (const Wert& w : werte_[c]) f(int(c), w.schluessel, w.anzahl, zuzaehlen(w, blatt));
+    }
+
 private:
     struct Wert {
         int schluessel, anzahl;
@@ -46,7 +63,12 @@ private:
     // The areas in which the uses of the value must be counted on the board,
     // as bits 1 << bereich; -1 when the counters show a maximum broken.
     int zuzaehlen(const Wert& w, int blatt) const;
+    // Takes the values counted in h, which is left empty.
+    void uebernehmen(Schluesselwerte& h);
 
     Planer& p_;
     std::array<std::vector<Wert>, 5> werte_;  // per catalogue, the values met
 };
+
+// The maximum of the area in a usage record.
+int bereichsmaximum(const Nutzung& n, int bereich);

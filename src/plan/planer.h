@@ -439,10 +439,11 @@ public:
         std::string kopfzeile, fusszeile;
     } seite;
 
-    // The block operations (copy, move and swap of a marked field area) and
-    // the content swap count and check per mark value; when a card breaks a
-    // maximum they go card by card to name the first. 0 goes card by card
-    // from the start: the result is the same, only slower.
+    // The block operations (copy, move and swap of a marked field area), the
+    // content swap and the import of a card list count and check per mark
+    // value; when a card breaks a maximum they go card by card to name the
+    // first (the import: every one). 0 goes card by card from the start: the
+    // result is the same, only slower.
     bool blockweise = true;
 
     // The mark catalogues in the order in which every count visits them:
