@@ -15,6 +15,7 @@
 #include "plan/dateistand.h"
 #include "plan/menu.h"
 #include "plan/sperre.h"
+#include "plan/ziehen.h"
 #include "platform/canvas.h"
 #include "platform/message.h"
 #include "platform/window.h"
@@ -384,6 +385,7 @@ public:
 
     // Editing state.
     karte* beschriebenekarte = nullptr;  // the card whose dialog is open
+    Ziehen ziehen{*this};                // a card dragged in the field
 
     // What the windows show: the first visible column and row, the sheet on
     // show, the last visible ones, the scroll ranges, the strips' sizes.
