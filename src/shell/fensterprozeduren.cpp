@@ -234,8 +234,10 @@ int WINPROCFELD(WindowId feld, const Message& m) {
                 return 1;
             }
             // A drag ends, and its cursor goes at once, not at the next move.
-            Plan.ziehen.abbrechen(feld);
-            if (!zeiger(feld)) platform::cursors().set(feld, "");
+            if (Plan.ziehen.zieht()) {
+                Plan.ziehen.abbrechen(feld);
+                if (!zeiger(feld)) platform::cursors().set(feld, "");
+            }
             return 1;
         case Message::keyUp:
             Plan.TastenUpMsg(feld, m.key);
