@@ -14,7 +14,6 @@ using platform::WindowId;
 
 namespace {
 
-constexpr int kante = 16;  // the band inside the field's edges where the view scrolls
 constexpr std::chrono::milliseconds taktzeit{100};
 // A refused cell is shaded with a grey line in every third pixel row; the
 // cells the cards would cover are outlined in blue.
@@ -195,30 +194,6 @@ void Ziehen::loslassen(WindowId feld, int keys, Point p) {
         plan_.verschieben(feld);
     m.cursorx = z.x;
     m.cursory = z.y;
-}
-
-void Ziehen::takt(WindowId feld) {
-    if (!zieht()) return;
-    const platform::Size s = platform::windows().clientSize(feld);
-    auto richtung = [](int pos, int laenge) {
-        return pos < kante ? -1 : pos >= laenge - kante ? 1 : 0;
-    };
-    // One step on, and when the view moved, the field painted anew and the
-    // strip at once, which finds the last visible column or row.
-    auto rollen = [&](int schritt, const int& erst,
-                      void (Planer::*scroll)(WindowId, platform::ScrollCode, int),
-                      WindowId streifen) {
-        if (!schritt) return;
-        const int vorher = erst;
-        (plan_.*scroll)(
-            feld, schritt < 0 ? platform::ScrollCode::lineUp : platform::ScrollCode::lineDown, 0);
-        if (erst == vorher) return;
-        (plan_.*scroll)(feld, platform::ScrollCode::endScroll, 0);
-        platform::windows().update(streifen);
-    };
-    rollen(richtung(maus_.x, s.width), plan_.sicht.xerst, &Planer::HScrollMsg, platform::randx);
-    rollen(richtung(maus_.y, s.height), plan_.sicht.yerst, &Planer::VScrollMsg, platform::randy);
-    zielen(feld);
 }
 
 void Ziehen::abbrechen(WindowId feld) {

@@ -31,7 +31,8 @@ public:
     // The left button comes up: the drop, or the click that waited.
     void loslassen(platform::WindowId feld, int keys, platform::Point p);
     // The field's timer while a card is dragged: with the mouse near an edge
-    // of the field, or beyond it, the view scrolls one column or row on.
+    // of the field, or beyond it, the view scrolls one column or row on
+    // (shell/scrollen.cpp).
     void takt(platform::WindowId feld);
     // Escape: a drag ends without a drop.
     void abbrechen(platform::WindowId feld);
