@@ -16,6 +16,7 @@
 #include "plan/menu.h"
 #include "plan/sperre.h"
 #include "plan/verlauf.h"
+#include "plan/ziehen.h"
 #include "platform/canvas.h"
 #include "platform/message.h"
 #include "platform/window.h"
@@ -390,6 +391,7 @@ public:
 
     // Editing state.
     karte* beschriebenekarte = nullptr;  // the card whose dialog is open
+    Ziehen ziehen{*this};                // a card dragged in the field
 
     // The steps that can be undone and redone (plan/verlauf.h); each change
     // records itself through an Aufzeichnung (plan/schritt.h). verlaufmenue

@@ -4,13 +4,15 @@
 
 namespace platform {
 
-// Modifier keys held with a mouse or wheel message (bit flags, with the
-// values that the button messages of the program have always carried).
+// Modifier keys held with a mouse or wheel message, and the left button held
+// while the mouse moves (bit flags, with the values that the button messages
+// of the program have always carried).
+constexpr int leftButton = 1;
 constexpr int shiftKey = 4;
 constexpr int controlKey = 8;
 
 // The keys the program tells apart; every other key is `other`.
-enum class Key { other, left, right, up, down, pageUp, pageDown };
+enum class Key { other, left, right, up, down, pageUp, pageDown, escape };
 
 // What the user did to a scroll bar. The numbers are those of the scroll
 // tables: line and page steps, the thumb released (position) or dragged
@@ -35,7 +37,9 @@ struct Message {
         paint,       // canvas: paint the client area
         setCursor,   // the mouse is over the window: choose its cursor
         leftDown,    // point, keys
+        leftUp,      // point, keys
         leftDouble,  // point
+        mouseMove,   // point, keys (with leftButton while it is held)
         rightDown,   // point
         keyDown,     // key
         keyUp,       // key
@@ -43,6 +47,7 @@ struct Message {
         vScroll,     // code, position
         wheel,       // steps (positive: away from the user), keys
         command,     // id: a menu item, an accelerator or a push button
+        timer,       // the window's timer is due
         close,       // the close box
         queryEnd,    // the session ends
     };

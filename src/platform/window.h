@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string_view>
 
 #include "platform/services.h"
@@ -57,6 +58,12 @@ public:
     virtual void setScrollPos(WindowId w, Bar bar, int pos, bool redraw) = 0;
     // Destroying the main window ends the program's message loop with 0.
     virtual void destroy(WindowId w) = 0;
+    // The window gets a timer message every period until its timer stops.
+    virtual void startTimer(WindowId w, std::chrono::milliseconds period) = 0;
+    virtual void stopTimer(WindowId w) = 0;
+    // How far the mouse moves with the button held, in pixels, before it
+    // drags: the desktop's setting.
+    virtual int dragDistance() = 0;
 };
 
 inline Windows& windows() {

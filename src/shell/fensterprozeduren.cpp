@@ -229,7 +229,15 @@ int WINPROCFELD(WindowId feld, const Message& m) {
         case Message::setCursor:
             return zeiger(feld);
         case Message::keyDown:
-            Plan.TastenDownMsg(feld, m.key);
+            if (m.key != platform::Key::escape) {
+                Plan.TastenDownMsg(feld, m.key);
+                return 1;
+            }
+            // A drag ends, and its cursor goes at once, not at the next move.
+            if (Plan.ziehen.zieht()) {
+                Plan.ziehen.abbrechen(feld);
+                if (!zeiger(feld)) platform::cursors().set(feld, "");
+            }
             return 1;
         case Message::keyUp:
             Plan.TastenUpMsg(feld, m.key);
@@ -244,7 +252,16 @@ int WINPROCFELD(WindowId feld, const Message& m) {
             Plan.VScrollMsg(feld, m.code, m.position);
             return 1;
         case Message::leftDown:
-            Plan.MoPoKeFeld(feld, m.keys, m.point.x, m.point.y);
+            Plan.ziehen.druecken(feld, m.keys, m.point);
+            return 1;
+        case Message::mouseMove:
+            Plan.ziehen.bewegen(feld, m.keys, m.point);
+            return 1;
+        case Message::leftUp:
+            Plan.ziehen.loslassen(feld, m.keys, m.point);
+            return 1;
+        case Message::timer:
+            Plan.ziehen.takt(feld);
             return 1;
         case Message::leftDouble:
             Plan.MoPoBeFeld(feld, m.point.x, m.point.y);

@@ -1,5 +1,5 @@
-// Painting a plan: the title strips, the field of cards of the current sheet,
-// the sheet title and the sheet label.
+// Painting a plan: the title strips, the field of cards of the current sheet
+// with a card dragged over it, the sheet title and the sheet label.
 #include <algorithm>
 #include <cstdio>
 
@@ -70,6 +70,7 @@ void Planer::zeifeld(WindowId w, Canvas& c) {
         }
         x0 = x1;
     }
+    ziehen.malen(c);
     VorgabeScroll(w);
 }
 

@@ -1,5 +1,6 @@
 // Scrolling the field by columns and rows, changing the current sheet, the
-// scroll ranges, and the arrow keys and the mouse wheel that scroll.
+// scroll ranges, and the arrow keys, the mouse wheel and a card dragged to
+// the field's edge that scroll.
 #include <functional>
 
 #include "plan/invalidieren.h"
@@ -210,4 +211,29 @@ void Planer::RadMsg(WindowId feld, int schritte, int tasten) {
     for (int n = schritte > 0 ? schritte : -schritte; n > 0; --n)
         (this->*scroll)(feld, richtung, 0);
     (this->*scroll)(feld, ScrollCode::endScroll, 0);
+}
+
+// A card dragged with the mouse in the band along the field's edges, or
+// beyond them, scrolls the view one step on with each tick. When the view
+// moved, the field is painted anew and the strip at once, which finds the
+// last visible column or row for the cell under the mouse.
+void Ziehen::takt(WindowId feld) {
+    if (!zieht()) return;
+    constexpr int kante = 16;  // the band's width
+    const platform::Size s = platform::windows().clientSize(feld);
+    auto richtung = [](int pos, int laenge) {
+        return pos < kante ? -1 : pos >= laenge - kante ? 1 : 0;
+    };
+    auto rollen = [&](int schritt, const int& erst,
+                      void (Planer::*scroll)(WindowId, ScrollCode, int), WindowId streifen) {
+        if (!schritt) return;
+        const int vorher = erst;
+        (plan_.*scroll)(feld, schritt < 0 ? ScrollCode::lineUp : ScrollCode::lineDown, 0);
+        if (erst == vorher) return;
+        (plan_.*scroll)(feld, ScrollCode::endScroll, 0);
+        platform::windows().update(streifen);
+    };
+    rollen(richtung(maus_.x, s.width), plan_.sicht.xerst, &Planer::HScrollMsg, platform::randx);
+    rollen(richtung(maus_.y, s.height), plan_.sicht.yerst, &Planer::VScrollMsg, platform::randy);
+    zielen(feld);
 }

@@ -1,4 +1,5 @@
-// The mouse cursor shows the pending operation over the marked area.
+// The mouse cursor shows the pending operation over the marked area, or the
+// operation of a card dragged.
 #include "plan/planer.h"
 
 namespace {
@@ -24,6 +25,9 @@ const char* zeigerfuer(const auto& tabelle, int auswahl) {
 }  // namespace
 
 const char* Planer::zeigerwahl(platform::WindowId w) const {
+    // A card dragged shows what its drop does: a move, or a copy.
+    if (w == platform::feld && ziehen.zieht())
+        return zeigerfuer(feldzeiger, ziehen.kopiert() ? 2 : 1);
     const int op = beauswahl();
     if (op == 0) return nullptr;
     int markiert;

@@ -40,9 +40,10 @@ std::string name(WindowId w) {
     return std::to_string(w);
 }
 
-// Column 1 and row 1 of the field, and column 3 and row 3; the strips take
-// the coordinate along their axis.
-constexpr platform::Point A{150, 80}, B{350, 190};
+// Column 1 and row 1 of the field, column 3 and row 3 (beyond the field's
+// width), and column 2 and row 3; the strips take the coordinate along their
+// axis.
+constexpr platform::Point A{150, 80}, B{350, 190}, C{250, 190};
 
 Message nachricht(Message::Kind art, platform::Point wo = A, int tasten = 0) {
     Message m(art);
@@ -64,6 +65,20 @@ Message rad(int tasten) {
     return m;
 }
 
+Message escape() {
+    Message m(Message::keyDown);
+    m.key = platform::Key::escape;
+    return m;
+}
+
+// A press on A, a move to wo with the button held, and what follows.
+std::vector<Message> ziehen(platform::Point wo, int tasten, std::vector<Message> danach) {
+    std::vector<Message> m = {nachricht(Message::leftDown),
+                              nachricht(Message::mouseMove, wo, platform::leftButton | tasten)};
+    m.insert(m.end(), danach.begin(), danach.end());
+    return m;
+}
+
 Message rollen(Message::Kind art) {
     Message m(art);
     m.code = platform::ScrollCode::lineDown;
@@ -79,8 +94,9 @@ struct Art {
     bool auswahl = false;  // with every area marked for a swap, as set-cursor needs
 };
 
-// The cases below: paint and size, the mouse, the wheel, scroll bars, keys
-// and set-cursor. An empty trace: the procedure leaves the message alone.
+// The cases below: paint and size, the mouse, a card dragged, the wheel,
+// scroll bars, keys and set-cursor. An empty trace: the procedure leaves the
+// message alone.
 std::vector<Art> arten() {
     using platform::controlKey;
     using platform::shiftKey;
@@ -103,6 +119,21 @@ std::vector<Art> arten() {
          {"", "dialog_2 an ecke titel blaetter 0, neu ecke", "",
           "dialog_2 an randx titel spalten 1", "dialog_2 an randy titel zeilen 1",
           "dialog_5 an feld karte 1,1"}},
+        // Only the field takes the moves and the release.
+        {"drag", ziehen(C, 0, {nachricht(Message::leftUp, C)}),
+         {"", "blatt 0, neu ecke", "", "spalten 1-1", "zeilen 1-1",
+          "feld 1,1-1,1, meldung Verschiebefehler!, neu feld"}},
+        {"dragControl", ziehen(C, controlKey, {nachricht(Message::leftUp, C, controlKey)}),
+         {"", "blatt 0, neu ecke", "", "spalten 1-1", "zeilen 1-1",
+          "feld 1,1-1,1, meldung Duplizierfehler!, neu feld"}},
+        {"dragEscape", ziehen(C, 0, {escape(), nachricht(Message::leftUp, C)}),
+         {"", "blatt 0, neu ecke", "", "spalten 1-1", "zeilen 1-1",
+          "feld 1,1-1,1, zeiger feld , neu feld"}},
+        // At the right edge of the field.
+        {"dragTimer",
+         ziehen({295, 80}, 0, {Message(Message::timer), nachricht(Message::leftUp, {-1, 80})}),
+         {"", "blatt 0, neu ecke", "", "spalten 1-1", "zeilen 1-1",
+          "feld 1,1-1,1, sicht 1,0, neu randx, neu feld, update randx"}},
         {"rightDown", {nachricht(Message::rightDown)},
          {"", "popup an ecke", "", "popup an randx", "popup an randy", "popup an feld"}},
         {"wheel", {rad(0)},
@@ -220,6 +251,7 @@ protected:
             t.push_back(s);
         }
         for (const auto& m : p.menus.tracked) t.push_back("popup an " + name(m.window));
+        for (const auto& m : p.messages.shown) t.push_back("meldung " + m.caption);
         if (!c.calls.empty()) {
             // The titles drawn; the numbers of the strips are left out.
             std::string s = "gemalt";

@@ -76,6 +76,11 @@ public:
     }
     void setScrollPos(WindowId, Bar, int, bool) override { ohnePlattform("Windows::setScrollPos"); }
     void destroy(WindowId) override { ohnePlattform("Windows::destroy"); }
+    void startTimer(WindowId, std::chrono::milliseconds) override {
+        ohnePlattform("Windows::startTimer");
+    }
+    void stopTimer(WindowId) override { ohnePlattform("Windows::stopTimer"); }
+    int dragDistance() override { ohnePlattform("Windows::dragDistance"); }
 
     int run(WindowId, std::string_view, DialogProcedure&) override { ohnePlattform("a dialog"); }
     bool chooseColour(WindowId, Colour&) override { ohnePlattform("the colour dialog"); }

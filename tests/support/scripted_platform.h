@@ -127,6 +127,11 @@ public:
         scrolls[{w, bar}].pos = pos;
     }
     void destroy(platform::WindowId w) override { destroyed.push_back(w); }
+    void startTimer(platform::WindowId w, std::chrono::milliseconds period) override {
+        timers[w] = period;
+    }
+    void stopTimer(platform::WindowId w) override { timers.erase(w); }
+    int dragDistance() override { return dragStart; }
 
     // Was the whole window w invalidated?
     bool invalidated(platform::WindowId w) const;
@@ -139,6 +144,8 @@ public:
     std::map<platform::WindowId, platform::Size> sizes;
     std::map<std::pair<platform::WindowId, platform::Bar>, Scroll> scrolls;
     std::vector<platform::WindowId> destroyed;
+    std::map<platform::WindowId, std::chrono::milliseconds> timers;  // running, with their periods
+    int dragStart = 10;  // the drag distance, Qt's default
 };
 
 // The cursor last set over each window ("" = the window's own), and how deep

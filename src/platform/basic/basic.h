@@ -62,7 +62,8 @@ public:
                 Icon icon) override;
 };
 
-// No windows: requests to windows do nothing; their size is 0.
+// No windows: requests to windows do nothing; their size is 0, and there is
+// no mouse to drag with.
 class NoWindows : public Windows {
 public:
     void invalidate(WindowId, bool) override {}
@@ -75,6 +76,9 @@ public:
     void setScrollRange(WindowId, Bar, int, int, bool) override {}
     void setScrollPos(WindowId, Bar, int, bool) override {}
     void destroy(WindowId) override {}
+    void startTimer(WindowId, std::chrono::milliseconds) override {}
+    void stopTimer(WindowId) override {}
+    int dragDistance() override { return 0; }
 };
 
 // No mouse, no cursors.

@@ -1,5 +1,6 @@
 #include "platform/qt/fenster.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <QTimerEvent>
 
 #include "platform/qt/canvas.h"
 #include "platform/qt/text.h"
@@ -35,6 +37,8 @@ Key tastevon(int qt) {
             return Key::pageUp;
         case Qt::Key_PageDown:
             return Key::pageDown;
+        case Qt::Key_Escape:
+            return Key::escape;
         default:
             return Key::other;
     }
@@ -92,7 +96,15 @@ void Flaeche::mouseDoubleClickEvent(QMouseEvent* e) {
     zeigerwaehlen();
 }
 
-void Flaeche::mouseMoveEvent(QMouseEvent*) {
+void Flaeche::mouseMoveEvent(QMouseEvent* e) {
+    Message m = maus(Message::mouseMove, e);
+    if (e->buttons() & Qt::LeftButton) m.keys |= leftButton;
+    senden(m);
+    zeigerwaehlen();
+}
+
+void Flaeche::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) senden(maus(Message::leftUp, e));
     zeigerwaehlen();
 }
 
@@ -132,6 +144,13 @@ void Flaeche::wheelEvent(QWheelEvent* e) {
     m.steps = radrest_ / 120;
     radrest_ %= 120;
     if (m.steps != 0 && !senden(m)) e->ignore();
+}
+
+void Flaeche::timerEvent(QTimerEvent* e) {
+    if (e->timerId() == takt_.timerId())
+        senden(Message(Message::timer));
+    else
+        QWidget::timerEvent(e);
 }
 
 // ---- Balken
@@ -410,6 +429,18 @@ void QtWindows::destroy(WindowId w) {
     // Only a loop that runs can end; an ended loop would refuse every
     // later one, the modal dialogs' included.
     if (w == mainWindow && QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+void QtWindows::startTimer(WindowId w, std::chrono::milliseconds period) {
+    if (Flaeche* f = flaeche(w)) f->takten(period);
+}
+
+void QtWindows::stopTimer(WindowId w) {
+    if (Flaeche* f = flaeche(w)) f->anhalten();
+}
+
+int QtWindows::dragDistance() {
+    return QApplication::startDragDistance();
 }
 
 }  // namespace platform::qt

@@ -1,6 +1,7 @@
 #pragma once
 // The program's windows in Qt. Every window hands what happens to it to its
 // window procedure in the core, as a neutral message.
+#include <QBasicTimer>
 #include <QFrame>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -15,12 +16,17 @@
 namespace platform::qt {
 
 // The client area of a window: it paints, and takes the mouse, the keys and
-// the wheel. What its procedure leaves unhandled goes on to the parent.
+// the wheel. What its procedure leaves unhandled goes on to the parent. While
+// the left button is held after a press in it, it takes every move and the
+// release, wherever the mouse is.
 class Flaeche : public QWidget {
 public:
     Flaeche(WindowId id, WindowProcedure proc, QWidget* eltern);
     int senden(const Message& m) const { return proc_(id_, m); }
     WindowId id() const { return id_; }
+    // Its timer: a timer message every period, until it stops.
+    void takten(std::chrono::milliseconds periode) { takt_.start(int(periode.count()), this); }
+    void anhalten() { takt_.stop(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -28,16 +34,19 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
 
 private:
     void zeigerwaehlen();
     WindowId id_;
     WindowProcedure proc_;
     int radrest_ = 0;  // wheel angle not yet used for a step
+    QBasicTimer takt_;
 };
 
 // A scroll bar that reports to a window procedure as the program expects:
@@ -128,6 +137,9 @@ public:
     void setScrollRange(WindowId w, Bar bar, int min, int max, bool redraw) override;
     void setScrollPos(WindowId w, Bar bar, int pos, bool redraw) override;
     void destroy(WindowId w) override;
+    void startTimer(WindowId w, std::chrono::milliseconds period) override;
+    void stopTimer(WindowId w) override;
+    int dragDistance() override;
 
 private:
     struct Teile {
