@@ -88,6 +88,7 @@ struct Ablage {
     const char* name;
     int tasten;
     bool kopiert;
+    const char* schritt;  // the step of the history
 };
 
 class Ablegen : public Ziehen, public ::testing::WithParamInterface<Ablage> {};
@@ -117,11 +118,19 @@ TEST_P(Ablegen, TheCardGoesWhereTheButtonIsReleased) {
     EXPECT_EQ(plan.markierung.cursorx, 4);
     EXPECT_EQ(plan.markierung.cursory, 3);
     erwarteEnde();
+
+    // The drop is one step, undone as the operation from the menu is.
+    ASSERT_EQ(plan.verlauf.schritte(), 1u);
+    EXPECT_EQ(plan.verlauf.rueckschritt()->name, a.schritt);
+    ASSERT_NE(plan.schrittnehmen(true), nullptr);
+    EXPECT_TRUE(leer(4, 3));
+    EXPECT_EQ(marken(1, 1), karteMit(2, 1, 3));
+    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
 }
 
 INSTANTIATE_TEST_SUITE_P(MitUndOhneStrg, Ablegen,
-                         ::testing::Values(Ablage{"verschoben", 0, false},
-                                           Ablage{"kopiert", controlKey, true}),
+                         ::testing::Values(Ablage{"verschoben", 0, false, "Verschieben"},
+                                           Ablage{"kopiert", controlKey, true, "Duplizieren"}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Cards A (1, 1) and D (2, 1) with top text 2, which row 2 allows once and
