@@ -87,6 +87,11 @@ void Blockzaehlung::buchen(int bereich, int vorzeichen) const {
             if (w.nutzung) w.nutzung->zaehle(bereich, vorzeichen * w.anzahl);
 }
 
+void Blockzaehlung::ankunft(bool kopieren, bool anderesblatt, int vorzeichen) const {
+    if (kopieren) buchen(bereichAlles, vorzeichen);
+    if (kopieren || anderesblatt) buchen(bereichBlatt, vorzeichen);
+}
+
 // Of areas 2 to 5 only the values whose count in the whole plan is above
 // the area's maximum are counted: no smaller area holds more uses.
 int Blockzaehlung::zuzaehlen(const Wert& w, int blatt) const {

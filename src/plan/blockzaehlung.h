@@ -27,6 +27,12 @@ public:
     // Adds the uses counted to the counters of the area, or takes them back
     // (vorzeichen -1).
     void buchen(int bereich, int vorzeichen) const;
+    // The cards counted come to the sheet on show by a copy, or by a move
+    // (from another sheet when anderesblatt): booked (vorzeichen 1) or taken
+    // back (-1) as the operation books them before it checks the maxima. A
+    // copy adds them to the plan and the sheet on show; a move adds them to
+    // the sheet on show only when they come from another one.
+    void ankunft(bool kopieren, bool anderesblatt, int vorzeichen) const;
 
     // Every card counted, standing now in r, keeps every maximum as the
     // operation checks it card by card: areas 1 and 2 with the counters as

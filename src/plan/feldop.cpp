@@ -297,8 +297,7 @@ void versetzen(Planer& p, platform::WindowId window, const Rechteck& q, const Re
 bool blockkopieren(Planer& p, platform::WindowId window) {
     const Rechteck q = quellfeld(p), z = zielfeld(p);
     const Blockzaehlung karten(p, q);
-    karten.buchen(bereichAlles, 1);
-    karten.buchen(bereichBlatt, 1);
+    karten.ankunft(true, false, 1);
     switch (karten.vorpruefen()) {
         case Vorpruefung::gehalten:
             versetzen(p, window, q, z, false);
@@ -313,8 +312,7 @@ bool blockkopieren(Planer& p, platform::WindowId window) {
         case Vorpruefung::gebrochen:
             break;
     }
-    karten.buchen(bereichAlles, -1);
-    karten.buchen(bereichBlatt, -1);
+    karten.ankunft(true, false, -1);
     return false;
 }
 
@@ -322,7 +320,7 @@ bool blockverschieben(Planer& p, platform::WindowId window) {
     const Rechteck q = quellfeld(p), z = zielfeld(p);
     const bool anderesblatt = q.z != z.z;
     const Blockzaehlung karten(p, q);
-    if (anderesblatt) karten.buchen(bereichBlatt, 1);
+    karten.ankunft(false, anderesblatt, 1);
     switch (karten.vorpruefen()) {
         case Vorpruefung::gehalten:
             versetzen(p, window, q, z, true);
@@ -338,7 +336,7 @@ bool blockverschieben(Planer& p, platform::WindowId window) {
         case Vorpruefung::gebrochen:
             break;
     }
-    if (anderesblatt) karten.buchen(bereichBlatt, -1);
+    karten.ankunft(false, anderesblatt, -1);
     return false;
 }
 

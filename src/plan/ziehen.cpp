@@ -70,11 +70,8 @@ public:
     }
 
 private:
-    // A copy adds its cards to the whole plan and to the sheet on show; a
-    // move adds them to the sheet on show when they come from another one.
     void buchen(int vorzeichen) const {
-        if (kopieren_) karten_.buchen(bereichAlles, vorzeichen);
-        if (kopieren_ || q_.z != p_.sicht.aktblatt) karten_.buchen(bereichBlatt, vorzeichen);
+        karten_.ankunft(kopieren_, q_.z != p_.sicht.aktblatt, vorzeichen);
     }
     karte* reihe(const Rechteck& r, int j) const {
         return &p_.tafel.gibkzelle(r.x0, r.y0 + j, r.z);
