@@ -374,6 +374,25 @@ TEST_F(Verlauf, EachDialogIsOneStepThatUndoAndRedoTakeBackAndForth) {
     }
 }
 
+// "Maske bearbeiten" in the card dialog changes the mask also when the
+// dialog is cancelled: that too is a step, and its undo gives the mask back.
+TEST_F(Verlauf, AMaskEditedInTheCardDialogIsUndoneWithTheCard) {
+    const std::vector<std::uint8_t> vorher = planbytes();
+    karteaendern(2, 1, [&](OpenDialog& d) {
+        p.dialogs.expect("dialog_9", [](OpenDialog& e) {
+            e.type(2201, "Die Karte &T");
+            e.press(2202);
+        });
+        d.press(2205);
+        d.press(3);
+    });
+    ASSERT_FALSE(planbytes() == vorher);
+    EXPECT_EQ(punkt(idm::rueckgaengig), zurueckpunkt("Karte \xE4ndern"));
+    befehl(idm::rueckgaengig);
+    EXPECT_TRUE(planbytes() == vorher);
+    EXPECT_EQ(altdatei, 1);
+}
+
 // The view goes to the first cells that changed when none of them is in
 // view: to their sheet, with them at its top left as far as the scroll
 // ranges allow; it stays when they are in view.
