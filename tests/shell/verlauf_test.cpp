@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -458,6 +459,116 @@ TEST_F(Verlauf, UndoAndRedoWithNothingToTakeDoNothing) {
     befehl(idm::wiederholen);
     EXPECT_TRUE(p.messages.shown.empty());
     EXPECT_FALSE(Plan.AbfrageAngelegt());
+}
+
+// A new plan, an opened plan and the changes of the plan's size and of its
+// catalogues' sizes end the history; cancelled, they leave it, and so does
+// saving.
+TEST_F(Verlauf, ANewOrOpenedPlanAndTheSizeChangesEndTheHistory) {
+    struct Ende {
+        const char* befehl;
+        bool endet;
+        std::function<void()> tun;
+    };
+    const auto nichtsichern = [&] { p.messages.answer(Answer::no); };
+    const auto oeffnen = [&](std::optional<std::string> pfad) {
+        nichtsichern();
+        if (pfad)
+            p.files.openAnswers.push_back(platform::ChosenFile{*pfad, "plan.pla"});
+        else
+            p.files.openAnswers.push_back(std::nullopt);
+        befehl(idm::oeffnen);
+    };
+    const auto dialog = [&](int id, const char* name, std::function<void(OpenDialog&)> s) {
+        p.dialogs.expect(name, std::move(s));
+        befehl(id);
+    };
+    const std::string datei = p.files.path("plan.pla");
+    const Ende faelle[] = {
+        {"Neuer Planer", true,
+         [&] {
+             nichtsichern();
+             p.dialogs.expect("dialog_1", [](OpenDialog& d) { d.press(1); });
+             p.messages.answer(Answer::no);  // the marks are kept
+             befehl(idm::neuerplaner);
+         }},
+        {"Neuer Planer cancelled", false,
+         [&] {
+             nichtsichern();
+             p.dialogs.expect("dialog_1", [](OpenDialog& d) { d.press(3); });
+             befehl(idm::neuerplaner);
+         }},
+        {"Oeffne Planer", true, [&] { oeffnen(datei); }},
+        {"Oeffne Planer cancelled", false, [&] { oeffnen(std::nullopt); }},
+        {"Planer Groesse aendern", true,
+         [&] {
+             dialog(idm::groesseaendern, "dialog_1", [](OpenDialog& d) {
+                 d.type(2010, "9");
+                 d.press(1);
+             });
+         }},
+        {"Planer Groesse aendern cancelled", false,
+         [&] { dialog(idm::groesseaendern, "dialog_1", [](OpenDialog& d) { d.press(3); }); }},
+        {"Planer Vorgaben aendern", true,
+         [&] {
+             dialog(idm::vorgabenaendern, "dialog_6", [](OpenDialog& d) {
+                 d.type(2040, "9");
+                 d.press(1);
+             });
+         }},
+        {"Planer Vorgaben aendern cancelled", false,
+         [&] { dialog(idm::vorgabenaendern, "dialog_6", [](OpenDialog& d) { d.press(3); }); }},
+        {"Speichern unter", false,
+         [&] {
+             p.files.saveAnswers.push_back(
+                 platform::ChosenFile{p.files.path("neu.pla"), "neu.pla"});
+             befehl(idm::speichernunter);
+         }},
+    };
+    for (const Ende& f : faelle) {
+        SCOPED_TRACE(f.befehl);
+        planmachen(8, 6, 3);
+        ASSERT_EQ(Plan.allesspeichern(haupt, datei), 1);
+        p.messages.answer(Answer::yes);
+        befehl(idm::alleloeschen);
+        ASSERT_EQ(Plan.verlauf.schritte(), 1u);
+        f.tun();
+        EXPECT_EQ(Plan.verlauf.schritte(), f.endet ? 0u : 1u);
+        EXPECT_EQ(punkt(idm::rueckgaengig), f.endet ? "grayed: " + rueckgaengig + "\tStrg+Z"
+                                                    : zurueckpunkt("Alle Karten l\xF6schen"));
+        p.messages.shown.clear();
+    }
+}
+
+// The plan is unchanged exactly at the state it was saved in, whichever way
+// undo and redo reach it.
+TEST_F(Verlauf, UndoAndRedoAroundASaveMakeThePlanUnchangedOnlyAtTheSavedState) {
+    p.messages.answer(Answer::yes);
+    befehl(idm::alleloeschen);
+    p.files.saveAnswers.push_back(platform::ChosenFile{p.files.path("neu.pla"), "neu.pla"});
+    befehl(idm::speichernunter);
+    ASSERT_EQ(altdatei, 1);
+    p.dialogs.expect("dialog_2", [](OpenDialog& d) {
+        d.type(2200, "Montag");
+        d.press(2202);
+    });
+    Plan.MoPoBeX(platform::randx, px(3));
+    EXPECT_EQ(altdatei, 0);
+    for (auto [id, unveraendert] : {std::pair{idm::rueckgaengig, true},
+                                    {idm::rueckgaengig, false},
+                                    {idm::wiederholen, true},
+                                    {idm::wiederholen, false},
+                                    {idm::rueckgaengig, true}}) {
+        befehl(id);
+        EXPECT_EQ(altdatei, unveraendert ? 1 : 0) << id;
+    }
+    // The question at the end comes only for a changed plan.
+    p.messages.shown.clear();
+    Message beenden(Message::command);
+    beenden.id = idm::beenden;
+    WINPROC(haupt, beenden);
+    EXPECT_TRUE(p.messages.shown.empty());
+    EXPECT_EQ(p.windows.destroyed, std::vector<WindowId>{haupt});
 }
 
 // The keys of the main window's accelerator table reach undo and redo as
