@@ -265,6 +265,48 @@ TEST_F(Verlauf, EachDialogIsOneStepThatUndoAndRedoTakeBackAndForth) {
              });
              Plan.MoPoBeX(platform::randx, px(3));
          }},
+        {"Zeilentitel \xE4ndern",
+         [&] {
+             p.dialogs.expect("dialog_2", [](OpenDialog& d) {
+                 d.type(2200, "Halle 4");
+                 d.press(2202);
+             });
+             Plan.MoPoBeY(platform::randy, py(2));
+         },
+         [&] {
+             p.dialogs.expect("dialog_2", [](OpenDialog& d) {
+                 d.type(2200, "Halle 4");
+                 d.press(3);
+             });
+             Plan.MoPoBeY(platform::randy, py(2));
+         }},
+        {"Blatttitel \xE4ndern",
+         [&] {
+             p.dialogs.expect("dialog_2", [](OpenDialog& d) {
+                 d.type(2205, "Inventur");
+                 d.press(2202);
+             });
+             Plan.MoPoBeZ(platform::ecke);
+         },
+         [&] {
+             p.dialogs.expect("dialog_2", [](OpenDialog& d) { d.press(3); });
+             Plan.MoPoBeZ(platform::ecke);
+         }},
+        {"Maske ausw\xE4hlen",
+         [&] {
+             p.dialogs.expect("dialog_11", [](OpenDialog& d) {
+                 d.choose(2501, 3);
+                 d.press(1);
+             });
+             befehl(idm::maskeauswaehlen);
+         },
+         [&] {
+             p.dialogs.expect("dialog_11", [](OpenDialog& d) {
+                 d.choose(2501, 3);
+                 d.press(3);
+             });
+             befehl(idm::maskeauswaehlen);
+         }},
         {"Titelzeilen Datum",
          [&] {
              p.dialogs.expect("dialog_18", [](OpenDialog& d) {
