@@ -36,13 +36,14 @@ const std::string rueckgaengig =
 const std::string wiederholen = "Wieder&holen";
 
 // The main window made, with a plan of 8 x 6 x 3 cells, cards on two sheets,
-// named texts and masks and three cards in the tray, as saved.
+// two named top texts and a named card colour, three cards in the tray, as
+// saved.
 class Verlauf : public PlanFixture {
 protected:
     void SetUp() override {
         p.windows.sizes[haupt] = {600, 400};
-        // The strips and the field as the main window places them: five
-        // columns of 100 and five rows of 55 in view, the last in part.
+        // The strips and the field as the main window places them: of the
+        // columns of 100 and the rows of 55, four and a half are in view.
         p.windows.sizes[platform::randx] = {450, 40};
         p.windows.sizes[platform::randy] = {80, 250};
         p.windows.sizes[platform::feld] = {450, 250};
