@@ -9,9 +9,10 @@
 void Planer::MoPoBeFeld(platform::WindowId window, int x, int y) {
     if (!feldtreffer(x, y)) return;
     const int x0 = markierung.cursorx, y0 = markierung.cursory, z0 = sicht.aktblatt;
-    // The card dialog may also change the catalogues whose entries it offers.
+    // The card dialog may also change the catalogues whose entries it offers,
+    // and the masks through "Maske bearbeiten".
     Aufzeichnung schritt(*this, "Karte \xE4ndern");
-    schritt.zellen({x0, x0, y0, y0, z0, z0}).kataloge();
+    schritt.zellen({x0, x0, y0, y0, z0, z0}).kataloge().satz(Satz::masken);
     beschriebenekarte = &tafel.gibkzelle(x0, y0, z0);
     ReadDiaplaner(window, *this);
 }
