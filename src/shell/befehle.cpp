@@ -1,6 +1,7 @@
 // The commands of the main window.
 #include "shell/befehle.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -146,14 +147,17 @@ struct Befehl {
     bool karten = false;
 };
 
-// After undo or redo: the view shows the first cells the step changed, on
-// their sheet, unless some of them are in view already; everything is drawn
-// anew, as titles and sizes may have changed too.
-void zeigen(WindowId haupt, const Verlaufsschritt& s) {
+// After undo or redo: the view shows cells the step changed, on their
+// sheet, unless some of them are in view already: after undo the first
+// (where the cards of a move come back to), after redo the last (where they
+// go); everything is drawn anew, as titles and sizes may have changed too.
+void zeigen(WindowId haupt, const Verlaufsschritt& s, bool zurueck) {
     Plan.VorgabeScroll(platform::feld);
-    for (const auto& t : s.teile) {
-        const Quader* q = t->zellen();
-        if (!q) continue;
+    std::vector<const Quader*> zellen;
+    for (const auto& t : s.teile)
+        if (const Quader* q = t->zellen()) zellen.push_back(q);
+    if (!zurueck) std::ranges::reverse(zellen);
+    for (const Quader* q : zellen) {
         const Planer::Sicht& v = Plan.sicht;
         const bool sichtbar = v.aktblatt >= q->z0 && v.aktblatt <= q->z1 && q->x0 <= v.xletzt &&
                               q->x1 >= v.xerst && q->y0 <= v.yletzt && q->y1 >= v.yerst;
@@ -178,7 +182,7 @@ void schrittnehmen(WindowId haupt, bool zurueck) {
         !(zurueck ? Plan.verlauf.rueckschritt() : Plan.verlauf.vorschritt()))
         return;
     if (const Verlaufsschritt* s = Plan.schrittnehmen(zurueck))
-        zeigen(haupt, *s);
+        zeigen(haupt, *s, zurueck);
     else
         platform::messageBox(haupt, "Zu wenig Speicher!!", "Fehler!");
 }

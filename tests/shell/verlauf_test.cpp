@@ -483,6 +483,28 @@ TEST_F(Verlauf, UndoAndRedoShowTheCellsThatChanged) {
     }
 }
 
+// Undo shows where the card of a move comes back to, redo where it goes.
+TEST_F(Verlauf, UndoShowsWhereAMovedCardCameFromAndRedoWhereItWent) {
+    planmachen(30, 25, 2);  // with a card at column 2, row 1
+    Planer::Markierung& m = Plan.markierung;
+    m.begx = m.endx = 2;
+    m.begy = m.endy = 1;
+    m.begz = 0;
+    m.feldmarkiert = 1;
+    m.cursorx = 22;
+    m.cursory = 17;
+    Plan.verschieben(platform::feld);
+    ASSERT_TRUE(Plan.tafel.kzelleaktiv(22, 17, 0));
+    for (const auto& [id, ort] : {std::pair{idm::rueckgaengig, std::array{2, 1}},
+                                  std::pair{idm::wiederholen, std::array{22, 17}}}) {
+        Plan.suche.zielpos = {10, 10, 0};
+        Plan.stellen(haupt);
+        malen();
+        befehl(id);
+        EXPECT_EQ((std::array{Plan.sicht.xerst, Plan.sicht.yerst}), ort) << id;
+    }
+}
+
 TEST_F(Verlauf, UndoAndRedoWithNothingToTakeDoNothing) {
     const std::vector<std::uint8_t> vorher = planbytes();
     Plan.sicht.xerst = 2;
