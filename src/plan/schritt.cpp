@@ -196,6 +196,7 @@ private:
 
 const Verlaufsschritt* Planer::schrittnehmen(bool zurueck) {
     if (!(zurueck ? verlauf.rueckschritt() : verlauf.vorschritt())) return nullptr;
+    ziehen.abbrechen(platform::feld);
     loeschfeld(platform::feld);
     loeschx(platform::randx);
     loeschy(platform::randy);

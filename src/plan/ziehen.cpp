@@ -195,6 +195,7 @@ void Ziehen::loslassen(WindowId feld, int keys, Point p) {
 
 void Ziehen::abbrechen(WindowId feld) {
     if (zieht()) beenden(feld);
+    stand_ = Stand::frei;
 }
 
 void Ziehen::beenden(WindowId feld) {

@@ -235,6 +235,28 @@ TEST_F(Ziehen, EscapeOrAReleaseOffTheFieldOrOnTheCardsOwnCellLeavesEverything) {
     }
 }
 
+// Undo or redo while a card is dragged ends the drag: the release then
+// drops nothing, and the step undone can still be redone.
+TEST_F(Ziehen, UndoWhileACardIsDraggedEndsTheDrag) {
+    legen(1, 1, 0, karteMit(2));
+    ziehen(plan, mitte(1, 1), mitte(3, 3));
+    ASSERT_EQ(marken(3, 3), karteMit(2));
+    anheben(plan, mitte(3, 3));
+    plan.ziehen.bewegen(feld, leftButton, mitte(4, 4));
+    ASSERT_TRUE(plan.ziehen.zieht());
+    p.windows.invalidations.clear();
+    ASSERT_NE(plan.schrittnehmen(true), nullptr);
+    const auto zurueck = brett::dateibytes(plan);
+    EXPECT_EQ(marken(1, 1), karteMit(2));
+    erwarteEnde();
+    plan.ziehen.bewegen(feld, leftButton, mitte(5, 5));
+    plan.ziehen.loslassen(feld, 0, mitte(5, 5));
+    EXPECT_TRUE(p.messages.shown.empty());
+    EXPECT_EQ(brett::dateibytes(plan), zurueck);
+    EXPECT_NE(plan.verlauf.vorschritt(), nullptr) << "the redo is kept";
+    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
+}
+
 // The press and the release without a move beyond the drag distance do
 // what the click does today, on a plan alike.
 TEST_F(Ziehen, APressAndReleaseWithoutADragIsTheClick) {
