@@ -80,20 +80,19 @@ const Verlaufsschritt* Verlauf::vorschritt() const {
 }
 
 const Verlaufsschritt* Verlauf::zurueck(Planer& p) {
-    if (!rueckschritt()) return nullptr;
-    fremdeaenderung();
-    Verlaufsschritt& s = schritte_[getan_ - 1];
-    if (!tauschen(p, s, true)) return nullptr;
-    stand(getan_ - 1);
-    return &s;
+    return nehmen(p, true);
 }
 
 const Verlaufsschritt* Verlauf::vor(Planer& p) {
-    if (!vorschritt()) return nullptr;
+    return nehmen(p, false);
+}
+
+const Verlaufsschritt* Verlauf::nehmen(Planer& p, bool rueckwaerts) {
+    if (!(rueckwaerts ? rueckschritt() : vorschritt())) return nullptr;
     fremdeaenderung();
-    Verlaufsschritt& s = schritte_[getan_];
-    if (!tauschen(p, s, false)) return nullptr;
-    stand(getan_ + 1);
+    Verlaufsschritt& s = schritte_[rueckwaerts ? getan_ - 1 : getan_];
+    if (!tauschen(p, s, rueckwaerts)) return nullptr;
+    stand(rueckwaerts ? getan_ - 1 : getan_ + 1);
     return &s;
 }
 

@@ -75,6 +75,8 @@ public:
     std::size_t bytes() const { return bytes_; }
 
 private:
+    // The step undone (rueckwaerts) or redone, for zurueck and vor.
+    const Verlaufsschritt* nehmen(Planer& p, bool rueckwaerts);
     bool tauschen(Planer& p, Verlaufsschritt& s, bool rueckwaerts);
     // A change that no step recorded: the saved point can no longer be
     // reached by undo and redo.
