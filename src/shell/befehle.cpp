@@ -157,18 +157,18 @@ void zeigen(WindowId haupt, const Verlaufsschritt& s, bool zurueck) {
     for (const auto& t : s.teile)
         if (const Quader* q = t->zellen()) zellen.push_back(q);
     if (!zurueck) std::ranges::reverse(zellen);
-    for (const Quader* q : zellen) {
+    if (!zellen.empty()) {
+        const Quader& q = *zellen.front();
         const Planer::Sicht& v = Plan.sicht;
-        const bool sichtbar = v.aktblatt >= q->z0 && v.aktblatt <= q->z1 && q->x0 <= v.xletzt &&
-                              q->x1 >= v.xerst && q->y0 <= v.yletzt && q->y1 >= v.yerst;
+        const bool sichtbar = v.aktblatt >= q.z0 && v.aktblatt <= q.z1 && q.x0 <= v.xletzt &&
+                              q.x1 >= v.xerst && q.y0 <= v.yletzt && q.y1 >= v.yerst;
         if (!sichtbar) {
             // The view moves as "Position..." moves it; the search keeps its start.
             const std::array<int, 3> suchstart = Plan.suche.zielpos;
-            Plan.suche.zielpos = {q->x0, q->y0, q->z0};
+            Plan.suche.zielpos = {q.x0, q.y0, q.z0};
             Plan.stellen(haupt);
             Plan.suche.zielpos = suchstart;
         }
-        break;
     }
     for (WindowId w :
          {platform::ecke, platform::ecke2, platform::randx, platform::randy, platform::feld, haupt})
