@@ -156,9 +156,12 @@ void VORKEN_AENDERN::command(platform::Dialog& d, int id, platform::Notify) {
                                     {&Planer::aentu, "Vorgabe Text unten"},
                                     {&Planer::aenma, "Vorgabe Masken"},
                                     {&Planer::aenab, "Vorgabe Ablage"}};
-    // Steps recorded with the old sizes cannot be taken back.
-    plan_.verlauf.leeren();
-    plan_.verlaufmenue();
+    // Steps recorded with the old sizes cannot be taken back; with the sizes
+    // as they were, they can.
+    if (n != alt_) {
+        plan_.verlauf.leeren();
+        plan_.verlaufmenue();
+    }
     for (int i = 0; i < 4; ++i) {
         if (n[i] == alt_[i] || (plan_.*schritte[i].aendern)(n[i])) continue;
         platform::messageBox(d.window(), "Speicher zu klein !", schritte[i].vorgabe);

@@ -605,6 +605,20 @@ TEST_F(Verlauf, ANewOrOpenedPlanAndTheSizeChangesEndTheHistory) {
     }
 }
 
+// "OK" in "Planer Vorgaben \xE4ndern" with the catalogue sizes as they were
+// changes no size: the history stays.
+TEST_F(Verlauf, TheCatalogueSizesAsTheyWereKeepTheHistory) {
+    ASSERT_GT(Plan.AnlegenSpeKen(5, 5, 10, 10), 0);  // the smallest the dialog accepts
+    Plan.Zaehlersetzen(haupt);
+    p.messages.answer(Answer::yes);
+    befehl(idm::alleloeschen);
+    ASSERT_EQ(Plan.verlauf.schritte(), 1u);
+    p.dialogs.expect("dialog_6", [](OpenDialog& d) { d.press(1); });
+    befehl(idm::vorgabenaendern);
+    EXPECT_EQ(Plan.verlauf.schritte(), 1u);
+    EXPECT_EQ(punkt(idm::rueckgaengig), zurueckpunkt("Alle Karten l\xF6schen"));
+}
+
 // The plan is unchanged exactly at the state it was saved in, whichever way
 // undo and redo reach it.
 TEST_F(Verlauf, UndoAndRedoAroundASaveMakeThePlanUnchangedOnlyAtTheSavedState) {
