@@ -124,7 +124,7 @@ Ziehen::Zelle Ziehen::unter(WindowId feld, Point p) const {
 }
 
 void Ziehen::druecken(WindowId feld, int keys, Point p) {
-    stand_ = Stand::frei;
+    abbrechen(feld);  // a drag whose release the field did not see
     const Zelle z = unter(feld, p);
     const int blatt = plan_.sicht.aktblatt;
     const bool karte = z.x >= 0 && plan_.tafel.kzelleaktiv(z.x, z.y, blatt);

@@ -257,6 +257,20 @@ TEST_F(Ziehen, UndoWhileACardIsDraggedEndsTheDrag) {
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
 }
 
+// A press while a card seems dragged still (its release went elsewhere, to a
+// dialog say) ends that drag first: its timer and shading go.
+TEST_F(Ziehen, APressDuringADragEndsIt) {
+    legen(1, 1, 0, karteMit(2));
+    anheben(plan, mitte(1, 1));
+    ASSERT_TRUE(plan.ziehen.zieht());
+    p.windows.invalidations.clear();
+    const brett::Schnappschuss vorher = brett::schnappschuss(plan);
+    plan.ziehen.druecken(feld, 0, mitte(4, 4));
+    plan.ziehen.loslassen(feld, 0, mitte(4, 4));
+    EXPECT_TRUE(brett::gleich(vorher, brett::schnappschuss(plan)));
+    erwarteEnde();
+}
+
 // The press and the release without a move beyond the drag distance do
 // what the click does today, on a plan alike.
 TEST_F(Ziehen, APressAndReleaseWithoutADragIsTheClick) {
