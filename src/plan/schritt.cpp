@@ -222,7 +222,7 @@ Aufzeichnung& Aufzeichnung::zellen(const Quader& q) {
     const Quader b{std::max(q.x0, 0), std::min(q.x1, t.gibanzx() - 1),
                    std::max(q.y0, 0), std::min(q.y1, t.gibanzy() - 1),
                    std::max(q.z0, 0), std::min(q.z1, t.gibanzz() - 1)};
-    if (p_.verlauf.nimmtauf() && b.x0 <= b.x1 && b.y0 <= b.y1 && b.z0 <= b.z1)
+    if (b.x0 <= b.x1 && b.y0 <= b.y1 && b.z0 <= b.z1)
         p_.verlauf.hinzufuegen(std::make_unique<Zellbild>(p_, b));
     return *this;
 }
@@ -243,7 +243,7 @@ Aufzeichnung& Aufzeichnung::tafel() {
 }
 
 Aufzeichnung& Aufzeichnung::satz(Satz s) {
-    if (p_.verlauf.nimmtauf()) p_.verlauf.hinzufuegen(std::make_unique<Satzbild>(p_, s));
+    p_.verlauf.hinzufuegen(std::make_unique<Satzbild>(p_, s));
     return *this;
 }
 
