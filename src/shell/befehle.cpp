@@ -1,7 +1,6 @@
 // The commands of the main window.
 #include "shell/befehle.h"
 
-#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -156,9 +155,8 @@ void zeigen(WindowId haupt, const Verlaufsschritt& s, bool zurueck) {
     std::vector<const Quader*> zellen;
     for (const auto& t : s.teile)
         if (const Quader* q = t->zellen()) zellen.push_back(q);
-    if (!zurueck) std::ranges::reverse(zellen);
     if (!zellen.empty()) {
-        const Quader& q = *zellen.front();
+        const Quader& q = zurueck ? *zellen.front() : *zellen.back();
         const Planer::Sicht& v = Plan.sicht;
         const bool sichtbar = v.aktblatt >= q.z0 && v.aktblatt <= q.z1 && q.x0 <= v.xletzt &&
                               q.x1 >= v.xerst && q.y0 <= v.yletzt && q.y1 >= v.yerst;
