@@ -34,8 +34,8 @@ public:
     // of the field, or beyond it, the view scrolls one column or row on
     // (shell/scrollen.cpp).
     void takt(platform::WindowId feld);
-    // Escape, or an undo or redo: a drag, or a press that may become one,
-    // ends without a drop.
+    // Escape, an undo or redo, or a new press: a drag, or a press that may
+    // become one, ends without a drop.
     void abbrechen(platform::WindowId feld);
 
     // A card is dragged; it is copied when Strg is held. The cursor over the
