@@ -1,5 +1,6 @@
 // The date titles ("dialog_18", "Vorgabe Datum"): the date kind of each title
 // line of the three axes, the year and the weeks the titles count from.
+#include <array>
 #include <span>
 
 #include "board/altdatei.h"
@@ -73,6 +74,7 @@ public:
     void command(platform::Dialog& d, int id, platform::Notify) override {
         if (id == abbrechen) return d.end(0);
         if (id != ok) return;
+        const auto vorher = einstellung();
         for (int i = 0; i < 6; ++i) {
             const int k = d.selected(2500 + i);
             if (k < 0) continue;
@@ -80,17 +82,29 @@ public:
             const int art = angebot(i)[k];
             i % 2 ? a.setztize2(art) : a.setztize1(art);
         }
-        // A valid year is kept even when a later field fails.
+        // A valid year is kept even when a later field fails, as are the
+        // kinds: then the plan has changed, though the dialog stays open.
         int jahr, beginn, turnus;
-        if (!gelesen(d, jahrpruefung, jahr)) return;
-        p_.blaetter.setzvorgabejahr(jahr);
-        if (!gelesen(d, beginnpruefung, beginn) || !gelesen(d, turnuspruefung, turnus)) return;
+        bool gueltig = gelesen(d, jahrpruefung, jahr);
+        if (gueltig) p_.blaetter.setzvorgabejahr(jahr);
+        gueltig =
+            gueltig && gelesen(d, beginnpruefung, beginn) && gelesen(d, turnuspruefung, turnus);
+        if (!gueltig) {
+            if (einstellung() != vorher) geaendert();
+            return;
+        }
         wo.grwe(beginn, turnus, jahr);
         geaendert();
         d.end(1);
     }
 
 private:
+    // The date kinds of the three axes and the year.
+    std::array<int, 7> einstellung() const {
+        return {p_.blaetter.gibtize1(),      p_.blaetter.gibtize2(), p_.zeilen.gibtize1(),
+                p_.zeilen.gibtize2(),        p_.spalten.gibtize1(),  p_.spalten.gibtize2(),
+                p_.blaetter.gibvorgabejahr()};
+    }
     // Combos 2500, 2501 are the sheet's lines 1 and 2, then the rows', then
     // the columns'.
     Achsentitel& achse(int i) {

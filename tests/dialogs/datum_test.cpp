@@ -81,7 +81,8 @@ TEST_F(Datum, OkStoresTheKindsTheYearAndTheWeeks) {
 
 // Each field refused with its message, in the order year, weeks, turn; the
 // dialog stays open. A valid year is stored even when a later field fails,
-// and so are the kinds; "Abbrechen" keeps them.
+// and so are the kinds; "Abbrechen" keeps them, and the plan counts as
+// changed, so that leaving the program asks to save them.
 TEST_F(Datum, AFieldOutOfRangeIsRefusedWithItsMessageAndAValidYearStaysStored) {
     struct Fall {
         const char* jahr;
@@ -123,7 +124,7 @@ TEST_F(Datum, AFieldOutOfRangeIsRefusedWithItsMessageAndAValidYearStaysStored) {
         EXPECT_EQ(p.messages.shown[0].caption, f.titel) << f.jahr;
         EXPECT_EQ(Plan.blaetter.gibvorgabejahr(), f.gespeichertesjahr) << f.jahr;
         EXPECT_EQ(Plan.spalten.gibtize2(), MONTH) << f.jahr;
-        EXPECT_EQ(altdatei, 1) << f.jahr;
+        EXPECT_EQ(altdatei, 0) << f.jahr;
     }
 }
 
