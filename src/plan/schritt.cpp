@@ -102,9 +102,7 @@ public:
             }
         if (!anders) return false;
         const Quader u = *anders;
-        if (u.x0 == q_.x0 && u.x1 == q_.x1 && u.y0 == q_.y0 && u.y1 == q_.y1 && u.z0 == q_.z0 &&
-            u.z1 == q_.z1)
-            return true;
+        if (u == q_) return true;
         // The rows of the smaller box, moved to the front: each lands at or
         // before the place it comes from.
         auto ziel = karten_.begin();

@@ -17,6 +17,7 @@ class Planer;
 // Columns x0..x1, rows y0..y1 and sheets z0..z1 of the board, ends included.
 struct Quader {
     int x0, x1, y0, y1, z0, z1;
+    friend bool operator==(const Quader&, const Quader&) = default;
 };
 
 // One piece of the plan that a step keeps: cells of the board or a record.
