@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <optional>
+#include <string>
 
 #include "plan/planer.h"
 #include "plan/schritt.h"
@@ -95,117 +95,74 @@ constexpr Operation spalteeinfuegen{
     [](Planer& p) { spaltenmarkieren(p, einfuegen + 1, spalten - 1, einfuegen); },
     [](Planer& p) { return p.xverschieben(platform::randx); }};
 
-// Times what zeit does; vorher and nachher run before and after it, untimed.
-// zeit gives 1 when it was carried out.
-template <class Vorher, class Zeit, class Nachher>
-void messen(benchmark::State& state, Vorher vorher, Zeit zeit, Nachher nachher) {
+// A change during which the history ended: what is done inside it records
+// nothing, and the history is empty afterwards.
+class Unaufgezeichnet {
+public:
+    explicit Unaufgezeichnet(Planer& p) : aenderung_(p, "") { p.verlauf.leeren(); }
+
+private:
+    Aufzeichnung aenderung_;
+};
+
+// The timed parts of a round, in their order.
+enum class Messung { unaufgezeichnet, aufgezeichnet, rueckgaengig, wiederholen };
+
+// Every benchmark of an operation runs the same rounds and times one part of
+// them, so that each part meets the memory as the others leave it (a step
+// of a column operation copies 17 MB, which changes the time of what comes
+// after it). A round: the operation without its recording and back again,
+// then with it, undone, redone and undone again, on an empty history.
+template <const Operation& op, Messung gemessen>
+void BM_Runde(benchmark::State& state) {
+    Planer& p = brett();
+    const auto pruefen = [&](bool gelungen) {
+        if (!gelungen) state.SkipWithError("not carried out");
+    };
+    const auto teil = [&](Messung m, auto tun) {
+        if (m == gemessen) state.ResumeTiming();
+        const bool gelungen = tun();
+        if (m == gemessen) state.PauseTiming();
+        pruefen(gelungen);
+    };
     for (auto _ : state) {
         state.PauseTiming();
-        vorher();
-        state.ResumeTiming();
-        const int gelungen = zeit();
-        state.PauseTiming();
-        if (!gelungen) state.SkipWithError("not carried out");
-        nachher();
+        op.hin(p);
+        {
+            const Unaufgezeichnet aus(p);
+            teil(Messung::unaufgezeichnet, [&] { return op.ausfuehren(p); });
+            op.zurueck(p);
+            pruefen(op.ausfuehren(p));
+        }
+        op.hin(p);
+        teil(Messung::aufgezeichnet, [&] { return op.ausfuehren(p); });
+        teil(Messung::rueckgaengig, [&] { return p.schrittnehmen(true) != nullptr; });
+        teil(Messung::wiederholen, [&] { return p.schrittnehmen(false) != nullptr; });
+        pruefen(p.schrittnehmen(true));
+        p.verlauf.leeren();
         state.ResumeTiming();
     }
 }
 
-// One step on an empty history: the operation, undone again afterwards.
 template <const Operation& op>
-void BM_Mit(benchmark::State& state) {
-    Planer& p = brett();
-    messen(
-        state,
-        [&] {
-            p.verlauf.leeren();
-            op.hin(p);
-        },
-        [&] { return op.ausfuehren(p); },
-        [&] {
-            if (!p.schrittnehmen(true)) state.SkipWithError("not undone");
-        });
+void runden(const std::string& name) {
+    const auto runde = [&](const std::string& teil, auto bm) {
+        benchmark::RegisterBenchmark((name + teil).c_str(), bm)->Unit(benchmark::kMillisecond);
+    };
+    runde("OhneAufzeichnung", BM_Runde<op, Messung::unaufgezeichnet>);
+    runde("", BM_Runde<op, Messung::aufgezeichnet>);
+    runde("Rueckgaengig", BM_Runde<op, Messung::rueckgaengig>);
+    runde("Wiederholen", BM_Runde<op, Messung::wiederholen>);
 }
-
-// The operation inside a change during which the history ended: it records
-// nothing. The way back is the operation the other way.
-template <const Operation& op>
-void BM_Ohne(benchmark::State& state) {
-    Planer& p = brett();
-    std::optional<Aufzeichnung> verworfen;
-    messen(
-        state,
-        [&] {
-            op.hin(p);
-            verworfen.emplace(p, "");
-            p.verlauf.leeren();
-        },
-        [&] { return op.ausfuehren(p); },
-        [&] {
-            verworfen.reset();
-            op.zurueck(p);
-            if (!op.ausfuehren(p)) state.SkipWithError("not moved back");
-            p.verlauf.leeren();
-        });
-}
-
-template <const Operation& op>
-void BM_Rueckgaengig(benchmark::State& state) {
-    Planer& p = brett();
-    messen(
-        state,
-        [&] {
-            p.verlauf.leeren();
-            op.hin(p);
-            if (!op.ausfuehren(p)) state.SkipWithError("not carried out");
-        },
-        [&] { return p.schrittnehmen(true) ? 1 : 0; }, [] {});
-}
-
-template <const Operation& op>
-void BM_Wiederholen(benchmark::State& state) {
-    Planer& p = brett();
-    messen(
-        state,
-        [&] {
-            p.verlauf.leeren();
-            op.hin(p);
-            if (!op.ausfuehren(p) || !p.schrittnehmen(true)) state.SkipWithError("not undone");
-        },
-        [&] { return p.schrittnehmen(false) ? 1 : 0; },
-        [&] {
-            if (!p.schrittnehmen(true)) state.SkipWithError("not undone");
-        });
-}
-
-BENCHMARK(BM_Mit<verschieben>)->Name("BM_Verschieben")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ohne<verschieben>)
-    ->Name("BM_VerschiebenOhneAufzeichnung")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Rueckgaengig<verschieben>)
-    ->Name("BM_VerschiebenRueckgaengig")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Wiederholen<verschieben>)
-    ->Name("BM_VerschiebenWiederholen")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Mit<spalteeinfuegen>)->Name("BM_Spalteeinfuegen")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ohne<spalteeinfuegen>)
-    ->Name("BM_SpalteeinfuegenOhneAufzeichnung")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Rueckgaengig<spalteeinfuegen>)
-    ->Name("BM_SpalteeinfuegenRueckgaengig")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Wiederholen<spalteeinfuegen>)
-    ->Name("BM_SpalteeinfuegenWiederholen")
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    runden<verschieben>("BM_Verschieben");
+    runden<spalteeinfuegen>("BM_Spalteeinfuegen");
     const Zeiten& zeiten = laufen(argc, argv);
     std::printf("\n");
-    for (const char* op : {"BM_Verschieben", "BM_Spalteeinfuegen"}) {
-        const std::string name = op;
+    for (const std::string name : {"BM_Verschieben", "BM_Spalteeinfuegen"}) {
         zeiten.verhaeltnis(name + "Rueckgaengig", name, 2);
         zeiten.verhaeltnis(name + "Wiederholen", name, 2);
         zeiten.verhaeltnis(name, name + "OhneAufzeichnung");
