@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <ranges>
+#include <span>
 #include <vector>
 
 #include "format/datei.h"
@@ -17,52 +19,101 @@ bool gleich(const karte& a, const karte& b) {
     return std::memcmp(&a, &b, offsetof(karte, zustand)) == 0;
 }
 
+// Whether n parts on the board (the cells of a row, the rows of a sheet)
+// hold the n parts kept, moved round by some places, as a column or row
+// operation moves them: then they hold the same cards. gleich(i, j): kept
+// part i equals part j on the board; voll(i): kept part i holds a card. The
+// places tried are k first, then a few that put the first part with a card
+// onto an equal one; k becomes the places found.
+template <class Gleich, class Voll>
+bool gedreht(std::size_t n, std::size_t& k, Gleich gleich, Voll voll) {
+    const auto um = [&](std::size_t d) {
+        for (std::size_t i = 0; i < n - d; ++i)
+            if (!gleich(i, i + d)) return false;
+        for (std::size_t i = n - d; i < n; ++i)
+            if (!gleich(i, i + d - n)) return false;
+        return true;
+    };
+    if (um(k)) return true;
+    std::size_t j = 0;
+    while (j < n - 1 && !voll(j)) ++j;
+    int versuche = 4;
+    for (std::size_t d = 0; d < n && versuche > 0; ++d) {
+        if (d == k || !gleich(j, (j + d) % n)) continue;
+        if (um(d)) {
+            k = d;
+            return true;
+        }
+        --versuche;
+    }
+    return false;
+}
+
 // The cells of a box, row by row and sheet by sheet. Exchanging them moves
-// the usage counts of areas 1 and 2 with the cards.
+// the usage counts of areas 1 and 2 with the cards. The marking flags kept
+// are never read: an exchange clears them on both sides.
 class Zellbild : public Teil {
 public:
-    Zellbild(const Planer& p, const Quader& q) : q_(q) { lesen(p, karten_); }
+    Zellbild(const Planer& p, const Quader& q) : q_(q) {
+        karten_.reserve(anzahl(q_));
+        for (int z = q_.z0; z <= q_.z1; ++z)
+            for (int y = q_.y0; y <= q_.y1; ++y) {
+                const std::span<const karte> r = reihe(p, y, z);
+                karten_.insert(karten_.end(), r.begin(), r.end());
+            }
+    }
 
     bool tauschen(Planer& p) override {
-        std::size_t i = 0;
         for (int z = q_.z0; z <= q_.z1; ++z) {
             const Rechteck r{q_.x0, q_.x1, q_.y0, q_.y1, z};
-            buchen(p, r, -1);
+            const bool zaehlen = !umgestellt(p, z);
+            if (zaehlen) buchen(p, r, -1);
             for (int y = q_.y0; y <= q_.y1; ++y) {
-                karte* zeile = &p.tafel.gibkzelle(0, y, z);
-                for (int x = q_.x0; x <= q_.x1; ++x, ++i) {
-                    std::swap(zeile[x], karten_[i]);
-                    zeile[x].zustand = karten_[i].zustand = 0;
-                }
+                const std::span<karte> zeile = reihe(p, y, z), bild = kopie(y, z);
+                std::ranges::swap_ranges(zeile, bild);
+                for (std::size_t i = 0; i < zeile.size(); ++i)
+                    zeile[i].zustand = bild[i].zustand = 0;
             }
-            buchen(p, r, 1);
+            if (zaehlen) buchen(p, r, 1);
         }
         return true;
     }
 
-    // Down to the smallest box around the cells that differ.
+    // Down to the smallest box around the cells that differ, found from both
+    // ends of each row.
     bool zuschneiden(Planer& p) override {
         std::optional<Quader> anders;
-        std::size_t i = 0;
         for (int z = q_.z0; z <= q_.z1; ++z)
-            for (int y = q_.y0; y <= q_.y1; ++y)
-                for (int x = q_.x0; x <= q_.x1; ++x, ++i) {
-                    if (gleich(karten_[i], p.tafel.gibkzelle(x, y, z))) continue;
-                    const Quader u = anders.value_or(Quader{x, x, y, y, z, z});
-                    anders = {std::min(u.x0, x), std::max(u.x1, x), std::min(u.y0, y),
-                              std::max(u.y1, y), std::min(u.z0, z), std::max(u.z1, z)};
-                }
+            for (int y = q_.y0; y <= q_.y1; ++y) {
+                const std::span<const karte> alt = kopie(y, z), neu = reihe(p, y, z);
+                const auto a = std::ranges::mismatch(alt, neu, gleich).in1;
+                if (a == alt.end()) continue;
+                const auto b = std::ranges::mismatch(alt | std::views::reverse,
+                                                     neu | std::views::reverse, gleich)
+                                   .in1.base();
+                const int x0 = q_.x0 + int(a - alt.begin()), x1 = q_.x0 + int(b - alt.begin()) - 1;
+                const Quader u = anders.value_or(Quader{x0, x1, y, y, z, z});
+                anders = {std::min(u.x0, x0),
+                          std::max(u.x1, x1),
+                          std::min(u.y0, y),
+                          std::max(u.y1, y),
+                          u.z0,
+                          z};
+            }
         if (!anders) return false;
         const Quader u = *anders;
-        std::vector<karte> teil;
-        teil.reserve(anzahl(u));
+        if (u == q_) return true;
+        // The rows of the smaller box, moved to the front: each lands at or
+        // before the place it comes from.
+        auto ziel = karten_.begin();
         for (int z = u.z0; z <= u.z1; ++z)
             for (int y = u.y0; y <= u.y1; ++y) {
                 const auto von = karten_.begin() + std::ptrdiff_t(index(u.x0, y, z));
-                teil.insert(teil.end(), von, von + (u.x1 - u.x0 + 1));
+                ziel = std::copy(von, von + (u.x1 - u.x0 + 1), ziel);
             }
+        karten_.erase(ziel, karten_.end());
+        karten_.shrink_to_fit();
         q_ = u;
-        karten_ = std::move(teil);
         return true;
     }
 
@@ -75,19 +126,41 @@ private:
     static std::size_t anzahl(const Quader& q) {
         return std::size_t(q.x1 - q.x0 + 1) * (q.y1 - q.y0 + 1) * (q.z1 - q.z0 + 1);
     }
+    std::size_t breite() const { return std::size_t(q_.x1 - q_.x0 + 1); }
     // The place of a cell in karten_.
     std::size_t index(int spalte, int y, int z) const {
-        const std::size_t breite = q_.x1 - q_.x0 + 1, hoehe = q_.y1 - q_.y0 + 1;
-        return (std::size_t(z - q_.z0) * hoehe + (y - q_.y0)) * breite + (spalte - q_.x0);
+        const std::size_t hoehe = q_.y1 - q_.y0 + 1;
+        return (std::size_t(z - q_.z0) * hoehe + (y - q_.y0)) * breite() + (spalte - q_.x0);
     }
-    void lesen(const Planer& p, std::vector<karte>& karten) const {
-        karten.reserve(anzahl(q_));
-        for (int z = q_.z0; z <= q_.z1; ++z)
-            for (int y = q_.y0; y <= q_.y1; ++y) {
-                const karte* zeile = &p.tafel.gibkzelle(0, y, z);
-                karten.insert(karten.end(), zeile + q_.x0, zeile + q_.x1 + 1);
-            }
-        for (karte& k : karten) k.zustand = 0;
+    // Row y of sheet z within the box, on the board and as kept.
+    std::span<karte> reihe(Planer& p, int y, int z) const {
+        return {&p.tafel.gibkzelle(q_.x0, y, z), breite()};
+    }
+    std::span<const karte> reihe(const Planer& p, int y, int z) const {
+        return {&p.tafel.gibkzelle(q_.x0, y, z), breite()};
+    }
+    std::span<karte> kopie(int y, int z) { return {&karten_[index(q_.x0, y, z)], breite()}; }
+    // Sheet z holds the cards kept for it, moved round along each row or
+    // from row to row: exchanging them changes no count. Asked at every
+    // exchange, as one pass over the cells costs less than counting them.
+    bool umgestellt(const Planer& p, int z) {
+        std::size_t k = 0;
+        bool entlang = true;
+        for (int y = q_.y0; y <= q_.y1 && entlang; ++y) {
+            const std::span<const karte> alt = kopie(y, z), neu = reihe(p, y, z);
+            entlang = gedreht(
+                alt.size(), k, [&](std::size_t i, std::size_t j) { return gleich(alt[i], neu[j]); },
+                [&](std::size_t i) { return alt[i].aktiv(); });
+        }
+        if (entlang) return true;
+        const auto alt = [&](std::size_t i) { return kopie(q_.y0 + int(i), z); };
+        k = 0;
+        return gedreht(
+            std::size_t(q_.y1 - q_.y0 + 1), k,
+            [&](std::size_t i, std::size_t j) {
+                return std::ranges::equal(alt(i), reihe(p, q_.y0 + int(j), z), gleich);
+            },
+            [&](std::size_t i) { return std::ranges::any_of(alt(i), &karte::aktiv); });
     }
     // The cards in r leave (-1) or enter (1) the counts of area 1, and of
     // area 2 on the sheet on show.

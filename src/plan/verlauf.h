@@ -60,7 +60,9 @@ public:
     void beginnen(const std::string& name);
     void hinzufuegen(std::unique_ptr<Teil> teil);
     void beenden(Planer& p);
-    bool nimmtauf() const { return tiefe_ > 0; }
+    // A change is under way whose step can be kept: what it touches is worth
+    // recording.
+    bool nimmtauf() const { return tiefe_ > 0 && !verworfen_; }
 
     // The step that undo or redo would take, or nullptr.
     const Verlaufsschritt* rueckschritt() const;

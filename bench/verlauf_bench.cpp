@@ -1,0 +1,171 @@
+// Undo and redo on the big board, each against the operation itself: the
+// move of a marked 200 x 200 block onto another sheet, and the columns from
+// column 101 on moved on by one with their cards, as a column insert or
+// delete moves them. The operation is timed as the planner gets it, with its
+// recording as a step of the history, and once more without a recording:
+// the ratio of the two is what the recording costs. Every mark has a Blatt
+// maximum that is never reached. The ratios are printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "plan/planer.h"
+#include "plan/schritt.h"
+
+#include "grossplan.h"
+#include "zeiten.h"
+
+namespace {
+
+using grossplan::blaetter;
+using grossplan::spalten;
+using grossplan::zeilen;
+constexpr auto ohne = platform::noWindow;
+
+// The block lies at the top left of sheet 1 and goes to column zielx, row
+// ziely of sheet 2, where the board is kept empty for it. The last column is
+// empty on every sheet, so that the columns can move on by one.
+constexpr int block = 200, zielx = 200, ziely = 100;
+constexpr int einfuegen = 100;  // the column before which one is inserted
+
+Planer& brett() {
+    static Planer plan;
+    if (plan.AbfrageAngelegt()) return plan;
+    grossplan::anlegen(plan);
+    plan.jedenutzung([](Nutzung& n) { n.maxblatt = spalten * zeilen; });
+    for (int y = ziely; y < ziely + block; ++y)
+        for (int x = zielx; x < zielx + block; ++x) plan.tafel.nullsetzen(x, y, 1);
+    for (int z = 0; z < blaetter; ++z)
+        for (int y = 0; y < zeilen; ++y) plan.tafel.nullsetzen(spalten - 1, y, z);
+    plan.gesamtsetzen();
+    plan.blattsetzen(plan.sicht.aktblatt);
+    return plan;
+}
+
+// The cursor on cell (x, y) of sheet z, which is on show.
+void cursor(Planer& p, int x, int y, int z) {
+    if (p.sicht.aktblatt != z) {
+        p.sicht.aktblatt = z;
+        p.blattsetzen(z);
+    }
+    p.markierung.cursorx = x;
+    p.markierung.cursory = y;
+}
+
+// The block at (x, y) of sheet z marked, and the cursor on (u, v) of sheet w.
+void blockmarkieren(Planer& p, int x, int y, int z, int u, int v, int w) {
+    p.loeschfeld(ohne);
+    cursor(p, x, y, z);
+    p.setzfeldbeg(ohne);
+    cursor(p, x + block - 1, y + block - 1, z);
+    p.setzfeldend2(ohne);
+    cursor(p, u, v, w);
+}
+
+// Columns von to bis marked with their cards, and the cursor on column ziel.
+void spaltenmarkieren(Planer& p, int von, int bis, int ziel) {
+    p.loeschx(platform::randx);
+    p.markierung.mitkarten = 1;
+    p.markierung.cursorx = von;
+    p.setzxbeg(platform::randx);
+    p.markierung.cursorx = bis;
+    p.setzxend(platform::randx);
+    p.markierung.cursorx = ziel;
+}
+
+// An operation as the menu carries it out: hin marks what it moves and where
+// to, zurueck marks the way back. ausfuehren gives 1 when it was carried out.
+struct Operation {
+    void (*hin)(Planer&);
+    void (*zurueck)(Planer&);
+    int (*ausfuehren)(Planer&);
+};
+
+constexpr Operation verschieben{[](Planer& p) { blockmarkieren(p, 0, 0, 0, zielx, ziely, 1); },
+                                [](Planer& p) { blockmarkieren(p, zielx, ziely, 1, 0, 0, 0); },
+                                [](Planer& p) {
+                                    const auto vorher = aenderungen;
+                                    p.verschieben(ohne);
+                                    return aenderungen != vorher ? 1 : 0;
+                                }};
+
+constexpr Operation spalteeinfuegen{
+    [](Planer& p) { spaltenmarkieren(p, einfuegen, spalten - 2, einfuegen + 1); },
+    [](Planer& p) { spaltenmarkieren(p, einfuegen + 1, spalten - 1, einfuegen); },
+    [](Planer& p) { return p.xverschieben(platform::randx); }};
+
+// A change during which the history ended: what is done inside it records
+// nothing, and the history is empty afterwards.
+class Unaufgezeichnet {
+public:
+    explicit Unaufgezeichnet(Planer& p) : aenderung_(p, "") { p.verlauf.leeren(); }
+
+private:
+    Aufzeichnung aenderung_;
+};
+
+// The timed parts of a round, in their order.
+enum class Messung { unaufgezeichnet, aufgezeichnet, rueckgaengig, wiederholen };
+
+// Every benchmark of an operation runs the same rounds and times one part of
+// them, so that each part meets the memory as the others leave it (a step
+// of a column operation copies 17 MB, which changes the time of what comes
+// after it). A round: the operation without its recording and back again,
+// then with it, undone, redone and undone again, on an empty history.
+template <const Operation& op, Messung gemessen>
+void BM_Runde(benchmark::State& state) {
+    Planer& p = brett();
+    const auto pruefen = [&](bool gelungen) {
+        if (!gelungen) state.SkipWithError("not carried out");
+    };
+    const auto teil = [&](Messung m, auto tun) {
+        if (m == gemessen) state.ResumeTiming();
+        const bool gelungen = tun();
+        if (m == gemessen) state.PauseTiming();
+        pruefen(gelungen);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        op.hin(p);
+        {
+            const Unaufgezeichnet aus(p);
+            teil(Messung::unaufgezeichnet, [&] { return op.ausfuehren(p); });
+            op.zurueck(p);
+            pruefen(op.ausfuehren(p));
+        }
+        op.hin(p);
+        teil(Messung::aufgezeichnet, [&] { return op.ausfuehren(p); });
+        teil(Messung::rueckgaengig, [&] { return p.schrittnehmen(true) != nullptr; });
+        teil(Messung::wiederholen, [&] { return p.schrittnehmen(false) != nullptr; });
+        pruefen(p.schrittnehmen(true));
+        p.verlauf.leeren();
+        state.ResumeTiming();
+    }
+}
+
+template <const Operation& op>
+void runden(const std::string& name) {
+    const auto runde = [&](const std::string& teil, auto bm) {
+        benchmark::RegisterBenchmark((name + teil).c_str(), bm)->Unit(benchmark::kMillisecond);
+    };
+    runde("OhneAufzeichnung", BM_Runde<op, Messung::unaufgezeichnet>);
+    runde("", BM_Runde<op, Messung::aufgezeichnet>);
+    runde("Rueckgaengig", BM_Runde<op, Messung::rueckgaengig>);
+    runde("Wiederholen", BM_Runde<op, Messung::wiederholen>);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    runden<verschieben>("BM_Verschieben");
+    runden<spalteeinfuegen>("BM_Spalteeinfuegen");
+    const Zeiten& zeiten = laufen(argc, argv);
+    std::printf("\n");
+    for (const std::string name : {"BM_Verschieben", "BM_Spalteeinfuegen"}) {
+        zeiten.verhaeltnis(name + "Rueckgaengig", name, 2);
+        zeiten.verhaeltnis(name + "Wiederholen", name, 2);
+        zeiten.verhaeltnis(name, name + "OhneAufzeichnung");
+    }
+    return 0;
+}
