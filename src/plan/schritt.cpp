@@ -19,36 +19,6 @@ bool gleich(const karte& a, const karte& b) {
     return std::memcmp(&a, &b, offsetof(karte, zustand)) == 0;
 }
 
-// Whether n parts on the board (the cells of a row, the rows of a sheet)
-// hold the n parts kept, moved round by some places, as a column or row
-// operation moves them: then they hold the same cards. gleich(i, j): kept
-// part i equals part j on the board; voll(i): kept part i holds a card. The
-// places tried are k first, then a few that put the first part with a card
-// onto an equal one; k becomes the places found.
-template <class Gleich, class Voll>
-bool gedreht(std::size_t n, std::size_t& k, Gleich gleich, Voll voll) {
-    const auto um = [&](std::size_t d) {
-        for (std::size_t i = 0; i < n - d; ++i)
-            if (!gleich(i, i + d)) return false;
-        for (std::size_t i = n - d; i < n; ++i)
-            if (!gleich(i, i + d - n)) return false;
-        return true;
-    };
-    if (um(k)) return true;
-    std::size_t j = 0;
-    while (j < n - 1 && !voll(j)) ++j;
-    int versuche = 4;
-    for (std::size_t d = 0; d < n && versuche > 0; ++d) {
-        if (d == k || !gleich(j, (j + d) % n)) continue;
-        if (um(d)) {
-            k = d;
-            return true;
-        }
-        --versuche;
-    }
-    return false;
-}
-
 // The cells of a box, row by row and sheet by sheet. Exchanging them moves
 // the usage counts of areas 1 and 2 with the cards. The marking flags kept
 // are never read: an exchange clears them on both sides.
@@ -66,15 +36,14 @@ public:
     bool tauschen(Planer& p) override {
         for (int z = q_.z0; z <= q_.z1; ++z) {
             const Rechteck r{q_.x0, q_.x1, q_.y0, q_.y1, z};
-            const bool zaehlen = !umgestellt(p, z);
-            if (zaehlen) buchen(p, r, -1);
+            buchen(p, r, -1);
             for (int y = q_.y0; y <= q_.y1; ++y) {
                 const std::span<karte> zeile = reihe(p, y, z), bild = kopie(y, z);
                 std::ranges::swap_ranges(zeile, bild);
                 for (std::size_t i = 0; i < zeile.size(); ++i)
                     zeile[i].zustand = bild[i].zustand = 0;
             }
-            if (zaehlen) buchen(p, r, 1);
+            buchen(p, r, 1);
         }
         return true;
     }
@@ -140,28 +109,6 @@ private:
         return {&p.tafel.gibkzelle(q_.x0, y, z), breite()};
     }
     std::span<karte> kopie(int y, int z) { return {&karten_[index(q_.x0, y, z)], breite()}; }
-    // Sheet z holds the cards kept for it, moved round along each row or
-    // from row to row: exchanging them changes no count. Asked at every
-    // exchange, as one pass over the cells costs less than counting them.
-    bool umgestellt(const Planer& p, int z) {
-        std::size_t k = 0;
-        bool entlang = true;
-        for (int y = q_.y0; y <= q_.y1 && entlang; ++y) {
-            const std::span<const karte> alt = kopie(y, z), neu = reihe(p, y, z);
-            entlang = gedreht(
-                alt.size(), k, [&](std::size_t i, std::size_t j) { return gleich(alt[i], neu[j]); },
-                [&](std::size_t i) { return alt[i].aktiv(); });
-        }
-        if (entlang) return true;
-        const auto alt = [&](std::size_t i) { return kopie(q_.y0 + int(i), z); };
-        k = 0;
-        return gedreht(
-            std::size_t(q_.y1 - q_.y0 + 1), k,
-            [&](std::size_t i, std::size_t j) {
-                return std::ranges::equal(alt(i), reihe(p, q_.y0 + int(j), z), gleich);
-            },
-            [&](std::size_t i) { return std::ranges::any_of(alt(i), &karte::aktiv); });
-    }
     // The cards in r leave (-1) or enter (1) the counts of area 1, and of
     // area 2 on the sheet on show.
     static void buchen(Planer& p, const Rechteck& r, int vorzeichen) {
