@@ -11,6 +11,7 @@
 #include "format/datei.h"
 #include "plan/blockzaehlung.h"
 #include "plan/planer.h"
+#include "platform/memory.h"
 
 namespace {
 
@@ -242,8 +243,16 @@ Aufzeichnung& Aufzeichnung::zellen(const Quader& q) {
     const Quader b{std::max(q.x0, 0), std::min(q.x1, t.gibanzx() - 1),
                    std::max(q.y0, 0), std::min(q.y1, t.gibanzy() - 1),
                    std::max(q.z0, 0), std::min(q.z1, t.gibanzz() - 1)};
-    if (b.x0 <= b.x1 && b.y0 <= b.y1 && b.z0 <= b.z1)
-        p_.verlauf.hinzufuegen(std::make_unique<Zellbild>(p_, b));
+    if (!p_.verlauf.nimmtauf() || b.x0 > b.x1 || b.y0 > b.y1 || b.z0 > b.z1) return *this;
+    // Without room in the plan's memory for the copy the history ends, and
+    // the change goes on without a step.
+    const std::size_t bytes = std::size_t(b.x1 - b.x0 + 1) * std::size_t(b.y1 - b.y0 + 1) *
+                              std::size_t(b.z1 - b.z0 + 1) * sizeof(karte);
+    if (platform::memory().freeSpace() < bytes) {
+        p_.verlauf.leeren();
+        return *this;
+    }
+    p_.verlauf.hinzufuegen(std::make_unique<Zellbild>(p_, b));
     return *this;
 }
 
@@ -263,7 +272,7 @@ Aufzeichnung& Aufzeichnung::tafel() {
 }
 
 Aufzeichnung& Aufzeichnung::satz(Satz s) {
-    p_.verlauf.hinzufuegen(std::make_unique<Satzbild>(p_, s));
+    if (p_.verlauf.nimmtauf()) p_.verlauf.hinzufuegen(std::make_unique<Satzbild>(p_, s));
     return *this;
 }
 

@@ -259,6 +259,24 @@ TEST_F(Verlaufstest, TheHundredAndFirstStepDropsTheFirst) {
     EXPECT_EQ(altdatei, 0) << "the saved state went with the first step";
 }
 
+// Without room in the plan's memory for what a change touches, the change
+// is made all the same, and the history ends: the plan stays changed.
+TEST_F(Verlaufstest, WithoutMemoryForItsCopyAChangeIsMadeAndTheHistoryEnds) {
+    legen(0, 0, 0, karteMit(1));
+    ziehen(0, 0, 1, 0);
+    ASSERT_EQ(plan.verlauf.schritte(), 1u);
+    klick(1, 0);
+    plan.auswahlver();
+    p.memory.frei = sizeof(karte) - 1;
+    klick(2, 0);
+    EXPECT_TRUE(zelle(2, 0, 0).aktiv());
+    EXPECT_TRUE(p.messages.shown.empty());
+    EXPECT_EQ(plan.verlauf.schritte(), 0u);
+    EXPECT_FALSE(frei(idm::rueckgaengig));
+    EXPECT_EQ(altdatei, 0);
+    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
+}
+
 TEST_F(Verlaufstest, AStepLargerThanTheMemoryBoundIsKeptAlone) {
     legen(0, 0, 0, karteMit(1));
     ziehen(0, 0, 1, 0);

@@ -54,12 +54,13 @@ class Memory : public platform::Memory {
 public:
     bool obtain(std::size_t bytes) override;
     void release(std::size_t bytes) override;
-    std::size_t freeSpace() const override { return std::size_t{1} << 40; }
+    std::size_t freeSpace() const override { return frei; }
 
     void failAt(long n) {
         failAt_ = n;
         requests = 0;
     }
+    std::size_t frei = std::size_t{1} << 40;  // what freeSpace tells
     long requests = 0;
     long liveBlocks = 0;
     std::size_t liveBytes = 0;
