@@ -18,42 +18,17 @@
 
 #include "plan/planer.h"
 
+#include "bearbeitung.h"
 #include "grossplan.h"
 #include "zeiten.h"
 
 namespace {
 
+using namespace bearbeitung;
 using grossplan::blaetter;
 using grossplan::spalten;
 using grossplan::zeilen;
 constexpr auto ohne = platform::noWindow;
-
-// The block lies at the top left of sheet 1 and goes to column zielx, row
-// ziely of sheet 2, where the board is kept empty for it. The last column is
-// empty on every sheet, so that the columns can move on by one.
-constexpr int block = 200, zielx = 200, ziely = 100;
-constexpr int einfuegen = 100;  // the column before which one is inserted
-
-// Every entry gets a Blatt maximum that no sheet reaches, so that the cards
-// placed on another sheet than the one on show are checked against the
-// counts of their own sheet.
-void blattmaxima(Planer& plan) {
-    plan.jedenutzung([](Nutzung& n) { n.maxblatt = spalten * zeilen; });
-}
-
-Planer& brett() {
-    static Planer plan;
-    if (plan.AbfrageAngelegt()) return plan;
-    grossplan::anlegen(plan);
-    blattmaxima(plan);
-    for (int y = ziely; y < ziely + block; ++y)
-        for (int x = zielx; x < zielx + block; ++x) plan.tafel.nullsetzen(x, y, 1);
-    for (int z = 0; z < blaetter; ++z)
-        for (int y = 0; y < zeilen; ++y) plan.tafel.nullsetzen(spalten - 1, y, z);
-    plan.gesamtsetzen();
-    plan.blattsetzen(plan.sicht.aktblatt);
-    return plan;
-}
 
 // A board of the same size for the plain copies.
 KZelle& kopie() {
@@ -68,22 +43,6 @@ KZelle& kopie() {
 void zeigen(Planer& p, int z) {
     p.sicht.aktblatt = z;
     p.blattsetzen(z);
-}
-
-// The cursor on cell (x, y) of sheet z, which is on show.
-void cursor(Planer& p, int x, int y, int z) {
-    if (p.sicht.aktblatt != z) zeigen(p, z);
-    p.markierung.cursorx = x;
-    p.markierung.cursory = y;
-}
-
-// A field marking from (x, y) of sheet z, n x n cells.
-void markieren(Planer& p, int x, int y, int z, int n) {
-    p.loeschfeld(ohne);
-    cursor(p, x, y, z);
-    p.setzfeldbeg(ohne);
-    cursor(p, x + n - 1, y + n - 1, z);
-    if (n > 1) p.setzfeldend2(ohne);
 }
 
 // Times op; vorher and nachher run before and after it, untimed. op gives 1
@@ -234,15 +193,6 @@ void BM_KopieSpalten(benchmark::State& state) {
 }
 
 // A column marking with cards from column von to column bis.
-void spaltenmarkieren(Planer& p, int von, int bis) {
-    p.loeschx(platform::randx);
-    p.markierung.mitkarten = 1;
-    p.markierung.cursorx = von;
-    p.setzxbeg(platform::randx);
-    p.markierung.cursorx = bis;
-    p.setzxend(platform::randx);
-}
-
 void BM_Spalteeinfuegen(benchmark::State& state) {
     Planer& p = brett();
     messen(

@@ -13,64 +13,27 @@
 #include "plan/planer.h"
 #include "plan/schritt.h"
 
+#include "bearbeitung.h"
 #include "grossplan.h"
 #include "zeiten.h"
 
 namespace {
 
+using namespace bearbeitung;
 using grossplan::blaetter;
 using grossplan::spalten;
 using grossplan::zeilen;
 constexpr auto ohne = platform::noWindow;
 
-// The block lies at the top left of sheet 1 and goes to column zielx, row
-// ziely of sheet 2, where the board is kept empty for it. The last column is
-// empty on every sheet, so that the columns can move on by one.
-constexpr int block = 200, zielx = 200, ziely = 100;
-constexpr int einfuegen = 100;  // the column before which one is inserted
-
-Planer& brett() {
-    static Planer plan;
-    if (plan.AbfrageAngelegt()) return plan;
-    grossplan::anlegen(plan);
-    plan.jedenutzung([](Nutzung& n) { n.maxblatt = spalten * zeilen; });
-    for (int y = ziely; y < ziely + block; ++y)
-        for (int x = zielx; x < zielx + block; ++x) plan.tafel.nullsetzen(x, y, 1);
-    for (int z = 0; z < blaetter; ++z)
-        for (int y = 0; y < zeilen; ++y) plan.tafel.nullsetzen(spalten - 1, y, z);
-    plan.gesamtsetzen();
-    plan.blattsetzen(plan.sicht.aktblatt);
-    return plan;
-}
-
-// The cursor on cell (x, y) of sheet z, which is on show.
-void cursor(Planer& p, int x, int y, int z) {
-    if (p.sicht.aktblatt != z) {
-        p.sicht.aktblatt = z;
-        p.blattsetzen(z);
-    }
-    p.markierung.cursorx = x;
-    p.markierung.cursory = y;
-}
-
 // The block at (x, y) of sheet z marked, and the cursor on (u, v) of sheet w.
 void blockmarkieren(Planer& p, int x, int y, int z, int u, int v, int w) {
-    p.loeschfeld(ohne);
-    cursor(p, x, y, z);
-    p.setzfeldbeg(ohne);
-    cursor(p, x + block - 1, y + block - 1, z);
-    p.setzfeldend2(ohne);
+    markieren(p, x, y, z, block);
     cursor(p, u, v, w);
 }
 
 // Columns von to bis marked with their cards, and the cursor on column ziel.
 void spaltenmarkieren(Planer& p, int von, int bis, int ziel) {
-    p.loeschx(platform::randx);
-    p.markierung.mitkarten = 1;
-    p.markierung.cursorx = von;
-    p.setzxbeg(platform::randx);
-    p.markierung.cursorx = bis;
-    p.setzxend(platform::randx);
+    bearbeitung::spaltenmarkieren(p, von, bis);
     p.markierung.cursorx = ziel;
 }
 
