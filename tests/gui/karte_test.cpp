@@ -11,35 +11,16 @@
 #include "app/start.h"
 #include "benutzer.h"
 #include "board/altdatei.h"
+#include "demofenster.h"
 #include "demoplan.h"
 #include "plan/planer.h"
 #include "platform/qt/menues.h"
 
 namespace {
 
-class Kartenfenster : public ::testing::Test {
+class Kartenfenster : public Demofenster {
 protected:
-    Kartenfenster() : programm("") {
-        demoplanbauen(6, 6, 1);
-        haupt().resize(760, 520);
-        haupt().show();
-        haupt().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&haupt()));
-        malen();
-    }
-    ~Kartenfenster() override {
-        altdatei = 1;
-        Plan.init();
-    }
-    platform::qt::Hauptfenster& haupt() { return programm.hauptfenster(); }
-    QWidget* feld() { return programm.plattform.windows.flaeche(platform::feld); }
-    void malen() {
-        for (int i = 0; i < 3; ++i) {
-            haupt().repaint();
-            QApplication::processEvents();
-        }
-    }
-    static QPoint mitte(int x, int y) { return {100 * x + 50, 55 * y + 27}; }
+    Kartenfenster() : Demofenster(6, 6, 1) {}
     static void druecken(QDialog& d, const QString& text) {
         for (QPushButton* b : d.findChildren<QPushButton*>()) {
             if (b->text().remove('&') != text) continue;
@@ -54,14 +35,9 @@ protected:
         ASSERT_NE(l, nullptr);
         l->setCurrentRow(zeile);
     }
-    QRgb pixel(QPoint p) {
-        malen();
-        return feld()->grab().toImage().pixel(p);
-    }
     static QRgb rgb(platform::Colour c) {
         return qRgb(platform::redOf(c), platform::greenOf(c), platform::blueOf(c));
     }
-    Programm programm;
 };
 
 TEST_F(Kartenfenster, ADoubleClickOnACellOpensTheCardDialogWithItsCaption) {

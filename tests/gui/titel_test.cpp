@@ -11,6 +11,7 @@
 #include "app/start.h"
 #include "benutzer.h"
 #include "board/altdatei.h"
+#include "demofenster.h"
 #include "demoplan.h"
 #include "plan/planer.h"
 #include "platform/qt/menues.h"
@@ -18,33 +19,16 @@
 
 namespace {
 
-class Titelfenster : public ::testing::Test {
+class Titelfenster : public Demofenster {
 protected:
-    Titelfenster() : programm("") {
-        demoplanbauen(6, 6, 3);
-        haupt().resize(760, 520);
-        haupt().show();
-        haupt().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&haupt()));
-        malen();
-    }
+    Titelfenster() : Demofenster(6, 6, 3) {}
     ~Titelfenster() override {
-        altdatei = 1;
         for (Achsentitel* a :
              {static_cast<Achsentitel*>(&Plan.spalten), static_cast<Achsentitel*>(&Plan.zeilen),
               static_cast<Achsentitel*>(&Plan.blaetter)})
             a->setztize1(0), a->setztize2(0);
         Plan.blaetter.setzvorgabejahr(1971);
         wo.grwe(0, 1, 1971);
-        Plan.init();
-    }
-    platform::qt::Hauptfenster& haupt() { return programm.hauptfenster(); }
-    QWidget* fenster(platform::WindowId w) { return programm.plattform.windows.flaeche(w); }
-    void malen() {
-        for (int i = 0; i < 3; ++i) {
-            haupt().repaint();
-            QApplication::processEvents();
-        }
     }
     QImage bild(platform::WindowId w) {
         malen();
@@ -63,7 +47,6 @@ protected:
         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(w, text);
     }
-    Programm programm;
 };
 
 // A double click on the title of column 2 opens its editor; the title typed

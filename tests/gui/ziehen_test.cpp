@@ -8,36 +8,17 @@
 
 #include "app/start.h"
 #include "board/altdatei.h"
+#include "demofenster.h"
 #include "demoplan.h"
 #include "plan/planer.h"
 
 namespace {
 
-class Ziehfenster : public ::testing::Test {
+class Ziehfenster : public Demofenster {
 protected:
     // The demo plan of 12 x 10 cells: more than the field shows. Its cells
     // (0, 0) and (1, 0) hold cards, (2, 0) is empty.
-    Ziehfenster() : programm("") {
-        demoplanbauen(12, 10, 1);
-        haupt().resize(760, 520);
-        haupt().show();
-        haupt().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&haupt()));
-        malen();
-    }
-    ~Ziehfenster() override {
-        altdatei = 1;
-        Plan.init();
-    }
-    platform::qt::Hauptfenster& haupt() { return programm.hauptfenster(); }
-    QWidget* feld() { return programm.plattform.windows.flaeche(platform::feld); }
-    void malen() {
-        for (int i = 0; i < 3; ++i) {
-            haupt().repaint();
-            QApplication::processEvents();
-        }
-    }
-    static QPoint mitte(int x, int y) { return {100 * x + 50, 55 * y + 27}; }
+    Ziehfenster() : Demofenster(12, 10, 1) {}
     // The mouse as the window system reports it; moves in steps with the
     // left button held.
     void maus(QEvent::Type art, QPoint wo, Qt::KeyboardModifiers tasten = {}) {
@@ -51,11 +32,6 @@ protected:
         maus(QEvent::MouseButtonPress, von);
         for (int s = 1; s <= 5; ++s) maus(QEvent::MouseMove, von + (nach - von) * s / 5, tasten);
     }
-    QRgb pixel(QPoint p) {
-        malen();
-        return feld()->grab().toImage().pixel(p);
-    }
-    Programm programm;
 };
 
 TEST_F(Ziehfenster, ACardDraggedIsMovedAndWithStrgCopied) {
