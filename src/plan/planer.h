@@ -253,6 +253,9 @@ public:
     void stellensu(platform::WindowId haupt);
     // The view moved to zielpos, as far as the scroll ranges allow.
     void stellen(platform::WindowId haupt);
+    // The view shows column x, row y and sheet z from its top left, as far
+    // as the scroll ranges allow; a new sheet has its usage recounted.
+    void ansicht(platform::WindowId haupt, int x, int y, int z);
     // The remembered position: the view's, or the start of a field marking
     // ("M"); jumping to it ("S"); exchanging it with the view's ("W").
     void merk();

@@ -1,7 +1,6 @@
 // The commands of the main window.
 #include "shell/befehle.h"
 
-#include <array>
 #include <filesystem>
 
 #include "board/altdatei.h"
@@ -160,13 +159,7 @@ void zeigen(WindowId haupt, const Verlaufsschritt& s, bool zurueck) {
         const Planer::Sicht& v = Plan.sicht;
         const bool sichtbar = v.aktblatt >= q.z0 && v.aktblatt <= q.z1 && q.x0 <= v.xletzt &&
                               q.x1 >= v.xerst && q.y0 <= v.yletzt && q.y1 >= v.yerst;
-        if (!sichtbar) {
-            // The view moves as "Position..." moves it; the search keeps its start.
-            const std::array<int, 3> suchstart = Plan.suche.zielpos;
-            Plan.suche.zielpos = {q.x0, q.y0, q.z0};
-            Plan.stellen(haupt);
-            Plan.suche.zielpos = suchstart;
-        }
+        if (!sichtbar) Plan.ansicht(haupt, q.x0, q.y0, q.z0);
     }
     for (WindowId w :
          {platform::ecke, platform::ecke2, platform::randx, platform::randy, platform::feld, haupt})
