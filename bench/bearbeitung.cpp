@@ -37,6 +37,11 @@ void markieren(Planer& p, int x, int y, int z, int n) {
     if (n > 1) p.setzfeldend2(platform::noWindow);
 }
 
+void blockmarkieren(Planer& p, int x, int y, int z, int u, int v, int w) {
+    markieren(p, x, y, z, block);
+    cursor(p, u, v, w);
+}
+
 void spaltenmarkieren(Planer& p, int von, int bis) {
     p.loeschx(platform::randx);
     p.markierung.mitkarten = 1;

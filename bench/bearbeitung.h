@@ -18,6 +18,8 @@ Planer& brett();
 void cursor(Planer& p, int x, int y, int z);
 // A field marking from (x, y) of sheet z, n x n cells.
 void markieren(Planer& p, int x, int y, int z, int n);
+// The block at (x, y) of sheet z marked, and the cursor on (u, v) of sheet w.
+void blockmarkieren(Planer& p, int x, int y, int z, int u, int v, int w);
 // Columns von to bis marked with their cards.
 void spaltenmarkieren(Planer& p, int von, int bis);
 

@@ -118,15 +118,10 @@ void BM_KopieZweiUmgebungen(benchmark::State& state) {
 void BM_Verschieben(benchmark::State& state) {
     Planer& p = brett();
     messen(
-        state,
-        [&] {
-            markieren(p, 0, 0, 0, block);
-            cursor(p, zielx, ziely, 1);
-        },
+        state, [&] { blockmarkieren(p, 0, 0, 0, zielx, ziely, 1); },
         [&] { return p.feldok(ohne) && p.feldokmaxver(ohne); },
         [&] {
-            markieren(p, zielx, ziely, 1, block);
-            cursor(p, 0, 0, 0);
+            blockmarkieren(p, zielx, ziely, 1, 0, 0, 0);
             if (!p.feldokmaxver(ohne)) state.SkipWithError("not moved back");
         });
 }
@@ -134,11 +129,7 @@ void BM_Verschieben(benchmark::State& state) {
 void BM_Duplizieren(benchmark::State& state) {
     Planer& p = brett();
     messen(
-        state,
-        [&] {
-            markieren(p, 0, 0, 0, block);
-            cursor(p, zielx, ziely, 1);
-        },
+        state, [&] { blockmarkieren(p, 0, 0, 0, zielx, ziely, 1); },
         [&] { return p.duplizieren(ohne); },
         [&] {
             for (int y = ziely; y < ziely + block; ++y)
@@ -153,11 +144,7 @@ void BM_Duplizieren(benchmark::State& state) {
 void BM_Tauschen(benchmark::State& state) {
     Planer& p = brett();
     messen(
-        state,
-        [&] {
-            markieren(p, 0, 0, 0, block);
-            cursor(p, 0, 0, 1);
-        },
+        state, [&] { blockmarkieren(p, 0, 0, 0, 0, 0, 1); },
         [&] { return p.feldok(ohne) && p.feldokmaxtau(ohne); }, [] {});
 }
 

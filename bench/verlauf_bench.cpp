@@ -25,12 +25,6 @@ using grossplan::spalten;
 using grossplan::zeilen;
 constexpr auto ohne = platform::noWindow;
 
-// The block at (x, y) of sheet z marked, and the cursor on (u, v) of sheet w.
-void blockmarkieren(Planer& p, int x, int y, int z, int u, int v, int w) {
-    markieren(p, x, y, z, block);
-    cursor(p, u, v, w);
-}
-
 // Columns von to bis marked with their cards, and the cursor on column ziel.
 void spaltenmarkieren(Planer& p, int von, int bis, int ziel) {
     bearbeitung::spaltenmarkieren(p, von, bis);

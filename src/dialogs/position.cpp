@@ -1,6 +1,7 @@
 // Moving the view: to the target position, and to and from the remembered
 // position (the buttons "M", "S" and "W").
 #include <algorithm>
+#include <array>
 
 #include "plan/invalidieren.h"
 #include "plan/planer.h"
