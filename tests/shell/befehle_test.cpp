@@ -246,7 +246,7 @@ TEST_F(Befehle, TheAboutBoxOpensOnTheMainWindow) {
 }
 
 // A command whose dialog cannot be shown behaves as cancelled: the plan
-// stays as it was, unchanged, and no message appears.
+// stays as it was, unchanged, no step is recorded and no message appears.
 TEST_F(Befehle, CommandsWhoseDialogCannotBeShownBehaveAsCancelled) {
     anlegen(3, 3, 1);
     altdatei = 1;
@@ -283,6 +283,7 @@ TEST_F(Befehle, CommandsWhoseDialogCannotBeShownBehaveAsCancelled) {
         EXPECT_TRUE(p.dialogs.scripts.empty()) << id << " did not open " << dialog;
         EXPECT_TRUE(Plan.AbfrageAngelegt()) << id;
         EXPECT_EQ(altdatei, 1) << id;
+        EXPECT_EQ(Plan.verlauf.rueckschritt(), nullptr) << id << ": no step to undo";
     }
     EXPECT_EQ(p.dialogs.opened.size(), std::size(faelle));
     EXPECT_TRUE(p.messages.shown.empty());
