@@ -18,7 +18,7 @@
 #include "csv/befehle.h"
 #include "csv/karten.h"
 #include "format/datei.h"
-#include "plan/dateiwahl.h"
+#include "platform/dateiwahl.h"
 #include "plan/planer.h"
 
 #include "ordner.h"

@@ -3,31 +3,38 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
-#include "plan/planer.h"
-#include "shell/fensterprozeduren.h"
-
+using platform::Message;
+using platform::WindowId;
 using platform::qt::Kindfenster;
 
-Programm::Programm(std::string befehlszeile) {
-    Plan.init();
-    lpcmd = std::move(befehlszeile);
+namespace {
+
+// A window procedure of the main window's behaviour.
+platform::WindowProcedure prozedur(Tafel& t, int (Tafel::*p)(WindowId, const Message&)) {
+    return [&t, p](WindowId w, const Message& m) { return (t.*p)(w, m); };
+}
+
+}  // namespace
+
+Programm::Programm(std::string befehlszeile) : tafel(plan, std::move(befehlszeile)) {
     platform::qt::QtWindows& w = plattform.windows;
-    haupt_.reset(
-        &w.hauptfenster(" KW36 ", WINPROC, plattform.menus.leiste("menu_1", platform::mainWindow)));
+    haupt_.reset(&w.hauptfenster(" KW36 ", prozedur(tafel, &Tafel::WINPROC),
+                                 plattform.menus.leiste("menu_1", platform::mainWindow)));
     haupt_->show();
-    w.kind(platform::ecke, WINPROCECKE, Kindfenster::rand);
-    w.kind(platform::ecke2, WINPROCECKE2, Kindfenster::titelband);
-    w.kind(platform::randx, WINPROCRANDX, Kindfenster::rand);
-    w.kind(platform::randy, WINPROCRANDY, Kindfenster::rand);
-    w.kind(platform::feld, WINPROCFELD, Kindfenster::rand | Kindfenster::rollbalken);
+    w.kind(platform::ecke, prozedur(tafel, &Tafel::WINPROCECKE), Kindfenster::rand);
+    w.kind(platform::ecke2, prozedur(tafel, &Tafel::WINPROCECKE2), Kindfenster::titelband);
+    w.kind(platform::randx, prozedur(tafel, &Tafel::WINPROCRANDX), Kindfenster::rand);
+    w.kind(platform::randy, prozedur(tafel, &Tafel::WINPROCRANDY), Kindfenster::rand);
+    w.kind(platform::feld, prozedur(tafel, &Tafel::WINPROCFELD),
+           Kindfenster::rand | Kindfenster::rollbalken);
     w.balken(platform::blattscroll, platform::ecke);
     w.knopf(platform::knopfW, "W");
     w.knopf(platform::knopfS, "S");
     w.knopf(platform::knopfM, "M");
     plattform.menus.tasten("accelerators_1", platform::mainWindow);
-    Plan.randholen();
-    rettung::anbieten(Plan, platform::mainWindow, rettung::ordner());
-    rettung_ = std::make_unique<rettung::Rettung>(plattform.takt, Plan, rettung::ordner());
+    Fensterfrage frage(platform::mainWindow);
+    zeigen(platform::mainWindow, rettung::anbieten(plan, frage, rettung::ordner()));
+    rettung_ = std::make_unique<rettung::Rettung>(plattform.takt, plan, rettung::ordner());
 
     // The end of the session asks the main window whether it may come.
     QObject::connect(

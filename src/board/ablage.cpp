@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/altdatei.h"
 
 long KRZelle::neu(int n) {
     null();
@@ -66,7 +65,7 @@ int ABZelle::karteablegen(karte& k) {
     }
     if (!ablegen(letztepos_ + 1, k)) return 0;
     ++letztepos_;
-    geaendert();
+    stand_.geaendert();
     return 1;
 }
 
@@ -74,6 +73,6 @@ int ABZelle::karteloesch() {
     if (auswahlpos_ < 0 || auswahlpos_ > letztepos_) return 0;
     nachvorne(auswahlpos_);
     if (--auswahlpos_ < 0) auswahlpos_ = letztepos_;
-    geaendert();
+    stand_.geaendert();
     return 1;
 }

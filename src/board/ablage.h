@@ -1,5 +1,6 @@
 #pragma once
 #include "board/karte.h"
+#include "format/aenderungsstand.h"
 #include "format/nnzelle.h"
 
 class Leser;
@@ -34,9 +35,11 @@ protected:
 
 // The tray of removed cards: places 0 .. letztepos hold cards, oldest first.
 // When it is full the oldest card is dropped, unless the deletion lock
-// ("Löschsperre") is on (loauto = 0); then it refuses.
+// ("Löschsperre") is on (loauto = 0); then it refuses. A card put in or
+// deleted marks the plan whose tray it is changed.
 class ABZelle : public KRZelle {
 public:
+    explicit ABZelle(Aenderungsstand& stand) : stand_(stand) {}
     void grund();
 
     int gibletztepos() const { return letztepos_; }
@@ -72,6 +75,7 @@ public:
 private:
     void nachvorne(int ab);  // places ab+1 .. letztepos move one place down
 
+    Aenderungsstand& stand_;
     int letztepos_ = -1;
     int auswahlpos_ = -1;
     int loauto_ = 1;

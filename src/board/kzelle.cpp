@@ -1,7 +1,5 @@
 #include "board/kzelle.h"
 
-std::int16_t altdatei = 1;
-
 long KZelle::neu(int x, int y, int z) {
     null();
     anzx_ = x;
@@ -53,5 +51,5 @@ void KZelle::grund() {
 
 void KZelle::nullsetzen(int x, int y, int z) {
     gibkzelle(x, y, z) = karte{};
-    geaendert();
+    stand_.geaendert();
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "board/altdatei.h"
 #include "board/karte.h"
+#include "format/aenderungsstand.h"
 #include "format/nnzelle.h"
 
 class Leser;
@@ -12,6 +12,7 @@ class Schreiber;
 // sheets (0-based x, y, z). The storage has three levels so that no block
 // grows with more than one dimension: the sheet table, a row table per sheet
 // and a block of anzx cards per row. No operation checks its coordinates.
+// Emptying a cell marks the plan whose board it is changed.
 class KZelle : public NNZelle {
 public:
     // States of the storage.
@@ -20,8 +21,10 @@ public:
     static constexpr int fehlerZeile = 2;          // failed at row fehlzeile of fehlblatt
     static constexpr int nichts = 99;
 
-    KZelle() = default;
+    explicit KZelle(Aenderungsstand& stand) : stand_(stand) {}
     virtual ~KZelle() = default;
+    KZelle(const KZelle&) = delete;
+    KZelle& operator=(const KZelle&) = delete;
 
     // Creates the storage for x * y * z cards (contents not cleared); the
     // bytes obtained, 0 when memory is short.
@@ -71,6 +74,7 @@ private:
     using Zeile = platform::Block<karte>;
     using Zeilentabelle = platform::Block<Zeile>;
 
+    Aenderungsstand& stand_;
     int anzx_ = 0, anzy_ = 0, anzz_ = 0;
     int speicherstand_ = nichts;
     int fehlblatt_ = 0, fehlzeile_ = 0;

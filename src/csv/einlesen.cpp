@@ -5,7 +5,6 @@
 #include <numeric>
 #include <optional>
 
-#include "board/altdatei.h"
 #include "csv/felder.h"
 #include "csv/karten.h"
 #include "csv/namen.h"
@@ -527,12 +526,12 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
         const std::uint8_t flags = zelle.zustand;
         zelle = z.karten[i];
         zelle.zustand = flags;
-        if (o.z == p.sicht.aktblatt) gezeigt.push_back(z.karten[i]);
+        if (o.z == p.blatt()) gezeigt.push_back(z.karten[i]);
     }
     karten->buchen(bereichAlles, 1);
     Blockzaehlung(p, gezeigt).buchen(bereichBlatt, 1);
     e.karten = int(z.karten.size());
-    if (e.karten) geaendert();
+    if (e.karten) p.geaendert();
     return e;
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ergebnis.h"
+
 class Planer;
 
 namespace csv {
@@ -33,5 +35,18 @@ inline constexpr std::size_t groesstedatei = std::size_t(64) << 20;
 // taken. When any line fails, the plan stays as it was; else the cards are
 // on the board and counted, and the plan is changed (altdatei 0).
 Einlesung karteneinlesen(Planer& p, std::string_view datei);
+
+// The caption of the import's messages.
+inline constexpr const char* importtitel = "Karten importieren";
+
+// Writes the list of the plan's cards to pfad, all or nothing; refused with
+// the message that names the file.
+Ergebnis listespeichern(const Planer& p, const std::string& pfad);
+// A file's bytes, when it can be read and is not larger than the card list
+// reader takes; else refused with the message.
+Ergebnis dateilesen(const std::string& pfad, std::string& bytes);
+// What the message box says of an import that failed: the first failing
+// lines, and "… und N weitere" for the rest.
+std::string bericht(const Einlesung& e);
 
 }  // namespace csv

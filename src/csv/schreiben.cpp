@@ -5,7 +5,6 @@
 #include "csv/namen.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
-#include "titles/woche.h"
 
 namespace csv {
 namespace {
@@ -17,17 +16,15 @@ void zahl(std::string& zeile, int n) {
 }
 
 // The titles of an axis as the screen shows them on one sheet, as fields.
-template <class Achse>
-std::vector<std::string> titelfelder(const Achse& achse, int anzahl, int jahr, int blatt) {
+std::vector<std::string> titelfelder(const Achsentitel& achse, int anzahl, const Datumsbezug& d) {
     std::vector<std::string> felder(anzahl);
-    for (int i = 0; i < anzahl; ++i)
-        feld(felder[i], codepage::toUtf8(achse.anzeige(i, jahr, blatt)));
+    for (int i = 0; i < anzahl; ++i) feld(felder[i], codepage::toUtf8(achse.anzeige(i, d)));
     return felder;
 }
 
-std::string blattfeld(const Planer& p, int jahr, int z) {
+std::string blattfeld(const Planer& p, const Datumsbezug& d) {
     std::string f;
-    feld(f, codepage::toUtf8(p.blaetter.anzeige(z, jahr, z)));
+    feld(f, codepage::toUtf8(p.blaetter.anzeige(d.blatt, d)));
     return f;
 }
 
@@ -39,12 +36,11 @@ std::string kartenliste(const Planer& p) {
         drei(p.dreieckfarben, FZelle::ebenen);
     const Textnamen oben(p.texteoben), unten(p.texteunten);
     const KZelle& t = p.tafel;
-    const int jahr = p.blaetter.gibvorgabejahr();
     for (int z = 0; z < t.gibanzz(); ++z) {
-        wo.woeckwe(z);
-        const std::string blatt = blattfeld(p, jahr, z);
-        const std::vector<std::string> zeilen = titelfelder(p.zeilen, t.gibanzy(), jahr, z);
-        const std::vector<std::string> spaltentitel = titelfelder(p.spalten, t.gibanzx(), jahr, z);
+        const Datumsbezug d = p.blaetter.datumsbezug(z);
+        const std::string blatt = blattfeld(p, d);
+        const std::vector<std::string> zeilen = titelfelder(p.zeilen, t.gibanzy(), d);
+        const std::vector<std::string> spaltentitel = titelfelder(p.spalten, t.gibanzx(), d);
         for (int y = 0; y < t.gibanzy(); ++y)
             for (int x = 0; x < t.gibanzx(); ++x) {
                 const karte& k = t.gibkzelle(x, y, z);
@@ -66,7 +62,6 @@ std::string kartenliste(const Planer& p) {
                 text += "\r\n";
             }
     }
-    wo.woeckwe(p.sicht.aktblatt);
     return text;
 }
 

@@ -1,6 +1,10 @@
 // The tray dialog ("dialog_16"): the removed cards, oldest first, to delete
 // for good or to put back onto the board by a click on an empty cell.
+#include "dialogs/ablage.h"
+
 #include "dialogs/readdialog.h"
+#include "plan/kartezeichnen.h"
+#include "plan/menuestand.h"
 #include "plan/planer.h"
 
 namespace {
@@ -13,10 +17,10 @@ constexpr int schliessen = 3;
 
 class diakarteausw : public platform::DialogProcedure {
 public:
-    explicit diakarteausw(Planer& p) : p_(p) {}
+    explicit diakarteausw(Markierung& m) : m_(m), p_(m.plan) {}
 
     void init(platform::Dialog& d) override {
-        if (p_.beauswahl() == 5) p_.auswahlabb(d.window());  // a tray return ends
+        if (m_.beauswahl() == 5) m_.auswahlabb();  // a tray return ends
         d.check(sperre, p_.gibautoab() == 0);
         d.setCaption("Kartenablage");
         for (int i = 0; i <= p_.ablage.gibletztepos(); ++i) d.addItem(liste, "");
@@ -32,7 +36,7 @@ public:
         if (item.action == platform::DrawItem::focus) return;
         if (item.action == platform::DrawItem::whole && p_.ablage.kartezeigen(item.item, k)) {
             const platform::Rect& r = item.rect;
-            p_.kartenzeichen(item.canvas, {r.left + 6, r.top + 3, r.right - 6, r.bottom - 3}, k);
+            kartenzeichen(p_, item.canvas, {r.left + 6, r.top + 3, r.right - 6, r.bottom - 3}, k);
             FZelle::zeit2(item, platform::white, platform::black);
         }
         if (item.selected)
@@ -58,15 +62,15 @@ public:
             }
             case uebertragen:
                 if (ablage.gibauswahlpos() < 0) break;
-                p_.loeschfeld(platform::feld);
-                p_.markierung.auswahl = 5;
-                p_.ausfeldmenue();
+                m_.loeschfeld();
+                m_.auswahl = 5;
+                m_.menue.ausfeldmenue();
                 d.end(1);
                 break;
             case sperre: {
                 // The platform has turned the check already.
                 const bool an = d.checked(sperre);
-                p_.checkmenue(an);
+                m_.menue.checkmenue(an);
                 an ? p_.unsetautoab() : p_.setautoab();
                 break;
             }
@@ -77,12 +81,13 @@ public:
     }
 
 private:
+    Markierung& m_;
     Planer& p_;
 };
 
 }  // namespace
 
-int Planer::ablageausw(platform::WindowId window) {
-    diakarteausw procedure(*this);
+int ablageausw(Markierung& m, platform::WindowId window) {
+    diakarteausw procedure(m);
     return ReadDialog(window, "dialog_16", procedure);
 }

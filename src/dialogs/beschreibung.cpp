@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int titel = 2200;
-constexpr int titellaenge = 8;
 constexpr int beschreibung = 2201;
 constexpr int einfuegen = 2630;
 
@@ -42,7 +41,8 @@ bool beschreibungbearbeiten(platform::Dialog& d, int id) {
     return false;
 }
 
-void beschreibungdrucken(platform::Dialog& d, Druckmodus modus) {
+void beschreibungdrucken(platform::Dialog& d, const Umfeld& u, Druckmodus modus) {
     const std::string titelzeile = d.text(titel).substr(0, titellaenge);
-    druckenvorlauf(d.window(), false, d.text(beschreibung), modus, titelzeile);
+    zeigen(d.window(), druckenvorlauf(d.window(), u.druckbezug(), false, d.text(beschreibung),
+                                      modus, titelzeile));
 }

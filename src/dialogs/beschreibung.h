@@ -5,6 +5,7 @@
 // itself is shown and read here as well.
 #include <string>
 
+#include "dialogs/umfeld.h"
 #include "platform/dialog.h"
 #include "print/kfzeil.h"
 
@@ -22,5 +23,5 @@ void einfuegenpruefen(platform::Dialog& d);
 // item of that menu.
 bool beschreibungbearbeiten(platform::Dialog& d, int id);
 // Prints the description as it stands in the dialog, without dot commands,
-// with the title for &T.
-void beschreibungdrucken(platform::Dialog& d, Druckmodus modus);
+// with the title for &T; a printing that fails says why.
+void beschreibungdrucken(platform::Dialog& d, const Umfeld& u, Druckmodus modus);

@@ -3,12 +3,12 @@
 #include <array>
 #include <span>
 
-#include "board/altdatei.h"
+#include "dialogs/datum.h"
 #include "dialogs/readdialog.h"
 #include "dialogs/zahlfeld.h"
 #include "plan/planer.h"
 #include "platform/messages.h"
-#include "titles/woche.h"
+
 
 namespace {
 
@@ -65,7 +65,7 @@ public:
             }
         }
         int beginn, turnus;
-        wo.gibgrwe(beginn, turnus);
+        p_.blaetter.gibwoche().gibgrwe(beginn, turnus);
         setzezahl(d, jahrfeld, p_.blaetter.gibvorgabejahr());
         setzezahl(d, beginnfeld, beginn);
         setzezahl(d, turnusfeld, turnus);
@@ -90,11 +90,11 @@ public:
         gueltig =
             gueltig && gelesen(d, beginnpruefung, beginn) && gelesen(d, turnuspruefung, turnus);
         if (!gueltig) {
-            if (einstellung() != vorher) geaendert();
+            if (einstellung() != vorher) p_.geaendert();
             return;
         }
-        wo.grwe(beginn, turnus, jahr);
-        geaendert();
+        p_.blaetter.gibwoche().grwe(beginn, turnus, jahr);
+        p_.geaendert();
         d.end(1);
     }
 
@@ -135,11 +135,7 @@ private:
 
 }  // namespace
 
-int Planer::ReadDiatiteldatum(platform::WindowId window) {
-    diatiteldatum procedure(*this);
+int ReadDiatiteldatum(Planer& plan, platform::WindowId window) {
+    diatiteldatum procedure(plan);
     return ReadDialog(window, "dialog_18", procedure);
-}
-
-void Planer::wochauf() {
-    wo.woeckwe(sicht.aktblatt);
 }

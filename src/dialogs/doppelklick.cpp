@@ -1,43 +1,40 @@
-// The double clicks on the field, the title strips and the corner: they open
-// the dialogs of the cell or the title, so they live on this floor.
+#include "dialogs/doppelklick.h"
+
 #include "dialogs/kartendialog.h"
 #include "dialogs/titelliste.h"
-#include "plan/planer.h"
 #include "plan/schritt.h"
-#include "platform/window.h"
 
-void Planer::MoPoBeFeld(platform::WindowId window, int x, int y) {
-    if (!feldtreffer(x, y)) return;
-    const int x0 = markierung.cursorx, y0 = markierung.cursory, z0 = sicht.aktblatt;
+void MoPoBeFeld(const Umfeld& u, Markierung& m, platform::WindowId window, int x, int y) {
+    if (!m.feldtreffer(x, y)) return;
+    const int x0 = m.cursorx, y0 = m.cursory, z0 = m.sicht.aktblatt;
     // The card dialog may also change the catalogues whose entries it offers,
     // and the masks through "Maske bearbeiten".
-    Aufzeichnung schritt(*this, "Karte \xE4ndern");
+    Aufzeichnung schritt(u.plan, "Karte \xE4ndern");
     schritt.zellen({x0, x0, y0, y0, z0, z0}).kataloge().satz(Satz::masken);
-    beschriebenekarte = &tafel.gibkzelle(x0, y0, z0);
-    ReadDiaplaner(window, *this);
+    ReadDiaplaner(window, u, x0, y0, z0);
 }
 
-void Planer::MoPoBeX(platform::WindowId window, int x) {
-    const int spalte = spalteunter(x);
+void MoPoBeX(const Umfeld& u, const Sicht& s, platform::WindowId window, int x) {
+    const int spalte = s.spalteunter(x);
     if (spalte < 0) return;
-    Aufzeichnung schritt(*this, "Spaltentitel \xE4ndern");
+    Aufzeichnung schritt(u.plan, "Spaltentitel \xE4ndern");
     schritt.satz(Satz::spalten);
-    ReadDiatitelx(spalten, window, spalte);
-    platform::windows().invalidate(window, xrahmen(window, spalte), true);
+    ReadDiatitelx(u, u.plan.spalten, window, spalte);
+    platform::windows().invalidate(window, s.xrahmen(window, spalte), true);
 }
 
-void Planer::MoPoBeY(platform::WindowId window, int y) {
-    const int zeile = zeileunter(y);
+void MoPoBeY(const Umfeld& u, const Sicht& s, platform::WindowId window, int y) {
+    const int zeile = s.zeileunter(y);
     if (zeile < 0) return;
-    Aufzeichnung schritt(*this, "Zeilentitel \xE4ndern");
+    Aufzeichnung schritt(u.plan, "Zeilentitel \xE4ndern");
     schritt.satz(Satz::zeilen);
-    ReadDiatitely(zeilen, window, zeile);
-    platform::windows().invalidate(window, yrahmen(window, zeile), true);
+    ReadDiatitely(u, u.plan.zeilen, window, zeile);
+    platform::windows().invalidate(window, s.yrahmen(window, zeile), true);
 }
 
-void Planer::MoPoBeZ(platform::WindowId window) {
-    Aufzeichnung schritt(*this, "Blatttitel \xE4ndern");
+void MoPoBeZ(const Umfeld& u, const Sicht& s, platform::WindowId window) {
+    Aufzeichnung schritt(u.plan, "Blatttitel \xE4ndern");
     schritt.satz(Satz::blaetter);
-    ReadDiatitelz(blaetter, window, sicht.aktblatt);
+    ReadDiatitelz(u, u.plan.blaetter, window, s.aktblatt);
     platform::windows().invalidate(window, false);
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "board/altdatei.h"
 #include "dialogs/beschreibung.h"
 #include "dialogs/kennzeichenwahl.h"
 #include "dialogs/readdialog.h"
@@ -29,6 +28,7 @@ constexpr int titellaenge = farbe::titelgroesse - 1;
 // double click does with item i; "Ausgang" ends it with 1.
 class Zehnerliste : public platform::DialogProcedure {
 public:
+    explicit Zehnerliste(const Umfeld& u) : u_(u) {}
     void init(platform::Dialog& d) override { gruppenlistefuellen(d, liste); }
     int measureItem(platform::Dialog&, int) override { return gruppenzeile; }
     void command(platform::Dialog& d, int id, platform::Notify n) override {
@@ -36,19 +36,20 @@ public:
         if ((id == zeigen || (id == liste && n == platform::Notify::doubleClicked)) && i >= 0) {
             oeffnen(d, i);
             d.select(liste, i);
-            geaendert();
+            u_.geaendert();
         }
         if (id == ausgang) d.end(1);
     }
 
 protected:
     virtual void oeffnen(platform::Dialog& d, int i) = 0;
+    const Umfeld& u_;
 };
 
 // The group f.knoten[f.ebene].
 class diafarbe : public Zehnerliste {
 public:
-    explicit diafarbe(FZelle& f) : f_(f) {}
+    diafarbe(const Umfeld& u, FZelle& f) : Zehnerliste(u), f_(f) {}
     void init(platform::Dialog& d) override {
         d.setCaption(gruppentitel(f_, f_.ebene));
         Zehnerliste::init(d);
@@ -61,7 +62,7 @@ private:
     // The entry's editor; its item is drawn afresh, taken out and put back.
     void oeffnen(platform::Dialog& d, int i) override {
         f_.mpos[f_.ebene] = i;
-        ReadDiatitel(f_, d.window());
+        ReadDiatitel(u_, f_, d.window());
         d.deleteItem(liste, i);
         d.insertItem(liste, i, "");
     }
@@ -71,7 +72,7 @@ private:
 // The palette: ten colours through the system's colour chooser.
 class diafarbeausw : public Zehnerliste {
 public:
-    explicit diafarbeausw(FZelle& f) : f_(f) {}
+    diafarbeausw(const Umfeld& u, FZelle& f) : Zehnerliste(u), f_(f) {}
     void init(platform::Dialog& d) override {
         d.setCaption("Farbeinstellung");
         Zehnerliste::init(d);
@@ -93,7 +94,7 @@ private:
 // The entry f.mpos[f.ebene] of the group f.knoten[f.ebene].
 class diatitel : public platform::DialogProcedure {
 public:
-    diatitel(FZelle& f, farbe& e) : f_(f), e_(e), L_(f.ebene) {}
+    diatitel(const Umfeld& u, FZelle& f, farbe& e) : u_(u), f_(f), e_(e), L_(f.ebene) {}
 
     void init(platform::Dialog& d) override {
         d.setMenu("menu_2");
@@ -119,7 +120,7 @@ public:
                 const std::string text = beschreibunglesen(d);
                 e_.text = FZelle::neusatz(e_.text, text.size());
                 if (e_.text) std::memcpy(e_.text.get(), text.data(), text.size());
-                geaendert();
+                u_.geaendert();
                 return d.end(1);
             }
             case abbrechen:
@@ -127,10 +128,10 @@ public:
             case untergruppe:
                 return unten(d);
             case maximal:
-                ReadDiamax(f_, d.window());
+                ReadDiamax(u_, f_, d.window());
                 return;
             case drucken:
-                return beschreibungdrucken(d, Druckmodus::liste);
+                return beschreibungdrucken(d, u_, Druckmodus::liste);
         }
     }
 
@@ -145,10 +146,11 @@ private:
         if (!e_.unter) return;
         f_.ebene = L_ + 1;
         f_.knoten[L_ + 1] = e_.unter.get();
-        ReadDiafarbe(f_, d.window());
+        ReadDiafarbe(u_, f_, d.window());
         f_.ebene = L_;
     }
 
+    const Umfeld& u_;
     FZelle& f_;
     farbe& e_;
     int L_;
@@ -159,7 +161,7 @@ constexpr int zahlen = 2810;
 
 class diafarbeozahl : public platform::DialogProcedure {
 public:
-    explicit diafarbeozahl(FZelle& f) : f_(f) {}
+    diafarbeozahl(const Umfeld& u, FZelle& f) : u_(u), f_(f) {}
     void init(platform::Dialog& d) override {
         char text[64];
         std::snprintf(text, sizeof text, "%s  oder Zahl?", f_.gibrahmentitel());
@@ -170,48 +172,46 @@ public:
     void command(platform::Dialog& d, int id, platform::Notify) override {
         if (id != 1) return;
         f_.anzeige = d.checked(farbig) ? 1 : 0;
-        geaendert();
+        u_.geaendert();
         d.end(1);
     }
 
 private:
+    const Umfeld& u_;
     FZelle& f_;
 };
 
 }  // namespace
 
-int ReadDiafarbestart(FZelle& f, platform::WindowId window, KZelle& tafel) {
-    FZelle::zielzelle = &f;
+int ReadDiafarbestart(const Umfeld& u, FZelle& f, platform::WindowId window) {
     f.ebene = 0;
-    f.tafel = &tafel;
     f.knoten[0] = f.gibwurzel();
-    return ReadDiafarbe(f, window);
+    return ReadDiafarbe(u, f, window);
 }
 
-int ReadDiafarbe(FZelle& f, platform::WindowId window) {
-    diafarbe procedure(f);
+int ReadDiafarbe(const Umfeld& u, FZelle& f, platform::WindowId window) {
+    diafarbe procedure(u, f);
     return ReadDialog(window, "dialog_4", procedure);
 }
 
-int ReadDiatitel(FZelle& f, platform::WindowId window) {
+int ReadDiatitel(const Umfeld& u, FZelle& f, platform::WindowId window) {
     farbe* e = FZelle::eintrag(f.knoten[f.ebene], f.mpos[f.ebene]);
     if (!e) return 0;
-    diatitel procedure(f, *e);
+    diatitel procedure(u, f, *e);
     return ReadDialog(window, "dialog_10", procedure);
 }
 
-int ReadDiafarbeausw(FZelle& f, platform::WindowId window) {
-    diafarbeausw procedure(f);
+int ReadDiafarbeausw(const Umfeld& u, FZelle& f, platform::WindowId window) {
+    diafarbeausw procedure(u, f);
     return ReadDialog(window, "dialog_4", procedure);
 }
 
-int ReadDiafarbeozahl(FZelle& f, platform::WindowId window) {
-    diafarbeozahl procedure(f);
+int ReadDiafarbeozahl(const Umfeld& u, FZelle& f, platform::WindowId window) {
+    diafarbeozahl procedure(u, f);
     return ReadDialog(window, "dialog_14", procedure);
 }
 
-// ---- The commands of the menus "Kennzeichen" and "Optionen"; the field
-// shows what changed.
+// ---- The commands; the field shows what changed.
 
 namespace {
 
@@ -221,37 +221,38 @@ void feldzeigen() {
 
 }  // namespace
 
-void Planer::farbinfeld(platform::WindowId window) {
-    ReadDiafarbestart(kartenfarben, window, tafel);
+void farbinfeld(const Umfeld& u, platform::WindowId window) {
+    ReadDiafarbestart(u, u.plan.kartenfarben, window);
     feldzeigen();
 }
 
-void Planer::farbvier(platform::WindowId window) {
-    ReadDiafarbestart(viereckfarben, window, tafel);
+void farbvier(const Umfeld& u, platform::WindowId window) {
+    ReadDiafarbestart(u, u.plan.viereckfarben, window);
     feldzeigen();
 }
 
-void Planer::farbdrei(platform::WindowId window) {
-    ReadDiafarbestart(dreieckfarben, window, tafel);
+void farbdrei(const Umfeld& u, platform::WindowId window) {
+    ReadDiafarbestart(u, u.plan.dreieckfarben, window);
     feldzeigen();
 }
 
-void Planer::farbeeinst(platform::WindowId window, int befehl) {
+void farbeeinst(const Umfeld& u, platform::WindowId window, int befehl) {
+    Planer& p = u.plan;
     const std::pair<int, FZelle*> paletten[] = {
-        {1410, &kartenfarben}, {1420, &viereckfarben}, {1430, &dreieckfarben}};
+        {1410, &p.kartenfarben}, {1420, &p.viereckfarben}, {1430, &p.dreieckfarben}};
     for (auto [id, f] : paletten) {
         if (id != befehl) continue;
-        ReadDiafarbeausw(*f, window);
+        ReadDiafarbeausw(u, *f, window);
         feldzeigen();
     }
 }
 
-void Planer::vieroderzahl(platform::WindowId window) {
-    ReadDiafarbeozahl(viereckfarben, window);
+void vieroderzahl(const Umfeld& u, platform::WindowId window) {
+    ReadDiafarbeozahl(u, u.plan.viereckfarben, window);
     feldzeigen();
 }
 
-void Planer::dreioderzahl(platform::WindowId window) {
-    ReadDiafarbeozahl(dreieckfarben, window);
+void dreioderzahl(const Umfeld& u, platform::WindowId window) {
+    ReadDiafarbeozahl(u, u.plan.dreieckfarben, window);
     feldzeigen();
 }

@@ -6,16 +6,25 @@
 // levels: list (level 0), editor, list (level 1), editor ... f.ebene is the
 // level of the innermost open list. Each gives 1 when its dialog ended with
 // 1, else 0, also when it cannot be shown.
-#include "board/kzelle.h"
+#include "dialogs/umfeld.h"
 #include "marks/fzelle.h"
 #include "platform/window.h"
 
-// The catalogue becomes the dialog target with the board for its maxima,
-// and its root group's list opens.
-int ReadDiafarbestart(FZelle& f, platform::WindowId window, KZelle& tafel);
+// The list of the catalogue's root group.
+int ReadDiafarbestart(const Umfeld& u, FZelle& f, platform::WindowId window);
 // The list of the group f.knoten[f.ebene].
-int ReadDiafarbe(FZelle& f, platform::WindowId window);
+int ReadDiafarbe(const Umfeld& u, FZelle& f, platform::WindowId window);
 // The editor of the entry f.mpos[f.ebene] of that group.
-int ReadDiatitel(FZelle& f, platform::WindowId window);
-int ReadDiafarbeausw(FZelle& f, platform::WindowId window);
-int ReadDiafarbeozahl(FZelle& f, platform::WindowId window);
+int ReadDiatitel(const Umfeld& u, FZelle& f, platform::WindowId window);
+int ReadDiafarbeausw(const Umfeld& u, FZelle& f, platform::WindowId window);
+int ReadDiafarbeozahl(const Umfeld& u, FZelle& f, platform::WindowId window);
+
+// The commands of the menus "Kennzeichen" and "Optionen" on a catalogue;
+// the field shows what changed. farbeeinst opens the palette of the card
+// colours (1410), the squares (1420) or the triangles (1430).
+void farbinfeld(const Umfeld& u, platform::WindowId window);
+void farbvier(const Umfeld& u, platform::WindowId window);
+void farbdrei(const Umfeld& u, platform::WindowId window);
+void farbeeinst(const Umfeld& u, platform::WindowId window, int befehl);
+void vieroderzahl(const Umfeld& u, platform::WindowId window);
+void dreioderzahl(const Umfeld& u, platform::WindowId window);

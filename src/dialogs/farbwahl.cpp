@@ -2,7 +2,6 @@
 // catalogue's groups, each opened by the level above it.
 #include <string>
 
-#include "board/altdatei.h"
 #include "dialogs/kennzeichenwahl.h"
 #include "dialogs/readdialog.h"
 #include "platform/messages.h"
@@ -16,11 +15,12 @@ constexpr int ohne = 2410;   // "Nicht Verwenden" at the top level, else "Zurüc
 constexpr int wertung = 2970;
 constexpr int abbrechen = 3;
 
-// The window of level f.ebene. The search variant accepts every entry,
-// offers no rating and leaves the plan's changed state alone.
+// The window of level f.ebene. The search variant (without an Umfeld)
+// accepts every entry, offers no rating and leaves the plan's changed state
+// alone.
 class FARBWAHL : public platform::DialogProcedure {
 public:
-    FARBWAHL(FZelle& f, bool suchen) : f_(f), suchen_(suchen), L_(f.ebene) {}
+    FARBWAHL(FZelle& f, const Umfeld* u) : f_(f), u_(u), suchen_(!u), L_(f.ebene) {}
 
     void init(platform::Dialog& d) override {
         d.setText(ohne, L_ == 0 ? "Nicht Verwenden"
@@ -90,7 +90,7 @@ private:
             return;
         }
         f_.gewaehlt = 1;
-        if (!suchen_) geaendert();
+        if (u_) u_->geaendert();
         d.end(1);
     }
 
@@ -102,24 +102,24 @@ private:
         f_.ebene = L_ + 1;
         f_.knoten[L_ + 1] = unter;
         const int ergebnis =
-            suchen_ ? ReadDiafarbesu(f_, d.window()) : ReadDiafarbeab(f_, d.window());
+            u_ ? ReadDiafarbeab(*u_, f_, d.window()) : ReadDiafarbesu(f_, d.window());
         f_.ebene = L_;
         if (ergebnis == 1) d.end(1);
     }
 
     FZelle& f_;
+    const Umfeld* u_;
     bool suchen_;
     int L_;
 };
 
-// Opens the dialog on the root group; true when an entry was chosen (or
-// "Nicht Verwenden").
-bool gewaehlt(FZelle& f, platform::WindowId window, bool suchen) {
-    FZelle::zielzelle = &f;
+// Opens the dialog on the root group, the search variant without an
+// Umfeld; true when an entry was chosen (or "Nicht Verwenden").
+bool gewaehlt(FZelle& f, platform::WindowId window, const Umfeld* u) {
     f.ebene = 0;
     f.knoten[0] = f.gibwurzel();
     f.gewaehlt = 0;
-    const int ergebnis = suchen ? ReadDiafarbesu(f, window) : ReadDiafarbeab(f, window);
+    const int ergebnis = u ? ReadDiafarbeab(*u, f, window) : ReadDiafarbesu(f, window);
     return ergebnis == 1 && f.gewaehlt == 1;
 }
 
@@ -135,18 +135,18 @@ void gruppenlistefuellen(platform::Dialog& d, int liste) {
     d.focus(liste);
 }
 
-int ReadDiafarbeab(FZelle& f, platform::WindowId window) {
-    FARBWAHL wahl(f, false);
+int ReadDiafarbeab(const Umfeld& u, FZelle& f, platform::WindowId window) {
+    FARBWAHL wahl(f, &u);
     return ReadDialog(window, "dialog_12", wahl);
 }
 
 int ReadDiafarbesu(FZelle& f, platform::WindowId window) {
-    FARBWAHL wahl(f, true);
+    FARBWAHL wahl(f, nullptr);
     return ReadDialog(window, "dialog_12", wahl);
 }
 
-int ReadDiafarbeabfrage(FZelle& f, platform::WindowId window, karte* k) {
-    if (!k || !gewaehlt(f, window, false)) return 0;
+int ReadDiafarbeabfrage(const Umfeld& u, FZelle& f, platform::WindowId window, karte* k) {
+    if (!k || !gewaehlt(f, window, &u)) return 0;
     f.senkzaehler(*k, alleBereiche);
     f.setzpfad(*k, f.mpos);
     f.setzzaehler(*k, alleBereiche);
@@ -154,7 +154,7 @@ int ReadDiafarbeabfrage(FZelle& f, platform::WindowId window, karte* k) {
 }
 
 int ReadDiafarbesuchen(FZelle& f, platform::WindowId window, karte* muster) {
-    if (!muster || !gewaehlt(f, window, true)) return 0;
+    if (!muster || !gewaehlt(f, window, nullptr)) return 0;
     f.setzpfad(*muster, f.mpos);
     return 1;
 }

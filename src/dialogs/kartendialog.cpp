@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "board/altdatei.h"
 #include "dialogs/kennzeichenwahl.h"
 #include "dialogs/readdialog.h"
 #include "dialogs/titelliste.h"
 #include "evaluator/maauf.h"
+#include "plan/kartezeichnen.h"
 #include "platform/cursors.h"
 #include "print/drucken.h"
 
@@ -23,8 +23,7 @@ constexpr int drucken = 2700;
 
 class diaplaner : public platform::DialogProcedure {
 public:
-    explicit diaplaner(Planer& p)
-        : p_(p), x_(p.markierung.cursorx), y_(p.markierung.cursory), z_(p.sicht.aktblatt) {}
+    diaplaner(const Umfeld& u, int x, int y, int z) : u_(u), p_(u.plan), x_(x), y_(y), z_(z) {}
 
     void init(platform::Dialog& d) override {
         p_.zeilesetzen(z_, x_);
@@ -45,7 +44,9 @@ public:
         auswerten(d);
     }
 
-    void paint(platform::Dialog&, platform::Canvas& c) override { p_.rahmenindia(c, 8, 50); }
+    void paint(platform::Dialog&, platform::Canvas& c) override {
+        rahmenindia(p_, c, 8, 50, x_, y_, z_);
+    }
 
     void command(platform::Dialog& d, int id, platform::Notify n) override {
         karte* k = &karte_();
@@ -62,17 +63,17 @@ public:
                 return auswerten(d);
             case bearbeiten:
                 // The mask changed stays changed, also after "Abbrechen".
-                if (beardipos(p_.maskenkatalog, d.window(), maske_) != 1) return;
+                if (beardipos(u_, p_.maskenkatalog, d.window(), maske_) != 1) return;
                 d.deleteItem(maskenliste, maske_);
                 d.insertItem(maskenliste, maske_, zeile(maske_));
                 d.select(maskenliste, maske_);
                 return auswerten(d);
             case 2301:
-                return geaendert(d, ReadDiafarbeabfrage(p_.kartenfarben, d.window(), k));
+                return geaendert(d, ReadDiafarbeabfrage(u_, p_.kartenfarben, d.window(), k));
             case 2302:
-                return geaendert(d, ReadDiafarbeabfrage(p_.viereckfarben, d.window(), k));
+                return geaendert(d, ReadDiafarbeabfrage(u_, p_.viereckfarben, d.window(), k));
             case 2310:
-                return geaendert(d, ReadDiafarbeabfrage(p_.dreieckfarben, d.window(), k));
+                return geaendert(d, ReadDiafarbeabfrage(u_, p_.dreieckfarben, d.window(), k));
             case 2303:
                 return geaendert(d, ReadDiatextabfrage(p_.texteoben, d.window(), k));
             case 2311:
@@ -80,18 +81,19 @@ public:
             case drucken: {
                 // The description shown, with the title of its mask.
                 const char* titel = p_.maskenkatalog.gibtiteldipos(maske_);
-                druckenvorlauf(d.window(), true, text_, Druckmodus::karte, titel ? titel : "");
+                zeigen(d.window(), druckenvorlauf(d.window(), u_.druckbezug(), true, text_,
+                                                  Druckmodus::karte, titel ? titel : ""));
                 return;
             }
             case ok:
-                ::geaendert();
-                p_.feldneu(platform::feld, x_, y_, z_);
+                u_.geaendert();
+                p_.meldezelle(x_, y_, z_);
                 return d.end(1);
             case abbrechen:
                 p_.senksammler(*k, alleBereiche);
                 p_.tafel.retursichern(x_, y_, z_);
                 p_.setzsammler(*k, alleBereiche);
-                p_.feldneu(platform::feld, x_, y_, z_);
+                p_.meldezelle(x_, y_, z_);
                 return d.end(0);
         }
     }
@@ -109,6 +111,7 @@ private:
         platform::WaitCursor warten;
         const char* text = auswerter_.matext(d.window(), p_.maskenkatalog.gibtextdipos(maske_), p_,
                                              x_, y_, z_, bereich_);
+        zeigen(d.window(), auswerter_.ergebnis());
         text_ = text ? text : "";
         d.setText(beschreibung, text_);
     }
@@ -117,11 +120,12 @@ private:
     // and described anew.
     void geaendert(platform::Dialog& d, int ergebnis) {
         if (ergebnis != 1) return;
-        p_.feldneu(platform::feld, x_, y_, z_);
+        p_.meldezelle(x_, y_, z_);
         d.invalidate();
         auswerten(d);
     }
 
+    const Umfeld& u_;
     Planer& p_;
     const int x_, y_, z_;
     int bereich_ = 0;
@@ -132,7 +136,7 @@ private:
 
 }  // namespace
 
-int ReadDiaplaner(platform::WindowId owner, Planer& plan) {
-    diaplaner procedure(plan);
+int ReadDiaplaner(platform::WindowId owner, const Umfeld& u, int x, int y, int z) {
+    diaplaner procedure(u, x, y, z);
     return ReadDialog(owner, "dialog_5", procedure);
 }

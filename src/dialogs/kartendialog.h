@@ -1,11 +1,10 @@
 #pragma once
-#include "plan/planer.h"
+#include "dialogs/umfeld.h"
 #include "platform/window.h"
 
-// The card dialog ("dialog_5") on the plan's described card, the card at
-// the cursor cell of the sheet on show: the card drawn with its marks, the
-// five mark dialogs, and its description through the mask chosen by area.
-// OK keeps the changes and marks the plan changed; "Abbrechen" puts the card
-// and its counts back as they were. 1 when it ended with OK, else 0 (also
-// when it cannot be shown).
-int ReadDiaplaner(platform::WindowId owner, Planer& plan);
+// The card dialog ("dialog_5") on the card at (x, y, z): the card drawn with
+// its marks, the five mark dialogs, and its description through the mask
+// chosen by area. OK keeps the changes and marks the plan changed;
+// "Abbrechen" puts the card and its counts back as they were. 1 when it
+// ended with OK, else 0 (also when it cannot be shown).
+int ReadDiaplaner(platform::WindowId owner, const Umfeld& u, int x, int y, int z);

@@ -1,5 +1,4 @@
 // The default mask of each area ("dialog_11").
-#include "board/altdatei.h"
 #include "dialogs/readdialog.h"
 #include "dialogs/titelliste.h"
 
@@ -15,7 +14,7 @@ constexpr int erstesname = 2520;
 // mask number chosen for area slot i.
 class diamask : public platform::DialogProcedure {
 public:
-    explicit diamask(ZellMask& m) : m_(m) {}
+    diamask(const Umfeld& u, ZellMask& m) : u_(u), m_(m) {}
 
     void init(platform::Dialog& d) override {
         d.setCaption(m_.gibrahmentitel2());
@@ -35,17 +34,18 @@ public:
         // A slot whose mask is not in the catalogue keeps it unless one is chosen.
         for (int i = 0; i < bereiche; ++i)
             if (const int k = d.selected(erstesliste + i); k >= 0) m_.setzpos(i, k);
-        geaendert();
+        u_.geaendert();
         d.end(1);
     }
 
 private:
+    const Umfeld& u_;
     ZellMask& m_;
 };
 
 }  // namespace
 
-int ReadDiamask(platform::WindowId window, ZellMask& m) {
-    diamask procedure(m);
+int ReadDiamask(const Umfeld& u, platform::WindowId window, ZellMask& m) {
+    diamask procedure(u, m);
     return ReadDialog(window, "dialog_11", procedure);
 }

@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "board/altdatei.h"
 #include "dialogs/kennzeichenwahl.h"
 #include "dialogs/readdialog.h"
 #include "dialogs/zahlfeld.h"
@@ -61,8 +60,8 @@ int vorzeichenzahl(const std::string& text) {
 class MAXIMA : public platform::DialogProcedure {
 public:
     using Gleich = std::function<bool(const karte&)>;
-    MAXIMA(Nutzung& n, Gleich gleich, const KZelle& tafel)
-        : n_(n), gleich_(std::move(gleich)), tafel_(tafel) {}
+    MAXIMA(const Umfeld& u, Nutzung& n, Gleich gleich)
+        : u_(u), n_(n), gleich_(std::move(gleich)), tafel_(u.plan.tafel) {}
 
     void init(platform::Dialog& d) override {
         d.setCaption("MAXIMAL");
@@ -86,7 +85,7 @@ public:
         n_.maxhinter = static_cast<std::int16_t>(m[2]);
         n_.maxzeile = static_cast<std::int16_t>(m[3]);
         n_.maxspalte = static_cast<std::int16_t>(m[4]);
-        geaendert();
+        u_.geaendert();
         d.end(1);
     }
 
@@ -133,6 +132,7 @@ private:
                         zeile(d, "Blatt: %d Spalte: %d -> %d mal", z + 1, x + 1, n);
     }
 
+    const Umfeld& u_;
     Nutzung& n_;
     Gleich gleich_;
     const KZelle& tafel_;
@@ -151,11 +151,10 @@ int ReadDiawertung(FZelle& f, platform::WindowId window) {
     return ReadDialog(window, "dialog_15", wertung);
 }
 
-int ReadDiamax(FZelle& f, platform::WindowId window) {
+int ReadDiamax(const Umfeld& u, FZelle& f, platform::WindowId window) {
     farbe* e = gewaehlteseintrag(f);
-    if (!e || !f.tafel) return 0;
-    MAXIMA maxima(
-        e->nutzung, [&f](const karte& k) { return f.farbindexgleich(k); }, *f.tafel);
+    if (!e) return 0;
+    MAXIMA maxima(u, e->nutzung, [&f](const karte& k) { return f.farbindexgleich(k); });
     return ReadDialog(window, "dialog_13", maxima);
 }
 
@@ -166,10 +165,9 @@ int ReadDiawertung(ZellText& t, platform::WindowId window) {
     return ReadDialog(window, "dialog_15", wertung);
 }
 
-int ReadDiamax(ZellText& t, platform::WindowId window, const KZelle& tafel) {
+int ReadDiamax(const Umfeld& u, ZellText& t, platform::WindowId window) {
     Nutzung* n = t.gibnutzung(t.gibpos());
     if (!n) return 0;
-    MAXIMA maxima(
-        *n, [&t](const karte& k) { return t.textindexgleich(k); }, tafel);
+    MAXIMA maxima(u, *n, [&t](const karte& k) { return t.textindexgleich(k); });
     return ReadDialog(window, "dialog_13", maxima);
 }

@@ -1,4 +1,6 @@
 // The plan data dialog ("dialog_17"): the figures of the plan, shown only.
+#include "dialogs/planerdaten.h"
+
 #include "dialogs/readdialog.h"
 #include "plan/plandaten.h"
 #include "plan/planer.h"
@@ -25,7 +27,7 @@ private:
 
 }  // namespace
 
-int Planer::ReadDiaplanerdaten(platform::WindowId haupt) {
-    diaplanerdaten procedure(*this);
+int ReadDiaplanerdaten(const Planer& plan, platform::WindowId haupt) {
+    diaplanerdaten procedure(plan);
     return ReadDialog(haupt, "dialog_17", procedure);
 }

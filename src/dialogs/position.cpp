@@ -3,50 +3,36 @@
 #include <algorithm>
 #include <array>
 
-#include "plan/invalidieren.h"
-#include "plan/planer.h"
+#include "dialogs/suchen.h"
 
 namespace {
 
-bool hierist(const Planer& p, const std::array<int, 3>& pos) {
-    return pos == std::array<int, 3>{p.sicht.xerst, p.sicht.yerst, p.sicht.aktblatt};
+bool hierist(const Sicht& s, const std::array<int, 3>& pos) {
+    return pos == std::array<int, 3>{s.xerst, s.yerst, s.aktblatt};
 }
 
 }  // namespace
 
-void Planer::ansicht(platform::WindowId haupt, int x, int y, int z) {
-    sicht.xerst = std::min(x, sicht.xmax);
-    sicht.yerst = std::min(y, sicht.ymax);
-    const bool blattwechsel = z != sicht.aktblatt;
-    sicht.aktblatt = z;
-    if (blattwechsel) blattsetzen(z);
-    platform::Windows& w = platform::windows();
-    w.setScrollPos(platform::feld, platform::Bar::horizontal, sicht.xerst, true);
-    w.setScrollPos(platform::feld, platform::Bar::vertical, sicht.yerst, true);
-    w.setScrollPos(platform::blattscroll, platform::Bar::control, sicht.aktblatt, true);
-    irxyfedi(haupt);
+void stellen(Sicht& s, const Suche& suche) {
+    s.ansicht(suche.zielpos[0], suche.zielpos[1], suche.zielpos[2]);
 }
 
-void Planer::stellen(platform::WindowId haupt) {
-    ansicht(haupt, suche.zielpos[0], suche.zielpos[1], suche.zielpos[2]);
-}
-
-void Planer::merk() {
-    if (feldan())
-        suche.merkpos = {std::min(markierung.begx, sicht.xmax),
-                         std::min(markierung.begy, sicht.ymax), markierung.begz};
+void merk(Markierung& m) {
+    const Sicht& s = m.sicht;
+    if (m.feldan())
+        m.suche.merkpos = {std::min(m.begx, s.xmax), std::min(m.begy, s.ymax), m.begz};
     else
-        suche.merkpos = {sicht.xerst, sicht.yerst, sicht.aktblatt};
+        m.suche.merkpos = {s.xerst, s.yerst, s.aktblatt};
 }
 
-void Planer::spring(platform::WindowId haupt) {
-    if (hierist(*this, suche.merkpos)) return;
-    ansicht(haupt, suche.merkpos[0], suche.merkpos[1], suche.merkpos[2]);
+void spring(Markierung& m, Sicht& s) {
+    if (hierist(s, m.suche.merkpos)) return;
+    s.ansicht(m.suche.merkpos[0], m.suche.merkpos[1], m.suche.merkpos[2]);
 }
 
-void Planer::merkundspring(platform::WindowId haupt) {
-    if (hierist(*this, suche.merkpos)) return;
-    const std::array<int, 3> ziel = suche.merkpos;
-    suche.merkpos = {sicht.xerst, sicht.yerst, sicht.aktblatt};
-    ansicht(haupt, ziel[0], ziel[1], ziel[2]);
+void merkundspring(Markierung& m, Sicht& s) {
+    if (hierist(s, m.suche.merkpos)) return;
+    const std::array<int, 3> ziel = m.suche.merkpos;
+    m.suche.merkpos = {s.xerst, s.yerst, s.aktblatt};
+    s.ansicht(ziel[0], ziel[1], ziel[2]);
 }

@@ -1,21 +1,21 @@
 // The page setup: the margins in cm and the head and foot line templates.
 #include <cstdio>
 
+#include "dialogs/seite.h"
+
 #include "dialogs/readdialog.h"
-#include "plan/planer.h"
-#include "plan/rand.h"
 
 namespace {
 
 struct Randfeld {
     int id;
-    float Planer::Seite::*rand;
+    float Seite::*rand;
 };
 constexpr Randfeld randfelder[] = {
-    {2520, &Planer::Seite::randlinks},
-    {2521, &Planer::Seite::randrechts},
-    {2522, &Planer::Seite::randoben},
-    {2523, &Planer::Seite::randunten},
+    {2520, &Seite::randlinks},
+    {2521, &Seite::randrechts},
+    {2522, &Seite::randoben},
+    {2523, &Seite::randunten},
 };
 constexpr int kopffeld = 2524, fussfeld = 2525;
 
@@ -26,11 +26,11 @@ std::string feld(platform::Dialog& d, int id, std::size_t n) {
     return text;
 }
 
-class Diarand : public platform::DialogProcedure {
+class diarand : public platform::DialogProcedure {
 public:
-    explicit Diarand(Planer& p) : plan_(p) {}
+    explicit diarand(Seite& s) : seite_(s) {}
     void init(platform::Dialog& d) override {
-        const Planer::Seite& s = plan_.seite;
+        const Seite& s = seite_;
         for (const Randfeld& r : randfelder) {
             char text[32];
             std::snprintf(text, sizeof text, "%6.2f", s.*r.rand);
@@ -42,21 +42,21 @@ public:
     void command(platform::Dialog& d, int id, platform::Notify) override {
         if (id == 3) d.end(0);
         if (id != 1) return;
-        Planer::Seite& s = plan_.seite;
+        Seite& s = seite_;
         for (const Randfeld& r : randfelder) s.*r.rand = randwert(feld(d, r.id, 28));
         s.kopfzeile = feld(d, kopffeld, 254);
         s.fusszeile = feld(d, fussfeld, 254);
-        plan_.randspeichern();
+        randspeichern(platform::profile(), s);
         d.end(1);
     }
 
 private:
-    Planer& plan_;
+    Seite& seite_;
 };
 
 }  // namespace
 
-void Planer::ReadDiarand(platform::WindowId window) {
-    Diarand procedure(*this);
-    ReadDialog(window, "dialog_22", procedure);
+int ReadDiarand(Seite& seite, platform::WindowId window) {
+    diarand procedure(seite);
+    return ReadDialog(window, "dialog_22", procedure);
 }

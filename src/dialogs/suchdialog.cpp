@@ -6,7 +6,9 @@
 
 #include "dialogs/kennzeichenwahl.h"
 #include "dialogs/readdialog.h"
+#include "dialogs/suchen.h"
 #include "dialogs/zahlfeld.h"
+#include "plan/kartezeichnen.h"
 #include "plan/planer.h"
 #include "platform/messages.h"
 
@@ -43,41 +45,44 @@ bool zielgelesen(platform::Dialog& d, const Planer& p, std::array<int, 3>& ziel)
 
 class diaposition : public platform::DialogProcedure {
 public:
-    diaposition(Planer& p, platform::WindowId haupt) : p_(p), haupt_(haupt) {}
+    diaposition(Markierung& m, Sicht& s) : m_(m), s_(s) {}
 
     void init(platform::Dialog& d) override {
-        setzezahl(d, 2520, p_.sicht.xerst + 1);
-        setzezahl(d, 2521, p_.sicht.yerst + 1);
-        setzezahl(d, 2522, p_.sicht.aktblatt + 1);
-        for (int i = 0; i < 3; ++i) setzezahl(d, 2523 + i, p_.suche.merkpos[i] + 1);
-        zeigeziel(d, p_.suche.zielpos);
+        setzezahl(d, 2520, s_.xerst + 1);
+        setzezahl(d, 2521, s_.yerst + 1);
+        setzezahl(d, 2522, s_.aktblatt + 1);
+        for (int i = 0; i < 3; ++i) setzezahl(d, 2523 + i, m_.suche.merkpos[i] + 1);
+        zeigeziel(d, m_.suche.zielpos);
     }
 
     void command(platform::Dialog& d, int id, platform::Notify) override {
         if (id == schliessen) d.end(1);
-        if (id != 3100 || !zielgelesen(d, p_, p_.suche.zielpos)) return;
-        p_.stellen(haupt_);
+        if (id != 3100 || !zielgelesen(d, m_.plan, m_.suche.zielpos)) return;
+        stellen(s_, m_.suche);
         d.end(1);
     }
 
 private:
-    Planer& p_;
-    platform::WindowId haupt_;
+    Markierung& m_;
+    Sicht& s_;
 };
 
 class diasuchen : public platform::DialogProcedure {
 public:
-    diasuchen(Planer& p, platform::WindowId haupt) : p_(p), haupt_(haupt) {}
+    diasuchen(Markierung& m, Sicht& s, platform::WindowId haupt)
+        : m_(m), s_(s), p_(m.plan), haupt_(haupt) {}
 
     void init(platform::Dialog& d) override {
-        p_.suche.zielpos = {0, 0, 0};
-        zeigeziel(d, p_.suche.zielpos);
+        m_.suche.zielpos = {0, 0, 0};
+        zeigeziel(d, m_.suche.zielpos);
     }
 
-    void paint(platform::Dialog&, platform::Canvas& c) override { p_.rahmenindiasuka(c, 8, 50); }
+    void paint(platform::Dialog&, platform::Canvas& c) override {
+        rahmenindiasuka(p_, c, 8, 50, m_.suche.suchkarte);
+    }
 
     void command(platform::Dialog& d, int id, platform::Notify) override {
-        karte* muster = &p_.suche.suchkarte;
+        karte* muster = &m_.suche.suchkarte;
         switch (id) {
             case 2301:
                 return neu(d, ReadDiafarbesuchen(p_.kartenfarben, d.window(), muster));
@@ -106,24 +111,26 @@ private:
     void starten(platform::Dialog& d) {
         std::array<int, 3> start{};
         if (!zielgelesen(d, p_, start)) return;
-        p_.suche.zielpos = {start[0] - 1, start[1], start[2]};
-        if (!p_.suchen(haupt_)) return;
-        p_.stellensu(haupt_);
+        m_.suche.zielpos = {start[0] - 1, start[1], start[2]};
+        if (!zeigen(haupt_, suchen(m_))) return;
+        zeigen(haupt_, stellensu(s_, m_.suche));
         d.end(1);
     }
 
+    Markierung& m_;
+    Sicht& s_;
     Planer& p_;
     platform::WindowId haupt_;
 };
 
 }  // namespace
 
-int Planer::ReadDiaposition(platform::WindowId haupt) {
-    diaposition procedure(*this, haupt);
+int ReadDiaposition(Markierung& m, Sicht& s, platform::WindowId haupt) {
+    diaposition procedure(m, s);
     return ReadDialog(haupt, "dialog_19", procedure);
 }
 
-int Planer::ReadDiasuchen(platform::WindowId haupt) {
-    diasuchen procedure(*this, haupt);
+int ReadDiasuchen(Markierung& m, Sicht& s, platform::WindowId haupt) {
+    diasuchen procedure(m, s, haupt);
     return ReadDialog(haupt, "dialog_21", procedure);
 }

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "plan/menu.h"
+#include "dialogs/suchen.h"
+
+#include "plan/menuestand.h"
 #include "plan/planer.h"
-#include "platform/messages.h"
 
 namespace {
 
@@ -28,8 +29,10 @@ bool leer(const karte& muster) {
 
 }  // namespace
 
-int Planer::suchen(platform::WindowId haupt) {
-    if (leer(suche.suchkarte)) return 0;
+Ergebnis suchen(Markierung& m) {
+    Suche& suche = m.suche;
+    const KZelle& tafel = m.plan.tafel;
+    if (leer(suche.suchkarte)) return Ergebnis::abgebrochen();
     ++suche.zielpos[0];
     const int nx = tafel.gibanzx(), ny = tafel.gibanzy(), nz = tafel.gibanzz();
     // Row and column start at the target on its own sheet and row only.
@@ -39,22 +42,21 @@ int Planer::suchen(platform::WindowId haupt) {
             for (int x = x0; x < nx; ++x) {
                 if (!passt(suche.suchkarte, tafel.gibkzelle(x, y, z))) continue;
                 suche.zielpos = {x, y, z};
-                platform::menus().enable(hmenu, idm::suchenweiter, true);
-                return 1;
+                m.menue.suchenweiter(true);
+                return {};
             }
         }
     }
     suche.zielpos[0] = suche.zielpos[1] = 0;
-    platform::menus().enable(hmenu, idm::suchenweiter, false);
-    platform::messageBox(haupt, "Keine Karte gefunden.", "Suchen");
-    return 0;
+    m.menue.suchenweiter(false);
+    return Ergebnis::abgelehnt("Keine Karte gefunden.", "Suchen");
 }
 
-void Planer::stellensu(platform::WindowId haupt) {
-    stellen(haupt);
-    if (suche.zielpos[0] <= sicht.xmax && suche.zielpos[1] <= sicht.ymax) return;
+Ergebnis stellensu(Sicht& sicht, const Suche& suche) {
+    stellen(sicht, suche);
+    if (suche.zielpos[0] <= sicht.xmax && suche.zielpos[1] <= sicht.ymax) return {};
     char text[120];
     std::snprintf(text, sizeof text, "%s\n%s%d\n%s%d", "Die gesuchte Karte ist in",
                   "Zeile  : ", suche.zielpos[1] + 1, "Spalte : ", suche.zielpos[0] + 1);
-    platform::messageBox(haupt, text, "Suchen von Karten");
+    return Ergebnis().dazu(text, "Suchen von Karten");
 }

@@ -4,7 +4,7 @@
 
 #include "dialogs/readdialog.h"
 #include "dialogs/zahlfeld.h"
-#include "plan/planer.h"
+#include "platform/dateiwahl.h"
 #include "platform/messages.h"
 #include "print/tafeldruck.h"
 
@@ -14,12 +14,14 @@ namespace {
 constexpr int angezeigt = 2900, alle = 2901, bereich = 2902, von = 2903, bis = 2904,
               seitenbreite = 2905;
 
-class Tafeldruckwahl : public platform::DialogProcedure {
+class diatafeldruck : public platform::DialogProcedure {
 public:
+    diatafeldruck(int blaetter, int aktblatt) : blaetter_(blaetter), aktblatt_(aktblatt) {}
+
     void init(platform::Dialog& d) override {
         d.check(angezeigt, true);
-        setzezahl(d, von, Plan.sicht.aktblatt + 1);
-        setzezahl(d, bis, Plan.sicht.aktblatt + 1);
+        setzezahl(d, von, aktblatt_ + 1);
+        setzezahl(d, bis, aktblatt_ + 1);
         bereichfelder(d, false);
     }
 
@@ -52,7 +54,7 @@ private:
     // The sheets chosen; a range that is no range of the plan's sheets is
     // named in a message, and the dialog stays.
     bool lesen(platform::Dialog& d) {
-        const int anzahl = Plan.tafel.gibanzz();
+        const int anzahl = blaetter_;
         auftrag.seitenbreite = d.checked(seitenbreite);
         if (d.checked(alle)) {
             auftrag.von = 0;
@@ -60,7 +62,7 @@ private:
             return true;
         }
         if (!d.checked(bereich)) {
-            auftrag.von = auftrag.bis = Plan.sicht.aktblatt;
+            auftrag.von = auftrag.bis = aktblatt_;
             return true;
         }
         int erstes = 0, letztes = 0;
@@ -76,12 +78,23 @@ private:
         d.focus(von);
         return false;
     }
+
+    const int blaetter_;  // the plan's sheets
+    const int aktblatt_;  // the sheet on show
 };
 
 }  // namespace
 
-void ReadDiatafel(platform::WindowId haupt) {
-    if (!Plan.AbfrageAngelegt()) return;
-    Tafeldruckwahl wahl;
-    if (ReadDialog(haupt, "dialog_tafeldruck", wahl)) tafelvorschau(haupt, wahl.auftrag);
+void ReadDiatafel(const Umfeld& u, int aktblatt, platform::WindowId haupt) {
+    if (!u.plan.AbfrageAngelegt()) return;
+    diatafeldruck wahl(u.plan.tafel.gibanzz(), aktblatt);
+    if (ReadDialog(haupt, "dialog_tafeldruck", wahl))
+        zeigen(haupt, tafelvorschau(haupt, u.plan, u.druckbezug(), wahl.auftrag));
+}
+
+void blattbildspeichern(const Planer& plan, int blatt, platform::WindowId owner) {
+    const std::vector<platform::FileFilter> filter = {{"PNG-Bild (*.png)", "*.png"}};
+    const std::optional<platform::ChosenFile> ziel =
+        speicherziel(owner, filter, plan.planpfad, "Blatt als Bild speichern");
+    if (ziel) zeigen(owner, blattbildschreiben(plan, blatt, ziel->path));
 }

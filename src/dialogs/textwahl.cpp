@@ -61,7 +61,6 @@ private:
 
 // The dialog opened on the card's text; true when it ended with a choice.
 bool gewaehlt(ZellText& t, platform::WindowId window, const karte& k, bool suchen) {
-    TZelle::zielzelle = &t;
     t.setzpos(t.textnummer(k) - 1);
     TEXTWAHL wahl(t, suchen);
     return ReadDialog(window, "dialog_8", wahl) == 1;

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "board/altdatei.h"
 #include "dialogs/beschreibung.h"
 #include "dialogs/kennzeichenwahl.h"
 #include "dialogs/readdialog.h"
@@ -22,7 +21,6 @@ constexpr int abbrechen = 3;
 constexpr int maximal = 2415;
 constexpr int funktionen = 1970;
 constexpr int drucken = 2700;
-constexpr int titellaenge = 8;
 
 constexpr int liste = 2203;
 constexpr int zeigen = 1;
@@ -41,9 +39,8 @@ public:
     struct Art {
         bool zweizeilig;
         bool maske;
-        const KZelle* tafel;  // for "Maximal" of a text list
     };
-    diatitel(TZelle& t, Art art) : t_(t), art_(art) {}
+    diatitel(const Umfeld& u, TZelle& t, Art art) : u_(u), t_(t), art_(art) {}
 
     void init(platform::Dialog& d) override {
         d.setMenu(art_.maske ? "menu_3" : "menu_2");
@@ -70,15 +67,15 @@ public:
             case abbrechen:
                 return d.end(0);
             case maximal:
-                if (auto* texte = dynamic_cast<ZellText*>(&t_); texte && art_.tafel)
-                    ReadDiamax(*texte, d.window(), *art_.tafel);
+                if (auto* texte = dynamic_cast<ZellText*>(&t_)) ReadDiamax(u_, *texte, d.window());
                 return;
             case funktionen:
                 // Only the menu of the mask editor has it.
-                platform::help().context(Plan.hilfedatei(), 200);
+                platform::help().context(u_.hilfedatei, 200);
                 return;
             case drucken:
-                return beschreibungdrucken(d, art_.maske ? Druckmodus::maske : Druckmodus::liste);
+                return beschreibungdrucken(d, u_,
+                                           art_.maske ? Druckmodus::maske : Druckmodus::liste);
         }
     }
 
@@ -92,10 +89,11 @@ private:
         const std::string text = beschreibunglesen(d);
         if (t_.neutext(static_cast<int>(text.size())))
             std::memcpy(t_.gibtext(), text.data(), text.size());
-        geaendert();
+        u_.geaendert();
         d.end(1);
     }
 
+    const Umfeld& u_;
     TZelle& t_;
     Art art_;
 };
@@ -104,7 +102,7 @@ private:
 // editor of one, and its line shows what OK stored.
 class diatext : public platform::DialogProcedure {
 public:
-    diatext(TZelle& t, const KZelle* tafel) : t_(t), tafel_(tafel) {}
+    diatext(const Umfeld& u, TZelle& t) : u_(u), t_(t) {}
 
     void init(platform::Dialog& d) override {
         d.setCaption(t_.gibrahmentitel());
@@ -117,7 +115,7 @@ public:
         const int i = d.selected(liste);
         if ((id == zeigen || (id == liste && n == platform::Notify::doubleClicked)) && i >= 0) {
             t_.setzpos(i);
-            if (ReadDiatitelt(t_, d.window(), tafel_) != 1) return;
+            if (ReadDiatitelt(u_, t_, d.window()) != 1) return;
             d.deleteItem(liste, i);
             d.insertItem(liste, i, zeile(i));
             d.select(liste, i);
@@ -132,8 +130,8 @@ private:
         return text;
     }
 
+    const Umfeld& u_;
     TZelle& t_;
-    const KZelle* tafel_;
 };
 
 bool istmaske(const TZelle& t) {
@@ -142,72 +140,67 @@ bool istmaske(const TZelle& t) {
 
 }  // namespace
 
-int ReadDiatitel(TZelle& t, platform::WindowId window) {
-    TZelle::zielzelle = &t;
-    diatitel procedure(t, {true, false, nullptr});
+int ReadDiatitel(const Umfeld& u, TZelle& t, platform::WindowId window) {
+    diatitel procedure(u, t, {true, false});
     return ReadDialog(window, "dialog_2", procedure);
 }
 
-int ReadDiatitelx(TZelleX& t, platform::WindowId window, int spalte) {
+int ReadDiatitelx(const Umfeld& u, TZelleX& t, platform::WindowId window, int spalte) {
     t.setzpos(spalte);
-    return ReadDiatitel(t, window);
+    return ReadDiatitel(u, t, window);
 }
 
-int ReadDiatitely(TZelleY& t, platform::WindowId window, int zeile) {
+int ReadDiatitely(const Umfeld& u, TZelleY& t, platform::WindowId window, int zeile) {
     t.setzpos(zeile);
-    return ReadDiatitel(t, window);
+    return ReadDiatitel(u, t, window);
 }
 
-int ReadDiatitelz(TZelleZ& t, platform::WindowId window, int blatt) {
+int ReadDiatitelz(const Umfeld& u, TZelleZ& t, platform::WindowId window, int blatt) {
     t.setzpos(blatt);
-    return ReadDiatitel(t, window);
+    return ReadDiatitel(u, t, window);
 }
 
-int ReadDiatitelt(TZelle& t, platform::WindowId window, const KZelle* tafel) {
-    TZelle::zielzelle = &t;
-    diatitel procedure(t, {false, istmaske(t), tafel});
+int ReadDiatitelt(const Umfeld& u, TZelle& t, platform::WindowId window) {
+    diatitel procedure(u, t, {false, istmaske(t)});
     return ReadDialog(window, "dialog_9", procedure);
 }
 
-int ReadDiaktext(ZellText& t, platform::WindowId window, const KZelle& tafel) {
-    TZelle::zielzelle = &t;
-    diatext procedure(t, &tafel);
+int ReadDiaktext(const Umfeld& u, ZellText& t, platform::WindowId window) {
+    diatext procedure(u, t);
     return ReadDialog(window, "dialog_3", procedure);
 }
 
-int ReadDiak2text(ZellMask& m, platform::WindowId window) {
-    TZelle::zielzelle = &m;
-    diatext procedure(m, nullptr);
+int ReadDiak2text(const Umfeld& u, ZellMask& m, platform::WindowId window) {
+    diatext procedure(u, m);
     return ReadDialog(window, "dialog_3", procedure);
 }
 
-int bearpos(ZellMask& m, platform::WindowId window, int bereich) {
-    return beardipos(m, window, m.gibpos(bereich));
+int bearpos(const Umfeld& u, ZellMask& m, platform::WindowId window, int bereich) {
+    return beardipos(u, m, window, m.gibpos(bereich));
 }
 
-int beardipos(ZellMask& m, platform::WindowId window, int maske) {
+int beardipos(const Umfeld& u, ZellMask& m, platform::WindowId window, int maske) {
     if (maske < 0 || maske >= m.gibanz()) return 0;
     m.setzpos(maske);
-    return ReadDiatitelt(m, window);
+    return ReadDiatitelt(u, m, window);
 }
 
-// ---- The commands of the menus "Kennzeichen" and "Anzeigen"; the cards
-// show the titles of the texts.
+// ---- The commands; the cards show the titles of the texts.
 
-void Planer::textoben(platform::WindowId window) {
-    ReadDiaktext(texteoben, window, tafel);
+void textoben(const Umfeld& u, platform::WindowId window) {
+    ReadDiaktext(u, u.plan.texteoben, window);
     platform::windows().invalidate(platform::feld, true);
 }
 
-void Planer::textunten(platform::WindowId window) {
-    ReadDiaktext(texteunten, window, tafel);
+void textunten(const Umfeld& u, platform::WindowId window) {
+    ReadDiaktext(u, u.plan.texteunten, window);
     platform::windows().invalidate(platform::feld, true);
 }
 
-void Planer::masken(platform::WindowId window) {
-    ReadDiak2text(maskenkatalog, window);
+void masken(const Umfeld& u, platform::WindowId window) {
+    ReadDiak2text(u, u.plan.maskenkatalog, window);
 }
 
-void Planer::maskeaus(platform::WindowId window) {
-    ReadDiamask(window, maskenkatalog);
+void maskeaus(const Umfeld& u, platform::WindowId window) {
+    ReadDiamask(u, window, u.plan.maskenkatalog);
 }

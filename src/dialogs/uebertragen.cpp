@@ -3,8 +3,11 @@
 // carries it out.
 #include <cstdio>
 
+#include "dialogs/uebertragen.h"
+
 #include "dialogs/readdialog.h"
-#include "plan/planer.h"
+#include "plan/menuestand.h"
+#include "plan/sicht.h"
 
 namespace {
 
@@ -13,14 +16,14 @@ constexpr int knoepfe[] = {3210, 3220, 3230, 3240, 3250};
 
 class diauebertragen : public platform::DialogProcedure {
 public:
-    explicit diauebertragen(Planer& p) : p_(p) {}
+    explicit diauebertragen(Markierung& m) : m_(m) {}
 
     void init(platform::Dialog& d) override {
         char text[64];
         std::snprintf(text, sizeof text, "von Karte in Feld S:%03d Z:%03d B:%03d",
-                      p_.markierung.begx + 1, p_.markierung.begy + 1, p_.sicht.aktblatt + 1);
+                      m_.begx + 1, m_.begy + 1, m_.sicht.aktblatt + 1);
         d.setCaption(text);
-        d.check(knoepfe[p_.suche.uebertragart - 1], true);
+        d.check(knoepfe[m_.suche.uebertragart - 1], true);
     }
 
     void command(platform::Dialog& d, int id, platform::Notify) override {
@@ -28,22 +31,22 @@ public:
         if (id != 1) return;
         for (int art = 1; art <= 5; ++art)
             if (d.checked(knoepfe[art - 1])) {
-                p_.suche.uebertragart = art;
+                m_.suche.uebertragart = art;
                 break;
             }
-        p_.markierung.auswahl = p_.suche.uebertragwahl;
-        p_.ausfeldmenue();
+        m_.auswahl = m_.suche.uebertragwahl;
+        m_.menue.ausfeldmenue();
         d.end(1);
     }
 
 private:
-    Planer& p_;
+    Markierung& m_;
 };
 
 }  // namespace
 
-int Planer::ReadDiauebertragen(platform::WindowId haupt, int wahl) {
-    suche.uebertragwahl = wahl;
-    diauebertragen procedure(*this);
+int ReadDiauebertragen(Markierung& m, platform::WindowId haupt, int wahl) {
+    m.suche.uebertragwahl = wahl;
+    diauebertragen procedure(m);
     return ReadDialog(haupt, "dialog_20", procedure);
 }

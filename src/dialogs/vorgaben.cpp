@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "board/altdatei.h"
 #include "dialogs/zahlfeld.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
@@ -71,31 +70,31 @@ std::array<int, 4> jetzigekataloge(const Planer& p, bool& da) {
 
 // ---- The size of a new plan
 
-void VORGABEN::init(platform::Dialog& d) {
+void diavorgaben::init(platform::Dialog& d) {
     bool da;
     zeigen(d, groesse, jetzigegroesse(plan_, da));
 }
 
-void VORGABEN::command(platform::Dialog& d, int id, platform::Notify) {
+void diavorgaben::command(platform::Dialog& d, int id, platform::Notify) {
     if (id == abbrechen) d.end(0);
     std::array<int, 3> n;
     if (id != ok || !lesen(d, groesse, n)) return;
     const long ergebnis = plan_.AnlegenSpeicher(n[0], n[1], n[2]);
     if (ergebnis == 0) return speicherfehler(d, ergebnis);
-    plan_.ausgabename(haupt_);
+    plan_.meldedatei();
     d.end(1);
 }
 
 // ---- A change of the plan's size
 
-void VORGABEN_AENDERN::init(platform::Dialog& d) {
+void diavorgabenaendern::init(platform::Dialog& d) {
     bool da;
     alt_ = jetzigegroesse(plan_, da);
     if (!da) return d.end(0);
     zeigen(d, groesse, alt_);
 }
 
-void VORGABEN_AENDERN::command(platform::Dialog& d, int id, platform::Notify) {
+void diavorgabenaendern::command(platform::Dialog& d, int id, platform::Notify) {
     if (id == abbrechen) d.end(0);
     std::array<int, 3> n;
     if (id != ok || !lesen(d, groesse, n)) return;
@@ -107,19 +106,19 @@ void VORGABEN_AENDERN::command(platform::Dialog& d, int id, platform::Notify) {
                                  platform::Buttons::okCancel) != platform::Answer::ok)
             return d.end(0);
     }
-    plan_.planerumbauen(d.window(), n[0], n[1], n[2]);
-    geaendert();
+    zeigen(d.window(), plan_.planerumbauen(n[0], n[1], n[2]));
+    plan_.geaendert();
     d.end(1);
 }
 
 // ---- The catalogues of a new plan
 
-void VORKEN::init(platform::Dialog& d) {
+void diavorken::init(platform::Dialog& d) {
     bool da;
     zeigen(d, kataloge, jetzigekataloge(plan_, da));
 }
 
-void VORKEN::command(platform::Dialog& d, int id, platform::Notify) {
+void diavorken::command(platform::Dialog& d, int id, platform::Notify) {
     if (id == abbrechen) d.end(0);
     std::array<int, 4> n;
     if (id != ok || !lesen(d, kataloge, n)) return;
@@ -130,14 +129,14 @@ void VORKEN::command(platform::Dialog& d, int id, platform::Notify) {
 
 // ---- A change of the catalogue sizes
 
-void VORKEN_AENDERN::init(platform::Dialog& d) {
+void diavorkenaendern::init(platform::Dialog& d) {
     bool da;
     alt_ = jetzigekataloge(plan_, da);
     if (!da) return d.end(0);
     zeigen(d, kataloge, alt_);
 }
 
-void VORKEN_AENDERN::command(platform::Dialog& d, int id, platform::Notify) {
+void diavorkenaendern::command(platform::Dialog& d, int id, platform::Notify) {
     if (id == abbrechen) d.end(0);
     std::array<int, 4> n;
     if (id != ok || !lesen(d, kataloge, n)) return;
@@ -160,24 +159,24 @@ void VORKEN_AENDERN::command(platform::Dialog& d, int id, platform::Notify) {
     // as they were, they can.
     if (n != alt_) {
         plan_.verlauf.leeren();
-        plan_.verlaufmenue();
+        plan_.meldeverlauf();
     }
     for (int i = 0; i < 4; ++i) {
         if (n[i] == alt_[i] || (plan_.*schritte[i].aendern)(n[i])) continue;
         platform::messageBox(d.window(), "Speicher zu klein !", schritte[i].vorgabe);
         return d.end(0);
     }
-    geaendert();
+    plan_.geaendert();
     d.end(1);
 }
 
 // ---- The about box
 
-void INFO::command(platform::Dialog& d, int id, platform::Notify) {
+void diainfo::command(platform::Dialog& d, int id, platform::Notify) {
     if (id == 2202) d.end(1);
 }
 
-void INFO::paint(platform::Dialog&, platform::Canvas& c) {
+void diainfo::paint(platform::Dialog&, platform::Canvas& c) {
     const char* zeilen[] = {"- KW36 -", "Plantafel am Bildschirm", "Version 1.07 vom 10.01.1995"};
     c.setTransparent(true);
     for (int i = 0; i < 3; ++i)

@@ -11,23 +11,22 @@
 
 // A new, empty board of the size entered; the main window's caption is
 // renewed.
-class VORGABEN : public platform::DialogProcedure {
+class diavorgaben : public platform::DialogProcedure {
 public:
-    VORGABEN(Planer& plan, platform::WindowId haupt) : plan_(plan), haupt_(haupt) {}
+    explicit diavorgaben(Planer& plan) : plan_(plan) {}
     void init(platform::Dialog& d) override;
     void command(platform::Dialog& d, int id, platform::Notify) override;
 
 private:
     Planer& plan_;
-    platform::WindowId haupt_;
 };
 
 // The open plan rebuilt at the size entered: its kept part goes through a
 // temporary file and comes back enlarged; what falls away is lost after a
 // warning.
-class VORGABEN_AENDERN : public platform::DialogProcedure {
+class diavorgabenaendern : public platform::DialogProcedure {
 public:
-    explicit VORGABEN_AENDERN(Planer& plan) : plan_(plan) {}
+    explicit diavorgabenaendern(Planer& plan) : plan_(plan) {}
     void init(platform::Dialog& d) override;
     void command(platform::Dialog& d, int id, platform::Notify) override;
 
@@ -37,9 +36,9 @@ private:
 };
 
 // All catalogues made new and empty with the sizes entered.
-class VORKEN : public platform::DialogProcedure {
+class diavorken : public platform::DialogProcedure {
 public:
-    explicit VORKEN(Planer& plan) : plan_(plan) {}
+    explicit diavorken(Planer& plan) : plan_(plan) {}
     void init(platform::Dialog& d) override;
     void command(platform::Dialog& d, int id, platform::Notify) override;
 
@@ -49,9 +48,9 @@ private:
 
 // The catalogues enlarged to the sizes entered, keeping their entries; they
 // cannot shrink.
-class VORKEN_AENDERN : public platform::DialogProcedure {
+class diavorkenaendern : public platform::DialogProcedure {
 public:
-    explicit VORKEN_AENDERN(Planer& plan) : plan_(plan) {}
+    explicit diavorkenaendern(Planer& plan) : plan_(plan) {}
     void init(platform::Dialog& d) override;
     void command(platform::Dialog& d, int id, platform::Notify) override;
 
@@ -61,7 +60,7 @@ private:
 };
 
 // The about box: three centred lines drawn above its button "Schließen".
-class INFO : public platform::DialogProcedure {
+class diainfo : public platform::DialogProcedure {
 public:
     void command(platform::Dialog& d, int id, platform::Notify) override;
     void paint(platform::Dialog& d, platform::Canvas& c) override;

@@ -88,9 +88,9 @@ const char* maauf::matext(platform::WindowId owner, const char* maske, int x, in
     // The area kind of each area choice, Karte to Alles.
     static constexpr int arten[] = {kasu::zelle,  kasu::spalte, kasu::zeile,
                                     kasu::hinter, kasu::blatt,  kasu::alles};
-    fenster = owner;
+    ergebnis_ = {};
     if (groesse == 0) {
-        platform::messageBox(owner, "Kein Speicher geladen!", "Programmfehler!");
+        ergebnis_ = Ergebnis::abgelehnt("Kein Speicher geladen!", "Programmfehler!");
         return nullptr;
     }
     if (!maske || bereich < 0 || bereich > 5 || !karten.kzelleaktiv(x, y, z)) return nullptr;
@@ -117,7 +117,7 @@ const char* maauf::matext(platform::WindowId owner, const char* maske, int x, in
         arbeit = nullptr;
     }
     if (halt) {
-        platform::messageBox(owner, fe[abgebrochen], fugr[gAbbruch]);
+        ergebnis_ = Ergebnis::abgebrochen().dazu(fe[abgebrochen], fugr[gAbbruch]);
         return nullptr;
     }
     if (!gut) *schreibpos = '\0';
@@ -265,13 +265,13 @@ bool maauf::abschnitt(funinfo& neu, const char* stelle) {
 // ---- errors
 
 bool maauf::feme(Meldung m, Gruppe g, int markiert) {
-    platform::messageBox(fenster, fe[m], fugr[g]);
+    ergebnis_ = Ergebnis::abgelehnt(fe[m], fugr[g]);
     tranfe(m, markiert);
     return false;
 }
 
 bool maauf::femete(Gruppe g) {
-    platform::messageBox(fenster, fe[umsetzspeicher], fugr[g]);
+    ergebnis_ = Ergebnis::abgelehnt(fe[umsetzspeicher], fugr[g]);
     schreibpos = puffer.get();
     fuegean(fe[umsetzspeicher]);
     *schreibpos = '\0';

@@ -7,6 +7,7 @@
 #include "board/karte.h"
 #include "board/kasu.h"
 #include "format/nnzelle.h"
+#include "platform/ergebnis.h"
 #include "platform/longwork.h"
 #include "platform/window.h"
 
@@ -140,10 +141,10 @@ public:
 
     // Evaluates the mask for the card at (x, y, z) with the area choice of
     // the card dialog: 0 Karte, 1 Spalte, 2 Zeile, 3 Hinter, 4 Blatt, 5
-    // Alles. The text, or the error report after an error (whose message box
-    // has owner as its parent); nullptr when there is no mask, no card in the
-    // cell, no such area choice or no buffer, and when the user cancelled
-    // the evaluation (after the message "Auswertung abgebrochen.").
+    // Alles. The text, or the error report after an error; nullptr when there
+    // is no mask, no card in the cell, no such area choice or no buffer, and
+    // when the user cancelled the evaluation. A long evaluation may be
+    // cancelled in a dialog owned by the window owner.
     const char* matext(platform::WindowId owner, const char* maske, int x, int y, int z, int anzx,
                        int anzy, int anzz, const KZelle& tafel, const TZelleX& spalten,
                        const TZelleY& zeilen, const TZelleZ& blaetter, const ZellTexto& texteoben,
@@ -152,6 +153,10 @@ public:
     // The same on the board and catalogues of a plan.
     const char* matext(platform::WindowId owner, const char* maske, const Planer& plan, int x,
                        int y, int z, int bereich);
+    // What the last evaluation has to say: refused with the message of its
+    // error (or of a missing buffer), cancelled with "Auswertung
+    // abgebrochen.", else done.
+    const Ergebnis& ergebnis() const { return ergebnis_; }
 
 private:
     using Funktion = bool (maauf::*)(funinfo&);
@@ -308,7 +313,7 @@ private:
     std::uint16_t groesse = 0;  // 0 when the buffer was not obtained
     char* ende = nullptr;       // behind the buffer
 
-    platform::WindowId fenster = platform::noWindow;
+    Ergebnis ergebnis_;
     platform::LongWorkScope* arbeit = nullptr;  // the running evaluation, which the user may cancel
     const char* maskenstart = nullptr;
     const char* lesepos = nullptr;

@@ -114,9 +114,10 @@ const char* maauf::achsentitel(const funinfo& f, Kennung k, bool zweite) {
     const int index = k == CO ? f.x : k == LI ? f.y : f.z;
     const char* titel = zweite ? liste.gibtitel2(index) : liste.gibtitel(index);
     if (*titel) return titel;
-    // An empty title shows the generated date title of the column, row or sheet.
-    TZelle::ermtitel(zwischen, zweite ? liste.gibtize2() : liste.gibtize1(),
-                     blaetter->gibvorgabejahr(), f.z, index);
+    // An empty title shows the generated date title of the column, row or
+    // sheet, as it shows with the card's own sheet.
+    zwischen = ermtitel(zweite ? liste.gibtize2() : liste.gibtize1(), blaetter->datumsbezug(f.z),
+                        index);
     return zwischen.c_str();
 }
 

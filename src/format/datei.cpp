@@ -5,7 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/messages.h"
+#include "platform/dateiwahl.h"
+
 
 namespace {
 
@@ -173,11 +174,22 @@ bool Leser::fehler(std::string_view tag) {
     const std::string name(tag);
     char text[80];
     std::snprintf(text, sizeof text, "Dateiabschnitt %s ist fehlerhaft!", name.c_str());
-    platform::messageBox(owner_, text, "Datei typenfehler");
+    return melden(text, "Datei typenfehler");
+}
+
+bool Leser::speicherfehler() {
+    return melden(NNZelle::speicherzuklein.text, NNZelle::speicherzuklein.titel);
+}
+
+bool Leser::melden(std::string text, std::string titel) {
+    meldungen_.push_back({std::move(text), std::move(titel)});
     return false;
 }
 
-bool Leser::speicherfehler() const {
-    NNZelle::spfe(owner_);
-    return false;
+Ergebnis dateispeichern(const std::string& pfad, const std::function<void(Schreiber&)>& inhalt) {
+    return schreiben(pfad, [&inhalt](platform::OutputFile& datei) {
+        Schreiber d(datei);
+        inhalt(d);
+        return d.ende();
+    });
 }

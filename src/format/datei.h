@@ -7,14 +7,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "format/nnzelle.h"
 #include "format/titelfeld.h"
+#include "platform/ergebnis.h"
 #include "platform/files.h"
-#include "platform/window.h"
 
 // The section tags.
 namespace abschnitt {
@@ -72,19 +74,21 @@ private:
 };
 
 // Every read that finds the file cut off, and every count or value that the
-// file cannot hold, shows "Dateiabschnitt <tag> ist fehlerhaft!" (caption
+// file cannot hold, reports "Dateiabschnitt <tag> ist fehlerhaft!" (caption
 // "Datei typenfehler") for the section being read, once, and gives false. A
-// text whose block cannot be obtained shows "Speicher zu klein!".
+// text whose block cannot be obtained reports "Speicher zu klein!". The
+// reports are kept, in their order, for whoever shows them.
 class Leser {
 public:
     // Reads the bytes in memory.
-    Leser(std::span<const std::uint8_t> bytes, platform::WindowId owner)
-        : bytes_(bytes), groesse_(bytes.size()), owner_(owner) {}
+    explicit Leser(std::span<const std::uint8_t> bytes) : bytes_(bytes), groesse_(bytes.size()) {}
     // Reads the file in blocks.
-    Leser(platform::InputFile& datei, platform::WindowId owner)
-        : datei_(&datei), groesse_(datei.size()), owner_(owner) {}
+    explicit Leser(platform::InputFile& datei) : datei_(&datei), groesse_(datei.size()) {}
 
-    platform::WindowId owner() const { return owner_; }
+    // What the reader reported so far.
+    const std::vector<Meldung>& meldungen() const { return meldungen_; }
+    // Adds a report of the reader's caller; false.
+    bool melden(std::string text, std::string titel);
     // What remains of the file.
     std::uint64_t rest() const { return groesse_ - vorher_ - pos_; }
 
@@ -109,7 +113,7 @@ public:
     bool fehler();
     bool fehler(std::string_view tag);
     // "Speicher zu klein!"; false.
-    bool speicherfehler() const;
+    bool speicherfehler();
 
 private:
     // The next n bytes are at hand, read into the block when they were not;
@@ -123,7 +127,11 @@ private:
     std::vector<std::uint8_t> block_;
     std::uint64_t groesse_;
     std::uint64_t vorher_ = 0;  // the bytes of the file before bytes_
-    platform::WindowId owner_;
     std::array<char, abschnitt::taglaenge> abschnitt_{};
     bool gemeldet_ = false;
+    std::vector<Meldung> meldungen_;
 };
+
+// Writes the file pfad through a writer, all or nothing; refused with the
+// message that names the file.
+Ergebnis dateispeichern(const std::string& pfad, const std::function<void(Schreiber&)>& inhalt);

@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/ergebnis.h"
 #include "platform/memory.h"
-#include "platform/window.h"
 
 // An owned text: a NUL-terminated block from the allocation point, or none.
 using Textblock = platform::Block<char>;
@@ -18,5 +18,5 @@ public:
     // A new block holding a copy of s; empty when memory is short.
     static Textblock textkopie(std::string_view s);
     // "Speicher zu klein!" / "Fehlermeldung".
-    static void spfe(platform::WindowId owner);
+    inline static const Meldung speicherzuklein{"Speicher zu klein!", "Fehlermeldung"};
 };

@@ -14,7 +14,6 @@
 #include "platform/canvas.h"
 #include "platform/dialog.h"
 
-class KZelle;
 class Leser;
 class Schreiber;
 
@@ -195,9 +194,6 @@ public:
     int gewaehlt = 0;                     // the last mark dialog: 1 chosen, 0 cancelled
     std::array<std::uint32_t, farbe::gruppengroesse> farben = standardfarben;
     std::array<std::uint8_t, ebenen - 1> pfad{};  // see jedegruppe
-    KZelle* tafel = nullptr;                      // the board the open dialog counts on
-    // The catalogue the open mark dialog works on.
-    static inline FZelle* zielzelle = nullptr;
 
 protected:
     // The kind's sample shape with its top-left corner at p, filled with the

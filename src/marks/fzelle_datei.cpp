@@ -4,7 +4,6 @@
 #include "marks/farbdrei.h"
 #include "marks/farbfeld.h"
 #include "marks/farbvier.h"
-#include "platform/messages.h"
 
 namespace {
 
@@ -12,9 +11,8 @@ constexpr std::size_t pfadbytes = 4;
 // Five maxima, two bytes not significant, the title and the text's length.
 constexpr std::size_t kleinstereintrag = 14 + 2 + sizeof(Titelfeld) + 2;
 
-int farbfehler(const Leser& datei) {
-    platform::messageBox(datei.owner(), "Dateifehler Farbe", "Fehlermeldung");
-    return 0;
+int farbfehler(Leser& datei) {
+    return datei.melden("Dateifehler Farbe", "Fehlermeldung");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "board/nutzung.h"
 #include "marks/kennzeichen.h"
 #include "platform/canvas.h"
-#include "titles/satzliste.h"
+#include "liste/satzliste.h"
 
 class Leser;
 class Schreiber;

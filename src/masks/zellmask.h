@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "titles/satzliste.h"
+#include "liste/satzliste.h"
 
 class Leser;
 class Schreiber;

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "plan/markierung.h"
+#include "plan/menuestand.h"
 #include "plan/planer.h"
 #include "plan/schritt.h"
+#include "plan/sicht.h"
 #include "plan/versatz.h"
 #include "platform/message.h"
-#include "platform/messages.h"
 
 namespace {
 
 using Ort = std::array<int, 3>;  // column, row, sheet
-
-enum class Achse { x, y, z };
 
 // The texts of an axis's messages.
 struct Texte {
@@ -38,6 +38,7 @@ constexpr Texte blatttexte{nullptr, "Im Titelfeld auf dem Blatt ", "Im Titelfeld
                            "Blatt"};
 
 struct Lage {
+    Markierung& m;
     Planer& p;
     Achse achse;
     Achsentitel& titel;
@@ -51,46 +52,20 @@ struct Lage {
     Texte texte;
 };
 
-Lage lage(Planer& p, Achse a) {
+Lage lage(Markierung& m, Achse a) {
+    Planer& p = m.plan;
     const int x = p.tafel.gibanzx(), y = p.tafel.gibanzy(), z = p.tafel.gibanzz();
     switch (a) {
         case Achse::x:
-            return {p,
-                    a,
-                    p.spalten,
-                    p.markierung.xmarkiert,
-                    p.markierung.xvon,
-                    p.markierung.xbis,
-                    p.markierung.cursorx,
-                    x,
-                    y,
-                    z,
+            return {m, p, a, p.spalten, m.xmarkiert, m.xvon, m.xbis, m.cursorx, x, y, z,
                     spaltentexte};
         case Achse::y:
-            return {p,
-                    a,
-                    p.zeilen,
-                    p.markierung.ymarkiert,
-                    p.markierung.yvon,
-                    p.markierung.ybis,
-                    p.markierung.cursory,
-                    y,
-                    x,
-                    z,
+            return {m, p, a, p.zeilen, m.ymarkiert, m.yvon, m.ybis, m.cursory, y, x, z,
                     zeilentexte};
         case Achse::z:
             break;
     }
-    return {p,
-            a,
-            p.blaetter,
-            p.markierung.zmarkiert,
-            p.markierung.zblatt,
-            p.markierung.zblatt,
-            p.sicht.aktblatt,
-            z,
-            x,
-            y,
+    return {m, p, a, p.blaetter, m.zmarkiert, m.zblatt, m.zblatt, m.sicht.aktblatt, z, x, y,
             blatttexte};
 }
 
@@ -113,21 +88,11 @@ karte& zelle(const Lage& l, const Ort& o) {
 }
 
 void zellneu(const Lage& l, const Ort& o) {
-    l.p.feldneu(platform::feld, o[0], o[1], o[2]);
+    l.p.meldezelle(o[0], o[1], o[2]);
 }
 
 void titelneu(const Lage& l, int c) {
-    switch (l.achse) {
-        case Achse::x:
-            l.p.xneu(c);
-            break;
-        case Achse::y:
-            l.p.yneu(c);
-            break;
-        case Achse::z:
-            l.p.zneu(c);
-            break;
-    }
+    l.p.meldetitel(l.achse, c);
 }
 
 // The width of a column or the height of a row; sheets have no size.
@@ -189,10 +154,10 @@ void aufzeichnen(const Lage& l, Aufzeichnung& schritt, bool mitkarten) {
                    eintraege(ziel, ziel + lang));
 }
 
-void meldung(platform::WindowId window, const char* caption, const char* format, auto... werte) {
+Ergebnis meldung(const char* caption, const char* format, auto... werte) {
     char text[300];
     std::snprintf(text, sizeof text, format, werte...);
-    platform::messageBox(window, text, caption);
+    return Ergebnis::abgelehnt(text, caption);
 }
 
 // Sets or clears the marking flags of every cell of entry c.
@@ -211,14 +176,14 @@ void karten(const Lage& l, int c, bool an) {
 void markieren(const Lage& l, int c) {
     l.titel.setzen(c);
     titelneu(l, c);
-    if (l.p.markierung.mitkarten) karten(l, c, true);
+    if (l.m.mitkarten) karten(l, c, true);
 }
 
 void setzbeg(const Lage& l) {
     l.von = l.bis = l.ziel;
     markieren(l, l.ziel);
     l.markiert = 1;
-    l.p.beaxmenue(l.p.markierung.mitkarten);
+    l.m.menue.beaxmenue(l.m.mitkarten);
 }
 
 void loesch(const Lage& l) {
@@ -226,11 +191,11 @@ void loesch(const Lage& l) {
     for (int o : achsversaetze(l)) {
         l.titel.setzenaus(l.von + o);
         titelneu(l, l.von + o);
-        if (l.p.markierung.mitkarten) karten(l, l.von + o, false);
+        if (l.m.mitkarten) karten(l, l.von + o, false);
     }
     l.markiert = 0;
-    l.p.markierung.auswahl = 0;
-    l.p.endfeldmenue();
+    l.m.auswahl = 0;
+    l.m.menue.endfeldmenue();
 }
 
 void setzend(const Lage& l) {
@@ -238,11 +203,11 @@ void setzend(const Lage& l) {
     l.bis = l.ziel;
     for (int o : achsversaetze(l)) markieren(l, l.von + o);
     l.markiert = 1;
-    l.p.beaxmenue(l.p.markierung.mitkarten);
+    l.m.menue.beaxmenue(l.m.mitkarten);
 }
 
-int achseok(const Lage& l, platform::WindowId window) {
-    if (!l.texte.wort) return 1;
+Ergebnis achseok(const Lage& l) {
+    if (!l.texte.wort) return {};
     for (int o : achsversaetze(l)) {
         const int t = l.ziel + o;
         if (t >= 0 && t < l.anzahl) continue;
@@ -251,47 +216,44 @@ int achseok(const Lage& l, platform::WindowId window) {
                                     "bertragung von ") +
                                 l.texte.wort;
         const std::string nach = std::string("\nnach ") + l.texte.wort;
-        meldung(window, "Auswahlfehler!", "%s  %d  %s  %d  %s", von.c_str(), l.von + o + 1,
-                nach.c_str(), t + 1, "\nist nicht m\xF6glich!");
-        return 0;
+        return meldung("Auswahlfehler!", "%s  %d  %s  %d  %s", von.c_str(), l.von + o + 1,
+                       nach.c_str(), t + 1, "\nist nicht m\xF6glich!");
     }
-    return 1;
+    return {};
 }
 
-void zuwenigspeicher(platform::WindowId window) {
-    platform::messageBox(window, "Zu wenig Speicher!!", "Fehler!");
+Ergebnis zuwenigspeicher() {
+    return Ergebnis::abgelehnt("Zu wenig Speicher!!", "Fehler!");
 }
 
 // The titles copied are only ever empty ones, so an overlapping target is
 // copied from its far end and copies no title twice.
-int achsekop(const Lage& l, platform::WindowId window) {
+Ergebnis achsekop(const Lage& l) {
     Aufzeichnung schritt(l.p, std::string(l.texte.schritt) + " duplizieren");
     aufzeichnen(l, schritt, false);
     for (int o : achsversaetze(l)) {
         if (l.titel.akzelle(l.ziel + o)) continue;
-        meldung(window, "Duplizierfehler", "%s %d %s", l.texte.titelkopie, l.ziel + o + 1,
-                "ist noch ein Text vorhanden!");
-        return 0;
+        return meldung("Duplizierfehler", "%s %d %s", l.texte.titelkopie, l.ziel + o + 1,
+                       "ist noch ein Text vorhanden!");
     }
     const std::vector<int> os = versaetzesicher(l);
     std::vector<int> groessen;
     for (int o : os) groessen.push_back(groesse(l, l.ziel + o));
-    const auto gespeichert = altdatei;
+    const auto gespeichert = l.p.stand.altdatei;
     for (std::size_t n = 0; n < os.size(); ++n) {
         if (l.titel.cpzelle(l.von + os[n], l.ziel + os[n])) {
             titelneu(l, l.ziel + os[n]);
             continue;
         }
-        zuwenigspeicher(window);
         for (std::size_t k = 0; k < n; ++k) {
             l.titel.nuzelle(l.ziel + os[k]);
             setzgroesse(l, l.ziel + os[k], groessen[k]);
             titelneu(l, l.ziel + os[k]);
         }
-        altdatei = gespeichert;  // undone completely: the plan is as before
-        return 0;
+        l.p.stand.altdatei = gespeichert;  // undone completely: the plan is as before
+        return zuwenigspeicher();
     }
-    return 1;
+    return {};
 }
 
 // The first card that stands in the way of moving the cards, in the order in
@@ -324,33 +286,31 @@ std::optional<Ort> imweg(const Lage& l) {
 // Whole columns and rows keep their cards together, so no count changes; the
 // cards of a sheet change the counts of the current sheet.
 void blattzaehlen(const Lage& l) {
-    if (l.achse == Achse::z && l.p.markierung.mitkarten) l.p.blattsetzen(l.p.sicht.aktblatt);
+    if (l.achse == Achse::z && l.m.mitkarten) l.p.blattsetzen(l.p.blatt());
 }
 
-int achsever(const Lage& l, platform::WindowId window) {
+Ergebnis achsever(const Lage& l) {
     Aufzeichnung schritt(l.p, std::string(l.texte.schritt) + " verschieben");
-    aufzeichnen(l, schritt, l.p.markierung.mitkarten);
+    aufzeichnen(l, schritt, l.m.mitkarten);
     for (int o : achsversaetze(l)) {
         const int t = l.ziel + o;
         if (l.titel.akzelle(t) || istmarkiert(l, t)) continue;
-        meldung(window, "Duplizierfehler", "%s %d %s", l.texte.titelverschieben, t + 1,
-                "ist noch ein Text vorhanden!");
-        return 0;
+        return meldung("Duplizierfehler", "%s %d %s", l.texte.titelverschieben, t + 1,
+                       "ist noch ein Text vorhanden!");
     }
-    if (l.p.markierung.mitkarten) {
+    if (l.m.mitkarten) {
         if (const std::optional<Ort> w = imweg(l)) {
-            meldung(window, "Duplizierfehler", "%s \n Blatt %d\n Zeile %d\n Spalte %d",
-                    "Eine Karte ist im Feld ", (*w)[2] + 1, (*w)[1] + 1, (*w)[0] + 1);
             // The search begins one column behind zielpos: from there its
             // next step finds this card.
-            l.p.suche.zielpos = {(*w)[0] - 1, (*w)[1], (*w)[2]};
-            return 0;
+            l.m.suche.zielpos = {(*w)[0] - 1, (*w)[1], (*w)[2]};
+            return meldung("Duplizierfehler", "%s \n Blatt %d\n Zeile %d\n Spalte %d",
+                           "Eine Karte ist im Feld ", (*w)[2] + 1, (*w)[1] + 1, (*w)[0] + 1);
         }
     }
     const std::vector<int> os = versaetzesicher(l);
     std::vector<int> groessen;
     for (int o : os) groessen.push_back(groesse(l, l.ziel + o));
-    const auto gespeichert = altdatei;
+    const auto gespeichert = l.p.stand.altdatei;
     for (std::size_t n = 0; n < os.size(); ++n) {
         const int a = l.von + os[n], t = l.ziel + os[n];
         if (l.titel.mvzelle(a, t)) {
@@ -358,23 +318,21 @@ int achsever(const Lage& l, platform::WindowId window) {
             titelneu(l, t);
             continue;
         }
-        zuwenigspeicher(window);
+        Ergebnis e = zuwenigspeicher();
         for (std::size_t k = n; k-- > 0;) {
-            if (!l.titel.mvzelle(l.ziel + os[k], l.von + os[k])) {
-                meldung(window, "Schwerer Fehler!", "%s \n %s", "Speicher fehlt",
-                        "Die \xC4nderung bleibt bestehen!!");
-                return 0;
-            }
+            if (!l.titel.mvzelle(l.ziel + os[k], l.von + os[k]))
+                return e.dazu(meldung("Schwerer Fehler!", "%s \n %s", "Speicher fehlt",
+                                      "Die \xC4nderung bleibt bestehen!!"));
             titelneu(l, l.von + os[k]);
         }
         for (std::size_t k = 0; k < n; ++k) {
             setzgroesse(l, l.ziel + os[k], groessen[k]);
             titelneu(l, l.ziel + os[k]);
         }
-        altdatei = gespeichert;  // undone completely: the plan is as before
-        return 0;
+        l.p.stand.altdatei = gespeichert;  // undone completely: the plan is as before
+        return e;
     }
-    if (l.p.markierung.mitkarten && l.ziel != l.von) {
+    if (l.m.mitkarten && l.ziel != l.von) {
         for (int o : os)
             for (int u = 0; u < l.quer1; ++u)
                 for (int v = 0; v < l.quer2; ++v) {
@@ -389,20 +347,19 @@ int achsever(const Lage& l, platform::WindowId window) {
     }
     blattzaehlen(l);
     loesch(l);
-    return 1;
+    return {};
 }
 
-int achsetau(const Lage& l, platform::WindowId window) {
+Ergebnis achsetau(const Lage& l) {
     Aufzeichnung schritt(l.p, std::string(l.texte.schritt) + " tauschen");
-    aufzeichnen(l, schritt, l.p.markierung.mitkarten);
+    aufzeichnen(l, schritt, l.m.mitkarten);
     if (l.achse != Achse::z) {
         for (int o : achsversaetze(l)) {
             if (!istmarkiert(l, l.ziel + o)) continue;
-            meldung(window, "Auswahlfehler", "%s %d ",
-                    "Der Tauschbereich \xFC"
-                    "berschneidet sich im Titelfeld ",
-                    l.ziel + o + 1);
-            return 0;
+            return meldung("Auswahlfehler", "%s %d ",
+                           "Der Tauschbereich \xFC"
+                           "berschneidet sich im Titelfeld ",
+                           l.ziel + o + 1);
         }
     }
     for (int o : achsversaetze(l)) {
@@ -410,7 +367,7 @@ int achsetau(const Lage& l, platform::WindowId window) {
         titelneu(l, l.von + o);
         titelneu(l, l.ziel + o);
     }
-    if (l.p.markierung.mitkarten) {
+    if (l.m.mitkarten) {
         for (int o : achsversaetze(l))
             for (int u = 0; u < l.quer1; ++u)
                 for (int v = 0; v < l.quer2; ++v) {
@@ -424,158 +381,104 @@ int achsetau(const Lage& l, platform::WindowId window) {
     }
     blattzaehlen(l);
     loesch(l);
-    return 1;
-}
-
-// The left button on a title window; the target is already the hit entry.
-int mopoke(const Lage& l, platform::WindowId fenster, int keys) {
-    Planer& p = l.p;
-    if (l.achse == Achse::z) {
-        p.loeschx(platform::randx);
-        p.loeschy(platform::randy);
-        p.loeschfeld(platform::feld);
-    } else {
-        p.loeschfeld(platform::feld);
-        if (l.achse == Achse::x)
-            p.loeschy(platform::randy);
-        else
-            p.loeschx(platform::randx);
-        p.loeschz(platform::ecke);
-    }
-    const int strg = (keys & platform::controlKey) ? 1 : 0;
-    if (keys & platform::shiftKey) {
-        if (l.achse == Achse::z || !l.markiert || p.markierung.auswahl != 0) return 0;
-        setzend(l);
-        return 1;
-    }
-    if (l.titel.setzenok(l.ziel)) {
-        loesch(l);
-        p.markierung.auswahl = 0;
-        p.endfeldmenue();
-        p.markierung.mitkarten = strg;
-    } else if (p.markierung.auswahl > 0 && l.markiert) {
-        switch (p.markierung.auswahl) {
-            case 1:
-                return achseok(l, fenster) && achsever(l, fenster);
-            case 2:
-                return achseok(l, fenster) && achsekop(l, fenster);
-            case 3:
-                return achseok(l, fenster) && achsetau(l, fenster);
-            default:
-                return 0;
-        }
-    } else {
-        loesch(l);
-        p.markierung.mitkarten = strg;
-    }
-    setzbeg(l);
-    return 1;
+    return {};
 }
 
 }  // namespace
 
-int Planer::MoPoKeX(platform::WindowId window, int keys, int x) {
-    const int spalte = spalteunter(x);
-    if (spalte < 0) return 0;
-    markierung.cursorx = spalte;
-    return mopoke(lage(*this, Achse::x), window, keys);
+// The left button on a title window; the target is already the hit entry.
+Klick Markierung::mopoke(Achse a, int keys) {
+    const Lage l = lage(*this, a);
+    if (a == Achse::z) {
+        loesch(Achse::x);
+        loesch(Achse::y);
+        loeschfeld();
+    } else {
+        loeschfeld();
+        loesch(a == Achse::x ? Achse::y : Achse::x);
+        loesch(Achse::z);
+    }
+    const int strg = (keys & platform::controlKey) ? 1 : 0;
+    if (keys & platform::shiftKey) {
+        if (a == Achse::z || !l.markiert || auswahl != 0) return {};
+        ::setzend(l);
+        return {1, {}};
+    }
+    if (l.titel.setzenok(l.ziel)) {
+        ::loesch(l);
+        auswahl = 0;
+        menue.endfeldmenue();
+        mitkarten = strg;
+    } else if (auswahl > 0 && l.markiert) {
+        Ergebnis e;
+        switch (auswahl) {
+            case 1:
+                e = verschieben(a);
+                break;
+            case 2:
+                e = duplizieren(a);
+                break;
+            case 3:
+                e = tauschen(a);
+                break;
+            default:
+                return {};
+        }
+        const int wert = e ? 1 : 0;
+        return {wert, std::move(e)};
+    } else {
+        ::loesch(l);
+        mitkarten = strg;
+    }
+    ::setzbeg(l);
+    return {1, {}};
 }
 
-int Planer::MoPoKeY(platform::WindowId window, int keys, int y) {
-    const int zeile = zeileunter(y);
-    if (zeile < 0) return 0;
-    markierung.cursory = zeile;
-    return mopoke(lage(*this, Achse::y), window, keys);
+Klick Markierung::MoPoKeX(int keys, int x) {
+    const int spalte = sicht.spalteunter(x);
+    if (spalte < 0) return {};
+    cursorx = spalte;
+    return mopoke(Achse::x, keys);
 }
 
-int Planer::MoPoKeZ(platform::WindowId window, int keys) {
-    return mopoke(lage(*this, Achse::z), window, keys);
+Klick Markierung::MoPoKeY(int keys, int y) {
+    const int zeile = sicht.zeileunter(y);
+    if (zeile < 0) return {};
+    cursory = zeile;
+    return mopoke(Achse::y, keys);
 }
 
-void Planer::setzxbeg(platform::WindowId) {
-    setzbeg(lage(*this, Achse::x));
-}
-void Planer::setzybeg(platform::WindowId) {
-    setzbeg(lage(*this, Achse::y));
-}
-void Planer::setzzbeg(platform::WindowId) {
-    setzbeg(lage(*this, Achse::z));
-}
-void Planer::setzxend(platform::WindowId) {
-    setzend(lage(*this, Achse::x));
-}
-void Planer::setzyend(platform::WindowId) {
-    setzend(lage(*this, Achse::y));
-}
-void Planer::loeschx(platform::WindowId) {
-    loesch(lage(*this, Achse::x));
-}
-void Planer::loeschy(platform::WindowId) {
-    loesch(lage(*this, Achse::y));
-}
-void Planer::loeschz(platform::WindowId) {
-    loesch(lage(*this, Achse::z));
+Klick Markierung::MoPoKeZ(int keys) {
+    return mopoke(Achse::z, keys);
 }
 
-int Planer::xok(platform::WindowId w) {
-    return achseok(lage(*this, Achse::x), w);
-}
-int Planer::yok(platform::WindowId w) {
-    return achseok(lage(*this, Achse::y), w);
+void Markierung::setzbeg(Achse a) {
+    ::setzbeg(lage(*this, a));
 }
 
-int Planer::xduplizieren(platform::WindowId w) {
-    return xok(w) && xokmaxkop(w);
-}
-int Planer::yduplizieren(platform::WindowId w) {
-    return yok(w) && yokmaxkop(w);
-}
-int Planer::zduplizieren(platform::WindowId w) {
-    return zokmaxkop(w);
-}
-int Planer::xverschieben(platform::WindowId w) {
-    return xok(w) && xokmaxver(w);
-}
-int Planer::yverschieben(platform::WindowId w) {
-    return yok(w) && yokmaxver(w);
-}
-int Planer::zverschieben(platform::WindowId w) {
-    return zokmaxver(w);
-}
-int Planer::xtauschen(platform::WindowId w) {
-    return xok(w) && xokmaxtau(w);
-}
-int Planer::ytauschen(platform::WindowId w) {
-    return yok(w) && yokmaxtau(w);
-}
-int Planer::ztauschen(platform::WindowId w) {
-    return zokmaxtau(w);
+void Markierung::setzend(Achse a) {
+    ::setzend(lage(*this, a));
 }
 
-int Planer::xokmaxkop(platform::WindowId w) {
-    return achsekop(lage(*this, Achse::x), w);
+void Markierung::loesch(Achse a) {
+    ::loesch(lage(*this, a));
 }
-int Planer::yokmaxkop(platform::WindowId w) {
-    return achsekop(lage(*this, Achse::y), w);
+
+Ergebnis Markierung::achseok(Achse a) {
+    return ::achseok(lage(*this, a));
 }
-int Planer::zokmaxkop(platform::WindowId w) {
-    return achsekop(lage(*this, Achse::z), w);
+
+Ergebnis Markierung::duplizieren(Achse a) {
+    Ergebnis e = achseok(a);
+    return e ? achsekop(lage(*this, a)) : e;
 }
-int Planer::xokmaxver(platform::WindowId w) {
-    return achsever(lage(*this, Achse::x), w);
+
+Ergebnis Markierung::verschieben(Achse a) {
+    Ergebnis e = achseok(a);
+    return e ? achsever(lage(*this, a)) : e;
 }
-int Planer::yokmaxver(platform::WindowId w) {
-    return achsever(lage(*this, Achse::y), w);
-}
-int Planer::zokmaxver(platform::WindowId w) {
-    return achsever(lage(*this, Achse::z), w);
-}
-int Planer::xokmaxtau(platform::WindowId w) {
-    return achsetau(lage(*this, Achse::x), w);
-}
-int Planer::yokmaxtau(platform::WindowId w) {
-    return achsetau(lage(*this, Achse::y), w);
-}
-int Planer::zokmaxtau(platform::WindowId w) {
-    return achsetau(lage(*this, Achse::z), w);
+
+Ergebnis Markierung::tauschen(Achse a) {
+    Ergebnis e = achseok(a);
+    return e ? achsetau(lage(*this, a)) : e;
 }

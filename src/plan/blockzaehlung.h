@@ -8,14 +8,10 @@
 
 #include "board/karte.h"
 #include "board/nutzung.h"
+#include "board/quader.h"
 
 class Planer;
 class Schluesselwerte;
-
-// Columns x0 to x1 and rows y0 to y1 of sheet z, both ends included.
-struct Rechteck {
-    int x0, x1, y0, y1, z;
-};
 
 class Blockzaehlung {
 public:

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "plan/blockzaehlung.h"
+#include "plan/markierung.h"
+#include "plan/menuestand.h"
 #include "plan/planer.h"
 #include "plan/schritt.h"
+#include "plan/sicht.h"
 #include "plan/versatz.h"
 #include "platform/memory.h"
-#include "platform/messages.h"
 
 namespace {
 
@@ -26,67 +28,59 @@ struct Versatz {
     int i, j;
 };
 
-Ort quelle(const Planer& p, Versatz v) {
-    return {p.markierung.begx + v.i, p.markierung.begy + v.j, p.markierung.begz};
+Ort quelle(const Markierung& m, Versatz v) {
+    return {m.begx + v.i, m.begy + v.j, m.begz};
 }
-Ort ziel(const Planer& p, Versatz v) {
-    return {p.markierung.cursorx + v.i, p.markierung.cursory + v.j, p.sicht.aktblatt};
+Ort ziel(const Markierung& m, Versatz v) {
+    return {m.cursorx + v.i, m.cursory + v.j, m.sicht.aktblatt};
 }
 karte& zelle(Planer& p, const Ort& o) {
     return p.tafel.gibkzelle(o[0], o[1], o[2]);
 }
 
-bool imfeld(const Planer& p, const Ort& o) {
-    return o[2] == p.markierung.begz && o[0] >= std::min(p.markierung.begx, p.markierung.endx) &&
-           o[0] <= std::max(p.markierung.begx, p.markierung.endx) &&
-           o[1] >= std::min(p.markierung.begy, p.markierung.endy) &&
-           o[1] <= std::max(p.markierung.begy, p.markierung.endy);
+bool imfeld(const Markierung& m, const Ort& o) {
+    return o[2] == m.begz && o[0] >= std::min(m.begx, m.endx) && o[0] <= std::max(m.begx, m.endx) &&
+           o[1] >= std::min(m.begy, m.endy) && o[1] <= std::max(m.begy, m.endy);
 }
 
 // The target area overlaps the marked area on its sheet.
-bool ueberlappend(const Planer& p) {
-    return p.markierung.begz == p.sicht.aktblatt &&
-           ueberlappt(p.markierung.begx, p.markierung.endx,
-                      p.markierung.cursorx - p.markierung.begx) &&
-           ueberlappt(p.markierung.begy, p.markierung.endy,
-                      p.markierung.cursory - p.markierung.begy);
+bool ueberlappend(const Markierung& m) {
+    return m.begz == m.sicht.aktblatt && ueberlappt(m.begx, m.endx, m.cursorx - m.begx) &&
+           ueberlappt(m.begy, m.endy, m.cursory - m.begy);
 }
 
 // The offsets, columns outer and rows inner. With sicher and a target that
 // overlaps the marked area, from the end nearest the target.
-std::vector<Versatz> feldversaetze(const Planer& p, bool sicher = false) {
-    const bool nachziel = sicher && ueberlappend(p);
+std::vector<Versatz> feldversaetze(const Markierung& m, bool sicher = false) {
+    const bool nachziel = sicher && ueberlappend(m);
     std::vector<Versatz> v;
-    for (int i : versaetze(p.markierung.begx, p.markierung.endx,
-                           nachziel ? p.markierung.cursorx - p.markierung.begx : 0))
-        for (int j : versaetze(p.markierung.begy, p.markierung.endy,
-                               nachziel ? p.markierung.cursory - p.markierung.begy : 0))
+    for (int i : versaetze(m.begx, m.endx, nachziel ? m.cursorx - m.begx : 0))
+        for (int j : versaetze(m.begy, m.endy, nachziel ? m.cursory - m.begy : 0))
             v.push_back({i, j});
     return v;
 }
 
 // The temporary store of a move or swap: one place per offset.
-int plaetze(const Planer& p) {
-    return (std::abs(p.markierung.endx - p.markierung.begx) + 1) *
-           (std::abs(p.markierung.endy - p.markierung.begy) + 1);
+int plaetze(const Markierung& m) {
+    return (std::abs(m.endx - m.begx) + 1) * (std::abs(m.endy - m.begy) + 1);
 }
-int platz(const Planer& p, Versatz v) {
-    return std::abs(v.i) * (std::abs(p.markierung.endy - p.markierung.begy) + 1) + std::abs(v.j);
+int platz(const Markierung& m, Versatz v) {
+    return std::abs(v.i) * (std::abs(m.endy - m.begy) + 1) + std::abs(v.j);
 }
 
 // A card arrives on the board or leaves it: area 1, and area 2 when the cell
 // lies on the current sheet.
 void zaehlerein(Planer& p, const Ort& o) {
     p.setzsammler(zelle(p, o), bereichAlles);
-    if (o[2] == p.sicht.aktblatt) p.setzsammler(zelle(p, o), bereichBlatt);
+    if (o[2] == p.blatt()) p.setzsammler(zelle(p, o), bereichBlatt);
 }
 void zaehleraus(Planer& p, const Ort& o) {
     p.senksammler(zelle(p, o), bereichAlles);
-    if (o[2] == p.sicht.aktblatt) p.senksammler(zelle(p, o), bereichBlatt);
+    if (o[2] == p.blatt()) p.senksammler(zelle(p, o), bereichBlatt);
 }
 
-void neu(const Planer& p, platform::WindowId window, const Ort& o) {
-    p.feldneu(window, o[0], o[1], o[2]);
+void melden(Planer& p, const Ort& o) {
+    p.meldezelle(o[0], o[1], o[2]);
 }
 
 // Empties a cell that an operation takes back. Unlike the board's nullsetzen
@@ -104,7 +98,7 @@ void zurueckleeren(Planer& p, const Ort& o) {
 class Blattzaehlung {
 public:
     Blattzaehlung(Planer& p, int z)
-        : p_(p), anders_(z != p.sicht.aktblatt && (p.begrenzt() & (1 << bereichBlatt))) {
+        : p_(p), anders_(z != p.blatt() && (p.begrenzt() & (1 << bereichBlatt))) {
         if (!anders_) return;
         p_.jedenutzung([this](Nutzung& n) { gezeigt_.push_back(n.anzblatt); });
         p_.blattsetzen(z);
@@ -133,21 +127,21 @@ private:
 // others no count can be too high. They are recounted once, around the last
 // card checked, so that the counters are left as setzfeld leaves them.
 template <class Platzieren, class Zuruecknehmen>
-int einzeln(Planer& p, platform::WindowId window, const std::vector<Versatz>& vs,
-            Platzieren platzieren, Zuruecknehmen zuruecknehmen) {
+Ergebnis einzeln(Planer& p, const std::vector<Versatz>& vs, Platzieren platzieren,
+                 Zuruecknehmen zuruecknehmen) {
     const int jedesmal = p.begrenzt() & Planer::umgebung;
     for (std::size_t n = 0; n < vs.size(); ++n) {
         const Ort o = platzieren(vs[n]);
         p.umgebungsetzen(o[0], o[1], o[2], jedesmal);
-        const int gelungen = p.maximumpruefen(window, o[0], o[1], o[2]);
+        Ergebnis gelungen = p.maximumpruefen(o[0], o[1], o[2]);
         if (!gelungen || n + 1 == vs.size())
             p.umgebungsetzen(o[0], o[1], o[2], Planer::umgebung & ~jedesmal);
         if (!gelungen) {
             for (std::size_t k = 0; k <= n; ++k) zuruecknehmen(vs[k]);
-            return 0;
+            return gelungen;
         }
     }
-    return 1;
+    return {};
 }
 
 // ---- The whole block at once
@@ -155,16 +149,14 @@ int einzeln(Planer& p, platform::WindowId window, const std::vector<Versatz>& vs
 using Vorpruefung = Blockzaehlung::Vorpruefung;
 
 // The marked area, and the target area on the sheet on show.
-Rechteck quellfeld(const Planer& p) {
-    const Planer::Markierung& m = p.markierung;
+Rechteck quellfeld(const Markierung& m) {
     return {std::min(m.begx, m.endx), std::max(m.begx, m.endx), std::min(m.begy, m.endy),
             std::max(m.begy, m.endy), m.begz};
 }
-Rechteck zielfeld(const Planer& p) {
-    const Planer::Markierung& m = p.markierung;
-    const Rechteck q = quellfeld(p);
+Rechteck zielfeld(const Markierung& m) {
+    const Rechteck q = quellfeld(m);
     const int dx = m.cursorx - m.begx, dy = m.cursory - m.begy;
-    return {q.x0 + dx, q.x1 + dx, q.y0 + dy, q.y1 + dy, p.sicht.aktblatt};
+    return {q.x0 + dx, q.x1 + dx, q.y0 + dy, q.y1 + dy, m.sicht.aktblatt};
 }
 
 Quader quader(const Rechteck& r) {
@@ -175,9 +167,8 @@ Quader quader(const Ort& o) {
 }
 
 // The last offset that the card-by-card way places.
-Versatz letzter(const Planer& p, bool sicher = false) {
-    const Planer::Markierung& m = p.markierung;
-    const bool nachziel = sicher && ueberlappend(p);
+Versatz letzter(const Markierung& m, bool sicher = false) {
+    const bool nachziel = sicher && ueberlappend(m);
     return {versaetze(m.begx, m.endx, nachziel ? m.cursorx - m.begx : 0).back(),
             versaetze(m.begy, m.endy, nachziel ? m.cursory - m.begy : 0).back()};
 }
@@ -192,13 +183,9 @@ void jedezelle(Planer& p, const Rechteck& r, Besuch besuch) {
     }
 }
 
-// The cells of r that are in view are drawn anew.
-void neu(const Planer& p, platform::WindowId window, const Rechteck& r) {
-    const Planer::Sicht& s = p.sicht;
-    if (r.z != s.aktblatt) return;
-    for (int y = std::max(r.y0, s.yerst); y <= std::min(r.y1, s.yletzt); ++y)
-        for (int x = std::max(r.x0, s.xerst); x <= std::min(r.x1, s.xletzt); ++x)
-            p.feldneu(window, x, y, r.z);
+// The cells of r are drawn anew where they show.
+void melden(Planer& p, const Rechteck& r) {
+    p.meldezellen({r.x0, r.x1, r.y0, r.y1, r.z, r.z});
 }
 
 // The cells of an area as they were, flags included.
@@ -212,9 +199,9 @@ public:
         }
     }
     const karte& bei(int i, int j) const { return karten_[std::size_t(j) * breite_ + i]; }
-    void zurueck(platform::WindowId window) const {
+    void zurueck() const {
         jedezelle(p_, r_, [&](karte& k, int i, int j) { k = bei(i, j); });
-        neu(p_, window, r_);
+        melden(p_, r_);
     }
 
 private:
@@ -226,40 +213,42 @@ private:
 
 // The cards of an area placed onto the cells of r as the operation places
 // them, without its flags.
-void hinlegen(Planer& p, platform::WindowId window, const Rechteck& r, const Feldsicherung& von) {
+void hinlegen(Planer& p, const Rechteck& r, const Feldsicherung& von) {
     jedezelle(p, r, [&](karte& k, int i, int j) {
         k = von.bei(i, j);
         k.zustand = 0;
     });
-    neu(p, window, r);
+    melden(p, r);
 }
-void leeren(Planer& p, platform::WindowId window, const Rechteck& r) {
+void leeren(Planer& p, const Rechteck& r) {
     jedezelle(p, r, [](karte& k, int, int) { k.leeren(); });
-    neu(p, window, r);
+    melden(p, r);
 }
 
 // The card-by-card way keeps the cards of the marked area in stores, one
 // place per cell in each of anzahl stores. The whole block at once needs
 // none, but asks the memory budget for them all the same, so that a plan
 // short of memory refuses the operation either way.
-bool speicherfrei(const Planer& p, platform::WindowId window, int anzahl) {
-    const std::size_t bytes = std::size_t(plaetze(p)) * sizeof(karte);
+bool speicherfrei(const Markierung& m, int anzahl) {
+    const std::size_t bytes = std::size_t(plaetze(m)) * sizeof(karte);
     platform::Memory& speicher = platform::memory();
     int erhalten = 0;
     while (erhalten < anzahl && speicher.obtain(bytes)) ++erhalten;
     for (int i = 0; i < erhalten; ++i) speicher.release(bytes);
-    if (erhalten == anzahl) return true;
-    NNZelle::spfe(window);
-    return false;
+    return erhalten == anzahl;
+}
+
+Ergebnis speicherzuklein() {
+    return Ergebnis::abgelehnt(NNZelle::speicherzuklein);
 }
 
 // No target cell holds a card; with ausserfeld, none outside the marked
 // area. The operations look for the first such cell only when there is one.
-bool zielefrei(Planer& p, bool ausserfeld) {
-    const Rechteck z = zielfeld(p);
+bool zielefrei(Markierung& m, bool ausserfeld) {
+    const Rechteck z = zielfeld(m);
     bool frei = true;
-    jedezelle(p, z, [&](const karte& k, int i, int j) {
-        if (k.aktiv() && !(ausserfeld && imfeld(p, {z.x0 + i, z.y0 + j, z.z}))) frei = false;
+    jedezelle(m.plan, z, [&](const karte& k, int i, int j) {
+        if (k.aktiv() && !(ausserfeld && imfeld(m, {z.x0 + i, z.y0 + j, z.z}))) frei = false;
     });
     return frei;
 }
@@ -268,8 +257,7 @@ bool zielefrei(Planer& p, bool ausserfeld) {
 // before any is written (the two may overlap on one sheet): the rows from the
 // end nearest the target, each row through a copy. A copy leaves the
 // targets their flags; a move empties q first and clears the targets' flags.
-void versetzen(Planer& p, platform::WindowId window, const Rechteck& q, const Rechteck& z,
-               bool verschieben) {
+void versetzen(Planer& p, const Rechteck& q, const Rechteck& z, bool verschieben) {
     const int breite = q.x1 - q.x0 + 1, hoehe = q.y1 - q.y0 + 1;
     const bool vonunten = q.z == z.z && z.y0 > q.y0;
     std::vector<karte> reihe(static_cast<std::size_t>(breite));
@@ -285,8 +273,8 @@ void versetzen(Planer& p, platform::WindowId window, const Rechteck& q, const Re
             nach[i].zustand = flags;
         }
     }
-    if (verschieben) neu(p, window, q);
-    neu(p, window, z);
+    if (verschieben) melden(p, q);
+    melden(p, z);
 }
 
 // Each of these does the operation for the whole block at once and gives
@@ -294,19 +282,20 @@ void versetzen(Planer& p, platform::WindowId window, const Rechteck& q, const Re
 // break a maximum. The targets lie inside the board, and a copy or move
 // finds them free. Where the counters alone cannot tell, the cards are
 // placed and checked on the board, and taken back when one breaks a maximum.
-bool blockkopieren(Planer& p, platform::WindowId window) {
-    const Rechteck q = quellfeld(p), z = zielfeld(p);
+bool blockkopieren(Markierung& m) {
+    Planer& p = m.plan;
+    const Rechteck q = quellfeld(m), z = zielfeld(m);
     const Blockzaehlung karten(p, q);
     karten.ankunft(true, false, 1);
     switch (karten.vorpruefen()) {
         case Vorpruefung::gehalten:
-            versetzen(p, window, q, z, false);
+            versetzen(p, q, z, false);
             return true;
         case Vorpruefung::nachzaehlen: {
             const Feldsicherung ziele(p, z);
-            versetzen(p, window, q, z, false);
+            versetzen(p, q, z, false);
             if (karten.haelt(z)) return true;
-            ziele.zurueck(window);
+            ziele.zurueck();
             break;
         }
         case Vorpruefung::gebrochen:
@@ -316,21 +305,22 @@ bool blockkopieren(Planer& p, platform::WindowId window) {
     return false;
 }
 
-bool blockverschieben(Planer& p, platform::WindowId window) {
-    const Rechteck q = quellfeld(p), z = zielfeld(p);
+bool blockverschieben(Markierung& m) {
+    Planer& p = m.plan;
+    const Rechteck q = quellfeld(m), z = zielfeld(m);
     const bool anderesblatt = q.z != z.z;
     const Blockzaehlung karten(p, q);
     karten.ankunft(false, anderesblatt, 1);
     switch (karten.vorpruefen()) {
         case Vorpruefung::gehalten:
-            versetzen(p, window, q, z, true);
+            versetzen(p, q, z, true);
             return true;
         case Vorpruefung::nachzaehlen: {
             const Feldsicherung quellen(p, q), ziele(p, z);
-            versetzen(p, window, q, z, true);
+            versetzen(p, q, z, true);
             if (karten.haelt(z)) return true;
-            ziele.zurueck(window);
-            quellen.zurueck(window);
+            ziele.zurueck();
+            quellen.zurueck();
             break;
         }
         case Vorpruefung::gebrochen:
@@ -344,8 +334,9 @@ bool blockverschieben(Planer& p, platform::WindowId window) {
 // the marked area empty; then the marked area gets the targets' cards,
 // checked against the counts of their own sheet. The two areas do not
 // overlap.
-bool blocktauschen(Planer& p, platform::WindowId window) {
-    const Rechteck q = quellfeld(p), z = zielfeld(p);
+bool blocktauschen(Markierung& m) {
+    Planer& p = m.plan;
+    const Rechteck q = quellfeld(m), z = zielfeld(m);
     const bool anderesblatt = q.z != z.z;
     const int blatt = anderesblatt ? q.z : -1;
     const Blockzaehlung hin(p, q), her(p, z);
@@ -365,20 +356,20 @@ bool blocktauschen(Planer& p, platform::WindowId window) {
                 a[i].zustand = b[i].zustand = 0;
             }
         }
-        neu(p, window, q);
-        neu(p, window, z);
+        melden(p, q);
+        melden(p, z);
         return true;
     }
     if (vor[0] != Vorpruefung::gebrochen && vor[1] != Vorpruefung::gebrochen) {
         const Feldsicherung quellen(p, q), ziele(p, z);
-        leeren(p, window, q);
-        hinlegen(p, window, z, quellen);
+        leeren(p, q);
+        hinlegen(p, z, quellen);
         if (hin.haelt(z)) {
-            hinlegen(p, window, q, ziele);
+            hinlegen(p, q, ziele);
             if (her.haelt(q, blatt)) return true;
         }
-        ziele.zurueck(window);
-        quellen.zurueck(window);
+        ziele.zurueck();
+        quellen.zurueck();
     }
     buchen(-1);
     return false;
@@ -388,21 +379,21 @@ bool blocktauschen(Planer& p, platform::WindowId window) {
 // sheet, which are counted only where a maximum could be broken there.
 bool pruefen(Planer& p, const Ort& o) {
     const Rechteck r{o[0], o[0], o[1], o[1], o[2]};
-    return Blockzaehlung(p, r).haelt(r, o[2] != p.sicht.aktblatt ? o[2] : -1);
+    return Blockzaehlung(p, r).haelt(r, o[2] != p.blatt() ? o[2] : -1);
 }
 
-void belegt(platform::WindowId window, const Ort& o, const char* caption) {
+Ergebnis belegt(const Ort& o, const char* caption) {
     char text[200];
     std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d %s", "In dem Feld Blatt", o[2] + 1,
                   o[1] + 1, o[0] + 1, "\nbefindet sich noch eine Karte");
-    platform::messageBox(window, text, caption);
+    return Ergebnis::abgelehnt(text, caption);
 }
 
-void fehltkarte(platform::WindowId window, const Ort& o, const char* caption) {
+Ergebnis fehltkarte(const Ort& o, const char* caption) {
     char text[200];
     std::snprintf(text, sizeof text, "%s\n %s %d %s %d %s %d %s", "Fehler in", "Spalte\t", o[0] + 1,
                   " ,\nZeile\t", o[1] + 1, " ,\nBlatt\t", o[2] + 1, " ,\nes fehlt eine Karte !");
-    platform::messageBox(window, text, caption);
+    return Ergebnis::abgelehnt(text, caption);
 }
 
 // The bytes of one mark of a card, by the transfer mode: 1 card colour,
@@ -426,148 +417,146 @@ std::span<std::uint8_t> teil(karte& k, int art) {
 
 }  // namespace
 
-int Planer::feldok(platform::WindowId window) {
+Ergebnis Markierung::feldok() {
     const Rechteck ziele = zielfeld(*this);
-    if (ziele.x0 >= 0 && ziele.x1 < tafel.gibanzx() && ziele.y0 >= 0 && ziele.y1 < tafel.gibanzy())
-        return 1;
+    const KZelle& t = plan.tafel;
+    if (ziele.x0 >= 0 && ziele.x1 < t.gibanzx() && ziele.y0 >= 0 && ziele.y1 < t.gibanzy())
+        return {};
     for (Versatz v : feldversaetze(*this)) {
         const Ort q = quelle(*this, v);
         const Ort z = ziel(*this, v);
-        if (z[0] >= 0 && z[0] < tafel.gibanzx() && z[1] >= 0 && z[1] < tafel.gibanzy()) continue;
+        if (z[0] >= 0 && z[0] < t.gibanzx() && z[1] >= 0 && z[1] < t.gibanzy()) continue;
         char text[300];
         std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d %s  %d Zeile %d Spalte %d %s",
                       "Die \xDC"
                       "bertragung vom Feld Blatt",
                       q[2] + 1, q[1] + 1, q[0] + 1, "\nin das Feld Blatt", z[2] + 1, z[1] + 1,
                       z[0] + 1, "\nist nicht m\xF6glich!");
-        platform::messageBox(window, text, "Auswahlfehler!");
-        return 0;
+        return Ergebnis::abgelehnt(text, "Auswahlfehler!");
     }
-    return 1;
+    return {};
 }
 
-int Planer::duplizieren(platform::WindowId window) {
-    Aufzeichnung schritt(*this, "Duplizieren");
+Ergebnis Markierung::duplizieren() {
+    Aufzeichnung schritt(plan, "Duplizieren");
     schritt.zellen(quader(zielfeld(*this)));
-    if (!feldok(window) || !feldokmaxkop(window)) return 0;
-    geaendert();
-    return 1;
+    Ergebnis e = feldok();
+    if (e) e = feldokmaxkop();
+    if (e) plan.geaendert();
+    return e;
 }
 
 // A target overlapping the marked area is copied from its far end, so no card
 // is copied twice. A target keeps its own marking flags, which outside the
 // marked area are 0.
-int Planer::feldokmaxkop(platform::WindowId window) {
+Ergebnis Markierung::feldokmaxkop() {
     if (!zielefrei(*this, false))
         for (Versatz v : feldversaetze(*this)) {
             const Ort z = ziel(*this, v);
-            if (zelle(*this, z).aktiv()) {
-                belegt(window, z, "Duplizierfehler!");
-                return 0;
-            }
+            if (zelle(plan, z).aktiv()) return belegt(z, "Duplizierfehler!");
         }
-    if (blockweise && blockkopieren(*this, window)) {
+    if (plan.blockweise && blockkopieren(*this)) {
         const Ort z = ziel(*this, letzter(*this, true));
-        umgebungsetzen(z[0], z[1], z[2], umgebung);
-        return 1;
+        plan.umgebungsetzen(z[0], z[1], z[2], Planer::umgebung);
+        return {};
     }
     return einzeln(
-        *this, window, feldversaetze(*this, true),
+        plan, feldversaetze(*this, true),
         [&](Versatz v) {
             const Ort z = ziel(*this, v);
-            karte& k = zelle(*this, z);
+            karte& k = zelle(plan, z);
             const std::uint8_t flags = k.zustand;
-            k = zelle(*this, quelle(*this, v));
+            k = zelle(plan, quelle(*this, v));
             k.zustand = flags;
-            neu(*this, window, z);
-            zaehlerein(*this, z);
+            melden(plan, z);
+            zaehlerein(plan, z);
             return z;
         },
         [&](Versatz v) {
             const Ort z = ziel(*this, v);
-            zaehleraus(*this, z);
-            zelle(*this, z).leeren();
-            neu(*this, window, z);
+            zaehleraus(plan, z);
+            zelle(plan, z).leeren();
+            melden(plan, z);
         });
 }
 
-void Planer::verschieben(platform::WindowId window) {
-    Aufzeichnung schritt(*this, "Verschieben");
+Ergebnis Markierung::verschieben() {
+    Aufzeichnung schritt(plan, "Verschieben");
     schritt.zellen(quader(quellfeld(*this)), quader(zielfeld(*this)));
-    if (feldok(window) && feldokmaxver(window)) geaendert();
+    Ergebnis e = feldok();
+    if (e) e = feldokmaxver();
+    if (e) plan.geaendert();
+    return e;
 }
 
 // All cards are taken into the store before any is placed, so a target that
 // overlaps the marked area loses nothing.
-int Planer::feldokmaxver(platform::WindowId window) {
+Ergebnis Markierung::feldokmaxver() {
     if (!zielefrei(*this, true))
         for (Versatz v : feldversaetze(*this)) {
             const Ort z = ziel(*this, v);
-            if (zelle(*this, z).aktiv() && !imfeld(*this, z)) {
-                belegt(window, z, "Verschiebefehler!");
-                return 0;
-            }
+            if (zelle(plan, z).aktiv() && !imfeld(*this, z)) return belegt(z, "Verschiebefehler!");
         }
-    if (blockweise) {
-        if (!speicherfrei(*this, window, 1)) return 0;
-        if (blockverschieben(*this, window)) {
+    if (plan.blockweise) {
+        if (!speicherfrei(*this, 1)) return speicherzuklein();
+        if (blockverschieben(*this)) {
             const Ort z = ziel(*this, letzter(*this));
-            umgebungsetzen(z[0], z[1], z[2], umgebung);
-            loeschfeld(window);
-            return 1;
+            plan.umgebungsetzen(z[0], z[1], z[2], Planer::umgebung);
+            loeschfeld();
+            return {};
         }
     }
     KRZelle lager;
-    if (!lager.neu(plaetze(*this))) {
-        NNZelle::spfe(window);
-        return 0;
-    }
+    if (!lager.neu(plaetze(*this))) return speicherzuklein();
     const std::vector<Versatz> vs = feldversaetze(*this);
-    const bool anderesblatt = markierung.begz != sicht.aktblatt;
+    const bool anderesblatt = begz != sicht.aktblatt;
     for (Versatz v : vs) {
         const Ort q = quelle(*this, v);
-        lager.ablegen(platz(*this, v), zelle(*this, q));
-        neu(*this, window, q);
+        lager.ablegen(platz(*this, v), zelle(plan, q));
+        melden(plan, q);
     }
-    const int gelungen = einzeln(
-        *this, window, vs,
+    Ergebnis gelungen = einzeln(
+        plan, vs,
         [&](Versatz v) {
             const Ort z = ziel(*this, v);
-            lager.holen(platz(*this, v), zelle(*this, z));
-            zelle(*this, z).zustand = 0;
-            neu(*this, window, z);
-            if (anderesblatt) setzsammler(zelle(*this, z), bereichBlatt);
+            lager.holen(platz(*this, v), zelle(plan, z));
+            zelle(plan, z).zustand = 0;
+            melden(plan, z);
+            if (anderesblatt) plan.setzsammler(zelle(plan, z), bereichBlatt);
             return z;
         },
         [&](Versatz v) {
             const Ort z = ziel(*this, v);
-            if (anderesblatt) senksammler(zelle(*this, z), bereichBlatt);
-            zurueckleeren(*this, z);
-            neu(*this, window, z);
+            if (anderesblatt) plan.senksammler(zelle(plan, z), bereichBlatt);
+            zurueckleeren(plan, z);
+            melden(plan, z);
         });
     if (!gelungen) {
         for (Versatz v : vs) {
             const Ort q = quelle(*this, v);
-            lager.holen(platz(*this, v), zelle(*this, q));
-            tafel.setzen(q[0], q[1], q[2]);
-            neu(*this, window, q);
+            lager.holen(platz(*this, v), zelle(plan, q));
+            plan.tafel.setzen(q[0], q[1], q[2]);
+            melden(plan, q);
         }
-        tafel.setzenanfang(markierung.begx, markierung.begy, markierung.begz);
-        return 0;
+        plan.tafel.setzenanfang(begx, begy, begz);
+        return gelungen;
     }
-    loeschfeld(window);
-    return 1;
+    loeschfeld();
+    return {};
 }
 
-void Planer::tauschen(platform::WindowId window) {
-    Aufzeichnung schritt(*this, "Tauschen");
+Ergebnis Markierung::tauschen() {
+    Aufzeichnung schritt(plan, "Tauschen");
     schritt.zellen(quader(quellfeld(*this)), quader(zielfeld(*this)));
-    if (feldok(window) && feldokmaxtau(window)) geaendert();
+    Ergebnis e = feldok();
+    if (e) e = feldokmaxtau();
+    if (e) plan.geaendert();
+    return e;
 }
 
 // A target that overlaps the marked area is refused: its cells would have to
 // be on both sides of the exchange.
-int Planer::feldokmaxtau(platform::WindowId window) {
+Ergebnis Markierung::feldokmaxtau() {
     if (ueberlappend(*this))
         for (Versatz v : feldversaetze(*this)) {
             const Ort z = ziel(*this, v);
@@ -577,240 +566,228 @@ int Planer::feldokmaxtau(platform::WindowId window) {
                           "Der Tauschbereich \xFC"
                           "berschneidet sich im Feld Blatt",
                           z[2] + 1, z[1] + 1, z[0] + 1);
-            platform::messageBox(window, text, "Auswahlfehler");
-            return 0;
+            return Ergebnis::abgelehnt(text, "Auswahlfehler");
         }
-    if (blockweise) {
-        if (!speicherfrei(*this, window, 2)) return 0;
-        if (blocktauschen(*this, window)) {
+    if (plan.blockweise) {
+        if (!speicherfrei(*this, 2)) return speicherzuklein();
+        if (blocktauschen(*this)) {
             const Ort q = quelle(*this, letzter(*this));
-            umgebungsetzen(q[0], q[1], q[2], umgebung);
-            loeschfeld(window);
-            return 1;
+            plan.umgebungsetzen(q[0], q[1], q[2], Planer::umgebung);
+            loeschfeld();
+            return {};
         }
     }
     KRZelle a, b;
-    if (!a.neu(plaetze(*this)) || !b.neu(plaetze(*this))) {
-        NNZelle::spfe(window);
-        return 0;
-    }
+    if (!a.neu(plaetze(*this)) || !b.neu(plaetze(*this))) return speicherzuklein();
     const std::vector<Versatz> vs = feldversaetze(*this);
-    const bool anderesblatt = markierung.begz != sicht.aktblatt;
+    const bool anderesblatt = begz != sicht.aktblatt;
     for (Versatz v : vs) {
         const Ort q = quelle(*this, v);
         const Ort z = ziel(*this, v);
-        if (anderesblatt) senksammler(zelle(*this, z), bereichBlatt);
-        a.ablegen(platz(*this, v), zelle(*this, q));
-        b.ablegen(platz(*this, v), zelle(*this, z));
-        neu(*this, window, z);
-        neu(*this, window, q);
+        if (anderesblatt) plan.senksammler(zelle(plan, z), bereichBlatt);
+        a.ablegen(platz(*this, v), zelle(plan, q));
+        b.ablegen(platz(*this, v), zelle(plan, z));
+        melden(plan, z);
+        melden(plan, q);
     }
     auto zielleeren = [&](Versatz v) {
         const Ort z = ziel(*this, v);
-        if (anderesblatt) senksammler(zelle(*this, z), bereichBlatt);
-        zurueckleeren(*this, z);
-        neu(*this, window, z);
+        if (anderesblatt) plan.senksammler(zelle(plan, z), bereichBlatt);
+        zurueckleeren(plan, z);
+        melden(plan, z);
     };
     auto wiederherstellen = [&] {
         for (Versatz v : vs) {
             const Ort q = quelle(*this, v);
             const Ort z = ziel(*this, v);
-            a.holen(platz(*this, v), zelle(*this, q));
-            b.holen(platz(*this, v), zelle(*this, z));
-            tafel.setzen(q[0], q[1], q[2]);
-            if (anderesblatt) setzsammler(zelle(*this, z), bereichBlatt);
-            neu(*this, window, q);
-            neu(*this, window, z);
+            a.holen(platz(*this, v), zelle(plan, q));
+            b.holen(platz(*this, v), zelle(plan, z));
+            plan.tafel.setzen(q[0], q[1], q[2]);
+            if (anderesblatt) plan.setzsammler(zelle(plan, z), bereichBlatt);
+            melden(plan, q);
+            melden(plan, z);
         }
-        tafel.setzenanfang(markierung.begx, markierung.begy, markierung.begz);
-        return 0;
+        plan.tafel.setzenanfang(begx, begy, begz);
     };
-    const int ziele = einzeln(
-        *this, window, vs,
+    Ergebnis ziele = einzeln(
+        plan, vs,
         [&](Versatz v) {
             const Ort z = ziel(*this, v);
-            a.holen(platz(*this, v), zelle(*this, z));
-            zelle(*this, z).zustand = 0;
-            neu(*this, window, z);
-            if (anderesblatt) setzsammler(zelle(*this, z), bereichBlatt);
+            a.holen(platz(*this, v), zelle(plan, z));
+            zelle(plan, z).zustand = 0;
+            melden(plan, z);
+            if (anderesblatt) plan.setzsammler(zelle(plan, z), bereichBlatt);
             return z;
         },
         zielleeren);
-    if (!ziele) return wiederherstellen();
+    if (!ziele) {
+        wiederherstellen();
+        return ziele;
+    }
     // The sources lie on the marked area's sheet, which area 2 counts while
     // they are checked; a card taken back there is not counted down, as the
     // counts of the sheet on show come back after.
-    int quellen = 0;
+    Ergebnis quellen;
     {
-        const Blattzaehlung blatt(*this, markierung.begz);
+        const Blattzaehlung blatt(plan, begz);
         quellen = einzeln(
-            *this, window, vs,
+            plan, vs,
             [&](Versatz v) {
                 const Ort q = quelle(*this, v);
-                b.holen(platz(*this, v), zelle(*this, q));
-                zelle(*this, q).zustand = 0;
-                neu(*this, window, q);
-                if (blatt.anders()) setzsammler(zelle(*this, q), bereichBlatt);
+                b.holen(platz(*this, v), zelle(plan, q));
+                zelle(plan, q).zustand = 0;
+                melden(plan, q);
+                if (blatt.anders()) plan.setzsammler(zelle(plan, q), bereichBlatt);
                 return q;
             },
             [&](Versatz v) {
                 const Ort q = quelle(*this, v);
-                zurueckleeren(*this, q);
-                neu(*this, window, q);
+                zurueckleeren(plan, q);
+                melden(plan, q);
             });
     }
     if (!quellen) {
         for (Versatz v : vs) zielleeren(v);
-        return wiederherstellen();
+        wiederherstellen();
+        return quellen;
     }
-    loeschfeld(window);
-    return 1;
+    loeschfeld();
+    return {};
 }
 
-void Planer::uebertrage(platform::WindowId window) {
-    const Ort z{markierung.cursorx, markierung.cursory, sicht.aktblatt};
-    Aufzeichnung schritt(*this, "Inhalt duplizieren");
+Ergebnis Markierung::uebertrage() {
+    const Ort z{cursorx, cursory, sicht.aktblatt};
+    Aufzeichnung schritt(plan, "Inhalt duplizieren");
     schritt.zellen(quader(z));
-    if (!zelle(*this, z).aktiv()) {
-        fehltkarte(window, z,
-                   "Karteninhalt \xFC"
-                   "bertragen.");
-        return;
+    if (!zelle(plan, z).aktiv())
+        return fehltkarte(z,
+                          "Karteninhalt \xFC"
+                          "bertragen.");
+    plan.tafel.sichern(z[0], z[1], z[2]);
+    zaehleraus(plan, z);
+    std::ranges::copy(teil(zelle(plan, {begx, begy, begz}), suche.uebertragart),
+                      teil(zelle(plan, z), suche.uebertragart).begin());
+    melden(plan, z);
+    zaehlerein(plan, z);
+    Ergebnis e = plan.setzfeld(z[0], z[1], z[2]);
+    if (e) {
+        plan.geaendert();
+        return e;
     }
-    tafel.sichern(z[0], z[1], z[2]);
-    zaehleraus(*this, z);
-    std::ranges::copy(
-        teil(zelle(*this, {markierung.begx, markierung.begy, markierung.begz}), suche.uebertragart),
-        teil(zelle(*this, z), suche.uebertragart).begin());
-    neu(*this, window, z);
-    zaehlerein(*this, z);
-    if (setzfeld(window, z[0], z[1], z[2])) {
-        geaendert();
-        return;
-    }
-    zaehleraus(*this, z);
-    tafel.retursichern(z[0], z[1], z[2]);
-    zaehlerein(*this, z);
-    neu(*this, window, z);
+    zaehleraus(plan, z);
+    plan.tafel.retursichern(z[0], z[1], z[2]);
+    zaehlerein(plan, z);
+    melden(plan, z);
+    return e;
 }
 
 // The begin card is counted in area 2 only while it lies on the current sheet.
-void Planer::intausch(platform::WindowId window) {
-    const Ort z{markierung.cursorx, markierung.cursory, sicht.aktblatt};
-    const Ort b{markierung.begx, markierung.begy, markierung.begz};
-    Aufzeichnung schritt(*this, "Inhalt tauschen");
+Ergebnis Markierung::intausch() {
+    const Ort z{cursorx, cursory, sicht.aktblatt};
+    const Ort b{begx, begy, begz};
+    Aufzeichnung schritt(plan, "Inhalt tauschen");
     schritt.zellen(quader(z), quader(b));
-    if (!zelle(*this, z).aktiv()) {
-        fehltkarte(window, z, "Karteninhalt tauschen.");
-        return;
-    }
+    if (!zelle(plan, z).aktiv()) return fehltkarte(z, "Karteninhalt tauschen.");
     auto tausch = [&] {
-        std::ranges::swap_ranges(teil(zelle(*this, z), suche.uebertragart),
-                                 teil(zelle(*this, b), suche.uebertragart));
-        neu(*this, window, z);
-        neu(*this, window, b);
+        std::ranges::swap_ranges(teil(zelle(plan, z), suche.uebertragart),
+                                 teil(zelle(plan, b), suche.uebertragart));
+        melden(plan, z);
+        melden(plan, b);
     };
-    zaehleraus(*this, z);
-    zaehleraus(*this, b);
+    zaehleraus(plan, z);
+    zaehleraus(plan, b);
     tausch();
-    zaehlerein(*this, z);
-    bool gelungen = setzfeld(window, z[0], z[1], z[2]);
+    zaehlerein(plan, z);
+    Ergebnis gelungen = plan.setzfeld(z[0], z[1], z[2]);
     if (gelungen) {
-        zaehlerein(*this, b);
-        if (blockweise && pruefen(*this, b)) {
-            umgebungsetzen(b[0], b[1], b[2], umgebung);
+        zaehlerein(plan, b);
+        if (plan.blockweise && pruefen(plan, b)) {
+            plan.umgebungsetzen(b[0], b[1], b[2], Planer::umgebung);
         } else {
-            const Blattzaehlung blatt(*this, b[2]);
-            gelungen = setzfeld(window, b[0], b[1], b[2]);
+            const Blattzaehlung blatt(plan, b[2]);
+            gelungen = plan.setzfeld(b[0], b[1], b[2]);
         }
-        if (!gelungen) zaehleraus(*this, b);
+        if (!gelungen) zaehleraus(plan, b);
     }
     if (!gelungen) {
-        zaehleraus(*this, z);
+        zaehleraus(plan, z);
         tausch();
-        zaehlerein(*this, z);
-        zaehlerein(*this, b);
-        return;
+        zaehlerein(plan, z);
+        zaehlerein(plan, b);
+        return gelungen;
     }
-    geaendert();
-    loeschfeld(window);
-    if (zelle(*this, z).aktiv()) {
-        setzfeldbeg(window);
-        markierung.auswahl = 7;
-        ausfeldmenue();
+    plan.geaendert();
+    loeschfeld();
+    if (zelle(plan, z).aktiv()) {
+        setzfeldbeg();
+        auswahl = 7;
+        menue.ausfeldmenue();
     }
+    return {};
 }
 
-void Planer::zurueck(platform::WindowId window) {
-    feldokzurueck(window);
-}
-
-int Planer::feldokzurueck(platform::WindowId window) {
-    const Ort z{markierung.cursorx, markierung.cursory, sicht.aktblatt};
-    Aufzeichnung schritt(*this,
+Ergebnis Markierung::zurueck() {
+    const Ort z{cursorx, cursory, sicht.aktblatt};
+    Aufzeichnung schritt(plan,
                          "Zur\xFC"
                          "cklegen");
     schritt.zellen(quader(z)).satz(Satz::ablage);
-    karte& k = zelle(*this, z);
-    if (k.aktiv()) {
-        belegt(window, z, "Duplizierfehler!");
-        return 0;
-    }
-    const karte* abgelegt = ablage.gibauswahl();
-    if (!abgelegt) return 0;
+    karte& k = zelle(plan, z);
+    if (k.aktiv()) return belegt(z, "Duplizierfehler!");
+    const karte* abgelegt = plan.ablage.gibauswahl();
+    if (!abgelegt) return Ergebnis::abgebrochen();
     k = *abgelegt;
     k.zustand = 0;
-    neu(*this, window, z);
-    zaehlerein(*this, z);
-    if (!setzfeld(window, z[0], z[1], z[2])) {
-        zaehleraus(*this, z);
-        zurueckleeren(*this, z);
-        neu(*this, window, z);
-        return 0;
+    melden(plan, z);
+    zaehlerein(plan, z);
+    Ergebnis e = plan.setzfeld(z[0], z[1], z[2]);
+    if (!e) {
+        zaehleraus(plan, z);
+        zurueckleeren(plan, z);
+        melden(plan, z);
+        return e;
     }
-    ablage.karteloesch();
-    if (!ablage.gibauswahl()) auswahlabb(window);
-    return 1;
+    plan.ablage.karteloesch();
+    if (!plan.ablage.gibauswahl()) auswahlabb();
+    return {};
 }
 
 // Stops at a full tray: the cards removed so far stay removed, and the
 // marking begins at the first card left. Of a block, the cards left beside
 // the new marking are no longer marked.
-void Planer::auswahlent(platform::WindowId window) {
-    if (!markierung.feldmarkiert) return;
-    Aufzeichnung schritt(*this, "Entfernen");
+Ergebnis Markierung::auswahlent() {
+    if (!feldmarkiert) return Ergebnis::abgebrochen();
+    Aufzeichnung schritt(plan, "Entfernen");
     schritt.zellen(quader(quellfeld(*this))).satz(Satz::ablage);
     const std::vector<Versatz> vs = feldversaetze(*this);
     for (Versatz v : vs) {
         const Ort q = quelle(*this, v);
-        karte& k = zelle(*this, q);
+        karte& k = zelle(plan, q);
         if (k.aktiv()) {
-            if (!ablage.ablegenok()) {
-                platform::messageBox(window, "Karten-Ablage ist voll!", "Enfernen von Karten");
-                const int altx = markierung.begx, alty = markierung.begy;
-                markierung.begx = q[0];
-                markierung.begy = q[1];
+            if (!plan.ablage.ablegenok()) {
+                const int altx = begx, alty = begy;
+                begx = q[0];
+                begy = q[1];
                 for (Versatz w : vs) {
-                    const Ort o{altx + w.i, alty + w.j, markierung.begz};
+                    const Ort o{altx + w.i, alty + w.j, begz};
                     if (imfeld(*this, o)) continue;
-                    tafel.setzenaus(o[0], o[1], o[2]);
-                    neu(*this, window, o);
+                    plan.tafel.setzenaus(o[0], o[1], o[2]);
+                    melden(plan, o);
                 }
-                tafel.setzenanfang(q[0], q[1], q[2]);
-                neu(*this, window, q);
-                return;
+                plan.tafel.setzenanfang(q[0], q[1], q[2]);
+                melden(plan, q);
+                return Ergebnis::abgelehnt("Karten-Ablage ist voll!", "Enfernen von Karten");
             }
             const karte entfernt = k;
-            if (!ablage.karteablegen(k)) {
-                platform::messageBox(window, "Schwerer Fehler im Programm!", "Fehler!!");
-                return;
-            }
-            senksammler(entfernt, bereichAlles);
-            if (q[2] == sicht.aktblatt) senksammler(entfernt, bereichBlatt);
+            if (!plan.ablage.karteablegen(k))
+                return Ergebnis::abgelehnt("Schwerer Fehler im Programm!", "Fehler!!");
+            plan.senksammler(entfernt, bereichAlles);
+            if (q[2] == plan.blatt()) plan.senksammler(entfernt, bereichBlatt);
         }
-        tafel.setzenaus(q[0], q[1], q[2]);
-        neu(*this, window, q);
+        plan.tafel.setzenaus(q[0], q[1], q[2]);
+        melden(plan, q);
     }
-    markierung.feldmarkiert = 0;
-    endfeldmenue();
+    feldmarkiert = 0;
+    menue.endfeldmenue();
+    return {};
 }

@@ -1,5 +1,5 @@
-// A card drawn with its marks: in a cell of the board, in the card and search
-// dialogs and in the list of the tray.
+#include "plan/kartezeichnen.h"
+
 #include "plan/planer.h"
 
 using platform::Brush;
@@ -7,25 +7,26 @@ using platform::Canvas;
 using platform::Pen;
 using platform::Rect;
 
-void Planer::kartenzeichen(Canvas& c, const Rect& r, const karte& k) const {
+void kartenzeichen(const Planer& p, Canvas& c, const Rect& r, const karte& k) {
     c.setTransparent(true);
-    kartenfarben.zeika(c, r, k);
-    dreieckfarben.zeika(c, r, k);
-    viereckfarben.zeika(c, r, k);
-    texteoben.zeika(c, r, k);
-    texteunten.zeika(c, r, k);
+    p.kartenfarben.zeika(c, r, k);
+    p.dreieckfarben.zeika(c, r, k);
+    p.viereckfarben.zeika(c, r, k);
+    p.texteoben.zeika(c, r, k);
+    p.texteunten.zeika(c, r, k);
 }
 
-void Planer::karteausgeben(Canvas& c, const Rect& r, const karte& k) const {
+void karteausgeben(const Planer& p, Canvas& c, const Rect& r, const karte& k) {
     c.setPen(Pen::solid(platform::black));
     c.setBrush(Brush::solid(platform::white));
     c.rectangle(r);
     c.setBrush(Brush::empty());
     c.rectangle(r);
-    kartenzeichen(c, r, k);
+    kartenzeichen(p, c, r, k);
 }
 
-void Planer::rahmen(Canvas& c, int i, int j, int z, int x0, int y0, int x1, int y1) {
+void rahmen(const Planer& p, Canvas& c, int i, int j, int z, int x0, int y0, int x1, int y1) {
+    const KZelle& tafel = p.tafel;
     const karte& k = tafel.gibkzelle(i, j, z);
     const Rect r{x0 + 1, y0 + 1, x1 - 1, y1 - 1};
     Rect e;
@@ -39,7 +40,7 @@ void Planer::rahmen(Canvas& c, int i, int j, int z, int x0, int y0, int x1, int 
     const bool mitkarte = tafel.kzelleaktiv(i, j, z);
     platform::Colour zeichen = platform::black;
     if (mitkarte) {
-        karteausgeben(c, r, k);
+        karteausgeben(p, c, r, k);
     } else {
         c.setPen(Pen::solid(platform::black));
         c.setBrush(Brush::solid(platform::black));
@@ -58,14 +59,13 @@ void Planer::rahmen(Canvas& c, int i, int j, int z, int x0, int y0, int x1, int 
     }
 }
 
-void Planer::rahmenindia(Canvas& c, int links, int oben) {
-    const int w = spalten.angabebreite(markierung.cursorx),
-              h = zeilen.angabehoehe(markierung.cursory);
-    karteausgeben(c, {links + 1, oben + 1, links + w - 1, oben + h - 1},
-                  tafel.gibkzelle(markierung.cursorx, markierung.cursory, sicht.aktblatt));
+void rahmenindia(const Planer& p, Canvas& c, int links, int oben, int i, int j, int z) {
+    const int w = p.spalten.angabebreite(i), h = p.zeilen.angabehoehe(j);
+    karteausgeben(p, c, {links + 1, oben + 1, links + w - 1, oben + h - 1},
+                  p.tafel.gibkzelle(i, j, z));
 }
 
-void Planer::rahmenindiasuka(Canvas& c, int links, int oben) {
-    const int w = spalten.angabebreite(0), h = zeilen.angabehoehe(0);
-    karteausgeben(c, {links + 1, oben + 1, links + w - 1, oben + h - 1}, suche.suchkarte);
+void rahmenindiasuka(const Planer& p, Canvas& c, int links, int oben, const karte& muster) {
+    const int w = p.spalten.angabebreite(0), h = p.zeilen.angabehoehe(0);
+    karteausgeben(p, c, {links + 1, oben + 1, links + w - 1, oben + h - 1}, muster);
 }

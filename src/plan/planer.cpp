@@ -8,28 +8,12 @@
 #include <thread>
 #include <vector>
 
-#include "plan/rand.h"
 #include "plan/schluesselwerte.h"
-#include "platform/basic/codepage.h"
-#include "platform/files.h"
-#include "platform/messages.h"
-#include "platform/profile.h"
-
-Planer Plan;
 
 void Planer::init() {
     angelegt = kenangelegt = 0;
-    markierung.feldmarkiert = markierung.xmarkiert = markierung.ymarkiert = markierung.zmarkiert =
-        0;
-    markierung.auswahl = 0;
-    markierung.mitkarten = 0;
-    endfeldmenue();  // nothing is marked any more
-    suche.zielpos = {0, 0, 0};
-    suche.merkpos = {0, 0, 0};
-    suche.uebertragart = 1;
-    suche.suchkarte = karte{};
     verlauf.leeren();
-    verlaufmenue();
+    meldeverlauf();
 }
 
 long Planer::AnlegenSpeicher(int x, int y, int z) {
@@ -56,7 +40,7 @@ long Planer::AnlegenSpeicher(int x, int y, int z) {
     blaetter.grund();
     tafel.grund();
     angelegt = 1;
-    sicht.xerst = sicht.yerst = sicht.aktblatt = 0;
+    blatt_ = 0;
     dateifreigeben();
     planpfad.clear();
     planname.clear();
@@ -236,14 +220,13 @@ void Planer::zeilesetzen(int z, int x) {
     neuzaehlen(bereichSpalte, x, x + 1, 0, tafel.gibanzy(), z, z + 1);
 }
 
-void Planer::verlaufmenue() {
-    const Verlaufsschritt* zurueck = verlauf.rueckschritt();
-    const Verlaufsschritt* vor = verlauf.vorschritt();
-    schrittmenue(zurueck ? zurueck->name : "", vor ? vor->name : "");
+void Planer::blattzaehlen(int z) {
+    blatt_ = z;
+    blattsetzen(z);
 }
 
-void Planer::Zaehlersetzen(platform::WindowId) {
-    sicht.xerst = sicht.yerst = sicht.aktblatt = 0;
+void Planer::Zaehlersetzen() {
+    blatt_ = 0;
     // One pass over the board: sheet 0 gives the counts of the sheet on
     // show, and with the other sheets those of the plan.
     const auto kataloge = kennzeichen();
@@ -257,10 +240,7 @@ void Planer::Zaehlersetzen(platform::WindowId) {
     h.eintragen(bereichBlatt);
     h.zaehle(0, nx, 0, ny, 1, nz);
     h.eintragen(bereichAlles);
-    platform::Windows& w = platform::windows();
-    w.setScrollPos(platform::blattscroll, platform::Bar::control, 0, true);
-    w.setScrollPos(platform::feld, platform::Bar::horizontal, 0, true);
-    w.setScrollPos(platform::feld, platform::Bar::vertical, 0, true);
+    meldeneu();
 }
 
 void Planer::setzsammler(const karte& k, int bereich) {
@@ -306,12 +286,12 @@ void Planer::umgebungsetzen(int x, int y, int z, int bereiche) {
     if (bereiche & (1 << bereichHinter)) verdecktsetzen(x, y);
 }
 
-int Planer::setzfeld(platform::WindowId window, int x, int y, int z) {
+Ergebnis Planer::setzfeld(int x, int y, int z) {
     umgebungsetzen(x, y, z, umgebung);
-    return maximumpruefen(window, x, y, z);
+    return maximumpruefen(x, y, z);
 }
 
-int Planer::maximumpruefen(platform::WindowId window, int x, int y, int z) {
+Ergebnis Planer::maximumpruefen(int x, int y, int z) {
     std::string teile[5] = {"\nText oben   : ", "\nText unten  : ", "\nFarbe Karte : ",
                             "\nFarbe Drei  : ", "\nFarbe Vier  : "};
     const karte& k = tafel.gibkzelle(x, y, z);
@@ -323,7 +303,7 @@ int Planer::maximumpruefen(platform::WindowId window, int x, int y, int z) {
         else
             teile[i].clear();
     }
-    if (!ueberschritten) return 1;
+    if (!ueberschritten) return {};
 
     char text[600];
     std::snprintf(text, sizeof text, "%s %d Zeile %d Spalte %d %s %s %s %s %s %s %s",
@@ -334,62 +314,37 @@ int Planer::maximumpruefen(platform::WindowId window, int x, int y, int z) {
                   "berschritten bei:",
                   teile[0].c_str(), teile[1].c_str(), teile[2].c_str(), teile[3].c_str(),
                   teile[4].c_str());
-    platform::messageBox(window, text, "Maximumfehler!");
-    return 0;
+    return Ergebnis::abgelehnt(text, "Maximumfehler!");
 }
 
-void Planer::nameholen() {
-    programmdatei = platform::files().programFile();
-    programmpfad = programmdatei.empty()
-                       ? std::string()
-                       : std::filesystem::path(programmdatei).parent_path().string() + "/";
+void Planer::beobachten(Planbeobachter& b) {
+    beobachter_.push_back(&b);
 }
 
-std::string Planer::hilfedatei() const {
-    char pfad[600];
-    std::snprintf(pfad, sizeof pfad, "%s%s", programmpfad.c_str(), "kw36.hlp");
-    return pfad;
+void Planer::vergessen(Planbeobachter& b) {
+    std::erase(beobachter_, &b);
 }
 
-void Planer::ausgabename(platform::WindowId window) const {
-    platform::windows().setCaption(window,
-                                   " KW36   Datei: " + codepage::fromUtf8(planpfad) +
-                                       (dateizustand.nurlesen ? " [schreibgesch\xFCtzt]" : ""));
+void Planer::meldeneu() {
+    for (Planbeobachter* b : beobachter_) b->neu();
 }
 
-namespace {
-
-// The page setup's keys in section PAGE of kw36.ini.
-struct Randschluessel {
-    const char* key;
-    float Planer::Seite::*rand;
-};
-constexpr Randschluessel randschluessel[] = {
-    {"Left", &Planer::Seite::randlinks},
-    {"Right", &Planer::Seite::randrechts},
-    {"Top", &Planer::Seite::randoben},
-    {"Bottom", &Planer::Seite::randunten},
-};
-
-}  // namespace
-
-void Planer::randholen() {
-    platform::Profile& p = platform::profile();
-    auto lesen = [&p](const char* key, const char* fallback) {
-        return p.read("kw36.ini", "PAGE", key, fallback, 254);
-    };
-    for (const Randschluessel& r : randschluessel) seite.*r.rand = randwert(lesen(r.key, "2.0"));
-    seite.kopfzeile = lesen("Headline", "");
-    seite.fusszeile = lesen("Footline", "");
+void Planer::meldezellen(const Quader& q) {
+    for (Planbeobachter* b : beobachter_) b->zellen(q);
 }
 
-void Planer::randspeichern() const {
-    platform::Profile& p = platform::profile();
-    for (const Randschluessel& r : randschluessel) {
-        char wert[32];
-        std::snprintf(wert, sizeof wert, "%5.2f", seite.*r.rand);
-        p.write("kw36.ini", "PAGE", r.key, wert);
-    }
-    p.write("kw36.ini", "PAGE", "Headline", seite.kopfzeile);
-    p.write("kw36.ini", "PAGE", "Footline", seite.fusszeile);
+void Planer::meldetitel(Achse a, int c) {
+    for (Planbeobachter* b : beobachter_) b->titel(a, c);
+}
+
+void Planer::meldesatz(Satz s) {
+    for (Planbeobachter* b : beobachter_) b->satz(s);
+}
+
+void Planer::meldeverlauf() {
+    for (Planbeobachter* b : beobachter_) b->verlauf();
+}
+
+void Planer::meldedatei() {
+    for (Planbeobachter* b : beobachter_) b->datei();
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "format/datei.h"
-#include "plan/dateiwahl.h"
+#include "platform/dateiwahl.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "platform/cursors.h"
@@ -128,9 +128,8 @@ const Abschnitt* finde(std::string_view tag) {
     return nullptr;
 }
 
-void unbekannt(platform::WindowId window) {
-    platform::messageBox(window, "Dateityp oder Dateiabschnitt nicht bekannt!",
-                         "Datei typenfehler");
+bool unbekannt(Leser& datei) {
+    return datei.melden("Dateityp oder Dateiabschnitt nicht bekannt!", "Datei typenfehler");
 }
 
 // The title lists must have one record per column, row and sheet of the board.
@@ -149,9 +148,36 @@ void rastersp(const Planer& p, Schreiber& d, int nx, int ny, int nz) {
     p.tafel.tafsp(d, nx, ny, nz);
 }
 
-// The type list of the file dialogs, from the text whose last character
-// separates its names and patterns.
-std::vector<platform::FileFilter> dateifilter() {
+// The lock of the plan file pfad for the plan p, which may hold it already.
+// Nothing when the user does not open the plan; else the lock, none when
+// the plan is opened only for reading, which hinweis then says.
+std::optional<Sperre> sperrenehmen(Planer& p, Rueckfrage& frage, const std::string& pfad,
+                                   Ergebnis& hinweis) {
+    if (!p.dateizustand.sperren) return Sperre();
+    if (p.dateizustand.sperre.datei() == sperrdatei(pfad)) return std::move(p.dateizustand.sperre);
+    Sperre sperre;
+    Sperrinhaber inhaber;
+    switch (sperre.nehmen(pfad, inhaber)) {
+        case Sperrlage::genommen:
+            return sperre;
+        case Sperrlage::unmoeglich:
+            hinweis.dazu(
+                "Im Ordner des Plans kann keine Sperrdatei angelegt werden.\n"
+                "Der Plan wird nur zum Lesen ge\366ffnet.",
+                "Plan \366ffnen");
+            return Sperre();
+        case Sperrlage::fremd:
+            break;
+    }
+    if (frage.frage(sperrfrage(inhaber), "Plan \366ffnen", platform::Buttons::yesNo) ==
+        platform::Answer::yes)
+        return Sperre();
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<platform::FileFilter> plandateifilter() {
     constexpr std::string_view text = "Plandatei (*.pla)|*.pla|Teilplandatei(*.tpl)|*.tpl|";
     std::vector<platform::FileFilter> filter;
     std::vector<std::string_view> teile;
@@ -162,128 +188,88 @@ std::vector<platform::FileFilter> dateifilter() {
     return filter;
 }
 
-// The lock of the plan file pfad for the plan p, which may hold it already.
-// Nothing when the user does not open the plan; else the lock, none when
-// the plan is opened only for reading.
-std::optional<Sperre> sperrenehmen(Planer& p, platform::WindowId window, const std::string& pfad) {
-    if (!p.dateizustand.sperren) return Sperre();
-    if (p.dateizustand.sperre.datei() == sperrdatei(pfad)) return std::move(p.dateizustand.sperre);
-    Sperre sperre;
-    Sperrinhaber inhaber;
-    switch (sperre.nehmen(pfad, inhaber)) {
-        case Sperrlage::genommen:
-            return sperre;
-        case Sperrlage::unmoeglich:
-            platform::messageBox(window,
-                                 "Im Ordner des Plans kann keine Sperrdatei angelegt werden.\n"
-                                 "Der Plan wird nur zum Lesen ge\366ffnet.",
-                                 "Plan \366ffnen");
-            return Sperre();
-        case Sperrlage::fremd:
-            break;
-    }
-    if (platform::messageBox(window, sperrfrage(inhaber), "Plan \366ffnen",
-                             platform::Buttons::yesNo) == platform::Answer::yes)
-        return Sperre();
-    return std::nullopt;
-}
-
-int ladenganz(Planer& p, platform::WindowId window, const std::string& pfad,
-              const std::string& name, bool mitfenstern) {
-    std::unique_ptr<platform::InputFile> geoeffnet = oeffnen(window, pfad);
-    if (!geoeffnet) return 0;
+Ergebnis Planer::laden(Rueckfrage& frage, const std::string& pfad, const std::string& name) {
+    std::unique_ptr<platform::InputFile> geoeffnet = platform::files().open(pfad);
+    if (!geoeffnet) return Ergebnis::abgelehnt(oeffnenfehler(pfad));
     const std::optional<platform::FileStamp> marke = platform::files().stamp(pfad);
-    std::optional<Sperre> sperre = sperrenehmen(p, window, pfad);
-    if (!sperre) return 0;
+    Ergebnis e;
+    std::optional<Sperre> sperre = sperrenehmen(*this, frage, pfad, e);
+    if (!sperre) return Ergebnis::abgebrochen();
     // The plan held so far is replaced from here on, loaded or not.
-    p.dateifreigeben();
+    dateifreigeben();
     platform::WaitCursor warten;
     Pruefleser datei(std::move(geoeffnet));
-    Leser d(datei, window);
+    Leser d(datei);
     int summe = 0, ablagegelesen = 0;
-    const int ganz = p.ladenteil(d, summe, ablagegelesen);
+    const int ganz = ladenteil(d, summe, ablagegelesen);
+    e.dazu(d.meldungen());
     // A tray of no places holds no card and could take none: the file is
     // read as one without a tray.
-    if (!ablagegelesen || p.ablage.gibanzrei() == 0) {
-        p.ablage.null();
-        p.ablage.neu(ablageohnedatei);
-        p.ablage.grund();
+    if (!ablagegelesen || ablage.gibanzrei() == 0) {
+        ablage.null();
+        ablage.neu(ablageohnedatei);
+        ablage.grund();
     }
-    p.checkmenue(p.gibautoab() == 0);
-    p.init();
-    if (ganz) {
-        p.angelegt = p.kenangelegt = 1;
-        p.planpfad = pfad;
-        p.planname = name;
-        p.Zaehlersetzen(window);
-        p.dateizustand.nurlesen = p.dateizustand.sperren && !sperre->gehalten();
-        p.dateizustand.sperre = std::move(*sperre);
-        if (marke) p.dateizustand.stand = Dateistand{*marke, datei.summe()};
-        p.ausgabename(window);
-        if (mitfenstern) p.fensterneu(window);
-        altdatei = 1;
-        p.verlauf.gespeichert();
-    } else {
+    init();
+    if (!ganz) {
         sperre->freigeben();
+        meldeneu();
+        e.art = Ergebnis::Art::abgelehnt;
+        return e;
     }
-    platform::windows().invalidate(window, true);
-    return ganz;
+    angelegt = kenangelegt = 1;
+    planpfad = pfad;
+    planname = name;
+    dateizustand.nurlesen = dateizustand.sperren && !sperre->gehalten();
+    dateizustand.sperre = std::move(*sperre);
+    if (marke) dateizustand.stand = Dateistand{*marke, datei.summe()};
+    stand.altdatei = 1;
+    verlauf.gespeichert();
+    Zaehlersetzen();
+    meldedatei();
+    return e;
 }
 
-}  // namespace
-
-int Planer::speichernunter(platform::WindowId window) {
-    const std::optional<platform::ChosenFile> wahl =
-        speicherziel(window, dateifilter(), planpfad, "Speichern unter");
-    if (!wahl) return 0;
-    if (wahl->path == planpfad) return allesspeichern(window, planpfad);
+Ergebnis Planer::speichernals(Rueckfrage& frage, const std::string& pfad,
+                              const std::string& name) {
     // Another file: its lock first, so that no program has it open.
     Sperre sperre;
     Sperrinhaber inhaber;
-    if (sperre.nehmen(wahl->path, inhaber) == Sperrlage::fremd) {
-        platform::messageBox(window, sperrtext(inhaber), "Speichern unter");
-        return 0;
-    }
-    if (!allesspeichern(window, wahl->path)) {
+    if (sperre.nehmen(pfad, inhaber) == Sperrlage::fremd)
+        return Ergebnis::abgelehnt(sperrtext(inhaber), "Speichern unter");
+    Ergebnis e = allesspeichern(frage, pfad);
+    if (!e) {
         sperre.freigeben();
-        return 0;
+        return e;
     }
     dateifreigeben();
     dateizustand.sperre = std::move(sperre);
-    dateizustand.stand = dateistand(wahl->path);
-    planpfad = wahl->path;
-    planname = wahl->title;
-    ausgabename(window);
-    platform::windows().invalidate(window, true);
-    return 1;
+    dateizustand.stand = dateistand(pfad);
+    planpfad = pfad;
+    planname = name;
+    meldedatei();
+    return e;
 }
 
-int Planer::nurspeichern(platform::WindowId window) {
-    return planpfad.empty() ? speichernunter(window) : allesspeichern(window, planpfad);
-}
-
-int Planer::allesspeichern(platform::WindowId window, const std::string& pfad) {
+Ergebnis Planer::allesspeichern(Rueckfrage& frage, const std::string& pfad) {
     const bool eigene = !planpfad.empty() && pfad == planpfad;
-    if (eigene && dateizustand.nurlesen) {
-        platform::messageBox(window,
-                             "Der Plan ist nur zum Lesen ge\366ffnet und wird nicht unter "
-                             "seinem Namen gespeichert.\nSpeichern Sie ihn mit \"Speichern "
-                             "unter\" unter einem anderen Namen.",
-                             "Speichern");
-        return 0;
-    }
-    if (eigene && dateizustand.stand && geaendert(*dateizustand.stand, pfad) &&
-        platform::messageBox(window,
-                             "Die Datei wurde inzwischen von einem anderen Programm ge\xE4ndert. "
-                             "Trotzdem \374berschreiben?",
-                             "Speichern", platform::Buttons::yesNo) != platform::Answer::yes)
-        return 0;
-    const bool gespeichert = speichern(window, pfad, [this](Schreiber& d) { plansp(d); });
-    if (!gespeichert) return 0;
+    if (eigene && dateizustand.nurlesen)
+        return Ergebnis::abgelehnt(
+            "Der Plan ist nur zum Lesen ge\366ffnet und wird nicht unter "
+            "seinem Namen gespeichert.\nSpeichern Sie ihn mit \"Speichern "
+            "unter\" unter einem anderen Namen.",
+            "Speichern");
+    if (eigene && dateizustand.stand && ::geaendert(*dateizustand.stand, pfad) &&
+        frage.frage("Die Datei wurde inzwischen von einem anderen Programm ge\xE4ndert. "
+                    "Trotzdem \374berschreiben?",
+                    "Speichern", platform::Buttons::yesNo) != platform::Answer::yes)
+        return Ergebnis::abgebrochen();
+    Ergebnis e = dateispeichern(pfad, [this](Schreiber& d) { plansp(d); });
+    if (!e) return e;
     if (eigene) dateizustand.stand = dateistand(pfad);
-    altdatei = 1;
+    stand.altdatei = 1;
     verlauf.gespeichert();
-    return 1;
+    return e;
 }
 
 void Planer::plansp(Schreiber& d) {
@@ -318,30 +304,12 @@ void Planer::endsp(Schreiber& datei) const {
     datei.tag(abschnitt::ende);
 }
 
-void Planer::ladenvon(platform::WindowId window) {
-    const std::vector<platform::FileFilter> filter = dateifilter();
-    const std::optional<platform::ChosenFile> wahl =
-        platform::files().openDialog(window, filter, startordner(planpfad));
-    if (wahl) laden(window, wahl->path, wahl->title);
-}
-
-int Planer::laden(platform::WindowId window, const std::string& pfad, const std::string& name) {
-    return ladenganz(*this, window, pfad, name, true);
-}
-
-int Planer::ladenob(platform::WindowId window, const std::string& pfad, const std::string& name) {
-    return ladenganz(*this, window, pfad, name, false);
-}
-
 int Planer::ladenteil(Leser& datei, int& summe, int& ablagegelesen) {
     std::string_view tag;
     while (datei.tag(tag)) {
         if (tag == abschnitt::ende) return summe == ganzerplan && stimmig(*this, datei) ? 1 : 0;
         const Abschnitt* a = finde(tag);
-        if (!a) {
-            unbekannt(datei.owner());
-            return 0;
-        }
+        if (!a) return unbekannt(datei);
         // A section read twice could make up the sum of one that is missing.
         if (summe & a->summand) return 0;
         if (!a->lesen(*this, datei, {})) return 0;
@@ -358,23 +326,20 @@ int Planer::abschnittlesen(Leser& datei) {
     return a && a->lesen(*this, datei, {}) ? 1 : 0;
 }
 
-int Planer::planerspeichern(platform::WindowId window, const std::string& pfad, int nx, int ny,
-                            int nz) {
+Ergebnis Planer::planerspeichern(const std::string& pfad, int nx, int ny, int nz) {
     nx = std::clamp(nx, 0, tafel.gibanzx());
     ny = std::clamp(ny, 0, tafel.gibanzy());
     nz = std::clamp(nz, 0, tafel.gibanzz());
-    const bool gespeichert = speichern(window, pfad, [&](Schreiber& d) {
+    return dateispeichern(pfad, [&](Schreiber& d) {
         rastersp(*this, d, nx, ny, nz);
         endsp(d);
     });
-    return gespeichert ? 0 : 1;
 }
 
-int Planer::planerladen(platform::WindowId window, const std::string& pfad, int dx, int dy,
-                        int dz) {
-    const std::unique_ptr<platform::InputFile> datei = oeffnen(window, pfad);
-    if (!datei) return 0;
-    Leser d(*datei, window);
+Ergebnis Planer::planerladen(const std::string& pfad, int dx, int dy, int dz) {
+    const std::unique_ptr<platform::InputFile> datei = platform::files().open(pfad);
+    if (!datei) return Ergebnis::abgelehnt(oeffnenfehler(pfad));
+    Leser d(*datei);
     int gelesen = 0;
     std::string_view tag;
     while (d.tag(tag)) {
@@ -384,37 +349,41 @@ int Planer::planerladen(platform::WindowId window, const std::string& pfad, int 
         }
         const Abschnitt* a = finde(tag);
         if (!a || !a->raster) {
-            unbekannt(window);
+            unbekannt(d);
             break;
         }
         if (!a->lesen(*this, d, {dx, dy, dz})) break;
     }
     // Titles or board may be gone by now: without the whole file there is no plan.
     init();
-    if (!gelesen) return 0;
+    Ergebnis e;
+    e.dazu(d.meldungen());
+    if (!gelesen) {
+        meldeneu();
+        e.art = Ergebnis::Art::abgelehnt;
+        return e;
+    }
     angelegt = kenangelegt = 1;
-    Zaehlersetzen(window);
-    fensterneu(window);
-    platform::windows().invalidate(window, true);
-    return 1;
+    Zaehlersetzen();
+    return e;
 }
 
-int Planer::planerumbauen(platform::WindowId window, int x, int y, int z) {
+Ergebnis Planer::planerumbauen(int x, int y, int z) {
     int altx = 0, alty = 0, altz = 0;
-    if (!AbfrageVorgaben(altx, alty, altz) || x < 1 || y < 1 || z < 1) return 0;
+    if (!AbfrageVorgaben(altx, alty, altz) || x < 1 || y < 1 || z < 1)
+        return Ergebnis::abgebrochen();
     const int bx = std::min(altx, x), by = std::min(alty, y), bz = std::min(altz, z);
     platform::WaitCursor warten;
     const std::string temp = platform::files().temporary("pla");
-    if (temp.empty()) {
-        platform::messageBox(window, "Keine tempor\xE4re Datei m\xF6glich!", "DATEI OPENFEHLER");
-        return 0;
-    }
-    int neu = 0;
-    if (planerspeichern(window, temp, bx, by, bz) == 0) {
-        neu = planerladen(window, temp, x - bx, y - by, z - bz);
-        if (!neu) planerladen(window, temp, 0, 0, 0);
+    if (temp.empty())
+        return Ergebnis::abgelehnt("Keine tempor\xE4re Datei m\xF6glich!", "DATEI OPENFEHLER");
+    Ergebnis e = planerspeichern(temp, bx, by, bz);
+    if (e) {
+        Ergebnis neu = planerladen(temp, x - bx, y - by, z - bz);
+        if (!neu) neu.dazu(planerladen(temp, 0, 0, 0));
+        e = std::move(neu);
         geaendert();
     }
     platform::files().remove(temp);
-    return neu;
+    return e;
 }

@@ -12,13 +12,12 @@
 
 #include "format/datei.h"
 #include "plan/dateistand.h"
-#include "plan/dateiwahl.h"
+#include "platform/dateiwahl.h"
 #include "plan/planer.h"
 #include "plan/sperre.h"
 #include "platform/basic/basic.h"
 #include "platform/basic/codepage.h"
 #include "platform/clock.h"
-#include "platform/messages.h"
 
 namespace rettung {
 namespace {
@@ -161,18 +160,21 @@ void entfernen(const Kopie& k) {
     fs::remove(k.info, ec);
 }
 
-void anbieten(Planer& plan, platform::WindowId window, const fs::path& folder) {
+Ergebnis anbieten(Planer& plan, Rueckfrage& frage, const fs::path& folder) {
+    Ergebnis ergebnis;
     for (const Kopie& k : verwaiste(folder)) {
         const std::string name = fs::path(k.original).filename().string();
-        const std::string frage =
+        const std::string text =
             "F\xFCr den Plan " + codepage::fromUtf8(name.empty() ? "(neu)" : name) +
             " gibt es eine Wiederherstellungskopie vom " + k.zeit + ". Wiederherstellen?";
-        if (platform::messageBox(window, frage, "Wiederherstellung", platform::Buttons::yesNo) !=
+        if (frage.frage(text, "Wiederherstellung", platform::Buttons::yesNo) !=
             platform::Answer::yes) {
             entfernen(k);
             continue;
         }
-        if (!plan.laden(window, k.plan.string(), name)) {
+        Ergebnis geladen = plan.laden(frage, k.plan.string(), name);
+        ergebnis.dazu(geladen.meldungen);
+        if (!geladen) {
             entfernen(k);  // damaged: nothing to restore
             continue;
         }
@@ -196,10 +198,11 @@ void anbieten(Planer& plan, platform::WindowId window, const fs::path& folder) {
         plan.dateizustand.stand = dateistand(k.original);
         plan.planpfad = k.original;
         plan.planname = name;
-        plan.ausgabename(window);
-        geaendert();
-        return;
+        plan.geaendert();
+        plan.meldedatei();
+        return ergebnis;
     }
+    return ergebnis;
 }
 
 Rettung::Rettung(platform::Timer& timer, Planer& plan, fs::path folder)
@@ -241,15 +244,16 @@ void Rettung::ticken() {
         name_ = n;
         takte_ = 0;
     }
-    if (!plan_.AbfrageAngelegt() || altdatei) {
+    const Aenderungsstand& s = plan_.stand;
+    if (!plan_.AbfrageAngelegt() || s.altdatei) {
         loeschen(name_);
         takte_ = 0;
-        stand_ = aenderungen;
+        stand_ = s.aenderungen;
         return;
     }
-    if (++takte_ < taktejekopie && aenderungen - stand_ < aenderungenjekopie) return;
+    if (++takte_ < taktejekopie && s.aenderungen - stand_ < aenderungenjekopie) return;
     takte_ = 0;
-    stand_ = aenderungen;
+    stand_ = s.aenderungen;
     auto bild = std::make_shared<const Schnappschuss>(plan_);
     schreiben_ = std::async(std::launch::async, [bild, folder = folder_, name = name_,
                                                  text = info(ganzerpfad(plan_.planpfad), ::getpid(),

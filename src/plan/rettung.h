@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "board/karte.h"
+#include "platform/ergebnis.h"
 #include "platform/files.h"
 #include "platform/timer.h"
 #include "platform/window.h"
@@ -59,8 +60,9 @@ void entfernen(const Kopie& k);
 // Asks for each copy of a program that is gone whether it is to be restored
 // ("Ja" loads it as the plan with unsaved changes under its original name,
 // and the copy becomes this program's; "Nein" deletes it); the first one
-// restored ends the questions.
-void anbieten(Planer& plan, platform::WindowId window, const std::filesystem::path& folder);
+// restored ends the questions. The messages of the copies that could not be
+// loaded.
+Ergebnis anbieten(Planer& plan, Rueckfrage& frage, const std::filesystem::path& folder);
 
 // Keeps the recovery copy of plan: on every tick of timer it removes the copy
 // once the plan is saved, closed or another one, and writes a new one when
@@ -92,7 +94,7 @@ private:
     std::filesystem::path folder_;
     std::string name_;  // of the copy this program keeps
     int takte_ = 0;
-    std::uint32_t stand_ = 0;  // aenderungen at the last copy
+    std::uint32_t stand_ = 0;  // the plan's changes counted at the last copy
     std::future<void> schreiben_;
 };
 

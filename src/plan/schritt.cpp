@@ -46,6 +46,7 @@ public:
             }
             buchen(p, r, 1);
         }
+        p.meldezellen(q_);
         return true;
     }
 
@@ -115,7 +116,7 @@ private:
     static void buchen(Planer& p, const Rechteck& r, int vorzeichen) {
         const Blockzaehlung b(p, r);
         b.buchen(bereichAlles, vorzeichen);
-        if (r.z == p.sicht.aktblatt) b.buchen(bereichBlatt, vorzeichen);
+        if (r.z == p.blatt()) b.buchen(bereichBlatt, vorzeichen);
     }
 
     Quader q_;
@@ -141,6 +142,7 @@ public:
         zaehlerzurueck(p, zaehler);
         // The tray's deletion lock is an option of the program, not a step.
         if (satz_ == Satz::ablage) loeschsperre ? p.setautoab() : p.unsetautoab();
+        p.meldesatz(satz_);
         return true;
     }
     bool zuschneiden(Planer& p) override { return schreiben(p) != bytes_; }
@@ -184,7 +186,7 @@ private:
         return d.bytes();
     }
     static bool lesen(Planer& p, const std::vector<std::uint8_t>& bytes) {
-        Leser d(bytes, platform::noWindow);
+        Leser d(bytes);
         return p.abschnittlesen(d) != 0;
     }
     // A catalogue read anew counts nothing: its entries get back the counts
@@ -195,7 +197,7 @@ private:
         p.jedenutzung([&n](Nutzung&) { ++n; });
         if (n != zaehler.size()) {
             p.gesamtsetzen();
-            p.blattsetzen(p.sicht.aktblatt);
+            p.blattsetzen(p.blatt());
             return;
         }
         std::size_t i = 0;
@@ -215,27 +217,13 @@ private:
 
 }  // namespace
 
-const Verlaufsschritt* Planer::schrittnehmen(bool zurueck) {
-    if (!(zurueck ? verlauf.rueckschritt() : verlauf.vorschritt())) return nullptr;
-    ziehen.abbrechen(platform::feld);
-    loeschfeld(platform::feld);
-    loeschx(platform::randx);
-    loeschy(platform::randy);
-    loeschz(platform::ecke);
-    markierung.auswahl = 0;
-    endfeldmenue();
-    const Verlaufsschritt* s = zurueck ? verlauf.zurueck(*this) : verlauf.vor(*this);
-    verlaufmenue();
-    return s;
-}
-
 Aufzeichnung::Aufzeichnung(Planer& p, const std::string& name) : p_(p) {
     p_.verlauf.beginnen(name);
 }
 
 Aufzeichnung::~Aufzeichnung() {
     p_.verlauf.beenden(p_);
-    if (!p_.verlauf.nimmtauf()) p_.verlaufmenue();
+    if (!p_.verlauf.nimmtauf()) p_.meldeverlauf();
 }
 
 Aufzeichnung& Aufzeichnung::zellen(const Quader& q) {

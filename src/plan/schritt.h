@@ -4,26 +4,14 @@
 // the change left as it was is dropped again when it ends.
 #include <string>
 
+#include "plan/satz.h"
 #include "plan/verlauf.h"
 
 class Planer;
 
-// The records of the plan that a step keeps whole, in their file form.
-enum class Satz {
-    spalten,
-    zeilen,
-    blaetter,
-    texteoben,
-    texteunten,
-    kartenfarben,
-    dreieckfarben,
-    viereckfarben,
-    masken,
-    ablage
-};
-
 // One change while it lives: the step begins when it is made and ends when
-// it is destroyed; the menu then names the step that undo would take.
+// it is destroyed; the plan's observers then learn of the step that undo
+// would take.
 class Aufzeichnung {
 public:
     Aufzeichnung(Planer& p, const std::string& name);

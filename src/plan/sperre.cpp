@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "plan/dateiwahl.h"
+#include "platform/dateiwahl.h"
 #include "platform/basic/codepage.h"
 #include "platform/clock.h"
 #include "platform/files.h"

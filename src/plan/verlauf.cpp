@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/altdatei.h"
 
 std::size_t Verlaufsschritt::bytes() const {
     std::size_t n = sizeof(Verlaufsschritt) + name.size();
@@ -14,8 +13,8 @@ void Verlauf::leeren() {
     schritte_.clear();
     getan_ = 0;
     bytes_ = 0;
-    gespeichertbei_ = altdatei ? 0 : -1;
-    bekannt_ = aenderungen;
+    gespeichertbei_ = stand_.altdatei ? 0 : -1;
+    bekannt_ = stand_.aenderungen;
     // A change under way when the history ends is not kept either.
     offen_ = Verlaufsschritt{};
     verworfen_ = tiefe_ > 0;
@@ -23,19 +22,19 @@ void Verlauf::leeren() {
 
 void Verlauf::gespeichert() {
     gespeichertbei_ = long(getan_);
-    bekannt_ = aenderungen;
+    bekannt_ = stand_.aenderungen;
 }
 
 void Verlauf::fremdeaenderung() {
-    if (aenderungen != bekannt_) gespeichertbei_ = -1;
-    bekannt_ = aenderungen;
+    if (stand_.aenderungen != bekannt_) gespeichertbei_ = -1;
+    bekannt_ = stand_.aenderungen;
 }
 
 void Verlauf::beginnen(const std::string& name) {
     if (tiefe_++ > 0) return;
     fremdeaenderung();
     offen_ = Verlaufsschritt{name, {}};
-    beginn_ = aenderungen;
+    beginn_ = stand_.aenderungen;
     verworfen_ = false;
 }
 
@@ -47,9 +46,9 @@ void Verlauf::beenden(Planer& p) {
     if (--tiefe_ > 0) return;
     Verlaufsschritt s = std::move(offen_);
     offen_ = Verlaufsschritt{};
-    if (verworfen_ || aenderungen == beginn_) return;
+    if (verworfen_ || stand_.aenderungen == beginn_) return;
     std::erase_if(s.teile, [&p](const std::unique_ptr<Teil>& t) { return !t->zuschneiden(p); });
-    bekannt_ = aenderungen;
+    bekannt_ = stand_.aenderungen;
     if (s.teile.empty()) return;
     while (schritte_.size() > getan_) {
         bytes_ -= schritte_.back().bytes();
@@ -113,7 +112,7 @@ bool Verlauf::tauschen(Planer& p, Verlaufsschritt& s, bool rueckwaerts) {
 
 void Verlauf::stand(std::size_t neu) {
     getan_ = neu;
-    geaendert();
-    if (long(getan_) == gespeichertbei_) altdatei = 1;
-    bekannt_ = aenderungen;
+    stand_.geaendert();
+    if (long(getan_) == gespeichertbei_) stand_.altdatei = 1;
+    bekannt_ = stand_.aenderungen;
 }

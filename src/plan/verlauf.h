@@ -12,13 +12,10 @@
 #include <string>
 #include <vector>
 
-class Planer;
+#include "board/quader.h"
+#include "format/aenderungsstand.h"
 
-// Columns x0..x1, rows y0..y1 and sheets z0..z1 of the board, ends included.
-struct Quader {
-    int x0, x1, y0, y1, z0, z1;
-    friend bool operator==(const Quader&, const Quader&) = default;
-};
+class Planer;
 
 // One piece of the plan that a step keeps: cells of the board or a record.
 class Teil {
@@ -42,6 +39,9 @@ struct Verlaufsschritt {
 
 class Verlauf {
 public:
+    // The history of the plan whose changed state is stand.
+    explicit Verlauf(Aenderungsstand& stand) : stand_(stand) {}
+
     // At most this many steps are kept; the oldest go, and they go while all
     // steps together keep more than hoechstbytes, except the newest.
     static constexpr std::size_t hoechstschritte = 100;
@@ -55,7 +55,7 @@ public:
 
     // A change begins: its parts are added, and it ends. A change that
     // begins inside another is part of it. The step is kept when the plan
-    // changed in between (every change counts in `aenderungen`); keeping it
+    // changed in between (every change counts in stand.aenderungen); keeping it
     // drops the steps that could have been redone.
     void beginnen(const std::string& name);
     void hinzufuegen(std::unique_ptr<Teil> teil);
@@ -86,10 +86,11 @@ private:
     void begrenzen();
     void stand(std::size_t neu);
 
+    Aenderungsstand& stand_;
     std::deque<Verlaufsschritt> schritte_;
     std::size_t getan_ = 0;      // the steps before this one are done, the others undone
     long gespeichertbei_ = 0;    // getan_ at which the plan equals its file; -1: none
-    std::uint32_t bekannt_ = 0;  // `aenderungen` as the history last left it
+    std::uint32_t bekannt_ = 0;  // stand_.aenderungen as the history last left it
     std::size_t bytes_ = 0;
     int tiefe_ = 0;  // changes begun and not yet ended
     Verlaufsschritt offen_;

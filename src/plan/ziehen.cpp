@@ -5,11 +5,14 @@
 #include <cstdlib>
 
 #include "plan/blockzaehlung.h"
+#include "plan/markierung.h"
 #include "plan/planer.h"
+#include "plan/sicht.h"
 #include "platform/message.h"
 
 using platform::Point;
 using platform::Rect;
+using platform::ScrollCode;
 using platform::WindowId;
 
 namespace {
@@ -23,8 +26,7 @@ constexpr platform::Colour umrissfarbe = platform::rgb(0, 0, 255);
 constexpr int umrissbreite = 3;
 
 // The marked field area.
-Rechteck markiert(const Planer& p) {
-    const Planer::Markierung& m = p.markierung;
+Rechteck markiert(const Markierung& m) {
     return {std::min(m.begx, m.endx), std::max(m.begx, m.endx), std::min(m.begy, m.endy),
             std::max(m.begy, m.endy), m.begz};
 }
@@ -39,12 +41,13 @@ Rechteck markiert(const Planer& p) {
 // taken away again.
 class Probe {
 public:
-    Probe(Planer& p, bool kopieren)
-        : p_(p), q_(markiert(p)), breite_(q_.x1 - q_.x0 + 1), kopieren_(kopieren), karten_(p, q_) {
+    Probe(Markierung& m, bool kopieren)
+        : p_(m.plan), blatt_(m.sicht.aktblatt), q_(markiert(m)), breite_(q_.x1 - q_.x0 + 1),
+          kopieren_(kopieren), karten_(p_, q_) {
         buchen(1);
         vor_ = karten_.vorpruefen();
         for (int y = q_.y0; y <= q_.y1; ++y) {
-            const karte* reihe = &p.tafel.gibkzelle(q_.x0, y, q_.z);
+            const karte* reihe = &p_.tafel.gibkzelle(q_.x0, y, q_.z);
             quelle_.insert(quelle_.end(), reihe, reihe + breite_);
         }
     }
@@ -54,7 +57,7 @@ public:
 
     // The target: the marked area shifted by dx columns and dy rows.
     bool abgelehnt(int dx, int dy) {
-        const Rechteck z{q_.x0 + dx, q_.x1 + dx, q_.y0 + dy, q_.y1 + dy, p_.sicht.aktblatt};
+        const Rechteck z{q_.x0 + dx, q_.x1 + dx, q_.y0 + dy, q_.y1 + dy, blatt_};
         if (z.x0 < 0 || z.y0 < 0 || z.x1 >= p_.tafel.gibanzx() || z.y1 >= p_.tafel.gibanzy())
             return true;
         if (belegt(z)) return true;
@@ -71,7 +74,7 @@ public:
 
 private:
     void buchen(int vorzeichen) const {
-        karten_.ankunft(kopieren_, q_.z != p_.sicht.aktblatt, vorzeichen);
+        karten_.ankunft(kopieren_, q_.z != blatt_, vorzeichen);
     }
     karte* reihe(const Rechteck& r, int j) const {
         return &p_.tafel.gibkzelle(r.x0, r.y0 + j, r.z);
@@ -106,6 +109,7 @@ private:
     }
 
     Planer& p_;
+    const int blatt_;  // the sheet on show, where the targets lie
     const Rechteck q_;
     const int breite_;
     const bool kopieren_;
@@ -116,31 +120,36 @@ private:
 
 }  // namespace
 
+Ziehen::Ziehen(Markierung& markierung, Sicht& sicht)
+    : markierung_(markierung), plan_(markierung.plan), sicht_(sicht) {}
+
 Ziehen::Zelle Ziehen::unter(WindowId feld, Point p) const {
     const platform::Size s = platform::windows().clientSize(feld);
     if (p.x < 0 || p.y < 0 || p.x >= s.width || p.y >= s.height) return {};
-    const Zelle z{plan_.spalteunter(p.x), plan_.zeileunter(p.y)};
+    const Zelle z{sicht_.spalteunter(p.x), sicht_.zeileunter(p.y)};
     return z.x < 0 || z.y < 0 ? Zelle{} : z;
 }
 
-void Ziehen::druecken(WindowId feld, int keys, Point p) {
+Ergebnis Ziehen::druecken(WindowId feld, int keys, Point p) {
     abbrechen(feld);  // a drag whose release the field did not see
     const Zelle z = unter(feld, p);
-    const int blatt = plan_.sicht.aktblatt;
+    const int blatt = sicht_.aktblatt;
     const bool karte = z.x >= 0 && plan_.tafel.kzelleaktiv(z.x, z.y, blatt);
     const bool markiert = karte && plan_.tafel.setzenok(z.x, z.y, blatt);
     // A card that the click marks can be dragged, and a card of the marked
     // area; a click with Shift, or on the target of a chosen operation, stays
     // a click.
     const bool ziehbar =
-        karte && !(keys & platform::shiftKey) && (markiert || plan_.markierung.auswahl == 0);
+        karte && !(keys & platform::shiftKey) && (markiert || markierung_.auswahl == 0);
     klick_ = ziehbar && markiert;
-    if (!klick_) plan_.MoPoKeFeld(feld, keys, p.x, p.y);
-    if (!ziehbar) return;
+    Ergebnis e;
+    if (!klick_) e = markierung_.MoPoKeFeld(keys, p.x, p.y).ergebnis;
+    if (!ziehbar) return e;
     stand_ = Stand::gedrueckt;
     druck_ = maus_ = p;
     drucktasten_ = keys;
     karte_ = z;
+    return e;
 }
 
 void Ziehen::bewegen(WindowId feld, int keys, Point p) {
@@ -170,27 +179,25 @@ void Ziehen::bewegen(WindowId feld, int keys, Point p) {
     zielen(feld);
 }
 
-void Ziehen::loslassen(WindowId feld, int keys, Point p) {
+Ergebnis Ziehen::loslassen(WindowId feld, int keys, Point p) {
     if (stand_ == Stand::gedrueckt) {
         stand_ = Stand::frei;
-        if (klick_) plan_.MoPoKeFeld(feld, drucktasten_, druck_.x, druck_.y);
-        return;
+        if (klick_) return markierung_.MoPoKeFeld(drucktasten_, druck_.x, druck_.y).ergebnis;
+        return {};
     }
-    if (!zieht()) return;
+    if (!zieht()) return {};
     beenden(feld);
     const Zelle z = unter(feld, p);
-    if (z.x < 0 || z == karte_) return;
+    if (z.x < 0 || z == karte_) return Ergebnis::abgebrochen();
     // The target as a click on it sets it for the operation: the cursor cell
     // is where the first cell of the marked area goes.
-    Planer::Markierung& m = plan_.markierung;
+    Markierung& m = markierung_;
     m.cursorx = z.x - (karte_.x - m.begx);
     m.cursory = z.y - (karte_.y - m.begy);
-    if (keys & platform::controlKey)
-        plan_.duplizieren(feld);
-    else
-        plan_.verschieben(feld);
+    Ergebnis e = keys & platform::controlKey ? m.duplizieren() : m.verschieben();
     m.cursorx = z.x;
     m.cursory = z.y;
+    return e;
 }
 
 void Ziehen::abbrechen(WindowId feld) {
@@ -215,20 +222,20 @@ void Ziehen::zielen(WindowId feld) {
 
 Rect Ziehen::umriss() const {
     if (ziel_.x < 0) return {};
-    const Rechteck q = markiert(plan_);
-    const Planer::Sicht& s = plan_.sicht;
+    const Rechteck q = markiert(markierung_);
+    const Sicht& s = sicht_;
     const int dx = ziel_.x - karte_.x, dy = ziel_.y - karte_.y;
     const int x0 = std::max({q.x0 + dx, s.xerst, 0});
     const int x1 = std::min({q.x1 + dx, s.xletzt, plan_.tafel.gibanzx() - 1});
     const int y0 = std::max({q.y0 + dy, s.yerst, 0});
     const int y1 = std::min({q.y1 + dy, s.yletzt, plan_.tafel.gibanzy() - 1});
     if (x0 > x1 || y0 > y1) return {};
-    const Rect links = plan_.feldrahmen(x0, y0), rechts = plan_.feldrahmen(x1, y1);
+    const Rect links = s.feldrahmen(x0, y0), rechts = s.feldrahmen(x1, y1);
     return {links.left, links.top, rechts.right, rechts.bottom};
 }
 
 void Ziehen::schattieren() {
-    const Planer::Sicht& s = plan_.sicht;
+    const Sicht& s = sicht_;
     const int xende = std::min(s.xletzt, plan_.tafel.gibanzx() - 1);
     const int yende = std::min(s.yletzt, plan_.tafel.gibanzy() - 1);
     Schatten& h = schatten_;
@@ -236,7 +243,7 @@ void Ziehen::schattieren() {
         h.yende == yende && h.kopieren == kopieren_)
         return;
     h = {true, s.xerst, s.yerst, xende, yende, kopieren_, {}};
-    Probe probe(plan_, kopieren_);
+    Probe probe(markierung_, kopieren_);
     for (int y = s.yerst; y <= yende; ++y)
         for (int x = s.xerst; x <= xende; ++x)
             h.gesperrt.push_back(Zelle{x, y} != karte_ &&
@@ -258,7 +265,7 @@ void Ziehen::malen(platform::Canvas& c) {
     for (int y = schatten_.yerst; y <= schatten_.yende; ++y)
         for (int x = schatten_.xerst; x <= schatten_.xende; ++x) {
             if (!gesperrt(x, y)) continue;
-            const Rect r = plan_.feldrahmen(x, y);
+            const Rect r = sicht_.feldrahmen(x, y);
             for (int zeile = r.top + 1; zeile < r.bottom - 1; zeile += schattenabstand)
                 c.line({r.left + 1, zeile}, {r.right - 1, zeile});
         }
@@ -267,4 +274,29 @@ void Ziehen::malen(platform::Canvas& c) {
     c.setPen(platform::Pen::solid(umrissfarbe, umrissbreite));
     c.setBrush(platform::Brush::empty());
     c.rectangle(u);
+}
+
+// A card dragged with the mouse in the band along the field's edges, or
+// beyond them, scrolls the view one step on with each tick. When the view
+// moved, the field is painted anew and the strip at once, which finds the
+// last visible column or row for the cell under the mouse.
+void Ziehen::takt(WindowId feld) {
+    if (!zieht()) return;
+    constexpr int kante = 16;  // the band's width
+    const platform::Size s = platform::windows().clientSize(feld);
+    auto richtung = [](int pos, int laenge) {
+        return pos < kante ? -1 : pos >= laenge - kante ? 1 : 0;
+    };
+    auto rollen = [&](int schritt, const int& erst, void (Sicht::*scroll)(ScrollCode, int),
+                      WindowId streifen) {
+        if (!schritt) return;
+        const int vorher = erst;
+        (sicht_.*scroll)(schritt < 0 ? ScrollCode::lineUp : ScrollCode::lineDown, 0);
+        if (erst == vorher) return;
+        (sicht_.*scroll)(ScrollCode::endScroll, 0);
+        platform::windows().update(streifen);
+    };
+    rollen(richtung(maus_.x, s.width), sicht_.xerst, &Sicht::HScrollMsg, platform::randx);
+    rollen(richtung(maus_.y, s.height), sicht_.yerst, &Sicht::VScrollMsg, platform::randy);
+    zielen(feld);
 }

@@ -10,13 +10,16 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/ergebnis.h"
 #include "platform/window.h"
 
+class Markierung;
 class Planer;
+class Sicht;
 
 class Ziehen {
 public:
-    explicit Ziehen(Planer& plan) : plan_(plan) {}
+    Ziehen(Markierung& markierung, Sicht& sicht);
     Ziehen(const Ziehen&) = delete;
     Ziehen& operator=(const Ziehen&) = delete;
 
@@ -24,22 +27,23 @@ public:
     // keys the flags of platform/message.h.
     // The left button goes down: the click of the field (MoPoKeFeld), which
     // marks a card pressed; only on a card of the marked area the click
-    // waits for the release, so that the area stays marked for a drag.
-    void druecken(platform::WindowId feld, int keys, platform::Point p);
+    // waits for the release, so that the area stays marked for a drag. The
+    // outcome of an operation the click carried out.
+    Ergebnis druecken(platform::WindowId feld, int keys, platform::Point p);
     // The mouse moves; keys has platform::leftButton while the button is held.
     void bewegen(platform::WindowId feld, int keys, platform::Point p);
-    // The left button comes up: the drop, or the click that waited.
-    void loslassen(platform::WindowId feld, int keys, platform::Point p);
+    // The left button comes up: the drop, or the click that waited, with the
+    // outcome of the operation carried out.
+    Ergebnis loslassen(platform::WindowId feld, int keys, platform::Point p);
     // The field's timer while a card is dragged: with the mouse near an edge
-    // of the field, or beyond it, the view scrolls one column or row on
-    // (shell/scrollen.cpp).
+    // of the field, or beyond it, the view scrolls one column or row on.
     void takt(platform::WindowId feld);
     // Escape, an undo or redo, or a new press: a drag, or a press that may
     // become one, ends without a drop.
     void abbrechen(platform::WindowId feld);
 
     // A card is dragged; it is copied when Strg is held. The cursor over the
-    // field shows which (Planer::zeigerwahl).
+    // field shows which (zeigerwahl).
     bool zieht() const { return stand_ == Stand::ziehen; }
     bool kopiert() const { return kopieren_; }
     // While a card is dragged: a drop of it on the visible cell (x, y) of the
@@ -70,7 +74,9 @@ private:
     // the operation changed.
     void schattieren();
 
+    Markierung& markierung_;
     Planer& plan_;
+    Sicht& sicht_;
     Stand stand_ = Stand::frei;
     platform::Point druck_;  // where the button went down
     int drucktasten_ = 0;    // the keys then

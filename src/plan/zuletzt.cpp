@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "plan/dateiwahl.h"
+#include "platform/dateiwahl.h"
 #include "plan/idm.h"
 #include "platform/basic/codepage.h"
 #include "platform/menus.h"

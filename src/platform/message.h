@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/canvas.h"
 #include "platform/window.h"
 
@@ -67,6 +69,6 @@ struct Message {
 // handled (a cursor was set, a key or wheel step was used) and 0 when the
 // platform's default applies (the class cursor; the parent gets the key or
 // wheel step). For queryEnd, 0 refuses the end of the session.
-using WindowProcedure = int (*)(WindowId, const Message&);
+using WindowProcedure = std::function<int(WindowId, const Message&)>;
 
 }  // namespace platform

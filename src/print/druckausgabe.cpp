@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "plan/planer.h"
-
 namespace {
 
 // The default TAB stops, in cm from the left margin.
@@ -15,16 +13,15 @@ constexpr float weitesterstopp = 999;
 
 }  // namespace
 
-platform::Rect seitenrahmen(platform::Size seite) {
-    const Planer::Seite& s = Plan.seite;
+platform::Rect seitenrahmen(const Seite& s, platform::Size seite) {
     return {einheiten(s.randlinks), einheiten(s.randoben), seite.width - einheiten(s.randrechts),
             seite.height - einheiten(s.randunten)};
 }
 
 void kfdrucken(platform::Printer& drucker, const std::string& vorlage, Druckmodus modus,
-               std::string_view titel, int seite, const platform::Rect& rahmen, int y,
-               int zeilenhoehe) {
-    const Kopfzeile z = kfzeil(vorlage, modus, titel, seite);
+               std::string_view titel, std::string_view planname, int seite,
+               const platform::Rect& rahmen, int y, int zeilenhoehe) {
+    const Kopfzeile z = kfzeil(vorlage, modus, titel, seite, planname);
     drucker.text({rahmen.left, y, rahmen.right, y + zeilenhoehe}, z.text, z.ausrichtung);
 }
 
@@ -156,7 +153,7 @@ void Druckausgabe::tabstopps(std::string_view zahlen) {
 void Druckausgabe::tab() {
     for (int i = tabindex_ + 1; i < static_cast<int>(stopps_.size()); ++i) {
         const float stopp = stopps_[i];
-        const int ort = einheiten(std::fabs(stopp) + Plan.seite.randlinks);
+        const int ort = einheiten(std::fabs(stopp) + a_.bezug.seite.randlinks);
         if (ort < x_) continue;
         tabindex_ = i;
         tabx_ = x_;
@@ -172,17 +169,18 @@ bool Druckausgabe::sichtbar() const {
 
 void Druckausgabe::zeile(const std::string& vorlage) {
     if (sichtbar())
-        kfdrucken(drucker_, vorlage, a_.modus, a_.titel, seite_, a_.rahmen, y_, a_.zeilenhoehe);
+        kfdrucken(drucker_, vorlage, a_.modus, a_.titel, a_.bezug.planname, seite_, a_.rahmen, y_,
+                  a_.zeilenhoehe);
 }
 
 void Druckausgabe::kopf() {
-    zeile(Plan.seite.kopfzeile);
+    zeile(a_.bezug.seite.kopfzeile);
     y_ = inhaltoben(a_.rahmen, a_.zeilenhoehe);
 }
 
 bool Druckausgabe::fuss() {
     y_ = unten_ + a_.zeilenhoehe;
-    zeile(Plan.seite.fusszeile);
+    zeile(a_.bezug.seite.fusszeile);
     return !sichtbar() || drucker_.ejectPage();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/print.h"
 #include "print/kfzeil.h"
+#include "print/seite.h"
 
 // A length on paper in whole printer units.
 inline int einheiten(float cm) {
@@ -14,7 +15,7 @@ inline int einheiten(float cm) {
 }
 
 // The page inside the margins of the page setup on a page of the size.
-platform::Rect seitenrahmen(platform::Size seite);
+platform::Rect seitenrahmen(const Seite& einrichtung, platform::Size seite);
 // Where the page's own content ends above its foot line, for lines of the
 // height: the head line stands at the frame's top, the content begins two
 // lines below it, and the foot line follows one line below its end.
@@ -24,13 +25,21 @@ inline int inhaltoben(const platform::Rect& rahmen, int zeilenhoehe) {
 inline int inhaltunten(const platform::Rect& rahmen, int zeilenhoehe) {
     return (rahmen.bottom / zeilenhoehe - 2) * zeilenhoehe;
 }
+// What every printout shows besides its own content: the page setup and
+// the plan's file name.
+struct Druckbezug {
+    Seite seite;
+    std::string planname;
+};
+
 // Prints a head or foot line template expanded for the page across the
 // frame, at the height y.
 void kfdrucken(platform::Printer& drucker, const std::string& vorlage, Druckmodus modus,
-               std::string_view titel, int seite, const platform::Rect& rahmen, int y,
-               int zeilenhoehe);
+               std::string_view titel, std::string_view planname, int seite,
+               const platform::Rect& rahmen, int y, int zeilenhoehe);
 
 struct Druckauftrag {
+    Druckbezug bezug;
     bool punktbefehle = false;  // a "." at a line start begins a command line
     Druckmodus modus = Druckmodus::karte;
     std::string titel;

@@ -2,8 +2,10 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/ergebnis.h"
 #include "platform/print.h"
 #include "platform/window.h"
+#include "print/druckausgabe.h"
 #include "print/kfzeil.h"
 
 // Prints one text (code page 1252, lines ending in CR LF) between the
@@ -12,18 +14,20 @@
 // job after the step in progress. With punktbefehle a line that begins with
 // "." is a command (".PAGE" a new page, ".TAB " the TAB stops) and is never
 // printed. The title fills &T of the head and foot lines; the document is
-// named after the plan's file name.
-void druckenvorlauf(platform::WindowId owner, bool punktbefehle, std::string_view text,
-                    Druckmodus modus, std::string_view titel);
+// named after the plan's file name. Refused, with the message, when there is
+// no text or the printer cannot print it; cancelled when the user chose no
+// printer.
+Ergebnis druckenvorlauf(platform::WindowId owner, const Druckbezug& bezug, bool punktbefehle,
+                        std::string_view text, Druckmodus modus, std::string_view titel);
 
 // The printer's page inside the margins of the page setup, and its line
-// height (1 at least). None when the printer reports no page, after the
-// message that printing is not possible.
+// height (1 at least). None when the printer reports no page.
 struct Druckseite {
     platform::Rect rahmen;
     int zeilenhoehe = 1;
 };
-std::optional<Druckseite> druckseite(platform::WindowId owner, platform::Printer& drucker);
-// Starts the document named after the plan's file name; false after the
-// message when it could not be started.
-bool druckstarten(platform::WindowId owner, platform::Printer& drucker);
+std::optional<Druckseite> druckseite(const Seite& seite, platform::Printer& drucker);
+// The messages when the printer reports no page, and when the document,
+// named after the plan's file name, could not be started.
+Ergebnis keineseite();
+Ergebnis keinstart();

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "plan/planer.h"
 #include "platform/clock.h"
 
-Kopfzeile kfzeil(std::string_view vorlage, Druckmodus modus, std::string_view titel, int seite) {
+Kopfzeile kfzeil(std::string_view vorlage, Druckmodus modus, std::string_view titel, int seite,
+                 std::string_view planname) {
     constexpr std::size_t laenge = 255;
     Kopfzeile z;
     const std::tm jetzt = platform::now();
@@ -30,7 +30,7 @@ Kopfzeile kfzeil(std::string_view vorlage, Druckmodus modus, std::string_view ti
                 z.text += std::to_string(seite);
                 break;
             case 'N':
-                z.text += Plan.planname;
+                z.text += planname;
                 break;
             case 'T':
                 if (modus == Druckmodus::maske) z.text += "MASKE: ";

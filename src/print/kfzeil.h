@@ -15,9 +15,11 @@ struct Kopfzeile {
     platform::LineAlign ausrichtung = platform::LineAlign::left;
 };
 
-// Expands a head or foot line template: &D today's date, &U the time, &S
-// the page number, &N the plan's file name, &T the title ("MASKE: " or
-// "TITEL: " before it in the modes maske and liste); &R draws the line
-// right-aligned, &Z centred, the later of them counting. "&" before any
-// other character drops both, a final "&" is dropped.
-Kopfzeile kfzeil(std::string_view vorlage, Druckmodus modus, std::string_view titel, int seite);
+// Expands a head or foot line template (kfzeil: "Kopf- und Fußzeile"): &D
+// today's date, &U the time, &S the page number, &N the plan's file name,
+// &T the title ("MASKE: " or "TITEL: " before it in the modes maske and
+// liste); &R draws the line right-aligned, &Z centred, the later of them
+// counting. "&" before any other character drops both, a final "&" is
+// dropped.
+Kopfzeile kfzeil(std::string_view vorlage, Druckmodus modus, std::string_view titel, int seite,
+                 std::string_view planname);

@@ -2,28 +2,25 @@
 
 #include <memory>
 
-#include "plan/dateiwahl.h"
 #include "plan/fenstermasse.h"
+#include "plan/kartezeichnen.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "platform/files.h"
-#include "platform/messages.h"
-#include "print/druckausgabe.h"
 #include "print/drucken.h"
-#include "titles/woche.h"
 
 namespace {
 
 // The widths of the columns and the heights of the rows.
-std::vector<int> breiten() {
+std::vector<int> breiten(const Planer& p) {
     std::vector<int> g;
-    for (int i = 0; i < Plan.tafel.gibanzx(); ++i) g.push_back(Plan.spalten.angabebreite(i));
+    for (int i = 0; i < p.tafel.gibanzx(); ++i) g.push_back(p.spalten.angabebreite(i));
     return g;
 }
 
-std::vector<int> hoehen() {
+std::vector<int> hoehen(const Planer& p) {
     std::vector<int> g;
-    for (int j = 0; j < Plan.tafel.gibanzy(); ++j) g.push_back(Plan.zeilen.angabehoehe(j));
+    for (int j = 0; j < p.tafel.gibanzy(); ++j) g.push_back(p.zeilen.angabehoehe(j));
     return g;
 }
 
@@ -49,100 +46,95 @@ std::vector<Abschnitt> aufteilen(const std::vector<int>& groessen, int laenge) {
     return teile;
 }
 
-Tafellayout tafellayout(const Tafelauftrag& auftrag, platform::Size raum) {
+Tafellayout tafellayout(const Planer& p, const Tafelauftrag& auftrag, platform::Size raum) {
     Tafellayout l;
-    const int breite = blattgroesse().width;
+    const int breite = blattgroesse(p).width;
     if (auftrag.seitenbreite && breite * bildpunkt > raum.width)
         l.massstab = static_cast<float>(raum.width) / static_cast<float>(breite);
     // A little room for the rounding of the scale.
     const auto pixel = [&](int einheiten) {
         return static_cast<int>(static_cast<float>(einheiten) / l.massstab + 0.01f);
     };
-    const std::vector<Abschnitt> spalten = aufteilen(breiten(), pixel(raum.width) - eckebreite);
-    const std::vector<Abschnitt> zeilen = aufteilen(hoehen(), pixel(raum.height) - bandhoehe);
+    const std::vector<Abschnitt> spalten = aufteilen(breiten(p), pixel(raum.width) - eckebreite);
+    const std::vector<Abschnitt> zeilen = aufteilen(hoehen(p), pixel(raum.height) - bandhoehe);
     for (int blatt = auftrag.von; blatt <= auftrag.bis; ++blatt)
         for (const Abschnitt& z : zeilen)
             for (const Abschnitt& s : spalten) l.seiten.push_back({blatt, s, z});
     return l;
 }
 
-void tafelzeichnen(platform::Canvas& c, int blatt, Abschnitt spalten, Abschnitt zeilen) {
-    Plan.blaetter.rahmen(c, {0, 0, eckebreite, bandhoehe}, blatt);
-    wo.woeckwe(blatt);
-    const int jahr = Plan.blaetter.gibvorgabejahr();
+void tafelzeichnen(const Planer& p, platform::Canvas& c, int blatt, Abschnitt spalten,
+                   Abschnitt zeilen) {
+    p.blaetter.rahmen(c, {0, 0, eckebreite, bandhoehe}, blatt);
+    const Datumsbezug d = p.blaetter.datumsbezug(blatt);
     int x = eckebreite;
     for (int i = spalten.erst; i < spalten.ende; ++i)
-        x += Plan.spalten.rahmen(c, i, x, bandhoehe, jahr, blatt);
+        x += p.spalten.rahmen(c, i, x, bandhoehe, d);
     int y = bandhoehe;
-    for (int j = zeilen.erst; j < zeilen.ende; ++j)
-        y += Plan.zeilen.rahmen(c, j, y, eckebreite, jahr, blatt);
+    for (int j = zeilen.erst; j < zeilen.ende; ++j) y += p.zeilen.rahmen(c, j, y, eckebreite, d);
     x = eckebreite;
     for (int i = spalten.erst; i < spalten.ende; ++i) {
-        const int x1 = x + Plan.spalten.angabebreite(i);
+        const int x1 = x + p.spalten.angabebreite(i);
         y = bandhoehe;
         for (int j = zeilen.erst; j < zeilen.ende; ++j) {
-            const int y1 = y + Plan.zeilen.angabehoehe(j);
-            Plan.rahmen(c, i, j, blatt, x, y, x1, y1);
+            const int y1 = y + p.zeilen.angabehoehe(j);
+            rahmen(p, c, i, j, blatt, x, y, x1, y1);
             y = y1;
         }
         x = x1;
     }
 }
 
-platform::Size blattgroesse() {
-    return {eckebreite + summe(breiten()), bandhoehe + summe(hoehen())};
+platform::Size blattgroesse(const Planer& p) {
+    return {eckebreite + summe(breiten(p)), bandhoehe + summe(hoehen(p))};
 }
 
-bool tafeldrucken(platform::WindowId owner, const Tafelauftrag& auftrag,
-                  const platform::PrintChoice& wahl) {
+Ergebnis tafeldrucken(const Planer& p, const Druckbezug& bezug, const Tafelauftrag& auftrag,
+                      const platform::PrintChoice& wahl) {
     platform::Printer& drucker = platform::printer();
-    const std::optional<Druckseite> seite = druckseite(owner, drucker);
-    if (!seite) return false;
+    const std::optional<Druckseite> seite = druckseite(bezug.seite, drucker);
+    if (!seite) return keineseite();
     const int h = seite->zeilenhoehe;
     const platform::Rect rahmen = seite->rahmen;
     const platform::Rect raum{rahmen.left, inhaltoben(rahmen, h), rahmen.right,
                               inhaltunten(rahmen, h)};
-    const Tafellayout layout = tafellayout(auftrag, {raum.width(), raum.height()});
-    if (!druckstarten(owner, drucker)) return false;
+    const Tafellayout layout = tafellayout(p, auftrag, {raum.width(), raum.height()});
+    if (!drucker.start(bezug.planname)) return keinstart();
     for (int kopie = 0; kopie < wahl.copies; ++kopie) {
         int nummer = 0;
         for (const Tafelseite& s : layout.seiten) {
             if (!wahl.prints(++nummer)) continue;
-            const std::string titel = Plan.blaetter.titelzeile1(s.blatt);
-            kfdrucken(drucker, Plan.seite.kopfzeile, Druckmodus::karte, titel, nummer, rahmen,
-                      rahmen.top, h);
+            const std::string titel = p.blaetter.titelzeile1(s.blatt);
+            kfdrucken(drucker, bezug.seite.kopfzeile, Druckmodus::karte, titel, bezug.planname,
+                      nummer, rahmen, rahmen.top, h);
             drucker.draw(raum, layout.massstab, [&](platform::Canvas& c) {
-                tafelzeichnen(c, s.blatt, s.spalten, s.zeilen);
+                tafelzeichnen(p, c, s.blatt, s.spalten, s.zeilen);
             });
-            kfdrucken(drucker, Plan.seite.fusszeile, Druckmodus::karte, titel, nummer, rahmen,
-                      raum.bottom + h, h);
+            kfdrucken(drucker, bezug.seite.fusszeile, Druckmodus::karte, titel, bezug.planname,
+                      nummer, rahmen, raum.bottom + h, h);
             if (!drucker.ejectPage()) break;
         }
     }
     drucker.end();
-    return true;
+    return {};
 }
 
-void tafelvorschau(platform::WindowId owner, const Tafelauftrag& auftrag) {
-    platform::printer().preview(
-        owner, [&](const platform::PrintChoice& wahl) { tafeldrucken(owner, auftrag, wahl); });
+Ergebnis tafelvorschau(platform::WindowId owner, const Planer& p, const Druckbezug& bezug,
+                       const Tafelauftrag& auftrag) {
+    Ergebnis e;
+    platform::printer().preview(owner, [&](const platform::PrintChoice& wahl) {
+        e = tafeldrucken(p, bezug, auftrag, wahl);
+    });
+    return e;
 }
 
-bool blattbildschreiben(platform::WindowId owner, int blatt, const std::string& pfad) {
+Ergebnis blattbildschreiben(const Planer& p, int blatt, const std::string& pfad) {
     const std::vector<std::uint8_t> png =
-        platform::printer().picture(blattgroesse(), [&](platform::Canvas& c) {
-            tafelzeichnen(c, blatt, {0, Plan.tafel.gibanzx()}, {0, Plan.tafel.gibanzy()});
+        platform::printer().picture(blattgroesse(p), [&](platform::Canvas& c) {
+            tafelzeichnen(p, c, blatt, {0, p.tafel.gibanzx()}, {0, p.tafel.gibanzy()});
         });
-    if (!png.empty() && platform::writeWhole(platform::files(), pfad, png)) return true;
-    platform::messageBox(owner,
-                         "Das Bild " + codepage::fromUtf8(pfad) + " kann nicht gespeichert werden!",
-                         "Blatt als Bild speichern");
-    return false;
-}
-
-void blattbildspeichern(platform::WindowId owner) {
-    const std::vector<platform::FileFilter> filter = {{"PNG-Bild (*.png)", "*.png"}};
-    const std::optional<platform::ChosenFile> ziel =
-        speicherziel(owner, filter, Plan.planpfad, "Blatt als Bild speichern");
-    if (ziel) blattbildschreiben(owner, Plan.sicht.aktblatt, ziel->path);
+    if (!png.empty() && platform::writeWhole(platform::files(), pfad, png)) return {};
+    return Ergebnis::abgelehnt(
+        "Das Bild " + codepage::fromUtf8(pfad) + " kann nicht gespeichert werden!",
+        "Blatt als Bild speichern");
 }

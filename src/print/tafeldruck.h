@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/ergebnis.h"
 #include "platform/print.h"
+#include "print/druckausgabe.h"
+
+class Planer;
 
 // The pixels of the screen on paper: 96 to the inch.
 constexpr float bildpunkt = platform::unitsPerCm * 2.54f / 96;
@@ -44,26 +48,26 @@ struct Tafellayout {
     float massstab = bildpunkt;
     std::vector<Tafelseite> seiten;
 };
-Tafellayout tafellayout(const Tafelauftrag& auftrag, platform::Size raum);
+Tafellayout tafellayout(const Planer& p, const Tafelauftrag& auftrag, platform::Size raum);
 
 // Draws the corner with the sheet title at (0, 0), the titles of the columns
 // to its right, those of the rows below it and their cells, in pixels.
-void tafelzeichnen(platform::Canvas& c, int blatt, Abschnitt spalten, Abschnitt zeilen);
+void tafelzeichnen(const Planer& p, platform::Canvas& c, int blatt, Abschnitt spalten,
+                   Abschnitt zeilen);
 // The size of a whole sheet so drawn.
-platform::Size blattgroesse();
+platform::Size blattgroesse(const Planer& p);
 
 // Prints the job as one document on the pages chosen, the head and foot
 // lines of the page setup on each page (&T the sheet title, &S the page
-// counted through the job); false when the printer has no page or the
-// document could not be started, after the message.
-bool tafeldrucken(platform::WindowId owner, const Tafelauftrag& auftrag,
-                  const platform::PrintChoice& wahl);
-// The print preview of the job, from which the user prints it.
-void tafelvorschau(platform::WindowId owner, const Tafelauftrag& auftrag);
+// counted through the job); refused with the message when the printer has
+// no page or the document could not be started.
+Ergebnis tafeldrucken(const Planer& p, const Druckbezug& bezug, const Tafelauftrag& auftrag,
+                      const platform::PrintChoice& wahl);
+// The print preview of the job, from which the user prints it; what the
+// printing from it came to.
+Ergebnis tafelvorschau(platform::WindowId owner, const Planer& p, const Druckbezug& bezug,
+                       const Tafelauftrag& auftrag);
 
-// The sheet on show, whole, as a PNG picture at the screen's scale: into the
-// file the save dialog chooses.
-void blattbildspeichern(platform::WindowId owner);
 // The PNG picture of a whole sheet into the file, which it replaces all or
-// nothing; false after the message.
-bool blattbildschreiben(platform::WindowId owner, int blatt, const std::string& pfad);
+// nothing; refused with the message when it cannot be.
+Ergebnis blattbildschreiben(const Planer& p, int blatt, const std::string& pfad);

@@ -1,116 +1,91 @@
-#include "shell/fensterprozeduren.h"
-
+// The window procedures of the main window and its children: each routes its
+// messages into the view, the selection, the drag and the commands, and shows
+// what the operations report.
 #include <filesystem>
 
+#include "dialogs/doppelklick.h"
 #include "plan/idm.h"
-#include "plan/planer.h"
 #include "plan/zuletzt.h"
 #include "platform/cursors.h"
+#include "platform/help.h"
 #include "platform/menus.h"
-#include "shell/befehle.h"
+#include "shell/malen.h"
+#include "shell/tafel.h"
+#include "shell/zeiger.h"
 
 using platform::Message;
 using platform::WindowId;
 
-std::string lpcmd;
-
 namespace {
-
-// The children are shown once when a plan is there, and hidden once while
-// none is.
-int gezeigt = 0;
-int verborgen = 0;
 
 void kinderzeigen(bool sichtbar) {
     for (WindowId w : {platform::feld, platform::randx, platform::randy, platform::ecke2})
         platform::windows().show(w, sichtbar);
 }
 
-int zeiger(WindowId w) {
-    const char* name = Plan.zeigerwahl(w);
+// The right button over the corner, a strip or the field: the popup
+// "Bearbeiten", the second of the menu bar, at the click point; its commands
+// go to the main window.
+void bearbeitenmenue(const menu& menue, WindowId w, platform::Point p) {
+    platform::menus().track(platform::menus().popup(menue.hmenu, 1), w, p);
+}
+
+}  // namespace
+
+int Tafel::zeiger(WindowId w) {
+    const char* name = zeigerwahl(markierung, ziehen, w);
     if (!name) return 0;
     platform::cursors().set(w, name);
     return 1;
 }
 
-// The plan file named on the command line: the whole text is its path, the
-// part after the last "/" its name.
-void befehlszeileladen(WindowId haupt) {
-    if (lpcmd.empty()) return;
-    if (Plan.ladenob(haupt, lpcmd, std::filesystem::path(lpcmd).filename().string()))
-        zuletzt::merken(lpcmd);
-}
-
-// The right button over the corner, a strip or the field: the popup
-// "Bearbeiten", the second of the menu bar, at the click point; its commands
-// go to the main window.
-void bearbeitenmenue(WindowId w, platform::Point p) {
-    platform::menus().track(platform::menus().popup(Plan.hmenu, 1), w, p);
-}
-
-void malen(WindowId haupt, platform::Canvas& c) {
-    if (Plan.AbfrageAngelegt()) {
-        if (!gezeigt) {
-            gezeigt = 1;
+void Tafel::malen(WindowId, platform::Canvas& c) {
+    if (plan.AbfrageAngelegt()) {
+        if (!gezeigt_) {
+            gezeigt_ = true;
             kinderzeigen(true);
         }
-        Plan.Menuegrund();
-        Plan.eckeauf(haupt);
-        Plan.auf(haupt);
+        menue.Menuegrund();
+        sicht.eckeauf();
+        sicht.auf();
     } else {
-        Plan.Menuegrundaus();
-        if (!verborgen) {
-            verborgen = 1;
+        menue.Menuegrundaus();
+        if (!verborgen_) {
+            verborgen_ = true;
             kinderzeigen(false);
         }
         c.picture("bitmap_2", {200, 200});
     }
 }
 
-// Before the program or the session ends: an unsaved plan is saved first
-// when the user wants it. True when the end may come: after No, or after Yes
-// once the plan is saved; Cancel, or a save that fails, keeps it running.
-bool endeerlaubt(WindowId haupt) {
-    switch (sicherungsfrage(haupt)) {
-        case platform::Answer::cancel:
-            return false;
-        case platform::Answer::yes:
-            return Plan.nurspeichern(haupt) != 0;
-        default:
-            return true;
-    }
-}
-
-void herunterfahren(WindowId haupt) {
-    if (!endeerlaubt(haupt)) return;
-    Plan.dateifreigeben();
-    Plan.helpend(haupt);
-    platform::windows().destroy(haupt);
-}
-
-}  // namespace
-
-platform::Answer sicherungsfrage(WindowId haupt) {
-    if (!Plan.AbfrageAngelegt() || altdatei != 0) return platform::Answer::no;
+platform::Answer Tafel::sicherungsfrage(WindowId haupt) {
+    if (!plan.AbfrageAngelegt() || plan.stand.altdatei != 0) return platform::Answer::no;
     return platform::messageBox(haupt, "soll der Plan gesichert werden",
                                 "Planer: Abfrage sichern!!", platform::Buttons::yesNoCancel,
                                 platform::Icon::stop);
 }
 
-int WINPROC(WindowId haupt, const Message& m) {
+int Tafel::WINPROC(WindowId haupt, const Message& m) {
     switch (m.kind) {
         case Message::create:
-            gezeigt = verborgen = 0;
-            Plan.nameholen();
-            Plan.Fenstergroesse(haupt);
-            Plan.Menueposer(haupt);
-            befehlszeileladen(haupt);
+            gezeigt_ = verborgen_ = false;
+            nameholen();
+            sicht.Fenstergroesse(haupt);
+            menue.Menuevor(haupt);
+            // The plan file named on the command line: the whole text is its
+            // path, the part after the last "/" its name.
+            if (!befehlszeile.empty()) {
+                Fensterfrage frage(haupt);
+                const std::string name = std::filesystem::path(befehlszeile).filename().string();
+                if (zeigen(haupt, plan.laden(frage, befehlszeile, name)))
+                    zuletzt::merken(befehlszeile);
+            }
             return 1;
         case Message::size:
-            Plan.Fenstergroesse(haupt);
-            if (Plan.AbfrageAngelegt()) {
-                Plan.eckeauf(haupt);
-                Plan.auf(haupt);
+            sicht.Fenstergroesse(haupt);
+            if (plan.AbfrageAngelegt()) {
+                sicht.eckeauf();
+                sicht.auf();
             }
             platform::windows().update(haupt);
             return 1;
@@ -141,26 +116,44 @@ int WINPROC(WindowId haupt, const Message& m) {
     }
 }
 
-int WINPROCECKE(WindowId ecke, const Message& m) {
+bool Tafel::endeerlaubt(WindowId haupt) {
+    switch (sicherungsfrage(haupt)) {
+        case platform::Answer::cancel:
+            return false;
+        case platform::Answer::yes:
+            return nurspeichern(haupt).erledigt();
+        default:
+            return true;
+    }
+}
+
+void Tafel::herunterfahren(WindowId haupt) {
+    if (!endeerlaubt(haupt)) return;
+    plan.dateifreigeben();
+    platform::help().quit(hilfedatei());
+    platform::windows().destroy(haupt);
+}
+
+int Tafel::WINPROCECKE(WindowId ecke, const Message& m) {
     switch (m.kind) {
         case Message::paint:
-            if (Plan.AbfrageAngelegt()) Plan.eckeausgabe(ecke, *m.canvas);
+            if (plan.AbfrageAngelegt()) eckeausgabe(sicht, ecke, *m.canvas);
             return 1;
         case Message::setCursor:
             return zeiger(ecke);
         case Message::hScroll:
             // The sheet scroll bar stays on screen without a plan; it has no
             // sheets to change to then.
-            if (Plan.AbfrageAngelegt()) Plan.HScrollMsgEcke(ecke, m.code, m.position);
+            if (plan.AbfrageAngelegt()) sicht.HScrollMsgEcke(m.code, m.position);
             return 1;
         case Message::leftDown:
-            Plan.MoPoKeZ(ecke, m.keys);
+            zeigen(ecke, markierung.MoPoKeZ(m.keys).ergebnis);
             return 1;
         case Message::leftDouble:
-            Plan.MoPoBeZ(ecke);
+            MoPoBeZ(umfeld(), sicht, ecke);
             return 1;
         case Message::rightDown:
-            bearbeitenmenue(ecke, m.point);
+            bearbeitenmenue(menue, ecke, m.point);
             return 1;
         case Message::wheel:
             return WINPROCFELD(platform::feld, m);
@@ -169,27 +162,27 @@ int WINPROCECKE(WindowId ecke, const Message& m) {
     }
 }
 
-int WINPROCECKE2(WindowId ecke2, const Message& m) {
+int Tafel::WINPROCECKE2(WindowId ecke2, const Message& m) {
     if (m.kind != Message::paint) return 0;
-    if (Plan.AbfrageAngelegt()) Plan.eckeausgabe2(ecke2);
+    if (plan.AbfrageAngelegt()) eckeausgabe2(sicht, ecke2);
     return 1;
 }
 
-int WINPROCRANDX(WindowId randx, const Message& m) {
+int Tafel::WINPROCRANDX(WindowId randx, const Message& m) {
     switch (m.kind) {
         case Message::paint:
-            if (Plan.AbfrageAngelegt()) Plan.zeirandx(randx, *m.canvas);
+            if (plan.AbfrageAngelegt()) zeirandx(sicht, randx, *m.canvas);
             return 1;
         case Message::setCursor:
             return zeiger(randx);
         case Message::leftDown:
-            Plan.MoPoKeX(randx, m.keys, m.point.x);
+            zeigen(randx, markierung.MoPoKeX(m.keys, m.point.x).ergebnis);
             return 1;
         case Message::leftDouble:
-            Plan.MoPoBeX(randx, m.point.x);
+            MoPoBeX(umfeld(), sicht, randx, m.point.x);
             return 1;
         case Message::rightDown:
-            bearbeitenmenue(randx, m.point);
+            bearbeitenmenue(menue, randx, m.point);
             return 1;
         case Message::wheel:
             return WINPROCFELD(platform::feld, m);
@@ -198,21 +191,21 @@ int WINPROCRANDX(WindowId randx, const Message& m) {
     }
 }
 
-int WINPROCRANDY(WindowId randy, const Message& m) {
+int Tafel::WINPROCRANDY(WindowId randy, const Message& m) {
     switch (m.kind) {
         case Message::paint:
-            if (Plan.AbfrageAngelegt()) Plan.zeirandy(randy, *m.canvas);
+            if (plan.AbfrageAngelegt()) zeirandy(sicht, randy, *m.canvas);
             return 1;
         case Message::setCursor:
             return zeiger(randy);
         case Message::leftDown:
-            Plan.MoPoKeY(randy, m.keys, m.point.y);
+            zeigen(randy, markierung.MoPoKeY(m.keys, m.point.y).ergebnis);
             return 1;
         case Message::leftDouble:
-            Plan.MoPoBeY(randy, m.point.y);
+            MoPoBeY(umfeld(), sicht, randy, m.point.y);
             return 1;
         case Message::rightDown:
-            bearbeitenmenue(randy, m.point);
+            bearbeitenmenue(menue, randy, m.point);
             return 1;
         case Message::wheel:
             return WINPROCFELD(platform::feld, m);
@@ -221,53 +214,53 @@ int WINPROCRANDY(WindowId randy, const Message& m) {
     }
 }
 
-int WINPROCFELD(WindowId feld, const Message& m) {
+int Tafel::WINPROCFELD(WindowId feld, const Message& m) {
     switch (m.kind) {
         case Message::paint:
-            if (Plan.AbfrageAngelegt()) Plan.zeifeld(feld, *m.canvas);
+            if (plan.AbfrageAngelegt()) zeifeld(sicht, ziehen, feld, *m.canvas);
             return 1;
         case Message::setCursor:
             return zeiger(feld);
         case Message::keyDown:
             if (m.key != platform::Key::escape) {
-                Plan.TastenDownMsg(feld, m.key);
+                sicht.TastenDownMsg(m.key);
                 return 1;
             }
             // A drag ends, and its cursor goes at once, not at the next move.
-            if (Plan.ziehen.zieht()) {
-                Plan.ziehen.abbrechen(feld);
+            if (ziehen.zieht()) {
+                ziehen.abbrechen(feld);
                 if (!zeiger(feld)) platform::cursors().set(feld, "");
             }
             return 1;
         case Message::keyUp:
-            Plan.TastenUpMsg(feld, m.key);
+            sicht.TastenUpMsg(m.key);
             return 1;
         case Message::wheel:
-            Plan.RadMsg(feld, m.steps, m.keys);
+            sicht.RadMsg(m.steps, m.keys);
             return 1;
         case Message::hScroll:
-            Plan.HScrollMsg(feld, m.code, m.position);
+            sicht.HScrollMsg(m.code, m.position);
             return 1;
         case Message::vScroll:
-            Plan.VScrollMsg(feld, m.code, m.position);
+            sicht.VScrollMsg(m.code, m.position);
             return 1;
         case Message::leftDown:
-            Plan.ziehen.druecken(feld, m.keys, m.point);
+            zeigen(feld, ziehen.druecken(feld, m.keys, m.point));
             return 1;
         case Message::mouseMove:
-            Plan.ziehen.bewegen(feld, m.keys, m.point);
+            ziehen.bewegen(feld, m.keys, m.point);
             return 1;
         case Message::leftUp:
-            Plan.ziehen.loslassen(feld, m.keys, m.point);
+            zeigen(feld, ziehen.loslassen(feld, m.keys, m.point));
             return 1;
         case Message::timer:
-            Plan.ziehen.takt(feld);
+            ziehen.takt(feld);
             return 1;
         case Message::leftDouble:
-            Plan.MoPoBeFeld(feld, m.point.x, m.point.y);
+            MoPoBeFeld(umfeld(), markierung, feld, m.point.x, m.point.y);
             return 1;
         case Message::rightDown:
-            bearbeitenmenue(feld, m.point);
+            bearbeitenmenue(menue, feld, m.point);
             return 1;
         default:
             return 0;

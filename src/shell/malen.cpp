@@ -1,10 +1,12 @@
 // Painting a plan: the title strips, the field of cards of the current sheet
 // with a card dragged over it, the sheet title and the sheet label.
+#include "shell/malen.h"
+
 #include <algorithm>
 #include <cstdio>
 
+#include "plan/kartezeichnen.h"
 #include "plan/planer.h"
-#include "titles/woche.h"
 
 using platform::Brush;
 using platform::Canvas;
@@ -32,57 +34,55 @@ int streifen(int erst, int anzahl, int laenge, Titel zeichnen) {
 
 }  // namespace
 
-// The week titles of the strips are those of the sheet on show: each strip
-// computes its weeks itself, as it may be painted before the corner.
-void Planer::zeirandx(WindowId w, Canvas& c) {
+// The date titles of the strips are those of the sheet on show.
+void zeirandx(Sicht& v, WindowId w, Canvas& c) {
+    const Planer& p = v.plan();
     const platform::Size s = platform::windows().clientSize(w);
-    sicht.randbreite = s.width;
-    wo.woeckwe(sicht.aktblatt);
-    const int jahr = blaetter.gibvorgabejahr();
-    sicht.xletzt = streifen(sicht.xerst, tafel.gibanzx(), sicht.randbreite, [&](int i, int x) {
-        return spalten.rahmen(c, i, x, s.height, jahr, sicht.aktblatt);
-    });
+    v.randbreite = s.width;
+    const Datumsbezug d = p.blaetter.datumsbezug(v.aktblatt);
+    v.xletzt = streifen(v.xerst, p.tafel.gibanzx(), v.randbreite,
+                        [&](int i, int x) { return p.spalten.rahmen(c, i, x, s.height, d); });
 }
 
-void Planer::zeirandy(WindowId w, Canvas& c) {
+void zeirandy(Sicht& v, WindowId w, Canvas& c) {
+    const Planer& p = v.plan();
     const platform::Size s = platform::windows().clientSize(w);
-    sicht.randhoehe = s.height;
-    wo.woeckwe(sicht.aktblatt);
-    const int jahr = blaetter.gibvorgabejahr();
-    sicht.yletzt = streifen(sicht.yerst, tafel.gibanzy(), sicht.randhoehe, [&](int j, int y) {
-        return zeilen.rahmen(c, j, y, s.width, jahr, sicht.aktblatt);
-    });
+    v.randhoehe = s.height;
+    const Datumsbezug d = p.blaetter.datumsbezug(v.aktblatt);
+    v.yletzt = streifen(v.yerst, p.tafel.gibanzy(), v.randhoehe,
+                        [&](int j, int y) { return p.zeilen.rahmen(c, j, y, s.width, d); });
 }
 
-void Planer::zeifeld(WindowId w, Canvas& c) {
+void zeifeld(Sicht& v, Ziehen& ziehen, WindowId, Canvas& c) {
+    const Planer& p = v.plan();
     // The strips may have been painted for a bigger board than the one now
     // shown; no cell outside the board is drawn.
-    const int xende = std::min(sicht.xletzt, tafel.gibanzx() - 1);
-    const int yende = std::min(sicht.yletzt, tafel.gibanzy() - 1);
+    const int xende = std::min(v.xletzt, p.tafel.gibanzx() - 1);
+    const int yende = std::min(v.yletzt, p.tafel.gibanzy() - 1);
     int x0 = 0;
-    for (int i = sicht.xerst; i <= xende; ++i) {
-        const int x1 = x0 + spalten.angabebreite(i);
+    for (int i = v.xerst; i <= xende; ++i) {
+        const int x1 = x0 + p.spalten.angabebreite(i);
         int y0 = 0;
-        for (int j = sicht.yerst; j <= yende; ++j) {
-            const int y1 = y0 + zeilen.angabehoehe(j);
-            rahmen(c, i, j, sicht.aktblatt, x0, y0, x1, y1);
+        for (int j = v.yerst; j <= yende; ++j) {
+            const int y1 = y0 + p.zeilen.angabehoehe(j);
+            rahmen(p, c, i, j, v.aktblatt, x0, y0, x1, y1);
             y0 = y1;
         }
         x0 = x1;
     }
     ziehen.malen(c);
-    VorgabeScroll(w);
+    v.VorgabeScroll();
 }
 
-void Planer::eckeausgabe(WindowId ecke, Canvas& c) {
+void eckeausgabe(const Sicht& v, WindowId ecke, Canvas& c) {
     const platform::Size s = platform::windows().clientSize(ecke);
-    blaetter.rahmen(c, {0, 0, s.width, s.height}, sicht.aktblatt);
+    v.plan().blaetter.rahmen(c, {0, 0, s.width, s.height}, v.aktblatt);
     platform::windows().invalidate(platform::ecke2, true);
     platform::windows().update(platform::ecke2);
 }
 
-void Planer::eckeausgabe2(WindowId ecke2) {
+void eckeausgabe2(const Sicht& v, WindowId ecke2) {
     char text[32];
-    std::snprintf(text, sizeof text, "Blatt: %d", sicht.aktblatt + 1);
+    std::snprintf(text, sizeof text, "Blatt: %d", v.aktblatt + 1);
     platform::windows().setCaption(ecke2, text);
 }

@@ -1,6 +1,6 @@
 // The mouse cursor shows the pending operation over the marked area, or the
 // operation of a card dragged.
-#include "plan/planer.h"
+#include "shell/zeiger.h"
 
 namespace {
 
@@ -24,28 +24,28 @@ const char* zeigerfuer(const auto& tabelle, int auswahl) {
 
 }  // namespace
 
-const char* Planer::zeigerwahl(platform::WindowId w) const {
+const char* zeigerwahl(const Markierung& m, const Ziehen& ziehen, platform::WindowId w) {
     // A card dragged shows what its drop does: a move, or a copy.
     if (w == platform::feld && ziehen.zieht())
         return zeigerfuer(feldzeiger, ziehen.kopiert() ? 2 : 1);
-    const int op = beauswahl();
+    const int op = m.beauswahl();
     if (op == 0) return nullptr;
     int markiert;
     switch (w) {
         case platform::feld:
-            if (feldan()) {
+            if (m.feldan()) {
                 if (const char* z = zeigerfuer(feldzeiger, op)) return z;
             }
             if (op == 5) return "cursor_6";
-            return feldan() ? "cursor_1" : nullptr;
+            return m.feldan() ? "cursor_1" : nullptr;
         case platform::ecke:
-            markiert = zan();
+            markiert = m.zan();
             break;
         case platform::randx:
-            markiert = xan();
+            markiert = m.xan();
             break;
         case platform::randy:
-            markiert = yan();
+            markiert = m.yan();
             break;
         default:
             return nullptr;

@@ -3,8 +3,6 @@
 #include <cstring>
 #include <utility>
 
-#include "board/kzelle.h"
-#include "titles/woche.h"
 
 char* Achsentitel::gibtitel2() {
     Titelsatz* s = satz(pos_);
@@ -44,7 +42,7 @@ bool Achsentitel::cpzelle(int von, int nach) {
     std::memcpy(z->titel, q->titel, sizeof z->titel);
     std::memcpy(z->titel2, q->titel2, sizeof z->titel2);
     z->groesse = q->groesse;
-    geaendert();
+    stand_.geaendert();
     return true;
 }
 
@@ -54,7 +52,7 @@ void Achsentitel::nuzelle(int index) {
     std::memset(s->titel, 0, sizeof s->titel);
     std::memset(s->titel2, 0, sizeof s->titel2);
     s->text.reset();
-    geaendert();
+    stand_.geaendert();
 }
 
 bool Achsentitel::mvzelle(int von, int nach) {
@@ -71,7 +69,7 @@ void Achsentitel::tazelle(int a, int b) {
     std::swap(x->titel2, y->titel2);
     std::swap(x->text, y->text);
     std::swap(x->groesse, y->groesse);
-    geaendert();
+    stand_.geaendert();
 }
 
 bool Achsentitel::akzelle(int index) const {
@@ -100,8 +98,8 @@ Titelsatz Achsentitel::neuersatz(int) const {
     return s;
 }
 
-TZelleZ::TZelleZ() : Achsentitel("BLATT", 24, 0) {
+TZelleZ::TZelleZ(Aenderungsstand& stand) : Achsentitel(stand, "BLATT", 24, 0) {
     int beginn = 0, turnus = 0;
-    wo.gibgrwe(beginn, turnus);
-    wo.grwe(beginn, turnus, vorgabejahr_);
+    wo_.gibgrwe(beginn, turnus);
+    wo_.grwe(beginn, turnus, vorgabejahr_);
 }

@@ -3,8 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "format/aenderungsstand.h"
+#include "liste/satzliste.h"
 #include "platform/canvas.h"
-#include "titles/satzliste.h"
+#include "titles/datumstitel.h"
+#include "titles/woche.h"
 
 class Leser;
 class Schreiber;
@@ -21,7 +24,9 @@ struct Titelsatz {
 
 // The title list of one axis. The three axes differ only in their frame
 // title, record length and the size a new record gets; the column and row
-// lists make the size visible, the sheet list keeps it at 0.
+// lists make the size visible, the sheet list keeps it at 0. Copying,
+// emptying, moving and swapping records marks the plan whose titles they are
+// changed.
 class Achsentitel : public Satzliste<Titelsatz> {
 public:
     const char* gibrahmentitel() const override { return rahmentitel_; }
@@ -55,26 +60,26 @@ public:
     // For the plan file reader: title line 2 of a record.
     void setztitel2(int index, std::string_view titel);
 
-    // The title of a record as the screen shows it on sheet blatt of the
-    // year: its lines as titelzeile gives them, joined by a space where both
-    // show something. The sheet's weeks must have been computed by
-    // wo.woeckwe for date kinds 7 to 10.
-    std::string anzeige(int index, int jahr, int blatt) const;
+    // The title of a record as the screen shows it with the sheet of d: its
+    // lines as titelzeile gives them, joined by a space where both show
+    // something.
+    std::string anzeige(int index, const Datumsbezug& d) const;
 
 protected:
     // Drawing (titles/achsentitel_zeichnen.cpp): the title box of a record,
     // highlighted while the title is marked, and the text of a title line:
     // the line itself, or, when it is empty and the date kind art is not 0,
-    // the date title of that kind for year, sheet and index.
+    // the date title of that kind for d and the index.
     void titelkasten(platform::Canvas& c, int index, const platform::Rect& r) const;
-    static std::string titelzeile(const char* zeile, int art, int jahr, int blatt, int index);
+    static std::string titelzeile(const char* zeile, int art, const Datumsbezug& d, int index);
     // The number strip and the two title lines in their boxes.
     void titeltexte(platform::Canvas& c, int index, const platform::Rect& nummer,
-                    const platform::Rect& zeile1, const platform::Rect& zeile2, int jahr,
-                    int blatt) const;
+                    const platform::Rect& zeile1, const platform::Rect& zeile2,
+                    const Datumsbezug& d) const;
 
-    Achsentitel(const char* rahmentitel, int satzlaenge, int neuegroesse)
-        : Satzliste(satzlaenge), rahmentitel_(rahmentitel), neuegroesse_(neuegroesse) {}
+    Achsentitel(Aenderungsstand& stand, const char* rahmentitel, int satzlaenge, int neuegroesse)
+        : Satzliste(satzlaenge), stand_(stand), rahmentitel_(rahmentitel),
+          neuegroesse_(neuegroesse) {}
 
     // The date kind that title line 2 shows.
     virtual int art2() const { return gibtize2(); }
@@ -96,6 +101,7 @@ protected:
 private:
     Titelsatz neuersatz(int index) const override;
 
+    Aenderungsstand& stand_;
     const char* rahmentitel_;
     int neuegroesse_;
     int tize1_ = 0;
@@ -106,12 +112,12 @@ private:
 // Column titles ("SPALTE"); a new column is 100 pixels wide.
 class TZelleX : public Achsentitel {
 public:
-    TZelleX() : Achsentitel("SPALTE", 26, 100) {}
+    explicit TZelleX(Aenderungsstand& stand) : Achsentitel(stand, "SPALTE", 26, 100) {}
     int angabebreite(int index) const { return groesse(index); }
     void setzbreite(int index, int breite) { setzgroesse(index, breite); }
     // Draws the title of the column with its left edge at x into a strip of
     // that height; the result is the column's width.
-    int rahmen(platform::Canvas& c, int index, int x, int hoehe, int jahr, int blatt) const;
+    int rahmen(platform::Canvas& c, int index, int x, int hoehe, const Datumsbezug& d) const;
 
     // The section of the plan file with records erster .. erster + anzahl - 1,
     // and reading it with `extra` new records behind those read.
@@ -122,34 +128,38 @@ public:
 // Row titles ("REIHE"); a new row is 55 pixels high.
 class TZelleY : public Achsentitel {
 public:
-    TZelleY() : Achsentitel("REIHE", 26, 55) {}
+    explicit TZelleY(Aenderungsstand& stand) : Achsentitel(stand, "REIHE", 26, 55) {}
     int angabehoehe(int index) const { return groesse(index); }
     void setzhoehe(int index, int hoehe) { setzgroesse(index, hoehe); }
     // Draws the title of the row with its top edge at y into a strip of that
     // width; the result is the row's height.
-    int rahmen(platform::Canvas& c, int index, int y, int breite, int jahr, int blatt) const;
+    int rahmen(platform::Canvas& c, int index, int y, int breite, const Datumsbezug& d) const;
 
     // The section of the plan file, as for the columns.
     void tasp(Schreiber& datei, int erster, int anzahl) const;
     int tala(Leser& datei, int extra);
 };
 
-// Sheet titles ("BLATT") with the year of the date titles. Constructing one
-// sets the base week of the week calculator wo for that year.
+// Sheet titles ("BLATT") with the year of the date titles and the week
+// calculator of the plan, whose base week starts in that year.
 class TZelleZ : public Achsentitel {
 public:
-    TZelleZ();
+    explicit TZelleZ(Aenderungsstand& stand);
     int gibvorgabejahr() const { return vorgabejahr_; }
     void setzvorgabejahr(int jahr) { vorgabejahr_ = jahr; }
-    // Draws the title of the sheet into the top of the window area r; the
-    // week calculator wo is set to the sheet's weeks first.
+    woche& gibwoche() { return wo_; }
+    const woche& gibwoche() const { return wo_; }
+    // What the date titles shown with sheet blatt are made from.
+    Datumsbezug datumsbezug(int blatt) const { return {vorgabejahr_, blatt, wo_.woeckwe(blatt)}; }
+    // Draws the title of the sheet into the top of the window area r.
     void rahmen(platform::Canvas& c, const platform::Rect& r, int blatt) const;
-    // The first line of that title; wo is set to the sheet's weeks.
+    // The first line of that title.
     std::string titelzeile1(int blatt) const;
 
     // The section of the plan file, with the year and the week settings of
-    // the week calculator wo; reading it sets wo. talaalt reads the older
-    // section without week settings: wo keeps its own with the year read.
+    // the week calculator; reading it sets them. talaalt reads the older
+    // section without week settings: the calculator keeps its own with the
+    // year read.
     void tasp(Schreiber& datei, int erster, int anzahl) const;
     int tala(Leser& datei, int extra);
     int talaalt(Leser& datei, int extra);
@@ -160,4 +170,5 @@ private:
     int lesen(Leser& datei, int extra, bool mitwochen);
 
     int vorgabejahr_ = 1971;
+    woche wo_;
 };

@@ -76,7 +76,7 @@ int TZelleY::tala(Leser& datei, int extra) {
 
 void TZelleZ::tasp(Schreiber& datei, int erster, int anzahl) const {
     int beginn = 0, turnus = 0;
-    wo.gibgrwe(beginn, turnus);
+    wo_.gibgrwe(beginn, turnus);
     datei.tag(abschnitt::blaetter);
     kopfsp(datei);
     datei.b16(vorgabejahr_);
@@ -95,9 +95,9 @@ int TZelleZ::talaalt(Leser& datei, int extra) {
 
 int TZelleZ::lesen(Leser& datei, int extra, bool mitwochen) {
     int beginn = 0, turnus = 0;
-    wo.gibgrwe(beginn, turnus);
+    wo_.gibgrwe(beginn, turnus);
     if (!kopfla(datei) || !datei.b16(vorgabejahr_)) return 0;
     if (mitwochen && (!datei.b16(beginn) || !datei.b16(turnus))) return 0;
-    wo.grwe(beginn, turnus, vorgabejahr_);
+    wo_.grwe(beginn, turnus, vorgabejahr_);
     return saetzela(datei, extra);
 }

@@ -1,11 +1,15 @@
 // The generated date titles of the axes.
+#include "titles/datumstitel.h"
+
 #include <iterator>
 
+#include "format/titelfeld.h"
 #include "titles/kalender.h"
-#include "titles/tzelle.h"
-#include "titles/woche.h"
 
-void TZelle::ermtitel(std::string& text, int art, int J, int m, int index) {
+std::string ermtitel(int art, const Datumsbezug& bezug, int index) {
+    const int J = bezug.jahr, m = bezug.blatt;
+    const Blattwochen& wo = bezug.wochen;
+    std::string text;
     switch (art) {
         case DAYNAME:
         case DAYNUM: {
@@ -49,6 +53,7 @@ void TZelle::ermtitel(std::string& text, int art, int J, int m, int index) {
             break;
     }
     if (text.size() > titellaenge) text.resize(titellaenge);
+    return text;
 }
 
 const char* datumswort(int art) {

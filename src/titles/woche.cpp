@@ -4,8 +4,6 @@
 
 #include "titles/kalender.h"
 
-constinit woche wo;
-
 namespace {
 
 constexpr int montag = 1;
@@ -56,17 +54,18 @@ woche::Woche woche::suche(int n) const {
     return {n, c, f};
 }
 
-int woche::woeckwe(int s) {
+Blattwochen woche::woeckwe(int s) const {
     const Woche erste = suche(beginn_ + s * turnus_);
-    wnr_ = erste.nr;
-    wjahr_ = erste.jahr;
-    wmo_ = erste.mo;
-    wnr2_ = suche(beginn_ + (s + 1) * turnus_ - 1).nr;
-    berechnet_ = 1;
-    return 1;
+    Blattwochen w;
+    w.wnr_ = erste.nr;
+    w.wjahr_ = erste.jahr;
+    w.wmo_ = erste.mo;
+    w.wnr2_ = suche(beginn_ + (s + 1) * turnus_ - 1).nr;
+    w.turnus_ = turnus_;
+    return w;
 }
 
-std::string woche::num() const {
+std::string Blattwochen::num() const {
     char text[32];
     if (turnus_ == 1)
         std::snprintf(text, sizeof text, "%d", wnr_);
@@ -75,16 +74,16 @@ std::string woche::num() const {
     return text;
 }
 
-std::string woche::jahr() const {
+std::string Blattwochen::jahr() const {
     return std::to_string(wjahr_);
 }
 
-std::string woche::name(int i) const {
+std::string Blattwochen::name(int i) const {
     if (i < 0 || i >= 7 * turnus_) return "XX";
     return kalender::wochentagkurz((i + 1) % 7);
 }
 
-std::string woche::wdatum(int i) const {
+std::string Blattwochen::wdatum(int i) const {
     if (i < 0 || i >= 7 * turnus_) return "##.##.##";
     return kalender::datumstext(kalender::normalisiert(wjahr_, 0, wmo_ + 7 * (wnr_ - 1) + i));
 }

@@ -30,10 +30,14 @@ public:
     int gezeigt = 0;
 };
 
-// Loads the plan file into Plan. False after the program's message, or,
+class Planer;
+
+// Loads the plan file into the plan. False after the program's message, or,
 // when the program shows none (a file that ends early or lacks a section),
 // after one of the tool's own.
-bool planladen(const std::string& pfad);
+bool planladen(Planer& plan, const std::string& pfad);
+// Saves the plan whole into the file; false after the program's message.
+bool plansichern(Planer& plan, const std::string& pfad);
 
 int info(const Argumente& a);
 int dump(const Argumente& a);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "plan/planer.h"
+#include "platform/profile.h"
 #include "print/tafeldruck.h"
 #include "tool/befehle.h"
 #include "tool/druckdienst.h"
@@ -40,19 +41,20 @@ int board(const Argumente& a) {
         std::from_chars(blatttext.data(), blatttext.data() + blatttext.size(), blatt);
     if (blatttext.empty() || fehler != std::errc() || ende != blatttext.data() + blatttext.size())
         return aufruf("--sheet N is missing or no number");
-    if (!planladen(a[0])) return 1;
-    if (blatt < 1 || blatt > Plan.tafel.gibanzz()) {
+    Planer plan;
+    if (!planladen(plan, a[0])) return 1;
+    if (blatt < 1 || blatt > plan.tafel.gibanzz()) {
         std::fprintf(stderr, "kw36-tool board: the plan has sheets 1 to %d\n",
-                     Plan.tafel.gibanzz());
+                     plan.tafel.gibanzz());
         return 1;
     }
-    Plan.randholen();
+    const Druckbezug bezug{randholen(platform::profile()), plan.planname};
 
     // Without --pdf the printer only makes the picture.
     return mitpdfdrucker(pdf, [&] {
-        if (png.empty())
-            tafelvorschau(platform::noWindow, {blatt - 1, blatt - 1, false});
-        else
-            blattbildschreiben(platform::noWindow, blatt - 1, png);
+        zeigen(platform::noWindow,
+               png.empty()
+                   ? tafelvorschau(platform::noWindow, plan, bezug, {blatt - 1, blatt - 1, false})
+                   : blattbildschreiben(plan, blatt - 1, png));
     });
 }

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "plan/planer.h"
 #include "tool/befehle.h"
 
 int check(const Argumente& a) {
@@ -7,7 +8,8 @@ int check(const Argumente& a) {
         std::fputs("usage: kw36-tool check FILE\n", stderr);
         return 2;
     }
-    if (!planladen(a[0])) return 1;
+    Planer plan;
+    if (!planladen(plan, a[0])) return 1;
     std::puts("ok");
     return 0;
 }

@@ -13,7 +13,6 @@
 #include "platform/basic/basic.h"
 #include "platform/basic/codepage.h"
 #include "platform/messages.h"
-#include "titles/woche.h"
 
 namespace {
 
@@ -34,21 +33,6 @@ bool zelle(const std::string& text, Beschreibung& b) {
     return nummer(t.substr(0, k1), b.spalte) && nummer(t.substr(k1 + 1, k2 - k1 - 1), b.zeile) &&
            nummer(t.substr(k2 + 1), b.blatt);
 }
-
-// Counts the message boxes of an evaluation and passes them on.
-class Gezaehlt : public platform::MessageBoxes {
-public:
-    explicit Gezaehlt(platform::MessageBoxes* weiter) : weiter_(weiter) {}
-    platform::Answer show(platform::WindowId owner, std::string_view text, std::string_view caption,
-                          platform::Buttons buttons, platform::Icon icon) override {
-        ++anzahl;
-        return weiter_->show(owner, text, caption, buttons, icon);
-    }
-    int anzahl = 0;
-
-private:
-    platform::MessageBoxes* weiter_;
-};
 
 std::string zeilenenden(const std::string& text) {
     std::string t;
@@ -129,22 +113,17 @@ int auswerten(const Planer& plan, const Beschreibung& b, std::string& text, std:
     }
     const int maske = b.maske ? b.maske - 1 : masken.gibpos(b.bereich);
 
-    Gezaehlt meldungen(platform::services().messageBoxes);
     platform::TimeLimit grenze(std::chrono::seconds(b.zeitgrenze));
     platform::Services dienste = platform::services();
-    dienste.messageBoxes = &meldungen;
     dienste.longWork = &grenze;
     const platform::ServicesScope scope(dienste);
-    // The card dialog opens on a card of the sheet on show, whose weeks the
-    // painting of its title has computed; the date titles refer to them.
-    wo.woeckwe(z);
     maauf auswerter;
     const char* ergebnis =
         auswerter.matext(platform::noWindow, masken.gibtextdipos(maske), plan, x, y, z, b.bereich);
     if (ergebnis) text = ergebnis;
     const char* t = masken.gibtiteldipos(maske);
     titel = t ? t : "";
-    return meldungen.anzahl ? 1 : 0;
+    return zeigen(platform::noWindow, auswerter.ergebnis()).meldungen.empty() ? 0 : 1;
 }
 
 int beschreiben(const Planer& plan, const Beschreibung& b, std::string& text, std::string& fehler) {
@@ -165,8 +144,9 @@ int describe(const Argumente& a) {
             stderr);
         return 2;
     }
-    if (!planladen(a[0])) return 1;
-    const int code = beschreiben(Plan, b, text, fehler);
+    Planer plan;
+    if (!planladen(plan, a[0])) return 1;
+    const int code = beschreiben(plan, b, text, fehler);
     if (!text.empty()) std::printf("%s\n", text.c_str());
     if (!fehler.empty()) std::fprintf(stderr, "kw36-tool describe: %s\n", fehler.c_str());
     return code;

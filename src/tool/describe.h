@@ -20,14 +20,14 @@ bool describeOptionen(const Argumente& optionen, Beschreibung& b, std::string& f
 // Evaluates the mask for the card as the card dialog does: the text as the
 // dialog holds it (code page 1252, lines ending in CR LF), or the error
 // report; titel is the mask's title. The exit code: 0, or 1 when the
-// evaluation reported an error or ran into the time limit (its message box
-// has gone through the platform), or when the request names no card or no
-// mask (the reason in fehler).
+// evaluation reported an error or ran into the time limit (its message has
+// gone through the platform's message boxes), or when the request names no
+// card or no mask (the reason in fehler).
 int auswerten(const Planer& plan, const Beschreibung& b, std::string& text, std::string& titel,
               std::string& fehler);
 // The same with the text in UTF-8 with the platform's line ends.
 int beschreiben(const Planer& plan, const Beschreibung& b, std::string& text, std::string& fehler);
 
 // The command: "FILE --cell C,R,S [--area NAME] [--mask N] [--time-limit SECONDS]". The file is
-// loaded into Plan by planladen, which shows its own messages.
+// loaded by planladen, which shows its own messages.
 int describe(const Argumente& argumente);

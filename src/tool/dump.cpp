@@ -6,7 +6,6 @@
 
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
-#include "titles/woche.h"
 #include "tool/befehle.h"
 
 namespace {
@@ -58,7 +57,7 @@ json pfad(const std::uint8_t* bytes) {
     return p;
 }
 
-json karteJson(const karte& k) {
+json karteJson(const Planer& p, const karte& k) {
     json j;
     auto textmarke = [&](const char* name, int nummer, const ZellText& c) {
         if (nummer != 0) j[name] = {{"number", nummer}, {"title", text(c.gibtitel(nummer - 1))}};
@@ -70,11 +69,11 @@ json karteJson(const karte& k) {
     };
     if (k.kartenfarbe != 0)
         j["cardColour"] = {{"number", k.kartenfarbe},
-                           {"title", codepage::toUtf8(std::string(Plan.kartenfarben.gibtitel(k)))}};
-    farbmarke("squareColour", k.viereckfarbe, Plan.viereckfarben);
-    farbmarke("triangleColour", k.dreieckfarbe, Plan.dreieckfarben);
-    textmarke("topText", k.obentext, Plan.texteoben);
-    textmarke("bottomText", k.untentext, Plan.texteunten);
+                           {"title", codepage::toUtf8(std::string(p.kartenfarben.gibtitel(k)))}};
+    farbmarke("squareColour", k.viereckfarbe, p.viereckfarben);
+    farbmarke("triangleColour", k.dreieckfarbe, p.dreieckfarben);
+    textmarke("topText", k.obentext, p.texteoben);
+    textmarke("bottomText", k.untentext, p.texteunten);
     return j;
 }
 
@@ -119,12 +118,12 @@ json farben(FZelle& c) {
             {"entries", eintraege}};
 }
 
-json plan() {
-    const KZelle& t = Plan.tafel;
+json plan(Planer& p) {
+    const KZelle& t = p.tafel;
     int beginn = 0, turnus = 0;
-    wo.gibgrwe(beginn, turnus);
-    json blaetter = titel(Plan.blaetter, nullptr, nullptr);
-    blaetter["year"] = Plan.blaetter.gibvorgabejahr();
+    p.blaetter.gibwoche().gibgrwe(beginn, turnus);
+    json blaetter = titel(p.blaetter, nullptr, nullptr);
+    blaetter["year"] = p.blaetter.gibvorgabejahr();
     blaetter["startWeek"] = beginn;
     blaetter["weekStep"] = turnus;
 
@@ -134,40 +133,40 @@ json plan() {
             for (int x = 0; x < t.gibanzx(); ++x)
                 if (t.kzelleaktiv(x, y, z)) {
                     json k = {{"column", x + 1}, {"row", y + 1}, {"sheet", z + 1}};
-                    k.update(karteJson(t.gibkzelle(x, y, z)));
+                    k.update(karteJson(p, t.gibkzelle(x, y, z)));
                     karten.push_back(k);
                 }
 
     json masken = json::array();
-    for (int i = 0; i < Plan.maskenkatalog.gibanz(); ++i)
+    for (int i = 0; i < p.maskenkatalog.gibanz(); ++i)
         masken.push_back({{"number", i},
-                          {"title", text(Plan.maskenkatalog.gibtiteldipos(i))},
-                          {"text", text(Plan.maskenkatalog.gibtextdipos(i))}});
+                          {"title", text(p.maskenkatalog.gibtiteldipos(i))},
+                          {"text", text(p.maskenkatalog.gibtextdipos(i))}});
     json bereiche = json::array();
     for (int i = 0; i < ZellMask::bereichsanzahl; ++i)
-        bereiche.push_back(Plan.maskenkatalog.gibpos(i));
+        bereiche.push_back(p.maskenkatalog.gibpos(i));
 
-    const ABZelle& a = Plan.ablage;
+    const ABZelle& a = p.ablage;
     json abgelegt = json::array();
-    for (int i = 0; i <= a.gibletztepos(); ++i) abgelegt.push_back(karteJson(a.platz(i)));
+    for (int i = 0; i <= a.gibletztepos(); ++i) abgelegt.push_back(karteJson(p, a.platz(i)));
 
     return {
         {"size", {{"columns", t.gibanzx()}, {"rows", t.gibanzy()}, {"sheets", t.gibanzz()}}},
-        {"columns", titel(Plan.spalten, "width",
+        {"columns", titel(p.spalten, "width",
                           [](const Achsentitel& s, int i) {
                               return static_cast<const TZelleX&>(s).angabebreite(i);
                           })},
-        {"rows", titel(Plan.zeilen, "height",
+        {"rows", titel(p.zeilen, "height",
                        [](const Achsentitel& s, int i) {
                            return static_cast<const TZelleY&>(s).angabehoehe(i);
                        })},
         {"sheets", blaetter},
         {"cards", karten},
-        {"topTexts", texte(Plan.texteoben)},
-        {"bottomTexts", texte(Plan.texteunten)},
-        {"cardColours", farben(Plan.kartenfarben)},
-        {"triangleColours", farben(Plan.dreieckfarben)},
-        {"squareColours", farben(Plan.viereckfarben)},
+        {"topTexts", texte(p.texteoben)},
+        {"bottomTexts", texte(p.texteunten)},
+        {"cardColours", farben(p.kartenfarben)},
+        {"triangleColours", farben(p.dreieckfarben)},
+        {"squareColours", farben(p.viereckfarben)},
         {"masks", {{"bereichsmasken", bereiche}, {"entries", masken}}},
         {"tray",
          {{"places", a.gibanzrei()}, {"automaticRemoval", a.gibauto() == 1}, {"cards", abgelegt}}}};
@@ -180,7 +179,8 @@ int dump(const Argumente& a) {
         std::fputs("usage: kw36-tool dump FILE\n", stderr);
         return 2;
     }
-    if (!planladen(a[0])) return 1;
-    std::puts(plan().dump(2).c_str());
+    Planer p;
+    if (!planladen(p, a[0])) return 1;
+    std::puts(plan(p).dump(2).c_str());
     return 0;
 }

@@ -23,8 +23,9 @@ int info(const Argumente& a) {
         std::fputs("usage: kw36-tool info FILE\n", stderr);
         return 2;
     }
-    if (!planladen(a[0])) return 1;
-    for (const Planangabe& g : planerdaten(Plan))
+    Planer plan;
+    if (!planladen(plan, a[0])) return 1;
+    for (const Planangabe& g : planerdaten(plan))
         zeile(g.name, *g.einheit ? g.wert + " " + g.einheit : g.wert);
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "csv/befehle.h"
 #include "csv/karten.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
@@ -14,9 +13,10 @@ int exportcsv(const Argumente& a) {
         std::fputs("usage: kw36-tool export-csv FILE [OUT]\n", stderr);
         return 2;
     }
-    if (!planladen(a[0])) return 1;
-    if (a.size() == 2) return csv::listespeichern(platform::noWindow, a[1]) ? 0 : 1;
-    const std::string liste = csv::kartenliste(Plan);
+    Planer plan;
+    if (!planladen(plan, a[0])) return 1;
+    if (a.size() == 2) return zeigen(platform::noWindow, csv::listespeichern(plan, a[1])) ? 0 : 1;
+    const std::string liste = csv::kartenliste(plan);
     return std::fwrite(liste.data(), 1, liste.size(), stdout) == liste.size() ? 0 : 1;
 }
 
@@ -30,12 +30,13 @@ int importcsv(const Argumente& a) {
         std::fputs("kw36-tool import-csv: OUT must not be the plan file itself\n", stderr);
         return 1;
     }
-    if (!planladen(a[0])) return 1;
-    const std::optional<std::string> bytes = csv::dateilesen(platform::noWindow, a[1]);
-    if (!bytes) return 1;
-    const csv::Einlesung e = csv::karteneinlesen(Plan, *bytes);
+    Planer plan;
+    if (!planladen(plan, a[0])) return 1;
+    std::string bytes;
+    if (!zeigen(platform::noWindow, csv::dateilesen(a[1], bytes))) return 1;
+    const csv::Einlesung e = csv::karteneinlesen(plan, bytes);
     for (const std::string& f : e.fehler)
         std::fprintf(stderr, "%s: %s\n", a[1].c_str(), codepage::toUtf8(f).c_str());
     if (!e.fehler.empty()) return 1;
-    return Plan.allesspeichern(platform::noWindow, a[2]) ? 0 : 1;
+    return plansichern(plan, a[2]) ? 0 : 1;
 }

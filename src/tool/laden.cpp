@@ -4,16 +4,20 @@
 #include "plan/planer.h"
 #include "tool/befehle.h"
 
-bool planladen(const std::string& pfad) {
-    Meldungen meldungen;
-    platform::Services s = platform::services();
-    s.messageBoxes = &meldungen;
-    platform::ServicesScope scope(s);
-    Plan.dateizustand.sperren = false;  // a plan open in kw36 can be read too
-    if (Plan.laden(platform::noWindow, pfad, std::filesystem::path(pfad).filename().string()))
-        return true;
-    if (meldungen.gezeigt == 0)
+bool planladen(Planer& plan, const std::string& pfad) {
+    Fensterfrage frage(platform::noWindow);
+    plan.dateizustand.sperren = false;  // a plan open in kw36 can be read too
+    const Ergebnis e =
+        zeigen(platform::noWindow,
+               plan.laden(frage, pfad, std::filesystem::path(pfad).filename().string()));
+    if (e) return true;
+    if (e.meldungen.empty())
         std::fprintf(stderr, "kw36-tool: %s: the file ends early or lacks a part of the plan\n",
                      pfad.c_str());
     return false;
+}
+
+bool plansichern(Planer& plan, const std::string& pfad) {
+    Fensterfrage frage(platform::noWindow);
+    return zeigen(platform::noWindow, plan.allesspeichern(frage, pfad)).erledigt();
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "plan/planer.h"
+#include "platform/profile.h"
 #include "print/drucken.h"
 #include "tool/befehle.h"
 #include "tool/describe.h"
@@ -38,15 +39,17 @@ int print(const Argumente& a) {
     Beschreibung b;
     if (!describeOptionen(optionen, b, fehler)) return aufruf(fehler);
     if (pdf.empty()) return aufruf("--pdf OUT is missing");
-    if (!planladen(a[0])) return 1;
+    Planer plan;
+    if (!planladen(plan, a[0])) return 1;
 
     std::string text, titel;
-    if (auswerten(Plan, b, text, titel, fehler) != 0) {
+    if (auswerten(plan, b, text, titel, fehler) != 0) {
         if (!fehler.empty()) std::fprintf(stderr, "kw36-tool print: %s\n", fehler.c_str());
         return 1;
     }
-    Plan.randholen();
-
-    return mitpdfdrucker(
-        pdf, [&] { druckenvorlauf(platform::noWindow, true, text, Druckmodus::karte, titel); });
+    const Druckbezug bezug{randholen(platform::profile()), plan.planname};
+    return mitpdfdrucker(pdf, [&] {
+        zeigen(platform::noWindow,
+               druckenvorlauf(platform::noWindow, bezug, true, text, Druckmodus::karte, titel));
+    });
 }

@@ -8,6 +8,7 @@ int resave(const Argumente& a) {
         std::fputs("usage: kw36-tool resave IN OUT\n", stderr);
         return 2;
     }
-    if (!planladen(a[0])) return 1;
-    return Plan.allesspeichern(platform::noWindow, a[1]) ? 0 : 1;
+    Planer plan;
+    if (!planladen(plan, a[0])) return 1;
+    return plansichern(plan, a[1]) ? 0 : 1;
 }

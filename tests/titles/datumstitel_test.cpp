@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "titles/tzelle.h"
+#include "liste/tzelle.h"
 #include "titles/woche.h"
 
 namespace {

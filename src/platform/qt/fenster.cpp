@@ -64,7 +64,7 @@ void weiss(QWidget* w) {
 // ---- Flaeche
 
 Flaeche::Flaeche(WindowId id, WindowProcedure proc, QWidget* eltern)
-    : QWidget(eltern), id_(id), proc_(proc) {
+    : QWidget(eltern), id_(id), proc_(std::move(proc)) {
     setMouseTracking(true);
     weiss(this);
 }

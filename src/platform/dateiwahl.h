@@ -9,10 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ergebnis.h"
 #include "platform/files.h"
 #include "platform/window.h"
-
-class Schreiber;
 
 // The folder the file dialogs open in: that of pfad, or the working folder
 // while pfad is "" ("" when neither can be found).
@@ -37,10 +36,10 @@ std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
 std::optional<std::string> textlesen(platform::Files& files, const std::string& pfad,
                                      std::size_t hoechstens);
 
-// The file opened for reading; nothing after the message that names it.
-std::unique_ptr<platform::InputFile> oeffnen(platform::WindowId window, const std::string& pfad);
+// The message for a file that cannot be opened for reading: its name.
+Meldung oeffnenfehler(const std::string& pfad);
 
-// Writes the file through inhalt, all or nothing; false after the message
-// that names the file.
-bool speichern(platform::WindowId window, const std::string& pfad,
-               const std::function<void(Schreiber&)>& inhalt);
+// Writes the file through inhalt, which gives false when a write failed, all
+// or nothing; refused with the message that names the file.
+Ergebnis schreiben(const std::string& pfad,
+                   const std::function<bool(platform::OutputFile&)>& inhalt);

@@ -1,14 +1,15 @@
 #pragma once
 #include <string>
 
+#include "plan/menuestand.h"
 #include "plan/idm.h"
 #include "platform/menus.h"
 #include "platform/window.h"
 
-// The state of the main menu's items. The plan derives from it first, so that
-// the marking and editing operations switch the items of "Bearbeiten" as the
-// selection changes, and the main window switches the plan-wide items.
-class menu {
+// The state of the main menu's items: the selection switches the items of
+// "Bearbeiten" as it changes, and the main window switches the plan-wide
+// items.
+class menu : public Menuestand {
 public:
     // Finds the menu of the main window, its popup "Bearbeiten" and the
     // position of "Karteninhalt" in it.
@@ -18,20 +19,19 @@ public:
     void Menuegrundaus();
 
     // The items of the selection, one function per state.
-    // A single card (flag non-zero and start = end) or a line of cards.
-    void beafeldmenuevm(int flag, int startx, int starty, int endx, int endy);
-    void beafeldmenue();       // a line of cards
-    void beafeldmenue2();      // a block over several rows and columns
-    void beaxmenue(int flag);  // columns, rows or a sheet; flag: with their cards
-    void ausfeldmenue();       // an operation waits for its target
-    void endfeldmenue();       // nothing selected
+    void beafeldmenuevm(int flag, int startx, int starty, int endx, int endy) override;
+    void beafeldmenue() override;
+    void beafeldmenue2() override;
+    void beaxmenue(int flag) override;
+    void ausfeldmenue() override;
+    void endfeldmenue() override;
     // Shows again the state recorded in menuetyp, with the current selection.
-    void menuetypesetz(int feld, int startx, int starty, int endx, int endy, int karten);
+    void menuetypesetz(int feld, int startx, int starty, int endx, int endy, int karten) override;
     // "Rückgängig" and "Wiederholen" with the names of the steps they would
     // take; grayed where the name is empty.
     void schrittmenue(const std::string& zurueck, const std::string& vor);
-    // The check mark of "Löschsperre".
-    void checkmenue(bool gesetzt);
+    void checkmenue(bool gesetzt) override;
+    void suchenweiter(bool an) override;
 
     platform::MenuHandle hmenu = platform::noMenu;
     platform::MenuHandle hbearbeiten = platform::noMenu;

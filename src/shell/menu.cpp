@@ -1,4 +1,4 @@
-#include "plan/menu.h"
+#include "shell/menu.h"
 
 #include <string_view>
 
@@ -143,4 +143,8 @@ void menu::schrittmenue(const std::string& zurueck, const std::string& vor) {
 
 void menu::checkmenue(bool gesetzt) {
     platform::menus().check(hmenu, idm::loeschsperre, gesetzt);
+}
+
+void menu::suchenweiter(bool an) {
+    platform::menus().enable(hmenu, idm::suchenweiter, an);
 }

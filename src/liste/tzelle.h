@@ -9,31 +9,11 @@
 struct Nutzung;
 struct karte;
 
-// The kinds of generated date titles that a title line of an axis can show
-// when the user left it empty.
-enum Datumsart : int {
-    BLANK = 0,
-    DAYNAME = 1,    // weekday of day index + 1 of month m of year J
-    DAYNUM = 2,     // day of the year of that date
-    MONTH = 3,      // name of month index mod 12
-    YEAR = 4,       // J + index / 12
-    YDAYNAME = 5,   // weekday of day index + 1 of year J
-    YDAYDATE = 6,   // that date, "dd.mm.yy"
-    WEEKNUM = 7,    // week number(s) of the sheet
-    WEEKYEAR = 8,   // year of the sheet's first week
-    WDAYNAME = 9,   // weekday of day index of the sheet's weeks
-    WDAYDATE = 10,  // date of that day
-};
-
-// The keyword of a date kind ("BLANK" ... "WDAYDATE"); nullptr for a number
-// that is no kind.
-const char* datumswort(int art);
-
 // The base of every numbered list of titled records: the column, row and
 // sheet titles, the top and bottom texts and the masks. It keeps the state of
 // the storage, the current record and the operations that the dialogs call on
 // whatever list they were opened on. The records themselves are held by
-// Satzliste (titles/satzliste.h), through which every list derives.
+// Satzliste (liste/satzliste.h), through which every list derives.
 //
 // Operations without an index work on the current record (gibpos). An index
 // that names no record reads as an empty title and no description (the text
@@ -44,9 +24,6 @@ public:
     static constexpr int komplett = 0;
     static constexpr int teilweise = 1;  // creation stopped for lack of memory
     static constexpr int nichts = 99;
-
-    // The list the open title dialog works on.
-    inline static TZelle* zielzelle = nullptr;
 
     virtual ~TZelle() = default;
     TZelle(const TZelle&) = delete;
@@ -122,11 +99,6 @@ public:
     virtual void tazelle(int, int) {}
     // The record has no title lines and no description text (axis titles).
     virtual bool akzelle(int) const { return false; }
-
-    // The generated title of a date kind (Datumsart) for year J, sheet m and
-    // the index of the column, row or sheet: at most 8 characters. Kinds 7 to
-    // 10 refer to the weeks last computed by wo.woeckwe.
-    static void ermtitel(std::string& text, int art, int J, int m, int index);
 
 protected:
     explicit TZelle(int satzlaenge) : satzlaenge_(satzlaenge) {}

@@ -1,9 +1,8 @@
-#include "plan/dateiwahl.h"
+#include "platform/dateiwahl.h"
 
 #include <filesystem>
 #include <memory>
 
-#include "format/datei.h"
 #include "platform/basic/codepage.h"
 #include "platform/cursors.h"
 #include "platform/messages.h"
@@ -69,30 +68,30 @@ std::optional<std::string> textlesen(platform::Files& files, const std::string& 
     return text;
 }
 
-std::unique_ptr<platform::InputFile> oeffnen(platform::WindowId window, const std::string& pfad) {
-    std::unique_ptr<platform::InputFile> datei = platform::files().open(pfad);
-    if (!datei) platform::messageBox(window, codepage::fromUtf8(pfad), "open fehler");
-    return datei;
+Meldung oeffnenfehler(const std::string& pfad) {
+    return {codepage::fromUtf8(pfad), "open fehler"};
 }
 
-bool speichern(platform::WindowId window, const std::string& pfad,
-               const std::function<void(Schreiber&)>& inhalt) {
+Ergebnis schreiben(const std::string& pfad,
+                   const std::function<bool(platform::OutputFile&)>& inhalt) {
     const std::string name = codepage::fromUtf8(pfad);
     std::unique_ptr<platform::OutputFile> datei = platform::files().create(pfad);
     platform::FileResult r = platform::FileResult::notCreated;
     if (datei) {
         platform::WaitCursor warten;
-        Schreiber d(*datei);
-        inhalt(d);
-        r = d.ende() ? datei->commit() : platform::FileResult::notWritten;
+        r = inhalt(*datei) ? datei->commit() : platform::FileResult::notWritten;
     }
     // "\366" is the code page's o umlaut.
-    if (r == platform::FileResult::notCreated)
-        platform::messageBox(window, "Die Datei " + name + " kann nicht ge\366ffnet werden!",
-                             "DATEI OPENFEHLER");
-    else if (r == platform::FileResult::notWritten)
-        platform::messageBox(window,
-                             "Die Datei " + name + " kann nicht vollst\xE4ndig geschrieben werden!",
-                             "DATEI SCHREIBFEHLER");
-    return r == platform::FileResult::ok;
+    switch (r) {
+        case platform::FileResult::notCreated:
+            return Ergebnis::abgelehnt("Die Datei " + name + " kann nicht ge\366ffnet werden!",
+                                       "DATEI OPENFEHLER");
+        case platform::FileResult::notWritten:
+            return Ergebnis::abgelehnt(
+                "Die Datei " + name + " kann nicht vollst\xE4ndig geschrieben werden!",
+                "DATEI SCHREIBFEHLER");
+        case platform::FileResult::ok:
+            break;
+    }
+    return {};
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "titles/tzelle.h"
+#include "liste/tzelle.h"
 
 // The records of a title list. Every record is a block of its own from the
 // allocation point, so that a creation that runs short of memory keeps the

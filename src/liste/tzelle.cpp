@@ -1,4 +1,4 @@
-#include "titles/tzelle.h"
+#include "liste/tzelle.h"
 
 #include "board/nutzung.h"
 

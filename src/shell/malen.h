@@ -1,0 +1,17 @@
+#pragma once
+// Painting a plan: the title strips, the field of cards of the sheet on show
+// with a card dragged over it, the sheet title and the sheet label.
+#include "plan/sicht.h"
+#include "plan/ziehen.h"
+#include "platform/canvas.h"
+#include "platform/window.h"
+
+// The column strip, which finds the last visible column and the strip's
+// width; the row strip, which finds the last visible row and its height.
+void zeirandx(Sicht& s, platform::WindowId streifen, platform::Canvas& c);
+void zeirandy(Sicht& s, platform::WindowId streifen, platform::Canvas& c);
+// The field, and the scroll ranges for the strips as they were painted.
+void zeifeld(Sicht& s, Ziehen& ziehen, platform::WindowId feld, platform::Canvas& c);
+// The sheet title in the corner, and the sheet label "Blatt: %d".
+void eckeausgabe(const Sicht& s, platform::WindowId ecke, platform::Canvas& c);
+void eckeausgabe2(const Sicht& s, platform::WindowId ecke2);

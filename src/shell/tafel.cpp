@@ -1,0 +1,51 @@
+#include "shell/tafel.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/basic/codepage.h"
+#include "platform/files.h"
+#include "platform/profile.h"
+
+Tafel::Tafel(Planer& p, std::string befehl)
+    : plan(p), seite(randholen(platform::profile())), befehlszeile(std::move(befehl)) {
+    plan.beobachten(*this);
+}
+
+Tafel::~Tafel() {
+    plan.vergessen(*this);
+}
+
+void Tafel::nameholen() {
+    programmdatei = platform::files().programFile();
+    programmpfad = programmdatei.empty()
+                       ? std::string()
+                       : std::filesystem::path(programmdatei).parent_path().string() + "/";
+}
+
+std::string Tafel::hilfedatei() const {
+    char pfad[600];
+    std::snprintf(pfad, sizeof pfad, "%s%s", programmpfad.c_str(), "kw36.hlp");
+    return pfad;
+}
+
+void Tafel::ausgabename(platform::WindowId haupt) const {
+    platform::windows().setCaption(
+        haupt, " KW36   Datei: " + codepage::fromUtf8(plan.planpfad) +
+                   (plan.dateizustand.nurlesen ? " [schreibgesch\xFCtzt]" : ""));
+}
+
+// A plan loaded brings the deletion lock of its tray.
+void Tafel::neu() {
+    menue.checkmenue(plan.gibautoab() == 0);
+}
+
+void Tafel::verlauf() {
+    const Verlaufsschritt* zurueck = plan.verlauf.rueckschritt();
+    const Verlaufsschritt* vor = plan.verlauf.vorschritt();
+    menue.schrittmenue(zurueck ? zurueck->name : "", vor ? vor->name : "");
+}
+
+void Tafel::datei() {
+    ausgabename(platform::mainWindow);
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The main window of a plan document: its view, its selection, its menus,
+// a card dragged in its field, and the window procedures that route the
+// messages of the main window and its children into them. The program makes
+// one for its document; a test makes one for its own.
+#include <string>
+
+#include "dialogs/umfeld.h"
+#include "plan/markierung.h"
+#include "plan/planer.h"
+#include "plan/sicht.h"
+#include "plan/ziehen.h"
+#include "platform/message.h"
+#include "platform/messages.h"
+#include "print/seite.h"
+#include "shell/menu.h"
+
+class Tafel : public Planbeobachter {
+public:
+    // befehlszeile: the path of a plan file to open when the main window is
+    // made, or empty. The page setup comes from kw36.ini.
+    Tafel(Planer& plan, std::string befehlszeile);
+    ~Tafel() override;
+    Tafel(const Tafel&) = delete;
+    Tafel& operator=(const Tafel&) = delete;
+
+    // The window procedures of the main window and its children
+    // (shell/fensterprozeduren.cpp).
+    int WINPROC(platform::WindowId haupt, const platform::Message& m);
+    int WINPROCECKE(platform::WindowId ecke, const platform::Message& m);
+    int WINPROCECKE2(platform::WindowId ecke2, const platform::Message& m);
+    int WINPROCRANDX(platform::WindowId randx, const platform::Message& m);
+    int WINPROCRANDY(platform::WindowId randy, const platform::Message& m);
+    int WINPROCFELD(platform::WindowId feld, const platform::Message& m);
+
+    // A menu command, an accelerator or a push button of the main window
+    // (shell/menuebefehle.cpp).
+    void CommandMsg(platform::WindowId haupt, int id);
+
+    // "soll der Plan gesichert werden", asked while an unsaved plan exists;
+    // without one the answer is No.
+    platform::Answer sicherungsfrage(platform::WindowId haupt);
+    // "Speichern unter": the save dialog, then the plan saved into the file
+    // chosen, which becomes its own; nurspeichern saves under the plan's own
+    // file, or as speichernunter while it has none. Each shows what went
+    // wrong; done when saved.
+    Ergebnis speichernunter(platform::WindowId haupt);
+    Ergebnis nurspeichern(platform::WindowId haupt);
+
+    // Where the program lives (programmpfad with its trailing "/"), found when
+    // the main window is made, and the help file "kw36.hlp" there.
+    void nameholen();
+    std::string hilfedatei() const;
+    // What the dialogs reach beyond what they show.
+    Umfeld umfeld() { return {plan, seite, hilfedatei()}; }
+    // The main window's caption: " KW36   Datei: " and the plan's file.
+    void ausgabename(platform::WindowId haupt) const;
+
+    Planer& plan;
+    Sicht sicht{plan};
+    menu menue;
+    Markierung markierung{plan, sicht, menue};
+    Ziehen ziehen{markierung, sicht};
+    Seite seite;
+    std::string programmdatei;
+    std::string programmpfad;
+    std::string befehlszeile;
+
+    // ---- What the document tells
+    void neu() override;
+    void verlauf() override;
+    void datei() override;
+
+private:
+    // The cursor of the window for the operation that waits, or of a drag;
+    // 1 when one was set.
+    int zeiger(platform::WindowId w);
+    // The children are shown once when a plan is there, and hidden once
+    // while none is.
+    void malen(platform::WindowId haupt, platform::Canvas& c);
+    // Before the program or the session ends: an unsaved plan is saved first
+    // when the user wants it. True when the end may come: after No, or after
+    // Yes once the plan is saved; Cancel, or a save that fails, keeps it
+    // running.
+    bool endeerlaubt(platform::WindowId haupt);
+    void herunterfahren(platform::WindowId haupt);
+    bool gezeigt_ = false;
+    bool verborgen_ = false;
+};
