@@ -16,7 +16,7 @@ Planer& brett() {
     for (int z = 0; z < blaetter; ++z)
         for (int y = 0; y < zeilen; ++y) plan.tafel.nullsetzen(spalten - 1, y, z);
     plan.gesamtsetzen();
-    plan.blattsetzen(plan.sicht.aktblatt);
+    plan.blattsetzen(sicht.aktblatt);
     return plan;
 }
 

@@ -36,16 +36,16 @@ void tafelbauen() {
     static bool gebaut = false;
     if (gebaut) return;
     gebaut = true;
-    Plan.AnlegenSpeicher(400, 300, 12);
-    Plan.AnlegenSpeKen(20, 20, 10, 20);
+    plan.AnlegenSpeicher(400, 300, 12);
+    plan.AnlegenSpeKen(20, 20, 10, 20);
     for (int i = 0; i < 20; ++i) {
-        Plan.texteoben.setztitel(i, "Montage");
-        Plan.texteunten.setztitel(i, "Auftrag");
+        plan.texteoben.setztitel(i, "Montage");
+        plan.texteunten.setztitel(i, "Auftrag");
     }
     for (int z = 0; z < 12; ++z)
         for (int y = 0; y < 300; ++y)
             for (int x = 0; x < 400; ++x) {
-                karte& k = Plan.tafel.gibkzelle(x, y, z);
+                karte& k = plan.tafel.gibkzelle(x, y, z);
                 const int n = x + y + z;
                 k.kartenfarbe = static_cast<std::uint8_t>(1 + n % 10);
                 for (int e = 0; e < 5; ++e) {
@@ -55,14 +55,14 @@ void tafelbauen() {
                 k.obentext = static_cast<std::int16_t>(1 + n % 20);
                 k.untentext = static_cast<std::int16_t>(1 + (n + 7) % 20);
             }
-    Plan.gesamtsetzen();
-    Plan.blattsetzen(0);
+    plan.gesamtsetzen();
+    plan.blattsetzen(0);
     // The strips of a 1920 x 1080 field end with the columns and rows that
     // pass its edges.
-    Plan.sicht.randbreite = breite;
-    Plan.sicht.randhoehe = hoehe;
-    Plan.sicht.xletzt = breite / 100;
-    Plan.sicht.yletzt = hoehe / 55;
+    sicht.randbreite = breite;
+    sicht.randhoehe = hoehe;
+    sicht.xletzt = breite / 100;
+    sicht.yletzt = hoehe / 55;
 }
 
 void Feld(benchmark::State& state) {
@@ -71,7 +71,7 @@ void Feld(benchmark::State& state) {
     for (auto _ : state) {
         QPainter p(&bild);
         platform::qt::QtCanvas c(p);
-        Plan.zeifeld(platform::feld, c);
+        plan.zeifeld(platform::feld, c);
     }
 }
 BENCHMARK(Feld)->Unit(benchmark::kMillisecond);
@@ -84,8 +84,8 @@ void RechteckeOhneKennzeichen(benchmark::State& state) {
         platform::qt::QtCanvas c(p);
         c.setPen(platform::Pen::solid(platform::black));
         c.setBrush(platform::Brush::solid(platform::white));
-        for (int i = 0, x = 0; i <= Plan.sicht.xletzt; ++i, x += 100)
-            for (int j = 0, y = 0; j <= Plan.sicht.yletzt; ++j, y += 55)
+        for (int i = 0, x = 0; i <= sicht.xletzt; ++i, x += 100)
+            for (int j = 0, y = 0; j <= sicht.yletzt; ++j, y += 55)
                 c.rectangle({x + 1, y + 1, x + 99, y + 54});
     }
 }
@@ -94,7 +94,7 @@ BENCHMARK(RechteckeOhneKennzeichen)->Unit(benchmark::kMillisecond);
 void FeldOhneZeichnen(benchmark::State& state) {
     tafelbauen();
     Nichts c;
-    for (auto _ : state) Plan.zeifeld(platform::feld, c);
+    for (auto _ : state) plan.zeifeld(platform::feld, c);
 }
 BENCHMARK(FeldOhneZeichnen)->Unit(benchmark::kMicrosecond);
 

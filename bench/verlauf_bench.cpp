@@ -42,9 +42,9 @@ struct Operation {
 constexpr Operation verschieben{[](Planer& p) { blockmarkieren(p, 0, 0, 0, zielx, ziely, 1); },
                                 [](Planer& p) { blockmarkieren(p, zielx, ziely, 1, 0, 0, 0); },
                                 [](Planer& p) {
-                                    const auto vorher = aenderungen;
+                                    const auto vorher = plan.stand.aenderungen;
                                     p.verschieben(ohne);
-                                    return aenderungen != vorher ? 1 : 0;
+                                    return plan.stand.aenderungen != vorher ? 1 : 0;
                                 }};
 
 constexpr Operation spalteeinfuegen{

@@ -45,11 +45,11 @@ Planer& brett() {
     });
     // The card pressed: the block's first.
     if (!plan.tafel.kzelleaktiv(0, 0, 1)) plan.tafel.gibkzelle(0, 0, 1).obentext = 1;
-    plan.sicht.aktblatt = 1;
+    sicht.aktblatt = 1;
     plan.gesamtsetzen();
     plan.blattsetzen(1);
-    plan.sicht.xletzt = sichtx - 1;
-    plan.sicht.yletzt = sichty - 1;
+    sicht.xletzt = sichtx - 1;
+    sicht.yletzt = sichty - 1;
     return plan;
 }
 

@@ -267,6 +267,6 @@ bool werkstatt(Planer& p) {
     for (karte& k : abgesagt) p.ablage.karteablegen(k);
 
     p.Zaehlersetzen(platform::noWindow);
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "board/altdatei.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -42,12 +41,12 @@ protected:
 
 TEST_F(ABZelleTest, FullTrayDropsTheOldestCard) {
     ablegen(1, 10);
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     karte elfte = mitText(11);
     EXPECT_TRUE(tray.ablegenok());
     EXPECT_EQ(tray.karteablegen(elfte), 1);
     EXPECT_EQ(texte(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
 TEST_F(ABZelleTest, FullTrayWithTheLockRefusesAndTheCardStays) {
@@ -97,11 +96,11 @@ TEST_F(ABZelleTest, DeletingMovesTheSelectionToThePreviousCard) {
 TEST_F(ABZelleTest, DeletingWithoutSelectionChangesNothing) {
     ablegen(1, 2);
     tray.loautoaus();
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     EXPECT_EQ(tray.karteloesch(), 0);
     EXPECT_EQ(texte(), (std::vector<int>{1, 2}));
     EXPECT_EQ(tray.gibauto(), 0);
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 }
 
 TEST_F(ABZelleTest, EnlargingKeepsCardsOrderAndSelection) {

@@ -74,10 +74,10 @@ TEST_F(KZelleTest, NullsetzenAlwaysClearsTheUnchangedFlag) {
     board.neu(1, 1, 1);
     board.grund();
     for (int before : {0, 1}) {
-        altdatei = 1;
+        plan.stand.altdatei = 1;
         board.gibkzelle(0, 0, 0).kartenfarbe = before;
         board.nullsetzen(0, 0, 0);
-        EXPECT_EQ(altdatei, 0);
+        EXPECT_EQ(plan.stand.altdatei, 0);
         EXPECT_EQ(board.kzelleaktiv(0, 0, 0), 0);
     }
 }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "board/altdatei.h"
 #include "csv/karten.h"
 #include "plan/planer.h"
 #include "support/scripted_platform.h"
@@ -29,7 +28,7 @@ constexpr int nx = 5, ny = 4, nz = 3;
 // What an import leaves behind.
 struct Ergebnis {
     std::vector<std::string> fehler;
-    int karten = 0, altdatei = 0;
+    int karten = 0, plan.stand.altdatei = 0;
     std::vector<karte> zellen;     // every cell, flags included
     std::vector<Nutzung> zaehler;  // all five counters of every entry
 };
@@ -104,7 +103,7 @@ protected:
                         c.dreieckfarbe[1] = static_cast<std::uint8_t>(wuerfel(z, 0, 3));
                 }
         plan.tafel.setzen(wuerfel(z, 0, nx - 1), wuerfel(z, 0, ny - 1), wuerfel(z, 0, nz - 1));
-        plan.sicht.aktblatt = wuerfel(z, 0, nz - 1);
+        sicht.aktblatt = wuerfel(z, 0, nz - 1);
         plan.Zaehlersetzen(platform::noWindow);
         // The lines name the cells in a random order; with fehler they name
         // cells taken on the board or by a line before, too, and give other
@@ -123,11 +122,11 @@ protected:
             liste += zeile(z, o, fehler);
         }
 
-        altdatei = 1;
+        plan.stand.altdatei = 1;
         plan.blockweise = blockweise;
         const csv::Einlesung e = csv::karteneinlesen(plan, liste);
         EXPECT_TRUE(scripted::zaehlerFrisch(plan));
-        Ergebnis r{e.fehler, e.karten, altdatei, {}, {}};
+        Ergebnis r{e.fehler, e.karten, plan.stand.altdatei, {}, {}};
         for (int k = 0; k < nz; ++k)
             for (int y = 0; y < ny; ++y)
                 for (int x = 0; x < nx; ++x) r.zellen.push_back(plan.tafel.gibkzelle(x, y, k));
@@ -147,7 +146,7 @@ protected:
         return f;
     }
     if (a.karten != b.karten || a.altdatei != b.altdatei)
-        return ::testing::AssertionFailure() << "other cards taken or altdatei";
+        return ::testing::AssertionFailure() << "other cards taken or plan.stand.altdatei";
     for (std::size_t i = 0; i < a.zellen.size(); ++i)
         if (!(a.zellen[i] == b.zellen[i])) return ::testing::AssertionFailure() << "cell " << i;
     for (std::size_t i = 0; i < a.zaehler.size(); ++i)

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "board/altdatei.h"
 #include "csv/befehle.h"
 #include "csv/felder.h"
 #include "csv/karten.h"
@@ -74,7 +73,7 @@ protected:
         plan.dreieckfarben.gibwurzel()[0].setztitel("#1");  // looks like a number
         plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
         plan.Zaehlersetzen(platform::noWindow);
-        altdatei = 1;  // as saved
+        plan.stand.altdatei = 1;  // as saved
     }
     // Imports the lines after the header; the board must stay as it was
     // when any fails.
@@ -83,7 +82,7 @@ protected:
         csv::Einlesung e = csv::karteneinlesen(plan, kopf + zeilen);
         if (!e.fehler.empty()) {
             EXPECT_TRUE(tafelbytes(plan) == vorher);
-            EXPECT_EQ(altdatei, 1);
+            EXPECT_EQ(plan.stand.altdatei, 1);
         }
         EXPECT_TRUE(scripted::zaehlerFrisch(plan));
         return e;
@@ -113,12 +112,12 @@ TEST_F(Karten, MarksAreNamedByTitleOrByNumberAndComeBackExactly) {
         EXPECT_NE(liste.find(teil), std::string::npos) << teil << "\n" << liste;
     const std::vector<std::uint8_t> voll = tafelbytes(plan);
     leeren(plan);
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     const csv::Einlesung f = einlesen(liste.substr(csv::bom.size() + kopf.size()));
     EXPECT_TRUE(f.fehler.empty()) << f.fehler.front();
     EXPECT_EQ(f.karten, 6);
     EXPECT_TRUE(tafelbytes(plan) == voll);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
 TEST_F(Karten, EveryFailingLineIsNamedWithItsNumberAndNothingChanges) {
@@ -247,7 +246,7 @@ protected:
 };
 
 TEST_F(Befehle, TheCardsGoOutThroughTheSaveDialogAndComeBackThroughTheOpenDialog) {
-    ASSERT_EQ(Plan.laden(platform::mainWindow, pf.files.copy(KW36_BEISPIEL), "werkstatt.pla"), 1);
+    ASSERT_EQ(plan.laden(platform::mainWindow, pf.files.copy(KW36_BEISPIEL), "werkstatt.pla"), 1);
     pf.files.saveAnswers.push_back(platform::ChosenFile{pf.files.path("karten"), "karten", 0});
     csv::exportieren(platform::mainWindow);
     const std::vector<platform::FileFilter> csvfilter = {{"Kartenliste (*.csv)", "*.csv"}};
@@ -270,14 +269,14 @@ TEST_F(Befehle, TheCardsGoOutThroughTheSaveDialogAndComeBackThroughTheOpenDialog
     EXPECT_NE(pf.messages.shown[0].text.find(" weitere"), std::string::npos);
 
     leeren(Plan);
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     pf.files.openAnswers.push_back(wahl);
     csv::importieren(platform::mainWindow);
     ASSERT_EQ(pf.messages.shown.size(), 2u);
     EXPECT_TRUE(
         pf.messages.shown[1].text.ends_with(" Karten \xFC"
                                             "bernommen."));
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     EXPECT_EQ(csv::kartenliste(Plan), liste);
 }
 

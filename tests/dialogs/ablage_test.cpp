@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "board/altdatei.h"
 #include "screen/planfixture.h"
 
 using scripted::OpenDialog;
@@ -11,35 +10,35 @@ class Ablage : public PlanFixture {
 protected:
     void SetUp() override {
         anlegen(4, 3, 1);
-        Plan.Menuevor(platform::mainWindow);
-        Plan.sicht.xletzt = 3;
-        Plan.sicht.yletzt = 2;
+        plan.Menuevor(platform::mainWindow);
+        sicht.xletzt = 3;
+        sicht.yletzt = 2;
     }
     // Cards with the top texts given go into the tray, in this order.
     void ablegen(std::initializer_list<int> texte) {
         for (int t : texte) {
             karte k{};
             k.obentext = static_cast<std::int16_t>(t);
-            ASSERT_EQ(Plan.ablage.karteablegen(k), 1);
+            ASSERT_EQ(plan.ablage.karteablegen(k), 1);
         }
     }
     int oeffnen(std::function<void(OpenDialog&)> s) {
         p.dialogs.expect("dialog_16", std::move(s));
-        return Plan.ablageausw(platform::mainWindow);
+        return plan.ablageausw(platform::mainWindow);
     }
     std::vector<int> inhalt() const {
         std::vector<int> t;
-        for (int i = 0; i <= Plan.ablage.gibletztepos(); ++i)
-            t.push_back(Plan.ablage.platz(i).obentext);
+        for (int i = 0; i <= plan.ablage.gibletztepos(); ++i)
+            t.push_back(plan.ablage.platz(i).obentext);
         return t;
     }
 };
 
 TEST_F(Ablage, ItShowsTheTrayItsSelectionAndTheLock) {
     ablegen({1, 2, 3});
-    Plan.ablage.setauswahlpos(1);
-    Plan.unsetautoab();
-    Plan.markierung.auswahl = 5;  // a tray return waits for its cell
+    plan.ablage.setauswahlpos(1);
+    plan.unsetautoab();
+    markierung.auswahl = 5;  // a tray return waits for its cell
     std::string titel;
     int anzahl = 0, gewaehlt = -2;
     bool sperre = false;
@@ -54,7 +53,7 @@ TEST_F(Ablage, ItShowsTheTrayItsSelectionAndTheLock) {
     EXPECT_EQ(anzahl, 3);
     EXPECT_EQ(gewaehlt, 1);
     EXPECT_TRUE(sperre);
-    EXPECT_EQ(Plan.markierung.auswahl, 0) << "the tray return ends";
+    EXPECT_EQ(markierung.auswahl, 0) << "the tray return ends";
 }
 
 TEST_F(Ablage, LoeschenDeletesTheSelectedCardAndSelectsTheOneBeforeIt) {
@@ -76,17 +75,17 @@ TEST_F(Ablage, LoeschenDeletesTheSelectedCardAndSelectsTheOneBeforeIt) {
     });
     EXPECT_EQ(gewaehlt, (std::vector<int>{-1, 0, 0, -1}));
     EXPECT_TRUE(inhalt().empty());
-    EXPECT_EQ(Plan.ablage.gibauswahlpos(), -1);
-    EXPECT_EQ(Plan.gibautoab(), 1);
+    EXPECT_EQ(plan.ablage.gibauswahlpos(), -1);
+    EXPECT_EQ(plan.gibautoab(), 1);
 }
 
 TEST_F(Ablage, TheCheckBoxAndMenuItemLoeschsperreGoTogether) {
     std::vector<std::pair<int, bool>> stand;
     oeffnen([&](OpenDialog& d) {
         d.press(2790);
-        stand.push_back({Plan.gibautoab(), p.menus.checked(1470)});
+        stand.push_back({plan.gibautoab(), p.menus.checked(1470)});
         d.press(2790);
-        stand.push_back({Plan.gibautoab(), p.menus.checked(1470)});
+        stand.push_back({plan.gibautoab(), p.menus.checked(1470)});
         d.press(3);
     });
     EXPECT_EQ(stand, (std::vector<std::pair<int, bool>>{{0, true}, {1, false}}));
@@ -101,35 +100,35 @@ TEST_F(Ablage, UebertragenPutsTheSelectedCardOnTheNextCellClicked) {
                   d.press(2760);
               }),
               1);
-    EXPECT_EQ(Plan.markierung.auswahl, 5);
-    Plan.MoPoKeFeld(platform::feld, 0, 250, 70);
-    EXPECT_EQ(Plan.tafel.gibkzelle(2, 1, 0).obentext, 2);
+    EXPECT_EQ(markierung.auswahl, 5);
+    plan.MoPoKeFeld(platform::feld, 0, 250, 70);
+    EXPECT_EQ(plan.tafel.gibkzelle(2, 1, 0).obentext, 2);
     EXPECT_EQ(inhalt(), (std::vector<int>{1}));
 }
 
 TEST_F(Ablage, ACardThatWouldBreakAMaximumIsRefusedAndStaysInTheTray) {
-    Plan.texteoben.gibnutzung(0)->maxspalte = 1;
-    Plan.tafel.gibkzelle(2, 0, 0).obentext = 1;
-    Plan.gesamtsetzen();
-    Plan.blattsetzen(0);
+    plan.texteoben.gibnutzung(0)->maxspalte = 1;
+    plan.tafel.gibkzelle(2, 0, 0).obentext = 1;
+    plan.gesamtsetzen();
+    plan.blattsetzen(0);
     ablegen({1});
     oeffnen([](OpenDialog& d) {
         d.choose(2780, 0);
         d.press(2760);
     });
-    Plan.MoPoKeFeld(platform::feld, 0, 250, 70);
+    plan.MoPoKeFeld(platform::feld, 0, 250, 70);
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].caption, "Maximumfehler!");
-    EXPECT_FALSE(Plan.tafel.kzelleaktiv(2, 1, 0));
+    EXPECT_FALSE(plan.tafel.kzelleaktiv(2, 1, 0));
     EXPECT_EQ(inhalt(), (std::vector<int>{1}));
-    EXPECT_EQ(Plan.texteoben.gibnutzung(0)->anzalles, 1);
+    EXPECT_EQ(plan.texteoben.gibnutzung(0)->anzalles, 1);
 }
 
 TEST_F(Ablage, AnItemIsTheCardInARaisedFrameThatSinksWhileSelected) {
-    Plan.zeilen.setzhoehe(0, 30);
+    plan.zeilen.setzhoehe(0, 30);
     ablegen({1, 2});
-    Plan.texteoben.setzpos(1);
-    Plan.texteoben.gibtitel()[0] = 'Z';
+    plan.texteoben.setzpos(1);
+    plan.texteoben.gibtitel()[0] = 'Z';
     scripted::RecordingCanvas zwei;
     oeffnen([&](OpenDialog& d) {
         d.choose(2780, 1);

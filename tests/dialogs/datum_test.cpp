@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "board/altdatei.h"
 #include "screen/planfixture.h"
 #include "titles/woche.h"
 
@@ -15,20 +14,20 @@ protected:
     void SetUp() override { anlegen(4, 3, 2); }
     ~Datum() override {
         for (Achsentitel* a : achsen()) a->setztize1(0), a->setztize2(0);
-        Plan.blaetter.setzvorgabejahr(1971);
+        plan.blaetter.setzvorgabejahr(1971);
         wo.grwe(0, 1, 1971);
     }
     static std::vector<Achsentitel*> achsen() {
-        return {&Plan.blaetter, &Plan.zeilen, &Plan.spalten};
+        return {&plan.blaetter, &plan.zeilen, &plan.spalten};
     }
     static std::vector<std::string> zeigen(OpenDialog& d, int id) { return d.controls[id].items; }
 };
 
 TEST_F(Datum, TheDialogShowsTheKindsInTheirOrderAndTheSettings) {
-    Plan.blaetter.setztize1(WEEKNUM);
-    Plan.zeilen.setztize2(WDAYDATE);
-    Plan.spalten.setztize1(DAYNAME);
-    Plan.blaetter.setzvorgabejahr(1996);
+    plan.blaetter.setztize1(WEEKNUM);
+    plan.zeilen.setztize2(WDAYDATE);
+    plan.spalten.setztize1(DAYNAME);
+    plan.blaetter.setzvorgabejahr(1996);
     wo.grwe(3, 2, 1996);
     std::vector<std::vector<std::string>> listen;
     std::vector<int> gewaehlt;
@@ -41,7 +40,7 @@ TEST_F(Datum, TheDialogShowsTheKindsInTheirOrderAndTheSettings) {
         for (int id : {2523, 2520, 2521}) felder.push_back(d.text(id));
         d.press(3);
     });
-    EXPECT_EQ(Plan.ReadDiatiteldatum(haupt), 0);
+    EXPECT_EQ(plan.ReadDiatiteldatum(haupt), 0);
     EXPECT_EQ(p.dialogs.opened[0].caption, "Vorgabe Datum");
     const std::vector<std::string> blatt{"BLANK",    "MONTH",   "YEAR",    "YDAYNAME",
                                          "YDAYDATE", "WEEKNUM", "WEEKYEAR"};
@@ -54,7 +53,7 @@ TEST_F(Datum, TheDialogShowsTheKindsInTheirOrderAndTheSettings) {
 }
 
 TEST_F(Datum, OkStoresTheKindsTheYearAndTheWeeks) {
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     p.dialogs.expect("dialog_18", [](OpenDialog& d) {
         d.choose(2500, 6);  // WEEKYEAR
         d.choose(2503, 7);  // WDAYNAME
@@ -64,18 +63,18 @@ TEST_F(Datum, OkStoresTheKindsTheYearAndTheWeeks) {
         d.type(2521, "2");
         d.press(1);
     });
-    EXPECT_EQ(Plan.ReadDiatiteldatum(haupt), 1);
-    EXPECT_EQ(Plan.blaetter.gibtize1(), WEEKYEAR);
-    EXPECT_EQ(Plan.zeilen.gibtize2(), WDAYNAME);
-    EXPECT_EQ(Plan.spalten.gibtize1(), DAYNUM);
-    EXPECT_EQ(Plan.blaetter.gibvorgabejahr(), 1990);
+    EXPECT_EQ(plan.ReadDiatiteldatum(haupt), 1);
+    EXPECT_EQ(plan.blaetter.gibtize1(), WEEKYEAR);
+    EXPECT_EQ(plan.zeilen.gibtize2(), WDAYNAME);
+    EXPECT_EQ(plan.spalten.gibtize1(), DAYNUM);
+    EXPECT_EQ(plan.blaetter.gibvorgabejahr(), 1990);
     int beginn = -1, turnus = -1;
     wo.gibgrwe(beginn, turnus);
     EXPECT_EQ(beginn, 1) << "1990 begins on a Monday: it has no week 0";
     EXPECT_EQ(turnus, 2);
-    EXPECT_EQ(altdatei, 0);
-    Plan.sicht.aktblatt = 1;
-    Plan.wochauf();
+    EXPECT_EQ(plan.stand.altdatei, 0);
+    sicht.aktblatt = 1;
+    plan.wochauf();
     EXPECT_EQ(wo.num(), "3/4");
 }
 
@@ -103,9 +102,9 @@ TEST_F(Datum, AFieldOutOfRangeIsRefusedWithItsMessageAndAValidYearStaysStored) {
         {"1971", "0", "-1", "Eingabe falsch!", "Fehler bei Wochenturnus", 1971},
     };
     for (const Fall& f : faelle) {
-        Plan.blaetter.setzvorgabejahr(1971);
-        Plan.spalten.setztize2(0);
-        altdatei = 1;
+        plan.blaetter.setzvorgabejahr(1971);
+        plan.spalten.setztize2(0);
+        plan.stand.altdatei = 1;
         p.messages.shown.clear();
         bool offen = false;
         p.dialogs.expect("dialog_18", [&](OpenDialog& d) {
@@ -117,14 +116,14 @@ TEST_F(Datum, AFieldOutOfRangeIsRefusedWithItsMessageAndAValidYearStaysStored) {
             offen = !d.ended;
             d.press(3);
         });
-        EXPECT_EQ(Plan.ReadDiatiteldatum(haupt), 0) << f.jahr;
+        EXPECT_EQ(plan.ReadDiatiteldatum(haupt), 0) << f.jahr;
         EXPECT_TRUE(offen) << f.jahr;
         ASSERT_EQ(p.messages.shown.size(), 1u) << f.jahr;
         EXPECT_EQ(p.messages.shown[0].text, f.text) << f.jahr;
         EXPECT_EQ(p.messages.shown[0].caption, f.titel) << f.jahr;
-        EXPECT_EQ(Plan.blaetter.gibvorgabejahr(), f.gespeichertesjahr) << f.jahr;
-        EXPECT_EQ(Plan.spalten.gibtize2(), MONTH) << f.jahr;
-        EXPECT_EQ(altdatei, 0) << f.jahr;
+        EXPECT_EQ(plan.blaetter.gibvorgabejahr(), f.gespeichertesjahr) << f.jahr;
+        EXPECT_EQ(plan.spalten.gibtize2(), MONTH) << f.jahr;
+        EXPECT_EQ(plan.stand.altdatei, 0) << f.jahr;
     }
 }
 

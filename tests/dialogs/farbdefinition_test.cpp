@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "board/altdatei.h"
 #include "screen/planfixture.h"
 
 using scripted::OpenDialog;
@@ -20,7 +19,7 @@ protected:
         FZelle& f,
         std::initializer_list<std::pair<const char*, std::function<void(OpenDialog&)>>> s) {
         for (const auto& [name, script] : s) p.dialogs.expect(name, script);
-        return ReadDiafarbestart(f, haupt, Plan.tafel);
+        return ReadDiafarbestart(f, haupt, plan.tafel);
     }
     std::vector<std::string> titel() const {
         std::vector<std::string> t;
@@ -38,10 +37,10 @@ auto zeigen(int i) {
 auto schliessen = [](OpenDialog& d) { d.press(3); };
 
 TEST_F(Farbdefinition, OkStoresTheTitleAndTheDescriptionAndTheListDrawsTheItemAnew) {
-    wurzel(Plan.viereckfarben, 3).setztitel("alt");
+    wurzel(plan.viereckfarben, 3).setztitel("alt");
     std::string vorher;
     int gewaehlt = -1;
-    EXPECT_EQ(definieren(Plan.viereckfarben, {{"dialog_4",
+    EXPECT_EQ(definieren(plan.viereckfarben, {{"dialog_4",
                                                [&](OpenDialog& d) {
                                                    zeigen(3)(d);
                                                    gewaehlt = d.selected(2203);
@@ -59,18 +58,18 @@ TEST_F(Farbdefinition, OkStoresTheTitleAndTheDescriptionAndTheListDrawsTheItemAn
     EXPECT_EQ(vorher, "alt");
     EXPECT_EQ(titel(), (std::vector<std::string>{"FARBE VIERECK Farbe 3  Gruppe 1",
                                                  "FARBE VIERECK Gruppe 1"}));
-    const farbe& e = wurzel(Plan.viereckfarben, 3);
+    const farbe& e = wurzel(plan.viereckfarben, 3);
     EXPECT_EQ(e.gibtitel(), "Montag");
     ASSERT_NE(e.gibtext(), nullptr);
     EXPECT_STREQ(e.gibtext(), "Erster Tag\r\nder Woche");
     EXPECT_EQ(gewaehlt, 3);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
 TEST_F(Farbdefinition, AnEmptyDescriptionIsStoredAsAnEmptyTextAndAbbrechenKeepsTheEntry) {
-    farbe& e = wurzel(Plan.dreieckfarben, 0);
+    farbe& e = wurzel(plan.dreieckfarben, 0);
     e.text = NNZelle::textkopie("weg");
-    definieren(Plan.dreieckfarben, {{"dialog_4",
+    definieren(plan.dreieckfarben, {{"dialog_4",
                                      [](OpenDialog& d) {
                                          zeigen(0)(d);
                                          zeigen(0)(d);
@@ -97,11 +96,11 @@ TEST_F(Farbdefinition, UntergruppeIsOfferedOnlyWhereASubGroupCanBe) {
         int ebene;
         bool angeboten;
     };
-    const Fall faelle[] = {{&Plan.kartenfarben, 0, false},
-                           {&Plan.viereckfarben, 0, true},
-                           {&Plan.viereckfarben, 3, true},
-                           {&Plan.viereckfarben, 4, false},
-                           {&Plan.dreieckfarben, 4, false}};
+    const Fall faelle[] = {{&plan.kartenfarben, 0, false},
+                           {&plan.viereckfarben, 0, true},
+                           {&plan.viereckfarben, 3, true},
+                           {&plan.viereckfarben, 4, false},
+                           {&plan.dreieckfarben, 4, false}};
     for (const Fall& fall : faelle) {
         FZelle& f = *fall.f;
         f.ebene = fall.ebene;
@@ -119,7 +118,7 @@ TEST_F(Farbdefinition, UntergruppeIsOfferedOnlyWhereASubGroupCanBe) {
 }
 
 TEST_F(Farbdefinition, UntergruppeMakesASubGroupOnceAndOpensItsList) {
-    farbe& e = wurzel(Plan.viereckfarben, 5);
+    farbe& e = wurzel(plan.viereckfarben, 5);
     const farbe* erste = nullptr;
     auto editor = [](OpenDialog& d) {
         d.press(2120);
@@ -127,10 +126,10 @@ TEST_F(Farbdefinition, UntergruppeMakesASubGroupOnceAndOpensItsList) {
         d.press(3);  // the new sub-group stays
     };
     auto unten = [&](OpenDialog& d) {
-        EXPECT_EQ(Plan.viereckfarben.ebene, 1);
+        EXPECT_EQ(plan.viereckfarben.ebene, 1);
         d.press(3);
     };
-    definieren(Plan.viereckfarben, {{"dialog_4",
+    definieren(plan.viereckfarben, {{"dialog_4",
                                      [&](OpenDialog& d) {
                                          zeigen(5)(d);
                                          erste = e.unter.get();
@@ -144,24 +143,24 @@ TEST_F(Farbdefinition, UntergruppeMakesASubGroupOnceAndOpensItsList) {
     ASSERT_NE(erste, nullptr);
     EXPECT_EQ(e.unter.get(), erste) << "the sub-group that is there opens";
     EXPECT_EQ(titel()[0], "FARBE VIERECK Gruppe 2") << "the innermost list closes first";
-    EXPECT_EQ(Plan.viereckfarben.ebene, 0);
+    EXPECT_EQ(plan.viereckfarben.ebene, 0);
 
     // Its list item shows ">".
-    Plan.viereckfarben.knoten[0] = Plan.viereckfarben.gibwurzel();
+    plan.viereckfarben.knoten[0] = plan.viereckfarben.gibwurzel();
     p.dialogs.expect("dialog_4", [&](OpenDialog& d) {
         d.drawItem(2203, 5, c);
         d.press(3);
     });
-    ReadDiafarbe(Plan.viereckfarben, haupt);
+    ReadDiafarbe(plan.viereckfarben, haupt);
     const std::vector<std::string> texte = c.texts();
     EXPECT_NE(std::find(texte.begin(), texte.end(), ">"), texte.end());
 }
 
 TEST_F(Farbdefinition, MaximalOpensTheMaximaOfTheEntryOnThePlansBoard) {
-    Plan.tafel.gibkzelle(1, 1, 1).dreieckfarbe[0] = 2;
-    Plan.tafel.gibkzelle(2, 1, 1).dreieckfarbe[0] = 2;
+    plan.tafel.gibkzelle(1, 1, 1).dreieckfarbe[0] = 2;
+    plan.tafel.gibkzelle(2, 1, 1).dreieckfarbe[0] = 2;
     std::vector<std::string> zeilen;
-    definieren(Plan.dreieckfarben, {{"dialog_4",
+    definieren(plan.dreieckfarben, {{"dialog_4",
                                      [](OpenDialog& d) {
                                          zeigen(1)(d);
                                          d.press(3);
@@ -183,7 +182,7 @@ TEST_F(Farbdefinition, MaximalOpensTheMaximaOfTheEntryOnThePlansBoard) {
 TEST_F(Farbdefinition, TheEditMenuWorksOnTheDescriptionThroughTheClipboard) {
     std::vector<bool> einfuegen;
     std::string nachher;
-    definieren(Plan.viereckfarben, {{"dialog_4",
+    definieren(plan.viereckfarben, {{"dialog_4",
                                      [](OpenDialog& d) {
                                          zeigen(0)(d);
                                          d.press(3);
@@ -208,21 +207,21 @@ TEST_F(Farbdefinition, TheEditMenuWorksOnTheDescriptionThroughTheClipboard) {
 
     p.dialogs.clipboard.clear();
     bool frei = true;
-    Plan.viereckfarben.mpos[0] = 0;
+    plan.viereckfarben.mpos[0] = 0;
     p.dialogs.expect("dialog_10", [&](OpenDialog& d) {
         d.openMenu();
         frei = d.menuEnabled[2630];
         d.press(3);
     });
-    ReadDiatitel(Plan.viereckfarben, haupt);
+    ReadDiatitel(plan.viereckfarben, haupt);
     EXPECT_FALSE(frei) << "nothing to paste: Einf\xFCgen grayed";
 }
 
 // Drucken prints the description as it stands, the entry's title after
 // "TITEL: " for &T, and a line beginning with "." as text.
 TEST_F(Farbdefinition, DruckenPrintsTheDescriptionBeingEditedWithItsTitle) {
-    Plan.seite = {2.0f, 2.0f, 2.0f, 2.0f, "&T", ""};
-    definieren(Plan.viereckfarben, {{"dialog_4",
+    tafel.seite = {2.0f, 2.0f, 2.0f, 2.0f, "&T", ""};
+    definieren(plan.viereckfarben, {{"dialog_4",
                                      [](OpenDialog& d) {
                                          zeigen(0)(d);
                                          d.press(3);
@@ -239,7 +238,7 @@ TEST_F(Farbdefinition, DruckenPrintsTheDescriptionBeingEditedWithItsTitle) {
 }
 
 TEST_F(Farbdefinition, ThePaletteTakesTheColourChosenAndKeepsItWhenTheChooserIsCancelled) {
-    const platform::Colour drei = Plan.dreieckfarben.farben[3];
+    const platform::Colour drei = plan.dreieckfarben.farben[3];
     p.dialogs.colours.push_back(platform::rgb(1, 2, 3));
     std::string titel;
     std::vector<std::pair<int, int>> neu;
@@ -251,20 +250,20 @@ TEST_F(Farbdefinition, ThePaletteTakesTheColourChosenAndKeepsItWhenTheChooserIsC
         EXPECT_EQ(d.selected(2203), 4);
         d.press(3);
     });
-    EXPECT_EQ(ReadDiafarbeausw(Plan.dreieckfarben, haupt), 1);
+    EXPECT_EQ(ReadDiafarbeausw(plan.dreieckfarben, haupt), 1);
     EXPECT_EQ(titel, "Farbeinstellung");
     EXPECT_EQ(p.dialogs.colourStarts,
-              (std::vector<platform::Colour>{drei, Plan.dreieckfarben.farben[4]}));
-    EXPECT_EQ(Plan.dreieckfarben.farben[3], platform::rgb(1, 2, 3));
+              (std::vector<platform::Colour>{drei, plan.dreieckfarben.farben[4]}));
+    EXPECT_EQ(plan.dreieckfarben.farben[3], platform::rgb(1, 2, 3));
     EXPECT_EQ(neu, (std::vector<std::pair<int, int>>{{2203, 3}}));
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 
     // Every triangle of index 3 takes the new colour.
     karte k{};
     k.dreieckfarbe[0] = 4;
     k.dreieckfarbe[1] = 4;
     scripted::RecordingCanvas karte_;
-    Plan.dreieckfarben.zeika(karte_, {0, 0, 100, 55}, k);
+    plan.dreieckfarben.zeika(karte_, {0, 0, 100, 55}, k);
     const auto ecken = karte_.only(scripted::Drawn::polygon);
     ASSERT_EQ(ecken.size(), 5u);
     EXPECT_EQ(ecken[0].brush.colour, platform::rgb(1, 2, 3));
@@ -280,20 +279,20 @@ TEST_F(Farbdefinition, ColourOrNumberFollowsTheRadioButtons) {
         d.press(2810);
         d.press(1);
     });
-    EXPECT_EQ(ReadDiafarbeozahl(Plan.viereckfarben, haupt), 1);
+    EXPECT_EQ(ReadDiafarbeozahl(plan.viereckfarben, haupt), 1);
     EXPECT_EQ(titel, "FARBE VIERECK  oder Zahl?");
     EXPECT_EQ(farbe_, (std::vector<bool>{true, false}));
-    EXPECT_EQ(Plan.viereckfarben.anzeige, 0);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.viereckfarben.anzeige, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 
     p.dialogs.expect("dialog_14", [&](OpenDialog& d) {
         farbe_ = {d.checked(2800), d.checked(2810)};
         d.press(2800);
         d.press(1);
     });
-    ReadDiafarbeozahl(Plan.viereckfarben, haupt);
+    ReadDiafarbeozahl(plan.viereckfarben, haupt);
     EXPECT_EQ(farbe_, (std::vector<bool>{false, true}));
-    EXPECT_EQ(Plan.viereckfarben.anzeige, 1);
+    EXPECT_EQ(plan.viereckfarben.anzeige, 1);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "board/altdatei.h"
 #include "screen/planfixture.h"
 
 using scripted::OpenDialog;
@@ -15,16 +14,16 @@ class Kartendialog : public PlanFixture {
 protected:
     void SetUp() override {
         anlegen(6, 4, 2);
-        Plan.sicht.xletzt = 5;
-        Plan.sicht.yletzt = 3;
+        sicht.xletzt = 5;
+        sicht.yletzt = 3;
         maske(0, "Karte", "Die Karte");
         maske(2, "Leer", nullptr);
         maske(3, "Blatt", "Das Blatt");
-        Plan.maskenkatalog.setzpos(4, 3);
+        plan.maskenkatalog.setzpos(4, 3);
     }
 
     static void maske(int k, const char* titel, const char* text) {
-        ZellMask& m = Plan.maskenkatalog;
+        ZellMask& m = plan.maskenkatalog;
         m.setzpos(k);
         std::strcpy(m.gibtitel(), titel);
         if (!text) return;
@@ -34,28 +33,28 @@ protected:
     // A double click on the cell of column x, row y of the sheet on show.
     void doppelklick(int x, int y, std::function<void(OpenDialog&)> s) {
         p.dialogs.expect("dialog_5", std::move(s));
-        Plan.MoPoBeFeld(platform::feld, 100 * x + 50, 55 * y + 20);
+        plan.MoPoBeFeld(platform::feld, 100 * x + 50, 55 * y + 20);
     }
     // The counters of the card colours, as kept and as a recount of every
     // area of the cell gives them.
     static std::vector<Nutzung> kartenfarbzaehler() {
         std::vector<Nutzung> n;
         for (int i = 0; i < farbe::gruppengroesse; ++i)
-            n.push_back(FZelle::eintrag(Plan.kartenfarben.gibwurzel(), i)->nutzung);
+            n.push_back(FZelle::eintrag(plan.kartenfarben.gibwurzel(), i)->nutzung);
         return n;
     }
     static std::vector<Nutzung> nachgezaehlt(int x, int y, int z) {
-        Plan.gesamtsetzen();
-        Plan.blattsetzen(z);
-        Plan.verdecktsetzen(x, y);
-        Plan.spaltesetzen(z, y);
-        Plan.zeilesetzen(z, x);
+        plan.gesamtsetzen();
+        plan.blattsetzen(z);
+        plan.verdecktsetzen(x, y);
+        plan.spaltesetzen(z, y);
+        plan.zeilesetzen(z, x);
         return kartenfarbzaehler();
     }
 };
 
 TEST_F(Kartendialog, ADoubleClickOpensItOnTheCellWithItsListsAndDescription) {
-    Plan.tafel.gibkzelle(3, 1, 0).obentext = 1;
+    plan.tafel.gibkzelle(3, 1, 0).obentext = 1;
     std::vector<std::string> bereiche, masken;
     int bereich = -2, maske_ = -2;
     std::string text;
@@ -88,7 +87,7 @@ TEST_F(Kartendialog, ADoubleClickOpensItOnTheCellWithItsListsAndDescription) {
 // "Maske bearbeiten" edits the mask chosen: its line and the description
 // show the new text at once, and the mask keeps it after "Abbrechen".
 TEST_F(Kartendialog, MaskeBearbeitenEditsTheChosenMaskWhichStaysAfterAbbrechen) {
-    Plan.tafel.gibkzelle(1, 1, 0).obentext = 1;
+    plan.tafel.gibkzelle(1, 1, 0).obentext = 1;
     std::vector<std::string> masken;
     int maske_ = -1;
     std::string text, editor;
@@ -105,21 +104,21 @@ TEST_F(Kartendialog, MaskeBearbeitenEditsTheChosenMaskWhichStaysAfterAbbrechen) 
         d.type(2201, "Jetzt voll");
         d.press(2202);
     });
-    Plan.MoPoBeFeld(platform::feld, 150, 75);
+    plan.MoPoBeFeld(platform::feld, 150, 75);
     ASSERT_EQ(p.dialogs.opened.size(), 2u);
     EXPECT_EQ(editor, "     MASKE    3");
     EXPECT_EQ(masken[2], "> Leer");
     EXPECT_EQ(maske_, 2);
     EXPECT_EQ(text, "Jetzt voll");
-    EXPECT_STREQ(Plan.maskenkatalog.gibtextdipos(2), "Jetzt voll");
+    EXPECT_STREQ(plan.maskenkatalog.gibtextdipos(2), "Jetzt voll");
 }
 
 // Drucken prints the description shown, with its mask's title for &T and the
 // dot commands on: ".PAGE" begins a new page and is not printed.
 TEST_F(Kartendialog, DruckenPrintsTheDescriptionWithTheTitleOfItsMask) {
     maske(1, "Seiten", "eins\r\n.PAGE\r\nzwei");
-    Plan.tafel.gibkzelle(1, 1, 0).obentext = 1;
-    Plan.seite = {2.0f, 2.0f, 2.0f, 2.0f, "&T", ""};
+    plan.tafel.gibkzelle(1, 1, 0).obentext = 1;
+    tafel.seite = {2.0f, 2.0f, 2.0f, 2.0f, "&T", ""};
     doppelklick(1, 1, [&](OpenDialog& d) {
         d.choose(2500, 1);
         d.press(2700);
@@ -133,7 +132,7 @@ TEST_F(Kartendialog, DruckenPrintsTheDescriptionWithTheTitleOfItsMask) {
 }
 
 TEST_F(Kartendialog, AnAreaSelectsItsDefaultMaskAndAMaskIsEvaluatedWhenChosen) {
-    Plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
+    plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
     std::vector<std::pair<int, std::string>> gesehen;
     doppelklick(0, 0, [&](OpenDialog& d) {
         d.choose(2590, 4);
@@ -149,7 +148,7 @@ TEST_F(Kartendialog, AnAreaSelectsItsDefaultMaskAndAMaskIsEvaluatedWhenChosen) {
 }
 
 TEST_F(Kartendialog, AnEmptyCellOpensTooAndGetsItsCardThroughTheMarkButtons) {
-    karte& k = Plan.tafel.gibkzelle(2, 3, 0);
+    karte& k = plan.tafel.gibkzelle(2, 3, 0);
     int nachher = 0;
     std::string text;
     doppelklick(2, 3, [&](OpenDialog& d) {
@@ -167,14 +166,14 @@ TEST_F(Kartendialog, AnEmptyCellOpensTooAndGetsItsCardThroughTheMarkButtons) {
     EXPECT_EQ(k.kartenfarbe, 5);
     EXPECT_EQ(nachher, 1) << "the card is drawn anew in the dialog";
     EXPECT_EQ(text, "Die Karte") << "and described anew";
-    EXPECT_EQ(FZelle::eintrag(Plan.kartenfarben.gibwurzel(), 4)->nutzung.anzalles, 1);
+    EXPECT_EQ(FZelle::eintrag(plan.kartenfarben.gibwurzel(), 4)->nutzung.anzalles, 1);
 }
 
 TEST_F(Kartendialog, AbbrechenAfterAColourChangeBringsTheOldColourBackAndTheCountsAgree) {
-    karte& k = Plan.tafel.gibkzelle(1, 2, 1);
+    karte& k = plan.tafel.gibkzelle(1, 2, 1);
     k.kartenfarbe = 2;
-    Plan.tafel.gibkzelle(1, 0, 1).kartenfarbe = 2;
-    Plan.sicht.aktblatt = 1;
+    plan.tafel.gibkzelle(1, 0, 1).kartenfarbe = 2;
+    sicht.aktblatt = 1;
     nachgezaehlt(1, 2, 1);
     int mitte = 0;
     doppelklick(1, 2, [&](OpenDialog& d) {
@@ -194,20 +193,20 @@ TEST_F(Kartendialog, AbbrechenAfterAColourChangeBringsTheOldColourBackAndTheCoun
 }
 
 TEST_F(Kartendialog, OkWithoutAChangeMarksThePlanChangedAndRepaintsTheCell) {
-    Plan.tafel.gibkzelle(2, 1, 0).untentext = 2;
+    plan.tafel.gibkzelle(2, 1, 0).untentext = 2;
     doppelklick(2, 1, [&](OpenDialog& d) {
         p.windows.invalidations.clear();
         d.press(2202);
     });
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     ASSERT_EQ(p.windows.invalidations.size(), 1u);
     EXPECT_EQ(p.windows.invalidations[0].window, platform::feld);
     EXPECT_EQ(p.windows.invalidations[0].rect, (platform::Rect{200, 55, 300, 110}));
 }
 
 TEST_F(Kartendialog, EveryPaintDrawsTheCardAtEightFiftyInTheSizeOfItsCell) {
-    Plan.spalten.setzbreite(1, 80);
-    Plan.tafel.gibkzelle(1, 0, 0).kartenfarbe = 1;
+    plan.spalten.setzbreite(1, 80);
+    plan.tafel.gibkzelle(1, 0, 0).kartenfarbe = 1;
     doppelklick(1, 0, [&](OpenDialog& d) {
         d.paint(c);
         d.press(3);
@@ -218,12 +217,12 @@ TEST_F(Kartendialog, EveryPaintDrawsTheCardAtEightFiftyInTheSizeOfItsCell) {
 }
 
 TEST_F(Kartendialog, ADialogThatCannotBeShownChangesNothing) {
-    Plan.tafel.gibkzelle(0, 0, 0).kartenfarbe = 3;
+    plan.tafel.gibkzelle(0, 0, 0).kartenfarbe = 3;
     p.dialogs.unavailable("dialog_5");
-    Plan.markierung.cursorx = Plan.markierung.cursory = 0;
+    markierung.cursorx = markierung.cursory = 0;
     EXPECT_EQ(ReadDiaplaner(platform::feld, Plan), 0);
-    EXPECT_EQ(altdatei, 1);
-    EXPECT_EQ(Plan.tafel.gibkzelle(0, 0, 0).kartenfarbe, 3);
+    EXPECT_EQ(plan.stand.altdatei, 1);
+    EXPECT_EQ(plan.tafel.gibkzelle(0, 0, 0).kartenfarbe, 3);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "board/altdatei.h"
 #include "screen/planfixture.h"
 
 using scripted::OpenDialog;
@@ -30,10 +29,10 @@ protected:
     }
     // A card at (x, y, z) with the square path, counted in areas 1 and 2.
     karte& legen(int x, int y, int z, std::initializer_list<std::uint8_t> vier) {
-        karte& k = Plan.tafel.gibkzelle(x, y, z);
+        karte& k = plan.tafel.gibkzelle(x, y, z);
         std::copy(vier.begin(), vier.end(), k.viereckfarbe);
-        Plan.setzsammler(k, bereichAlles);
-        Plan.setzsammler(k, bereichBlatt);
+        plan.setzsammler(k, bereichAlles);
+        plan.setzsammler(k, bereichBlatt);
         return k;
     }
     static std::vector<std::uint8_t> pfad(const karte& k) {
@@ -42,7 +41,7 @@ protected:
     // The square dialog, each level played by its script.
     int vier(karte& k, std::initializer_list<std::function<void(OpenDialog&)>> ebenen) {
         for (const auto& s : ebenen) p.dialogs.expect("dialog_12", s);
-        return ReadDiafarbeabfrage(Plan.viereckfarben, karte_, &k);
+        return ReadDiafarbeabfrage(plan.viereckfarben, karte_, &k);
     }
     std::vector<std::string> titel() const {
         std::vector<std::string> t;
@@ -60,9 +59,9 @@ auto hinab(int i) {
 }
 
 TEST_F(Kennzeichenwahl, AbbrechenAtTheThirdLevelClosesAllThreeAndLeavesTheCardUnchanged) {
-    eintrag(Plan.viereckfarben, {2, 3, 0});
+    eintrag(plan.viereckfarben, {2, 3, 0});
     karte& k = legen(1, 1, 0, {1});
-    const Nutzung vorher = eintrag(Plan.viereckfarben, {0}).nutzung;
+    const Nutzung vorher = eintrag(plan.viereckfarben, {0}).nutzung;
     bool offen = false;
     EXPECT_EQ(vier(k, {hinab(2), hinab(3),
                        [&](OpenDialog& d) {
@@ -74,14 +73,14 @@ TEST_F(Kennzeichenwahl, AbbrechenAtTheThirdLevelClosesAllThreeAndLeavesTheCardUn
     EXPECT_EQ(titel(), (std::vector<std::string>{"FARBE VIERECK Gruppe 3", "FARBE VIERECK Gruppe 2",
                                                  "FARBE VIERECK Gruppe 1"}));
     EXPECT_EQ(pfad(k), (std::vector<std::uint8_t>{1, 0, 0, 0, 0}));
-    EXPECT_EQ(eintrag(Plan.viereckfarben, {0}).nutzung, vorher);
-    EXPECT_EQ(Plan.viereckfarben.gewaehlt, 0);
-    EXPECT_EQ(Plan.viereckfarben.ebene, 0);
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(eintrag(plan.viereckfarben, {0}).nutzung, vorher);
+    EXPECT_EQ(plan.viereckfarben.gewaehlt, 0);
+    EXPECT_EQ(plan.viereckfarben.ebene, 0);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 }
 
 TEST_F(Kennzeichenwahl, ZurueckReturnsToTheFirstLevelStillOpen) {
-    eintrag(Plan.viereckfarben, {2, 0});
+    eintrag(plan.viereckfarben, {2, 0});
     karte& k = legen(0, 0, 0, {});
     std::string knopf;
     auto erste = [&](OpenDialog& d) {
@@ -104,10 +103,10 @@ TEST_F(Kennzeichenwahl, ZurueckReturnsToTheFirstLevelStillOpen) {
 }
 
 TEST_F(Kennzeichenwahl, TwoLevelsToOkMoveTheCardsUseToTheNewEntryInAllFiveCounters) {
-    eintrag(Plan.viereckfarben, {2, 6});
+    eintrag(plan.viereckfarben, {2, 6});
     karte& k = legen(1, 2, 1, {1});
-    Plan.viereckfarben.loeschzaehler(alleBereiche);
-    Plan.setzsammler(k, alleBereiche);
+    plan.viereckfarben.loeschzaehler(alleBereiche);
+    plan.setzsammler(k, alleBereiche);
     EXPECT_EQ(vier(k, {hinab(2),
                        [](OpenDialog& d) {
                            d.choose(2203, 6);
@@ -115,31 +114,31 @@ TEST_F(Kennzeichenwahl, TwoLevelsToOkMoveTheCardsUseToTheNewEntryInAllFiveCounte
                        }}),
               1);
     EXPECT_EQ(pfad(k), (std::vector<std::uint8_t>{3, 7, 0, 0, 0}));
-    const Nutzung& alt = eintrag(Plan.viereckfarben, {0}).nutzung;
-    const Nutzung& neu = eintrag(Plan.viereckfarben, {2, 6}).nutzung;
+    const Nutzung& alt = eintrag(plan.viereckfarben, {0}).nutzung;
+    const Nutzung& neu = eintrag(plan.viereckfarben, {2, 6}).nutzung;
     EXPECT_EQ((std::array{alt.anzalles, alt.anzblatt, int{alt.anzhinter}, int{alt.anzzeile},
                           int{alt.anzspalte}}),
               (std::array{0, 0, 0, 0, 0}));
     EXPECT_EQ((std::array{neu.anzalles, neu.anzblatt, int{neu.anzhinter}, int{neu.anzzeile},
                           int{neu.anzspalte}}),
               (std::array{1, 1, 1, 1, 1}));
-    EXPECT_EQ(eintrag(Plan.viereckfarben, {2}).nutzung.anzalles, 0) << "the group's entry itself";
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(eintrag(plan.viereckfarben, {2}).nutzung.anzalles, 0) << "the group's entry itself";
+    EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
 TEST_F(Kennzeichenwahl, NichtVerwendenClearsTheMarkAndLowersAllFiveCounters) {
-    eintrag(Plan.viereckfarben, {3, 1});
+    eintrag(plan.viereckfarben, {3, 1});
     karte& k = legen(0, 0, 0, {4, 2});
-    Plan.viereckfarben.loeschzaehler(alleBereiche);
-    Plan.setzsammler(k, alleBereiche);
+    plan.viereckfarben.loeschzaehler(alleBereiche);
+    plan.setzsammler(k, alleBereiche);
     EXPECT_EQ(vier(k, {[](OpenDialog& d) { d.press(2410); }}), 1);
     EXPECT_EQ(pfad(k), (std::vector<std::uint8_t>{0, 0, 0, 0, 0}));
-    EXPECT_EQ(eintrag(Plan.viereckfarben, {3, 1}).nutzung, Nutzung{});
+    EXPECT_EQ(eintrag(plan.viereckfarben, {3, 1}).nutzung, Nutzung{});
     EXPECT_FALSE(k.aktiv());
 }
 
 TEST_F(Kennzeichenwahl, NaechsteGruppeIsOfferedOnlyForAnEntryWithASubGroup) {
-    eintrag(Plan.viereckfarben, {1, 0});
+    eintrag(plan.viereckfarben, {1, 0});
     karte& k = legen(0, 0, 0, {});
     std::vector<bool> angeboten;
     vier(k, {[&](OpenDialog& d) {
@@ -152,21 +151,21 @@ TEST_F(Kennzeichenwahl, NaechsteGruppeIsOfferedOnlyForAnEntryWithASubGroup) {
     EXPECT_EQ(angeboten, (std::vector<bool>{false, true, false}));
 
     // The card colour has one level only.
-    eintrag(Plan.kartenfarben, {0}).unter = FZelle::neub2();
+    eintrag(plan.kartenfarben, {0}).unter = FZelle::neub2();
     bool karte = true;
     p.dialogs.expect("dialog_12", [&](OpenDialog& d) {
         karte = d.controls[1].enabled;
         d.press(3);
     });
-    ReadDiafarbeabfrage(Plan.kartenfarben, karte_, &k);
+    ReadDiafarbeabfrage(plan.kartenfarben, karte_, &k);
     EXPECT_FALSE(karte);
 }
 
 TEST_F(Kennzeichenwahl, TheCardsOwnUseCountsAgainstTheMaximum) {
-    farbe& e = eintrag(Plan.viereckfarben, {1});
+    farbe& e = eintrag(plan.viereckfarben, {1});
     e.nutzung.maxzeile = 1;
     karte& k = legen(2, 1, 0, {2});
-    Plan.spaltesetzen(0, 1);
+    plan.spaltesetzen(0, 1);
     bool offen = false;
     EXPECT_EQ(vier(k, {[&](OpenDialog& d) {
                        d.choose(2203, 1);
@@ -183,8 +182,8 @@ TEST_F(Kennzeichenwahl, TheCardsOwnUseCountsAgainstTheMaximum) {
 }
 
 TEST_F(Kennzeichenwahl, TheSearchAcceptsAnEntryAtItsMaximumAtEveryLevelAndCountsNothing) {
-    eintrag(Plan.viereckfarben, {5}).nutzung.maxalles = 0;
-    eintrag(Plan.viereckfarben, {5, 2}).nutzung.maxalles = 0;
+    eintrag(plan.viereckfarben, {5}).nutzung.maxalles = 0;
+    eintrag(plan.viereckfarben, {5, 2}).nutzung.maxalles = 0;
     karte muster{};
     bool wertung = true;
     p.dialogs.expect("dialog_12", [&](OpenDialog& d) {
@@ -192,21 +191,21 @@ TEST_F(Kennzeichenwahl, TheSearchAcceptsAnEntryAtItsMaximumAtEveryLevelAndCounts
         d.choose(2203, 5);
         d.press(2412);  // at its maximum, and chosen
     });
-    EXPECT_EQ(ReadDiafarbesuchen(Plan.viereckfarben, karte_, &muster), 1);
+    EXPECT_EQ(ReadDiafarbesuchen(plan.viereckfarben, karte_, &muster), 1);
     EXPECT_FALSE(wertung);
     EXPECT_EQ(pfad(muster), (std::vector<std::uint8_t>{6, 0, 0, 0, 0}));
 
     p.dialogs.expect("dialog_12", hinab(5));
     p.dialogs.expect("dialog_12", [](OpenDialog& d) { d.doubleClick(2203, 2); });
-    EXPECT_EQ(ReadDiafarbesuchen(Plan.viereckfarben, karte_, &muster), 1);
+    EXPECT_EQ(ReadDiafarbesuchen(plan.viereckfarben, karte_, &muster), 1);
     EXPECT_EQ(pfad(muster), (std::vector<std::uint8_t>{6, 3, 0, 0, 0}));
     EXPECT_TRUE(p.messages.shown.empty());
-    EXPECT_EQ(eintrag(Plan.viereckfarben, {5, 2}).nutzung.anzalles, 0);
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(eintrag(plan.viereckfarben, {5, 2}).nutzung.anzalles, 0);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 }
 
 TEST_F(Kennzeichenwahl, TheItemsAreFortyPixelsHighAndGrayWhenTheyAllowNoFurtherUse) {
-    farbe& e = eintrag(Plan.viereckfarben, {1});
+    farbe& e = eintrag(plan.viereckfarben, {1});
     e.setztitel("Gesperrt");
     e.nutzung.maxalles = 0;
     karte& k = legen(0, 0, 0, {});
@@ -225,7 +224,7 @@ TEST_F(Kennzeichenwahl, TheItemsAreFortyPixelsHighAndGrayWhenTheyAllowNoFurtherU
 }
 
 TEST_F(Kennzeichenwahl, WertungShowsTheMaximaAndUsesOfTheSelectedEntry) {
-    farbe& e = eintrag(Plan.viereckfarben, {3});
+    farbe& e = eintrag(plan.viereckfarben, {3});
     e.nutzung.maxblatt = 7;
     karte& k = legen(0, 0, 0, {4});
     std::vector<std::string> werte;
@@ -240,7 +239,7 @@ TEST_F(Kennzeichenwahl, WertungShowsTheMaximaAndUsesOfTheSelectedEntry) {
             werte.push_back(d.text(id));
         d.press(1);
     });
-    ReadDiafarbeabfrage(Plan.viereckfarben, karte_, &k);
+    ReadDiafarbeabfrage(plan.viereckfarben, karte_, &k);
     EXPECT_EQ(werte,
               (std::vector<std::string>{"-1", "1", "7", "1", "-1", "0", "-1", "0", "-1", "0"}));
 }
@@ -252,19 +251,19 @@ protected:
     void SetUp() override {
         Kennzeichenwahl::SetUp();
         for (int i = 0; i < 3; ++i) {
-            Plan.texteoben.setzpos(i);
-            Plan.texteoben.gibtitel()[0] = static_cast<char>('A' + i);
+            plan.texteoben.setzpos(i);
+            plan.texteoben.gibtitel()[0] = static_cast<char>('A' + i);
         }
     }
     int oben(karte& k, std::function<void(OpenDialog&)> s) {
         p.dialogs.expect("dialog_8", std::move(s));
-        return ReadDiatextabfrage(Plan.texteoben, karte_, &k);
+        return ReadDiatextabfrage(plan.texteoben, karte_, &k);
     }
 };
 
 TEST_F(Textwahl, TheListMarksTextsAtTheirMaximumAndSelectsTheCardsText) {
-    Plan.texteoben.gibnutzung(1)->maxspalte = 0;
-    karte& k = Plan.tafel.gibkzelle(0, 0, 0);
+    plan.texteoben.gibnutzung(1)->maxspalte = 0;
+    karte& k = plan.tafel.gibkzelle(0, 0, 0);
     k.obentext = 3;
     std::vector<std::string> zeilen;
     int gewaehlt = -2;
@@ -291,8 +290,8 @@ TEST_F(Textwahl, TheListMarksTextsAtTheirMaximumAndSelectsTheCardsText) {
 }
 
 TEST_F(Textwahl, ATextAtItsMaximumIsRefusedAndTheDialogStays) {
-    Plan.texteoben.gibnutzung(1)->maxalles = 0;
-    karte& k = Plan.tafel.gibkzelle(0, 0, 0);
+    plan.texteoben.gibnutzung(1)->maxalles = 0;
+    karte& k = plan.tafel.gibkzelle(0, 0, 0);
     EXPECT_EQ(oben(k,
                    [](OpenDialog& d) {
                        d.doubleClick(2203, 1);
@@ -306,21 +305,21 @@ TEST_F(Textwahl, ATextAtItsMaximumIsRefusedAndTheDialogStays) {
     EXPECT_EQ(p.messages.shown[0].text, "Textauswahl nicht mehr m\xF6glich!");
     EXPECT_EQ(p.messages.shown[0].caption, "Maximalwerte erreicht");
     EXPECT_EQ(k.obentext, 3);
-    EXPECT_EQ(Plan.texteoben.gibnutzung(2)->anzalles, 1);
-    EXPECT_EQ(Plan.texteoben.gibnutzung(2)->anzspalte, 1);
+    EXPECT_EQ(plan.texteoben.gibnutzung(2)->anzalles, 1);
+    EXPECT_EQ(plan.texteoben.gibnutzung(2)->anzspalte, 1);
 }
 
 TEST_F(Textwahl, KeinTextTakesTheTextAwayAndOneUseFromAllFiveCounters) {
-    karte& k = Plan.tafel.gibkzelle(1, 1, 0);
+    karte& k = plan.tafel.gibkzelle(1, 1, 0);
     k.obentext = 2;
-    Plan.setzsammler(k, alleBereiche);
+    plan.setzsammler(k, alleBereiche);
     EXPECT_EQ(oben(k, [](OpenDialog& d) { d.press(2411); }), 1);
     EXPECT_EQ(k.obentext, 0);
-    EXPECT_EQ(*Plan.texteoben.gibnutzung(1), Nutzung{});
+    EXPECT_EQ(*plan.texteoben.gibnutzung(1), Nutzung{});
 }
 
 TEST_F(Textwahl, AbbrechenChangesNothing) {
-    karte& k = Plan.tafel.gibkzelle(1, 1, 0);
+    karte& k = plan.tafel.gibkzelle(1, 1, 0);
     k.obentext = 2;
     EXPECT_EQ(oben(k,
                    [](OpenDialog& d) {
@@ -332,7 +331,7 @@ TEST_F(Textwahl, AbbrechenChangesNothing) {
 }
 
 TEST_F(Textwahl, TheSearchListsEveryTextAsFreeAndAcceptsIt) {
-    Plan.texteunten.gibnutzung(0)->maxalles = 0;
+    plan.texteunten.gibnutzung(0)->maxalles = 0;
     karte muster{};
     std::string zeile;
     bool wertung = true;
@@ -342,11 +341,11 @@ TEST_F(Textwahl, TheSearchListsEveryTextAsFreeAndAcceptsIt) {
         d.choose(2203, 0);
         d.press(1);
     });
-    EXPECT_EQ(ReadDiatextsuchen(Plan.texteunten, karte_, &muster), 1);
+    EXPECT_EQ(ReadDiatextsuchen(plan.texteunten, karte_, &muster), 1);
     EXPECT_EQ(zeile, "--- T-Nr.:001 -> ");
     EXPECT_FALSE(wertung);
     EXPECT_EQ(muster.untentext, 1);
-    EXPECT_EQ(Plan.texteunten.gibnutzung(0)->anzalles, 0);
+    EXPECT_EQ(plan.texteunten.gibnutzung(0)->anzalles, 0);
 }
 
 // ---- Maxima
@@ -357,9 +356,9 @@ protected:
     void SetUp() override {
         Kennzeichenwahl::SetUp();
         for (auto [x, y, z] : {std::array{1, 0, 1}, {2, 0, 1}, {0, 2, 0}})
-            Plan.tafel.gibkzelle(x, y, z).obentext = 1;
-        Plan.gesamtsetzen();
-        Plan.texteoben.setzpos(0);
+            plan.tafel.gibkzelle(x, y, z).obentext = 1;
+        plan.gesamtsetzen();
+        plan.texteoben.setzpos(0);
     }
     // The five fields entered and OK pressed: the lines listed and the result.
     int eingeben(std::array<const char*, 5> felder, std::vector<std::string>& zeilen) {
@@ -369,10 +368,10 @@ protected:
             zeilen = d.controls[3000].items;
             if (!d.ended) d.press(3);
         });
-        return ReadDiamax(Plan.texteoben, karte_, Plan.tafel);
+        return ReadDiamax(plan.texteoben, karte_, plan.tafel);
     }
     std::array<int, 5> maxima() {
-        const Nutzung& n = *Plan.texteoben.gibnutzung(0);
+        const Nutzung& n = *plan.texteoben.gibnutzung(0);
         return {n.maxalles, n.maxblatt, n.maxhinter, n.maxzeile, n.maxspalte};
     }
 };
@@ -400,7 +399,7 @@ TEST_F(Maxima, MaximaAlreadyExceededAreListedPlaceByPlaceAndNothingIsStored) {
             << f.felder[0] << f.felder[1] << f.felder[2] << f.felder[3] << f.felder[4];
         EXPECT_EQ(maxima(), (std::array{-1, -1, -1, -1, -1}));
     }
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 }
 
 TEST_F(Maxima, MaximaEqualToTheUseAreStoredAndLettersReadAsZero) {
@@ -408,16 +407,16 @@ TEST_F(Maxima, MaximaEqualToTheUseAreStoredAndLettersReadAsZero) {
     EXPECT_EQ(eingeben({"3", " 2 ", "1", "-1", "1"}, zeilen), 1);
     EXPECT_TRUE(zeilen.empty());
     EXPECT_EQ(maxima(), (std::array{3, 2, 1, -1, 1}));
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 
-    Plan.tafel.grund();
-    Plan.gesamtsetzen();
+    plan.tafel.grund();
+    plan.gesamtsetzen();
     EXPECT_EQ(eingeben({"abc", "-5", "99999", "-1", "7x"}, zeilen), 1);
     EXPECT_EQ(maxima(), (std::array{0, -5, 0, -1, 0}));
 }
 
 TEST_F(Maxima, TheFieldsShowTheMaximaAndAbbrechenKeepsThem) {
-    Plan.texteoben.gibnutzung(0)->maxhinter = 4;
+    plan.texteoben.gibnutzung(0)->maxhinter = 4;
     std::vector<std::string> felder;
     std::vector<int> grenzen;
     p.dialogs.expect("dialog_13", [&](OpenDialog& d) {
@@ -428,7 +427,7 @@ TEST_F(Maxima, TheFieldsShowTheMaximaAndAbbrechenKeepsThem) {
         d.type(3030, "0");
         d.press(3);
     });
-    EXPECT_EQ(ReadDiamax(Plan.texteoben, karte_, Plan.tafel), 0);
+    EXPECT_EQ(ReadDiamax(plan.texteoben, karte_, plan.tafel), 0);
     EXPECT_EQ(felder, (std::vector<std::string>{"-1", "-1", "4", "-1", "-1"}));
     EXPECT_EQ(grenzen, (std::vector<int>(5, 5)));
     EXPECT_EQ(maxima(), (std::array{-1, -1, 4, -1, -1}));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "board/altdatei.h"
 #include "plan/idm.h"
 #include "screen/planfixture.h"
 #include "support/zaehler.h"
@@ -15,17 +14,17 @@ class Position : public PlanFixture {
 protected:
     void SetUp() override {
         anlegen(8, 6, 3);
-        Plan.Menuevor(platform::mainWindow);
-        Plan.sicht.xmax = 5;  // 3 columns and 3 rows fit
-        Plan.sicht.ymax = 3;
+        plan.Menuevor(platform::mainWindow);
+        sicht.xmax = 5;  // 3 columns and 3 rows fit
+        sicht.ymax = 3;
     }
     void legen(int x, int y, int z, int oben, int vier0 = 0, int vier1 = 0) {
-        karte& k = Plan.tafel.gibkzelle(x, y, z);
+        karte& k = plan.tafel.gibkzelle(x, y, z);
         k.obentext = static_cast<std::int16_t>(oben);
         k.viereckfarbe[0] = static_cast<std::uint8_t>(vier0);
         k.viereckfarbe[1] = static_cast<std::uint8_t>(vier1);
     }
-    Pos ansicht() const { return {Plan.sicht.xerst, Plan.sicht.yerst, Plan.sicht.aktblatt}; }
+    Pos ansicht() const { return {sicht.xerst, sicht.yerst, sicht.aktblatt}; }
     bool neugemalt() const {
         for (platform::WindowId w :
              {platform::randx, platform::randy, platform::feld, platform::ecke})
@@ -36,21 +35,21 @@ protected:
 
 TEST_F(Position, AnEmptyPatternSearchesNothingAndSaysNothing) {
     legen(0, 0, 0, 1);
-    Plan.suche.zielpos = {-1, 0, 0};
-    EXPECT_EQ(Plan.suchen(platform::mainWindow), 0);
+    markierung.suche.zielpos = {-1, 0, 0};
+    EXPECT_EQ(plan.suchen(platform::mainWindow), 0);
     EXPECT_TRUE(p.messages.shown.empty());
-    EXPECT_EQ(Plan.suche.zielpos, (Pos{-1, 0, 0}));
+    EXPECT_EQ(markierung.suche.zielpos, (Pos{-1, 0, 0}));
 }
 
 TEST_F(Position, TheSearchGoesOnRowByRowAndSheetBySheetAndNeverWrapsRound) {
     for (Pos q : {Pos{0, 0, 0}, Pos{7, 0, 0}, Pos{2, 1, 0}, Pos{0, 0, 1}, Pos{5, 5, 2}})
         legen(q[0], q[1], q[2], 2);
     legen(1, 0, 0, 3);  // another top text
-    Plan.suche.suchkarte.obentext = 2;
-    Plan.suche.zielpos = {-1, 0, 0};  // as the dialog leaves it for the start at 1, 1, 1
+    markierung.suche.suchkarte.obentext = 2;
+    markierung.suche.zielpos = {-1, 0, 0};  // as the dialog leaves it for the start at 1, 1, 1
     std::vector<Pos> gefunden;
-    while (Plan.suchen(platform::mainWindow)) {
-        gefunden.push_back(Plan.suche.zielpos);
+    while (plan.suchen(platform::mainWindow)) {
+        gefunden.push_back(markierung.suche.zielpos);
         EXPECT_TRUE(p.menus.enabled(idm::suchenweiter));
     }
     EXPECT_EQ(gefunden, (std::vector<Pos>{{0, 0, 0}, {7, 0, 0}, {2, 1, 0}, {0, 0, 1}, {5, 5, 2}}));
@@ -58,14 +57,14 @@ TEST_F(Position, TheSearchGoesOnRowByRowAndSheetBySheetAndNeverWrapsRound) {
     EXPECT_EQ(p.messages.shown[0].text, "Keine Karte gefunden.");
     EXPECT_EQ(p.messages.shown[0].caption, "Suchen");
     EXPECT_FALSE(p.menus.enabled(idm::suchenweiter));
-    EXPECT_EQ(Plan.suche.zielpos, (Pos{0, 0, 2})) << "the start of the sheet where it began";
+    EXPECT_EQ(markierung.suche.zielpos, (Pos{0, 0, 2})) << "the start of the sheet where it began";
 }
 
 TEST_F(Position, APatternComparesOnlyItsFieldsAndColourPathsAsAWhole) {
     legen(0, 0, 0, 4, 2, 0);
     legen(1, 0, 0, 4, 2, 3);
     legen(2, 0, 0, 5, 2, 3);
-    Plan.tafel.gibkzelle(0, 0, 0).kartenfarbe = 7;
+    plan.tafel.gibkzelle(0, 0, 0).kartenfarbe = 7;
     struct Fall {
         const char* name;
         karte muster;
@@ -85,25 +84,25 @@ TEST_F(Position, APatternComparesOnlyItsFieldsAndColourPathsAsAWhole) {
         {"both", muster(5, 2, 3), {{2, 0, 0}}},
     };
     for (const Fall& f : faelle) {
-        Plan.suche.suchkarte = f.muster;
-        Plan.suche.zielpos = {-1, 0, 0};
+        markierung.suche.suchkarte = f.muster;
+        markierung.suche.zielpos = {-1, 0, 0};
         std::vector<Pos> gefunden;
-        while (Plan.suchen(platform::mainWindow)) gefunden.push_back(Plan.suche.zielpos);
+        while (plan.suchen(platform::mainWindow)) gefunden.push_back(markierung.suche.zielpos);
         EXPECT_EQ(gefunden, f.treffer) << f.name;
     }
 }
 
 TEST_F(Position, TheCardFoundIsShownAndNamedWhenItCannotComeToTheTopLeft) {
     legen(7, 4, 2, 1);
-    Plan.suche.suchkarte.obentext = 1;
-    Plan.suche.zielpos = {-1, 0, 0};
-    ASSERT_EQ(Plan.suchen(platform::mainWindow), 1);
-    Plan.stellensu(platform::mainWindow);
+    markierung.suche.suchkarte.obentext = 1;
+    markierung.suche.zielpos = {-1, 0, 0};
+    ASSERT_EQ(plan.suchen(platform::mainWindow), 1);
+    plan.stellensu(platform::mainWindow);
     EXPECT_EQ(ansicht(), (Pos{5, 3, 2}));
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].text, "Die gesuchte Karte ist in\nZeile  : 5\nSpalte : 8");
     EXPECT_EQ(p.messages.shown[0].caption, "Suchen von Karten");
-    EXPECT_EQ(Plan.tafel.gibkzelle(7, 4, 2).zustand, 0) << "not selected";
+    EXPECT_EQ(plan.tafel.gibkzelle(7, 4, 2).zustand, 0) << "not selected";
     auto lage = [&](platform::WindowId w, platform::Bar b) {
         return p.windows.scrolls[{w, b}].pos;
     };
@@ -112,78 +111,78 @@ TEST_F(Position, TheCardFoundIsShownAndNamedWhenItCannotComeToTheTopLeft) {
     EXPECT_EQ(lage(platform::blattscroll, platform::Bar::control), 2);
     EXPECT_TRUE(neugemalt());
 
-    Plan.suche.zielpos = {2, 1, 2};
-    Plan.stellensu(platform::mainWindow);
+    markierung.suche.zielpos = {2, 1, 2};
+    plan.stellensu(platform::mainWindow);
     EXPECT_EQ(ansicht(), (Pos{2, 1, 2}));
     EXPECT_EQ(p.messages.shown.size(), 1u) << "no message for a card that comes to the top left";
 }
 
 TEST_F(Position, ASheetChangeRecountsTheSheet) {
     legen(0, 0, 1, 1);
-    Plan.setzsammler(Plan.tafel.gibkzelle(0, 0, 1), bereichAlles);
-    Plan.suche.zielpos = {0, 0, 1};
-    Plan.stellen(platform::mainWindow);
-    EXPECT_EQ(Plan.sicht.aktblatt, 1);
+    plan.setzsammler(plan.tafel.gibkzelle(0, 0, 1), bereichAlles);
+    markierung.suche.zielpos = {0, 0, 1};
+    plan.stellen(platform::mainWindow);
+    EXPECT_EQ(sicht.aktblatt, 1);
     EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
 }
 
 TEST_F(Position, TheRememberedPosition) {
-    Plan.sicht.xerst = 1;
-    Plan.sicht.yerst = 2;
-    Plan.merk();
-    EXPECT_EQ(Plan.suche.merkpos, (Pos{1, 2, 0}));
+    sicht.xerst = 1;
+    sicht.yerst = 2;
+    plan.merk();
+    EXPECT_EQ(markierung.suche.merkpos, (Pos{1, 2, 0}));
 
     // With a field marking its start, lowered to what the scroll ranges allow.
-    Plan.markierung.feldmarkiert = 1;
-    Plan.markierung.begx = 7;
-    Plan.markierung.begy = 2;
-    Plan.markierung.begz = 1;
-    Plan.merk();
-    EXPECT_EQ(Plan.suche.merkpos, (Pos{5, 2, 1}));
-    Plan.markierung.feldmarkiert = 0;
+    markierung.feldmarkiert = 1;
+    markierung.begx = 7;
+    markierung.begy = 2;
+    markierung.begz = 1;
+    plan.merk();
+    EXPECT_EQ(markierung.suche.merkpos, (Pos{5, 2, 1}));
+    markierung.feldmarkiert = 0;
 
     // "S" at the remembered position does nothing and paints nothing.
-    Plan.suche.merkpos = {1, 2, 0};
-    Plan.spring(platform::mainWindow);
-    Plan.merkundspring(platform::mainWindow);
+    markierung.suche.merkpos = {1, 2, 0};
+    plan.spring(platform::mainWindow);
+    plan.merkundspring(platform::mainWindow);
     EXPECT_TRUE(p.windows.invalidations.empty());
 
     // "S" goes there and keeps it; "W" twice comes back.
-    Plan.suche.merkpos = {4, 1, 2};
-    Plan.spring(platform::mainWindow);
+    markierung.suche.merkpos = {4, 1, 2};
+    plan.spring(platform::mainWindow);
     EXPECT_EQ(ansicht(), (Pos{4, 1, 2}));
-    EXPECT_EQ(Plan.suche.merkpos, (Pos{4, 1, 2}));
+    EXPECT_EQ(markierung.suche.merkpos, (Pos{4, 1, 2}));
     EXPECT_TRUE(neugemalt());
-    Plan.suche.merkpos = {0, 3, 1};
-    Plan.merkundspring(platform::mainWindow);
+    markierung.suche.merkpos = {0, 3, 1};
+    plan.merkundspring(platform::mainWindow);
     EXPECT_EQ(ansicht(), (Pos{0, 3, 1}));
-    EXPECT_EQ(Plan.suche.merkpos, (Pos{4, 1, 2}));
-    Plan.merkundspring(platform::mainWindow);
+    EXPECT_EQ(markierung.suche.merkpos, (Pos{4, 1, 2}));
+    plan.merkundspring(platform::mainWindow);
     EXPECT_EQ(ansicht(), (Pos{4, 1, 2}));
-    EXPECT_EQ(Plan.suche.merkpos, (Pos{0, 3, 1}));
+    EXPECT_EQ(markierung.suche.merkpos, (Pos{0, 3, 1}));
     EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
 }
 
 TEST_F(Position, DeletingAllCardsAsksFirstAndLeavesTitlesCataloguesAndTray) {
     legen(1, 1, 0, 1);
     legen(3, 2, 2, 2);
-    Plan.gesamtsetzen();
-    Plan.spalten.setztitel(0, "Halle");
-    Plan.texteoben.setztitel(0, "Drehen");
-    karte abgelegt = Plan.tafel.gibkzelle(1, 1, 0);
-    Plan.ablage.karteablegen(abgelegt);
-    const int imablage = Plan.ablage.gibletztepos();
-    Plan.sicht.xerst = 2;
-    Plan.sicht.aktblatt = 2;
-    altdatei = 1;
+    plan.gesamtsetzen();
+    plan.spalten.setztitel(0, "Halle");
+    plan.texteoben.setztitel(0, "Drehen");
+    karte abgelegt = plan.tafel.gibkzelle(1, 1, 0);
+    plan.ablage.karteablegen(abgelegt);
+    const int imablage = plan.ablage.gibletztepos();
+    sicht.xerst = 2;
+    sicht.aktblatt = 2;
+    plan.stand.altdatei = 1;
 
     p.messages.answer(Answer::no);
-    Plan.allekartenloeschen(platform::mainWindow);
-    EXPECT_TRUE(Plan.tafel.gibkzelle(3, 2, 2).aktiv());
-    EXPECT_EQ(altdatei, 1);
+    plan.allekartenloeschen(platform::mainWindow);
+    EXPECT_TRUE(plan.tafel.gibkzelle(3, 2, 2).aktiv());
+    EXPECT_EQ(plan.stand.altdatei, 1);
 
     p.messages.answer(Answer::yes);
-    Plan.allekartenloeschen(platform::mainWindow);
+    plan.allekartenloeschen(platform::mainWindow);
     ASSERT_EQ(p.messages.shown.size(), 2u);
     EXPECT_EQ(p.messages.shown[1].text, "Sollen alle Karten gel\xF6scht werden!");
     EXPECT_EQ(p.messages.shown[1].caption, "Planer: Karten l\xF6schen!!");
@@ -191,20 +190,20 @@ TEST_F(Position, DeletingAllCardsAsksFirstAndLeavesTitlesCataloguesAndTray) {
     EXPECT_EQ(p.messages.shown[1].icon, platform::Icon::stop);
     for (int z = 0; z < 3; ++z)
         for (int y = 0; y < 6; ++y)
-            for (int x = 0; x < 8; ++x) EXPECT_FALSE(Plan.tafel.gibkzelle(x, y, z).aktiv());
-    EXPECT_EQ(std::string(Plan.spalten.gibtitel(0)), "Halle");
-    EXPECT_EQ(std::string(Plan.texteoben.gibtitel(0)), "Drehen");
-    EXPECT_EQ(Plan.ablage.gibletztepos(), imablage);
+            for (int x = 0; x < 8; ++x) EXPECT_FALSE(plan.tafel.gibkzelle(x, y, z).aktiv());
+    EXPECT_EQ(std::string(plan.spalten.gibtitel(0)), "Halle");
+    EXPECT_EQ(std::string(plan.texteoben.gibtitel(0)), "Drehen");
+    EXPECT_EQ(plan.ablage.gibletztepos(), imablage);
     EXPECT_EQ(ansicht(), (Pos{0, 0, 0}));
     EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
     EXPECT_TRUE(neugemalt());
     EXPECT_TRUE(p.windows.invalidated(platform::mainWindow));
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
 TEST_F(Position, DeletingAllCardsDoesNothingWithoutMarks) {
-    Plan.init();
-    Plan.allekartenloeschen(platform::mainWindow);
+    plan.init();
+    plan.allekartenloeschen(platform::mainWindow);
     EXPECT_TRUE(p.messages.shown.empty());
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 class Seite : public PlanFixture {
 protected:
-    Seite() { Plan.seite = {2.0f, 1.5f, 0.0f, 12.25f, "Kopf &S", "Fuss"}; }
-    ~Seite() override { Plan.seite = {}; }
+    Seite() { tafel.seite = {2.0f, 1.5f, 0.0f, 12.25f, "Kopf &S", "Fuss"}; }
+    ~Seite() override { tafel.seite = {}; }
     void oeffnen(std::function<void(OpenDialog&)> script) {
         p.dialogs.expect("dialog_22", std::move(script));
         CommandMsg(platform::mainWindow, 1155);
@@ -20,7 +20,7 @@ protected:
         EXPECT_EQ(p.dialogs.opened[0].caption, "Seite einrichten");
     }
     std::array<float, 4> raender() const {
-        const Planer::Seite& s = Plan.seite;
+        const Planer::Seite& s = tafel.seite;
         return {s.randlinks, s.randrechts, s.randoben, s.randunten};
     }
 };
@@ -38,7 +38,7 @@ TEST_F(Seite, TheDialogShowsTheSetupAndAbbrechenChangesNothing) {
         d.press(3);
     });
     EXPECT_EQ(raender(), (std::array{2.0f, 1.5f, 0.0f, 12.25f}));
-    EXPECT_EQ(Plan.seite.kopfzeile, "Kopf &S");
+    EXPECT_EQ(tafel.seite.kopfzeile, "Kopf &S");
     EXPECT_TRUE(p.profile.files.empty());
 }
 
@@ -53,8 +53,8 @@ TEST_F(Seite, OkTakesWhatFormsANumberBetween0And99AndWritesKw36Ini) {
         d.press(1);
     });
     EXPECT_EQ(raender(), (std::array{0.0f, 0.0f, 2.0f, 1.5f}));
-    EXPECT_EQ(Plan.seite.kopfzeile, "&N &D&Z");
-    EXPECT_EQ(Plan.seite.fusszeile, "Seite &S&R");
+    EXPECT_EQ(tafel.seite.kopfzeile, "&N &D&Z");
+    EXPECT_EQ(tafel.seite.fusszeile, "Seite &S&R");
     EXPECT_EQ(p.profile.files["kw36.ini"], (std::map<std::string, std::string>{
                                                {"PAGE/Left", " 0.00"},
                                                {"PAGE/Right", " 0.00"},
@@ -64,10 +64,10 @@ TEST_F(Seite, OkTakesWhatFormsANumberBetween0And99AndWritesKw36Ini) {
                                                {"PAGE/Footline", "Seite &S&R"},
                                            }));
     // What was written is what the next start reads.
-    Plan.seite = {};
-    Plan.randholen();
+    tafel.seite = {};
+    plan.randholen();
     EXPECT_EQ(raender(), (std::array{0.0f, 0.0f, 2.0f, 1.5f}));
-    EXPECT_EQ(Plan.seite.fusszeile, "Seite &S&R");
+    EXPECT_EQ(tafel.seite.fusszeile, "Seite &S&R");
 }
 
 }  // namespace

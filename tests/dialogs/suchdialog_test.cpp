@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "board/altdatei.h"
 #include "plan/idm.h"
 #include "screen/planfixture.h"
 
@@ -14,14 +13,14 @@ class Suchdialog : public PlanFixture {
 protected:
     void SetUp() override {
         anlegen(8, 6, 3);
-        Plan.Menuevor(platform::mainWindow);
-        Plan.sicht.xmax = 5;
-        Plan.sicht.ymax = 3;
+        plan.Menuevor(platform::mainWindow);
+        sicht.xmax = 5;
+        sicht.ymax = 3;
     }
     static void legen(int x, int y, int z, int oben) {
-        Plan.tafel.gibkzelle(x, y, z).obentext = static_cast<std::int16_t>(oben);
+        plan.tafel.gibkzelle(x, y, z).obentext = static_cast<std::int16_t>(oben);
     }
-    static Pos ansicht() { return {Plan.sicht.xerst, Plan.sicht.yerst, Plan.sicht.aktblatt}; }
+    static Pos ansicht() { return {sicht.xerst, sicht.yerst, sicht.aktblatt}; }
     static void eingeben(OpenDialog& d, const char* spalte, const char* zeile, const char* blatt) {
         d.type(3050, spalte);
         d.type(3040, zeile);
@@ -40,15 +39,15 @@ protected:
             d.press(2202);
             if (!d.ended) d.press(3);
         });
-        return Plan.ReadDiasuchen(platform::mainWindow);
+        return plan.ReadDiasuchen(platform::mainWindow);
     }
 };
 
 TEST_F(Suchdialog, ThePositionDialogShowsTheViewAndTheRememberedPositionAndJumps) {
-    Plan.sicht.xerst = 1;
-    Plan.sicht.yerst = 2;
-    Plan.suche.merkpos = {3, 0, 1};
-    Plan.suche.zielpos = {4, 5, 2};
+    sicht.xerst = 1;
+    sicht.yerst = 2;
+    markierung.suche.merkpos = {3, 0, 1};
+    markierung.suche.zielpos = {4, 5, 2};
     std::vector<std::string> texte;
     p.dialogs.expect("dialog_19", [&](OpenDialog& d) {
         for (int id : {2520, 2521, 2522, 2523, 2524, 2525, 3050, 3040, 3020})
@@ -56,22 +55,22 @@ TEST_F(Suchdialog, ThePositionDialogShowsTheViewAndTheRememberedPositionAndJumps
         eingeben(d, "8", " 6 ", "2");
         d.press(3100);
     });
-    EXPECT_EQ(Plan.ReadDiaposition(platform::mainWindow), 1);
+    EXPECT_EQ(plan.ReadDiaposition(platform::mainWindow), 1);
     EXPECT_EQ(texte, (std::vector<std::string>{"2", "3", "1", "4", "1", "2", "5", "6", "3"}));
-    EXPECT_EQ(Plan.suche.zielpos, (Pos{7, 5, 1}));
+    EXPECT_EQ(markierung.suche.zielpos, (Pos{7, 5, 1}));
     EXPECT_EQ(ansicht(), (Pos{5, 3, 1})) << "as far as the scroll ranges allow";
     EXPECT_TRUE(p.windows.invalidated(platform::feld));
     EXPECT_TRUE(p.messages.shown.empty());
 }
 
 TEST_F(Suchdialog, SchliessenEndsThePositionDialogWithOneAndChangesNothing) {
-    Plan.suche.zielpos = {2, 1, 0};
+    markierung.suche.zielpos = {2, 1, 0};
     p.dialogs.expect("dialog_19", [](OpenDialog& d) {
         eingeben(d, "4", "4", "3");
         d.press(3);
     });
-    EXPECT_EQ(Plan.ReadDiaposition(platform::mainWindow), 1);
-    EXPECT_EQ(Plan.suche.zielpos, (Pos{2, 1, 0}));
+    EXPECT_EQ(plan.ReadDiaposition(platform::mainWindow), 1);
+    EXPECT_EQ(markierung.suche.zielpos, (Pos{2, 1, 0}));
     EXPECT_EQ(ansicht(), (Pos{0, 0, 0}));
     EXPECT_TRUE(p.windows.invalidations.empty());
 }
@@ -79,7 +78,7 @@ TEST_F(Suchdialog, SchliessenEndsThePositionDialogWithOneAndChangesNothing) {
 // Both dialogs check the cell typed alike and stay open with it as typed.
 TEST_F(Suchdialog, ACellOutsideThePlanIsRefusedAndTheDialogStays) {
     legen(0, 0, 0, 1);
-    Plan.suche.suchkarte.obentext = 1;
+    markierung.suche.suchkarte.obentext = 1;
     const std::array<const char*, 3> faelle[] = {
         {"0", "1", "1"}, {"9", "1", "1"}, {"1", "7", "1"},  {"1", "1", "0"},   {"1", "1", "4"},
         {"x", "1", "1"}, {"", "1", "1"},  {"1", "-1", "1"}, {"1", "1", "1 2"}, {"1", "1", "65536"}};
@@ -96,9 +95,9 @@ TEST_F(Suchdialog, ACellOutsideThePlanIsRefusedAndTheDialogStays) {
                 danach = {d.text(3050), d.text(3040), d.text(3020)};
                 d.press(3);
             });
-            Plan.suche.zielpos = {1, 1, 1};
-            dialog == std::string("dialog_19") ? Plan.ReadDiaposition(platform::mainWindow)
-                                               : Plan.ReadDiasuchen(platform::mainWindow);
+            markierung.suche.zielpos = {1, 1, 1};
+            dialog == std::string("dialog_19") ? plan.ReadDiaposition(platform::mainWindow)
+                                               : plan.ReadDiasuchen(platform::mainWindow);
             const std::string fall = std::string(dialog) + " " + f[0] + "," + f[1] + "," + f[2];
             EXPECT_TRUE(offen) << fall;
             EXPECT_EQ(danach, (std::vector<std::string>{f[0], f[1], f[2]})) << fall;
@@ -121,16 +120,16 @@ TEST_F(Suchdialog, TheSearchFromOneOneOneLooksAtTheFirstCellFirst) {
         start = {d.text(3050), d.text(3040), d.text(3020)};
         d.press(3);
     });
-    Plan.suche.zielpos = {4, 4, 2};
-    EXPECT_EQ(Plan.ReadDiasuchen(platform::mainWindow), 0) << "Schlie\xDF"
+    markierung.suche.zielpos = {4, 4, 2};
+    EXPECT_EQ(plan.ReadDiasuchen(platform::mainWindow), 0) << "Schlie\xDF"
                                                               "en";
     EXPECT_EQ(start, (std::vector<std::string>{"1", "1", "1"}));
 
     EXPECT_EQ(suchen(2, "1", "1", "1"), 1);
-    EXPECT_EQ(Plan.suche.zielpos, (Pos{0, 0, 0}));
+    EXPECT_EQ(markierung.suche.zielpos, (Pos{0, 0, 0}));
     EXPECT_TRUE(p.menus.enabled(idm::suchenweiter));
-    EXPECT_EQ(Plan.suchen(platform::mainWindow), 1) << "F3 goes on behind it";
-    EXPECT_EQ(Plan.suche.zielpos, (Pos{3, 0, 0}));
+    EXPECT_EQ(plan.suchen(platform::mainWindow), 1) << "F3 goes on behind it";
+    EXPECT_EQ(markierung.suche.zielpos, (Pos{3, 0, 0}));
     EXPECT_TRUE(p.messages.shown.empty());
 }
 
@@ -139,11 +138,11 @@ TEST_F(Suchdialog, TheSearchStartsAtTheCellTypedAndShowsTheCardFound) {
     legen(2, 4, 1, 3);
     legen(7, 4, 1, 3);
     EXPECT_EQ(suchen(3, "3", "5", "2"), 1) << "the start cell itself";
-    EXPECT_EQ(Plan.suche.zielpos, (Pos{2, 4, 1}));
+    EXPECT_EQ(markierung.suche.zielpos, (Pos{2, 4, 1}));
     EXPECT_EQ(ansicht(), (Pos{2, 3, 1}));
     ASSERT_EQ(p.messages.shown.size(), 1u) << "its row is beyond the scroll range";
     EXPECT_EQ(p.messages.shown[0].text, "Die gesuchte Karte ist in\nZeile  : 5\nSpalte : 3");
-    EXPECT_EQ(Plan.tafel.gibkzelle(2, 4, 1).zustand, 0) << "not selected";
+    EXPECT_EQ(plan.tafel.gibkzelle(2, 4, 1).zustand, 0) << "not selected";
 }
 
 TEST_F(Suchdialog, NoCardFoundKeepsTheDialogOpenAndThePatternForTheNextSearch) {
@@ -160,21 +159,21 @@ TEST_F(Suchdialog, NoCardFoundKeepsTheDialogOpenAndThePatternForTheNextSearch) {
         if (!d.ended) ++versuche;
         d.press(3);
     });
-    EXPECT_EQ(Plan.ReadDiasuchen(platform::mainWindow), 0);
+    EXPECT_EQ(plan.ReadDiasuchen(platform::mainWindow), 0);
     EXPECT_EQ(versuche, 1);
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].text, "Keine Karte gefunden.");
     EXPECT_FALSE(p.menus.enabled(idm::suchenweiter));
-    EXPECT_EQ(Plan.suche.suchkarte.obentext, 4);
+    EXPECT_EQ(markierung.suche.suchkarte.obentext, 4);
 
     // An empty pattern searches nothing and says nothing.
-    Plan.suche.suchkarte = {};
+    markierung.suche.suchkarte = {};
     p.dialogs.expect("dialog_21", [&](OpenDialog& d) {
         d.press(2202);
         EXPECT_FALSE(d.ended);
         d.press(3);
     });
-    EXPECT_EQ(Plan.ReadDiasuchen(platform::mainWindow), 0);
+    EXPECT_EQ(plan.ReadDiasuchen(platform::mainWindow), 0);
     EXPECT_EQ(p.messages.shown.size(), 1u);
 }
 
@@ -193,7 +192,7 @@ TEST_F(Suchdialog, ThePatternButtonsSetTheirPartOfThePatternAndRedrawIt) {
         {2311, "dialog_8", 1, [](const karte& k) { return int{k.untentext}; }},
     };
     for (const Fall& f : faelle) {
-        Plan.suche.suchkarte = {};
+        markierung.suche.suchkarte = {};
         int gezeichnet = -1, abgebrochen = -1;
         p.dialogs.expect("dialog_21", [&](OpenDialog& d) {
             p.dialogs.expect(f.dialog, [](OpenDialog& w) { w.press(3); });
@@ -207,22 +206,22 @@ TEST_F(Suchdialog, ThePatternButtonsSetTheirPartOfThePatternAndRedrawIt) {
             gezeichnet = d.invalidations;
             d.press(3);
         });
-        Plan.ReadDiasuchen(platform::mainWindow);
+        plan.ReadDiasuchen(platform::mainWindow);
         EXPECT_EQ(abgebrochen, 0) << f.knopf;
         EXPECT_EQ(gezeichnet, 1) << f.knopf;
-        EXPECT_EQ(f.teil(Plan.suche.suchkarte), 3) << f.knopf;
+        EXPECT_EQ(f.teil(markierung.suche.suchkarte), 3) << f.knopf;
     }
     EXPECT_TRUE(p.dialogs.scripts.empty());
 }
 
 TEST_F(Suchdialog, EveryPaintDrawsThePatternAtEightFiftyInTheSizeOfTheFirstCell) {
-    Plan.spalten.setzbreite(0, 80);
-    Plan.suche.suchkarte.kartenfarbe = 1;
+    plan.spalten.setzbreite(0, 80);
+    markierung.suche.suchkarte.kartenfarbe = 1;
     p.dialogs.expect("dialog_21", [&](OpenDialog& d) {
         d.paint(c);
         d.press(3);
     });
-    Plan.ReadDiasuchen(platform::mainWindow);
+    plan.ReadDiasuchen(platform::mainWindow);
     const auto rechtecke = c.only(scripted::Drawn::rectangle);
     ASSERT_FALSE(rechtecke.empty());
     EXPECT_EQ(rechtecke[0].rect, (platform::Rect{9, 51, 87, 104}));

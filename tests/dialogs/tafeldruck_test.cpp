@@ -17,11 +17,11 @@ class TafelBefehle : public PlanFixture {
 protected:
     void SetUp() override {
         anlegen(2, 2, 4);
-        Plan.sicht.aktblatt = 2;
-        for (int z = 0; z < 4; ++z) Plan.blaetter.setztitel(z, "B" + std::to_string(z + 1));
-        Plan.seite = {0, 0, 0, 0, "&T", ""};
+        sicht.aktblatt = 2;
+        for (int z = 0; z < 4; ++z) plan.blaetter.setztitel(z, "B" + std::to_string(z + 1));
+        tafel.seite = {0, 0, 0, 0, "&T", ""};
     }
-    ~TafelBefehle() override { Plan.seite = {}; }
+    ~TafelBefehle() override { tafel.seite = {}; }
     // The dialog as the script leaves it, then the preview; the sheets
     // printed, by their head lines.
     std::set<std::string> drucken(std::function<void(OpenDialog&)> script) {
@@ -101,7 +101,7 @@ TEST_F(TafelBefehle, ARangeOutsideTheSheetsIsRefusedAndTheDialogStays) {
 }
 
 TEST_F(TafelBefehle, OnPageWidthGoesToTheLayout) {
-    Plan.spalten.setzbreite(1, 3000);
+    plan.spalten.setzbreite(1, 3000);
     drucken([](OpenDialog& d) {
         d.press(2905);
         d.press(1);
@@ -144,8 +144,8 @@ TEST_F(TafelBefehle, AnExistingPictureIsReplacedOnlyAfterYes) {
 }
 
 TEST_F(TafelBefehle, WithoutAPlanBothCommandsDoNothing) {
-    Plan.tafel.null();
-    Plan.init();
+    plan.tafel.null();
+    plan.init();
     CommandMsg(platform::mainWindow, idm::tafeldrucken);
     CommandMsg(platform::mainWindow, idm::blattbild);
     EXPECT_TRUE(p.dialogs.opened.empty());

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "board/altdatei.h"
 #include "screen/planfixture.h"
 
 using scripted::OpenDialog;
@@ -17,7 +16,7 @@ class Titelliste : public PlanFixture {
 protected:
     void SetUp() override { anlegen(4, 3, 2); }
     ~Titelliste() override {
-        for (int i = 0; i < ZellMask::bereichsanzahl; ++i) Plan.maskenkatalog.setzpos(i, i);
+        for (int i = 0; i < ZellMask::bereichsanzahl; ++i) plan.maskenkatalog.setzpos(i, i);
     }
     static void beschreiben(TZelle& t, int i, const char* titel, const char* text) {
         t.setzpos(i);
@@ -28,8 +27,8 @@ protected:
 };
 
 TEST_F(Titelliste, TheTitleEditorShowsTheRecordAndOkStoresBothLinesAndTheDescription) {
-    beschreiben(Plan.spalten, 2, "Mo", "alt");
-    std::strcpy(Plan.spalten.gibtitel2(), "KW 1");
+    beschreiben(plan.spalten, 2, "Mo", "alt");
+    std::strcpy(plan.spalten.gibtitel2(), "KW 1");
     std::string zeile1, zeile2, text, menu;
     p.dialogs.expect("dialog_2", [&](OpenDialog& d) {
         zeile1 = d.text(2200);
@@ -41,36 +40,36 @@ TEST_F(Titelliste, TheTitleEditorShowsTheRecordAndOkStoresBothLinesAndTheDescrip
         d.type(2201, std::string(10000, 'x'));
         d.press(2202);
     });
-    EXPECT_EQ(ReadDiatitelx(Plan.spalten, haupt, 2), 1);
+    EXPECT_EQ(ReadDiatitelx(plan.spalten, haupt, 2), 1);
     EXPECT_EQ(p.dialogs.opened[0].caption, "    SPALTE    3");
     EXPECT_EQ(zeile1, "Mo");
     EXPECT_EQ(zeile2, "KW 1");
     EXPECT_EQ(text, "alt");
     EXPECT_EQ(menu, "menu_2");
-    EXPECT_STREQ(Plan.spalten.gibtitel(2), "Dienstag");
-    EXPECT_STREQ(Plan.spalten.gibtitel2(2), "");
-    EXPECT_EQ(std::string(Plan.spalten.gibtext(2)), std::string(10000, 'x'));
-    EXPECT_EQ(TZelle::zielzelle, &Plan.spalten);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_STREQ(plan.spalten.gibtitel(2), "Dienstag");
+    EXPECT_STREQ(plan.spalten.gibtitel2(2), "");
+    EXPECT_EQ(std::string(plan.spalten.gibtext(2)), std::string(10000, 'x'));
+    EXPECT_EQ(TZelle::zielzelle, &plan.spalten);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
 // The caption of each axis, and OK with an empty description: an empty
 // text, which makes an empty record.
 TEST_F(Titelliste, EachAxisHasItsCaptionAndAnEmptyDescriptionLeavesAnEmptyRecord) {
-    beschreiben(Plan.zeilen, 1, "Halle", "Text");
-    beschreiben(Plan.blaetter, 1, "Woche", "Text");
+    beschreiben(plan.zeilen, 1, "Halle", "Text");
+    beschreiben(plan.blaetter, 1, "Woche", "Text");
     for (int i = 0; i < 2; ++i)
         p.dialogs.expect("dialog_2", [](OpenDialog& d) {
             d.type(2200, "");
             d.type(2201, "");
             d.press(2202);
         });
-    ReadDiatitely(Plan.zeilen, haupt, 1);
-    ReadDiatitelz(Plan.blaetter, haupt, 1);
+    ReadDiatitely(plan.zeilen, haupt, 1);
+    ReadDiatitelz(plan.blaetter, haupt, 1);
     EXPECT_EQ(p.dialogs.opened[0].caption, "     REIHE    2");
     EXPECT_EQ(p.dialogs.opened[1].caption, "     BLATT    2");
     for (const Achsentitel* a :
-         {static_cast<Achsentitel*>(&Plan.zeilen), static_cast<Achsentitel*>(&Plan.blaetter)}) {
+         {static_cast<Achsentitel*>(&plan.zeilen), static_cast<Achsentitel*>(&plan.blaetter)}) {
         ASSERT_NE(a->gibtext(1), nullptr);
         EXPECT_STREQ(a->gibtext(1), "");
         EXPECT_TRUE(a->akzelle(1));
@@ -78,19 +77,19 @@ TEST_F(Titelliste, EachAxisHasItsCaptionAndAnEmptyDescriptionLeavesAnEmptyRecord
 }
 
 TEST_F(Titelliste, AbbrechenAfterEditingLeavesTheRecordAndTheChangedStateAsTheyWere) {
-    beschreiben(Plan.zeilen, 0, "Halle", "Text");
-    altdatei = 1;
+    beschreiben(plan.zeilen, 0, "Halle", "Text");
+    plan.stand.altdatei = 1;
     p.dialogs.expect("dialog_2", [](OpenDialog& d) {
         d.type(2200, "neu");
         d.type(2205, "auch");
         d.type(2201, "anders");
         d.press(3);
     });
-    EXPECT_EQ(ReadDiatitely(Plan.zeilen, haupt, 0), 0);
-    EXPECT_STREQ(Plan.zeilen.gibtitel(0), "Halle");
-    EXPECT_STREQ(Plan.zeilen.gibtitel2(0), "");
-    EXPECT_STREQ(Plan.zeilen.gibtext(0), "Text");
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(ReadDiatitely(plan.zeilen, haupt, 0), 0);
+    EXPECT_STREQ(plan.zeilen.gibtitel(0), "Halle");
+    EXPECT_STREQ(plan.zeilen.gibtitel2(0), "");
+    EXPECT_STREQ(plan.zeilen.gibtext(0), "Text");
+    EXPECT_EQ(plan.stand.altdatei, 1);
 }
 
 // The menu edits the description; "Einfügen" is grayed while the clipboard
@@ -111,38 +110,38 @@ TEST_F(Titelliste, TheMenuEditsTheDescriptionAndPasteNeedsTextInTheClipboard) {
         text = d.text(2201);
         d.press(2202);
     });
-    ReadDiatitelx(Plan.spalten, haupt, 0);
+    ReadDiatitelx(plan.spalten, haupt, 0);
     EXPECT_FALSE(vorher);
     EXPECT_TRUE(nachher);
     EXPECT_EQ(text, "Rad");
-    EXPECT_STREQ(Plan.spalten.gibtext(0), "Rad");
+    EXPECT_STREQ(plan.spalten.gibtext(0), "Rad");
 }
 
 // Drucken prints the description as it stands, with title line 1 for &T:
 // a title as a title, a mask as a mask; dot commands are text. Printing
 // keeps nothing.
 TEST_F(Titelliste, DruckenPrintsTheDescriptionAsItStandsWithItsTitle) {
-    Plan.seite = {2.0f, 2.0f, 2.0f, 2.0f, "&T", ""};
+    tafel.seite = {2.0f, 2.0f, 2.0f, 2.0f, "&T", ""};
     p.dialogs.expect("dialog_2", [](OpenDialog& d) {
         d.type(2200, "Montag");
         d.type(2201, ".PAGE");
         d.chooseMenu(2700);
         d.press(3);
     });
-    ReadDiatitelx(Plan.spalten, haupt, 0);
+    ReadDiatitelx(plan.spalten, haupt, 0);
     EXPECT_EQ(p.printer.dialogs, 1);
     EXPECT_EQ(p.printer.texts(1), (std::vector<std::string>{"TITEL: Montag", ".PAGE", ""}));
-    EXPECT_STREQ(Plan.spalten.gibtitel(0), "");
+    EXPECT_STREQ(plan.spalten.gibtitel(0), "");
 }
 
 TEST_F(Titelliste, DruckenPrintsAMaskAsAMask) {
-    Plan.seite = {2.0f, 2.0f, 2.0f, 2.0f, "&T", ""};
-    beschreiben(Plan.maskenkatalog, 4, "Woche", "&COUNT");
+    tafel.seite = {2.0f, 2.0f, 2.0f, 2.0f, "&T", ""};
+    beschreiben(plan.maskenkatalog, 4, "Woche", "&COUNT");
     p.dialogs.expect("dialog_9", [](OpenDialog& d) {
         d.chooseMenu(2700);
         d.press(3);
     });
-    beardipos(Plan.maskenkatalog, haupt, 4);
+    beardipos(plan.maskenkatalog, haupt, 4);
     EXPECT_EQ(p.printer.texts(1), (std::vector<std::string>{"MASKE: Woche", "&COUNT", ""}));
 }
 
@@ -150,7 +149,7 @@ TEST_F(Titelliste, DruckenPrintsAMaskAsAMask) {
 // the description; beardipos and bearpos open it on a mask by number or by
 // area.
 TEST_F(Titelliste, TheMaskEditorHasNoMaximaButTheHelpOnTheFunctions) {
-    Plan.maskenkatalog.setzpos(2, 4);
+    plan.maskenkatalog.setzpos(2, 4);
     bool maximal = true;
     int fokus = 0;
     std::string menu;
@@ -163,7 +162,7 @@ TEST_F(Titelliste, TheMaskEditorHasNoMaximaButTheHelpOnTheFunctions) {
         d.type(2201, "&COUNT Karten");
         d.press(2202);
     });
-    EXPECT_EQ(bearpos(Plan.maskenkatalog, haupt, 2), 1);
+    EXPECT_EQ(bearpos(plan.maskenkatalog, haupt, 2), 1);
     EXPECT_EQ(p.dialogs.opened[0].caption, "     MASKE    5");
     EXPECT_FALSE(maximal);
     EXPECT_EQ(fokus, 2201);
@@ -171,9 +170,9 @@ TEST_F(Titelliste, TheMaskEditorHasNoMaximaButTheHelpOnTheFunctions) {
     ASSERT_EQ(p.help.calls.size(), 1u);
     EXPECT_EQ(p.help.calls[0].substr(0, 8), "context ");
     EXPECT_EQ(p.help.calls[0].substr(p.help.calls[0].size() - 4), " 200");
-    EXPECT_STREQ(Plan.maskenkatalog.gibtiteldipos(4), "Tag");
-    EXPECT_STREQ(Plan.maskenkatalog.gibtextdipos(4), "&COUNT Karten");
-    EXPECT_EQ(beardipos(Plan.maskenkatalog, haupt, Plan.maskenkatalog.gibanz()), 0)
+    EXPECT_STREQ(plan.maskenkatalog.gibtiteldipos(4), "Tag");
+    EXPECT_STREQ(plan.maskenkatalog.gibtextdipos(4), "&COUNT Karten");
+    EXPECT_EQ(beardipos(plan.maskenkatalog, haupt, plan.maskenkatalog.gibanz()), 0)
         << "a number that names no mask opens nothing";
     EXPECT_EQ(p.dialogs.opened.size(), 1u);
 }
@@ -183,7 +182,7 @@ TEST_F(Titelliste, TheMaskEditorHasNoMaximaButTheHelpOnTheFunctions) {
 // the line shows the new title after OK and stays as it was after
 // "Abbrechen"; "Ausgang" ends the list with 1.
 TEST_F(Titelliste, TheTextListOpensTheEditorWithTheMaximaAndShowsTheNewTitle) {
-    beschreiben(Plan.texteoben, 1, "Anna", "");
+    beschreiben(plan.texteoben, 1, "Anna", "");
     std::vector<std::string> vorher, nachher;
     int erste = -1, gewaehlt = -1;
     p.dialogs.expect("dialog_3", [&](OpenDialog& d) {
@@ -211,7 +210,7 @@ TEST_F(Titelliste, TheTextListOpensTheEditorWithTheMaximaAndShowsTheNewTitle) {
         d.type(2200, "Carl");
         d.press(3);
     });
-    EXPECT_EQ(ReadDiaktext(Plan.texteoben, haupt, Plan.tafel), 1);
+    EXPECT_EQ(ReadDiaktext(plan.texteoben, haupt, plan.tafel), 1);
     EXPECT_EQ(p.dialogs.opened.back().caption, "TEXT OBEN");
     ASSERT_EQ(vorher.size(), 5u);
     EXPECT_EQ(vorher[0], "T-Nr.:001 -> ");
@@ -220,8 +219,8 @@ TEST_F(Titelliste, TheTextListOpensTheEditorWithTheMaximaAndShowsTheNewTitle) {
     EXPECT_EQ(nachher[1], "T-Nr.:002 -> Berta");
     EXPECT_EQ(nachher[2], "T-Nr.:003 -> ");
     EXPECT_EQ(gewaehlt, 2);
-    EXPECT_EQ(Plan.texteoben.gibnutzung(1)->maxzeile, 2);
-    EXPECT_STREQ(Plan.texteoben.gibtitel(2), "");
+    EXPECT_EQ(plan.texteoben.gibnutzung(1)->maxzeile, 2);
+    EXPECT_STREQ(plan.texteoben.gibtitel(2), "");
 }
 
 TEST_F(Titelliste, TheMaskListListsTheMasksAndEditsThem) {
@@ -235,18 +234,18 @@ TEST_F(Titelliste, TheMaskListListsTheMasksAndEditsThem) {
         d.type(2200, "Woche");
         d.press(2202);
     });
-    EXPECT_EQ(ReadDiak2text(Plan.maskenkatalog, haupt), 1);
+    EXPECT_EQ(ReadDiak2text(plan.maskenkatalog, haupt), 1);
     EXPECT_EQ(p.dialogs.opened.back().caption, "MASKE");
     ASSERT_EQ(zeilen.size(), 5u);
     EXPECT_EQ(zeilen[0], "T-Nr.:001 -> Karte");
     EXPECT_EQ(zeilen[3], "T-Nr.:004 -> Woche");
-    EXPECT_EQ(TZelle::zielzelle, &Plan.maskenkatalog);
+    EXPECT_EQ(TZelle::zielzelle, &plan.maskenkatalog);
 }
 
 // The default masks: six lists of every mask, each on its area's default;
 // OK stores the positions chosen, also unchanged ones mark the plan changed.
 TEST_F(Titelliste, TheMaskChoiceSetsTheDefaultMaskOfEachArea) {
-    for (int i = 0; i < 6; ++i) Plan.maskenkatalog.setzpos(i, i == 3 ? 0 : i);
+    for (int i = 0; i < 6; ++i) plan.maskenkatalog.setzpos(i, i == 3 ? 0 : i);
     std::vector<std::string> namen, masken;
     std::vector<int> gewaehlt;
     for (int taste : {3, 1})
@@ -262,19 +261,19 @@ TEST_F(Titelliste, TheMaskChoiceSetsTheDefaultMaskOfEachArea) {
             d.choose(2502, 4);
             d.press(taste);
         });
-    altdatei = 1;
-    EXPECT_EQ(ReadDiamask(haupt, Plan.maskenkatalog), 0);
-    EXPECT_EQ(Plan.maskenkatalog.gibpos(2), 2);
-    EXPECT_EQ(altdatei, 1);
-    EXPECT_EQ(ReadDiamask(haupt, Plan.maskenkatalog), 1);
+    plan.stand.altdatei = 1;
+    EXPECT_EQ(ReadDiamask(haupt, plan.maskenkatalog), 0);
+    EXPECT_EQ(plan.maskenkatalog.gibpos(2), 2);
+    EXPECT_EQ(plan.stand.altdatei, 1);
+    EXPECT_EQ(ReadDiamask(haupt, plan.maskenkatalog), 1);
     EXPECT_EQ(p.dialogs.opened[1].caption, "MASKEN AUSWAHL");
     EXPECT_EQ(namen,
               (std::vector<std::string>{"Karte", "Spalte", "Reihe", "Hinter", "Blatt", "Alles"}));
     EXPECT_EQ(gewaehlt, (std::vector<int>{0, 1, 2, 0, 4, 5}));
     EXPECT_EQ(masken, (std::vector<std::string>{"Karte", "Spalte", "Zeile", "Hinter", "Blatt"}));
-    EXPECT_EQ(Plan.maskenkatalog.gibpos(2), 4);
-    EXPECT_EQ(Plan.maskenkatalog.gibpos(3), 0);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.maskenkatalog.gibpos(2), 4);
+    EXPECT_EQ(plan.maskenkatalog.gibpos(3), 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
 }  // namespace

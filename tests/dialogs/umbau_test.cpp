@@ -1,7 +1,6 @@
 // The change of the plan's size through "&Planer Größe ändern...".
 #include <gtest/gtest.h>
 
-#include "board/altdatei.h"
 #include "dialogs/readdialog.h"
 #include "dialogs/vorgaben.h"
 #include "screen/planfixture.h"
@@ -17,16 +16,16 @@ protected:
     void SetUp() override {
         anlegen(10, 4, 3);
         for (int x = 0; x < 10; ++x) {
-            Plan.spalten.setztitel(x, ("S" + std::to_string(x + 1)).c_str());
-            karte& k = Plan.tafel.gibkzelle(x, x % 4, x % 3);
+            plan.spalten.setztitel(x, ("S" + std::to_string(x + 1)).c_str());
+            karte& k = plan.tafel.gibkzelle(x, x % 4, x % 3);
             k.obentext = static_cast<std::int16_t>(1 + x % 5);
             k.kartenfarbe = static_cast<std::uint8_t>(1 + x % 9);
         }
-        Plan.zeilen.setztitel(3, "Anna");
-        Plan.blaetter.setztitel(2, "KW 3");
-        Plan.texteoben.setztitel(0, "Drehen");
-        Plan.Zaehlersetzen(platform::mainWindow);
-        altdatei = 1;
+        plan.zeilen.setztitel(3, "Anna");
+        plan.blaetter.setztitel(2, "KW 3");
+        plan.texteoben.setztitel(0, "Drehen");
+        plan.Zaehlersetzen(platform::mainWindow);
+        plan.stand.altdatei = 1;
     }
     int aendern(const char* x, const char* y, const char* z) {
         VORGABEN_AENDERN proc(Plan);
@@ -43,7 +42,7 @@ protected:
     }
     std::array<int, 3> groesse() {
         std::array<int, 3> g{};
-        Plan.AbfrageVorgaben(g[0], g[1], g[2]);
+        plan.AbfrageVorgaben(g[0], g[1], g[2]);
         return g;
     }
     // The cards of SetUp that lie inside x columns, y rows and z sheets are
@@ -52,7 +51,7 @@ protected:
         for (int k = 0; k < z; ++k)
             for (int j = 0; j < y; ++j)
                 for (int i = 0; i < x; ++i) {
-                    const karte& kz = Plan.tafel.gibkzelle(i, j, k);
+                    const karte& kz = plan.tafel.gibkzelle(i, j, k);
                     const bool soll = i < 10 && j == i % 4 && k == i % 3;
                     if (kz.aktiv() != soll || (soll && kz.obentext != 1 + i % 5))
                         return ::testing::AssertionFailure()
@@ -67,14 +66,14 @@ TEST_F(Umbau, GrowingKeepsEveryCardAndTitleAndAddsEmptyColumns) {
     EXPECT_EQ(groesse(), (std::array{12, 4, 3}));
     EXPECT_TRUE(kartenda(12, 4, 3));
     for (int x = 0; x < 10; ++x)
-        EXPECT_EQ(std::string(Plan.spalten.gibtitel(x)), "S" + std::to_string(x + 1));
-    EXPECT_EQ(std::string(Plan.spalten.gibtitel(11)), "");
-    EXPECT_EQ(std::string(Plan.zeilen.gibtitel(3)), "Anna");
-    EXPECT_EQ(std::string(Plan.blaetter.gibtitel(2)), "KW 3");
-    EXPECT_EQ(std::string(Plan.texteoben.gibtitel(0)), "Drehen") << "catalogues untouched";
-    EXPECT_TRUE(Plan.AbfrageAngelegt());
+        EXPECT_EQ(std::string(plan.spalten.gibtitel(x)), "S" + std::to_string(x + 1));
+    EXPECT_EQ(std::string(plan.spalten.gibtitel(11)), "");
+    EXPECT_EQ(std::string(plan.zeilen.gibtitel(3)), "Anna");
+    EXPECT_EQ(std::string(plan.blaetter.gibtitel(2)), "KW 3");
+    EXPECT_EQ(std::string(plan.texteoben.gibtitel(0)), "Drehen") << "catalogues untouched";
+    EXPECT_TRUE(plan.AbfrageAngelegt());
     EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     EXPECT_TRUE(p.messages.shown.empty()) << "growing asks nothing";
     EXPECT_EQ(p.cursors.waiting, 0);
 }
@@ -96,7 +95,7 @@ TEST_F(Umbau, ShrinkingWarnsAndCancelLeavesThePlan) {
     EXPECT_EQ(p.messages.shown[0].buttons, platform::Buttons::okCancel);
     EXPECT_EQ(groesse(), (std::array{10, 4, 3}));
     EXPECT_TRUE(kartenda(10, 4, 3));
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 }
 
 TEST_F(Umbau, ShrinkingAfterOkDropsTheLastColumns) {
@@ -104,7 +103,7 @@ TEST_F(Umbau, ShrinkingAfterOkDropsTheLastColumns) {
     EXPECT_EQ(aendern("8", "4", "3"), 1);
     EXPECT_EQ(groesse(), (std::array{8, 4, 3}));
     EXPECT_TRUE(kartenda(8, 4, 3));
-    EXPECT_EQ(std::string(Plan.spalten.gibtitel(7)), "S8");
+    EXPECT_EQ(std::string(plan.spalten.gibtitel(7)), "S8");
     EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
 }
 
@@ -112,9 +111,9 @@ TEST_F(Umbau, OkWithoutChangeRebuildsWithoutLoss) {
     EXPECT_EQ(aendern("10", "4", "3"), 1);
     EXPECT_EQ(groesse(), (std::array{10, 4, 3}));
     EXPECT_TRUE(kartenda(10, 4, 3));
-    EXPECT_EQ(std::string(Plan.spalten.gibtitel(9)), "S10");
+    EXPECT_EQ(std::string(plan.spalten.gibtitel(9)), "S10");
     EXPECT_EQ(p.files.temporaries, 1) << "through the temporary file";
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "board/altdatei.h"
 #include "dialogs/readdialog.h"
 #include "screen/planfixture.h"
 
@@ -25,12 +24,12 @@ protected:
     }
     std::array<int, 3> groesse() {
         std::array<int, 3> g{};
-        Plan.AbfrageVorgaben(g[0], g[1], g[2]);
+        plan.AbfrageVorgaben(g[0], g[1], g[2]);
         return g;
     }
     std::array<int, 4> kataloge() {
         std::array<int, 4> k{};
-        Plan.AbfrageVorKen(k[0], k[1], k[2], k[3]);
+        plan.AbfrageVorKen(k[0], k[1], k[2], k[3]);
         return k;
     }
 };
@@ -62,8 +61,8 @@ TEST_F(Vorgaben, OkMakesANewEmptyBoardRaisedToTheFloors) {
                           Fall{"999", "1 ", " 5", {999, 1, 5}}}) {
         SCOPED_TRACE(f.spalten);
         anlegen(3, 3, 3);
-        Plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
-        Plan.planpfad = "/tmp/alt.pla";
+        plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
+        plan.planpfad = "/tmp/alt.pla";
         VORGABEN proc(Plan, platform::mainWindow);
         EXPECT_EQ(zeigen("dialog_1", proc,
                          [&](OpenDialog& d) {
@@ -74,7 +73,7 @@ TEST_F(Vorgaben, OkMakesANewEmptyBoardRaisedToTheFloors) {
                          }),
                   1);
         EXPECT_EQ(groesse(), f.groesse);
-        EXPECT_FALSE(Plan.tafel.gibkzelle(0, 0, 0).aktiv());
+        EXPECT_FALSE(plan.tafel.gibkzelle(0, 0, 0).aktiv());
         EXPECT_EQ(p.windows.captions[platform::mainWindow], " KW36   Datei: ");
     }
 }
@@ -106,11 +105,11 @@ TEST_F(Vorgaben, ABoardThatDoesNotFitIsReportedAndLeavesNoBoard) {
     EXPECT_EQ(p.messages.shown[0].caption, "Speicher-fehler!");
     EXPECT_GT(p.messages.shown[0].owner, 0) << "owned by the dialog";
     EXPECT_NE(p.messages.shown[0].owner, platform::mainWindow);
-    EXPECT_FALSE(Plan.AbfrageAngelegt());
+    EXPECT_FALSE(plan.AbfrageAngelegt());
 }
 
 TEST_F(Vorgaben, TheCatalogueDialogRaisesTextsToOneAndMasksAndTrayToTen) {
-    Plan.init();
+    plan.init();
     VORKEN proc(Plan);
     EXPECT_EQ(zeigen("dialog_6", proc,
                      [&](OpenDialog& d) {
@@ -135,25 +134,25 @@ TEST_F(Vorgaben, TheCatalogueDialogRaisesTextsToOneAndMasksAndTrayToTen) {
 }
 
 TEST_F(Vorgaben, CataloguesThatDoNotFitAreReported) {
-    Plan.init();
+    plan.init();
     VORKEN proc(Plan);
     p.memory.failAt(1);
     EXPECT_EQ(zeigen("dialog_6", proc, [](OpenDialog& d) { d.press(1); }), 0);
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].text, "speicher=0");
     EXPECT_EQ(p.messages.shown[0].caption, "Speicher-fehler!");
-    EXPECT_FALSE(Plan.AbfrageKenAng());
+    EXPECT_FALSE(plan.AbfrageKenAng());
 }
 
 class Aendern : public Vorgaben {
 protected:
     void SetUp() override {
-        Plan.init();
-        ASSERT_GT(Plan.AnlegenSpeicher(3, 3, 1), 0);
-        ASSERT_GT(Plan.AnlegenSpeKen(5, 5, 10, 10), 0);
-        Plan.texteoben.setztitel(0, "Drehen");
-        Plan.texteunten.setztitel(4, "eilt");
-        altdatei = 1;
+        plan.init();
+        ASSERT_GT(plan.AnlegenSpeicher(3, 3, 1), 0);
+        ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
+        plan.texteoben.setztitel(0, "Drehen");
+        plan.texteunten.setztitel(4, "eilt");
+        plan.stand.altdatei = 1;
     }
     int aendern(std::array<const char*, 4> werte, bool nochmal = false) {
         VORKEN_AENDERN proc(Plan);
@@ -173,9 +172,9 @@ protected:
 TEST_F(Aendern, CataloguesGrowAndKeepTheirEntries) {
     EXPECT_EQ(aendern({"8", "6", "12", "30"}), 1);
     EXPECT_EQ(kataloge(), (std::array{8, 6, 12, 30}));
-    EXPECT_EQ(std::string(Plan.texteoben.gibtitel(0)), "Drehen");
-    EXPECT_EQ(std::string(Plan.texteunten.gibtitel(4)), "eilt");
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(std::string(plan.texteoben.gibtitel(0)), "Drehen");
+    EXPECT_EQ(std::string(plan.texteunten.gibtitel(4)), "eilt");
+    EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
 TEST_F(Aendern, OkWithoutChangeChangesNothingButCountsAsAChange) {
@@ -183,7 +182,7 @@ TEST_F(Aendern, OkWithoutChangeChangesNothingButCountsAsAChange) {
     EXPECT_EQ(aendern({"5", "5", "10", "10"}), 1);
     EXPECT_EQ(kataloge(), (std::array{5, 5, 10, 10}));
     EXPECT_EQ(p.memory.liveBlocks, bloecke) << "nothing made anew";
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
 TEST_F(Aendern, ASmallerNumberIsRefusedAndTheDialogStaysOpen) {
@@ -203,11 +202,11 @@ TEST_F(Aendern, TheFirstGrowthThatFailsStopsTheRestAndNamesItsPreset) {
     EXPECT_EQ(p.messages.shown[0].text, "Speicher zu klein !");
     EXPECT_EQ(p.messages.shown[0].caption, "Vorgabe Text unten");
     EXPECT_EQ(kataloge(), (std::array{6, 5, 10, 10}));
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 }
 
 TEST_F(Vorgaben, TheChangeDialogsEndAtOnceWithoutWhatTheyChange) {
-    Plan.init();
+    plan.init();
     VORKEN_AENDERN proc(Plan);
     EXPECT_EQ(zeigen("dialog_6", proc, [](OpenDialog& d) { EXPECT_TRUE(d.ended); }), 0);
 }

@@ -15,7 +15,6 @@
 
 #include "app/start.h"
 #include "benutzer.h"
-#include "board/altdatei.h"
 #include "demoplan.h"
 #include "plan/idm.h"
 #include "plan/planer.h"
@@ -27,8 +26,8 @@ namespace {
 class Dateien : public ::testing::Test {
 protected:
     ~Dateien() override {
-        altdatei = 1;
-        Plan.init();
+        plan.stand.altdatei = 1;
+        plan.init();
     }
     // The item as the user chooses it, once the window is painted.
     static void waehlen(Programm& p, int id) {
@@ -64,7 +63,7 @@ protected:
 TEST_F(Dateien, SaveAsAsksForTheNameWithThePlanFileTypesAndBeforeReplacingAFile) {
     Programm programm("");
     demoplanbauen(5, 4, 2);
-    altdatei = 0;
+    plan.stand.altdatei = 0;
     const QString pfad = ordner.filePath("werk.pla");
     QStringList typen;
     QString titel, knoepfe, start;
@@ -83,9 +82,9 @@ TEST_F(Dateien, SaveAsAsksForTheNameWithThePlanFileTypesAndBeforeReplacingAFile)
     EXPECT_EQ(start, QDir::currentPath()) << "without a plan file: the working folder";
     EXPECT_TRUE(QFileInfo::exists(pfad));
     EXPECT_EQ(programm.hauptfenster().windowTitle(), " KW36   Datei: " + pfad);
-    EXPECT_EQ(Plan.planpfad, pfad.toStdString());
-    EXPECT_EQ(Plan.planname, "werk.pla");
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.planpfad, pfad.toStdString());
+    EXPECT_EQ(plan.planname, "werk.pla");
+    EXPECT_EQ(plan.stand.altdatei, 1);
 
     // The dialog opens in the plan's folder; the same name again: No shows
     // the dialog once more, which is cancelled.
@@ -102,17 +101,17 @@ TEST_F(Dateien, SaveAsAsksForTheNameWithThePlanFileTypesAndBeforeReplacingAFile)
         },
         [&](QDialog& d) { d.reject(); },
     });
-    altdatei = 0;
+    plan.stand.altdatei = 0;
     waehlen(programm, idm::speichernunter);
     EXPECT_EQ(zweit.gelaufen(), 3);
     EXPECT_EQ(start, QDir(ordner.path()).absolutePath());
     EXPECT_EQ(frage, "werk.pla ist bereits vorhanden.\nSoll die Datei ersetzt werden?");
     EXPECT_EQ(QFileInfo(pfad).lastModified(), vorher);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 
     // "&Speichern" writes under the plan's name without asking.
     waehlen(programm, idm::speichern);
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 }
 
 TEST_F(Dateien, OpenLoadsThePlanChosenAndTheCommandLineOpensItAtStart) {
@@ -120,27 +119,27 @@ TEST_F(Dateien, OpenLoadsThePlanChosenAndTheCommandLineOpensItAtStart) {
     {
         Programm programm("");
         demoplanbauen(7, 6, 3);
-        Plan.spalten.setztitel(0, "Regal");
-        ASSERT_EQ(Plan.allesspeichern(platform::mainWindow, pfad.toStdString()), 1);
-        Plan.init();
+        plan.spalten.setztitel(0, "Regal");
+        ASSERT_EQ(plan.allesspeichern(platform::mainWindow, pfad.toStdString()), 1);
+        plan.init();
         Benutzer benutzer({[&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Öffnen"));
             eingeben(d, pfad);
         }});
         waehlen(programm, idm::oeffnen);
-        EXPECT_TRUE(Plan.AbfrageAngelegt());
-        EXPECT_EQ(Plan.tafel.gibanzx(), 7);
-        EXPECT_EQ(altdatei, 1);
-        Plan.init();
+        EXPECT_TRUE(plan.AbfrageAngelegt());
+        EXPECT_EQ(plan.tafel.gibanzx(), 7);
+        EXPECT_EQ(plan.stand.altdatei, 1);
+        plan.init();
     }
-    Plan.spalten.setztitel(0, "");
+    plan.spalten.setztitel(0, "");
     Programm programm(pfad.toStdString());
     programm.hauptfenster().resize(800, 600);
     programm.hauptfenster().show();
     malen(programm);
-    ASSERT_TRUE(Plan.AbfrageAngelegt());
-    EXPECT_EQ(Plan.planname, "lager.pla");
-    EXPECT_EQ(std::string(Plan.spalten.gibtitel(0)), "Regal");
+    ASSERT_TRUE(plan.AbfrageAngelegt());
+    EXPECT_EQ(plan.planname, "lager.pla");
+    EXPECT_EQ(std::string(plan.spalten.gibtitel(0)), "Regal");
     EXPECT_EQ(programm.hauptfenster().windowTitle(), " KW36   Datei: " + pfad);
     QWidget* feld = programm.plattform.windows.flaeche(platform::feld);
     EXPECT_TRUE(feld->isVisible()) << "the plan is shown";
@@ -161,19 +160,19 @@ TEST_F(Dateien, APlanNamedAtStartThatIsNotThereGivesTheOpenMessageAndNoPlan) {
     EXPECT_EQ(benutzer.gelaufen(), 1);
     EXPECT_EQ(titel, "open fehler");
     EXPECT_EQ(text, pfad);
-    EXPECT_FALSE(Plan.AbfrageAngelegt());
+    EXPECT_FALSE(plan.AbfrageAngelegt());
 }
 
 TEST_F(Dateien, ThePlansLastUsedStandAboveBeendenAndOpenWhenChosen) {
     const QString pfad = ordner.filePath("lager.pla");
     Programm programm("");
     demoplanbauen(7, 6, 3);
-    ASSERT_EQ(Plan.allesspeichern(platform::mainWindow, pfad.toStdString()), 1);
+    ASSERT_EQ(plan.allesspeichern(platform::mainWindow, pfad.toStdString()), 1);
     // The plans of the tests before are forgotten.
     for (const std::string& alt : zuletzt::liste()) zuletzt::vergessen(alt);
     zuletzt::merken(ordner.filePath("weg.pla").toStdString());
     zuletzt::merken(pfad.toStdString());
-    Plan.init();
+    plan.init();
     QMenu* datei = programm.hauptfenster().menuBar()->actions().at(0)->menu();
     QStringList texte;
     for (const QAction* a : datei->actions()) texte << (a->isSeparator() ? "---" : a->text());
@@ -181,8 +180,8 @@ TEST_F(Dateien, ThePlansLastUsedStandAboveBeendenAndOpenWhenChosen) {
               (QStringList{"Karten &importieren...", "---", "&1 lager.pla", "&2 weg.pla", "---",
                            "&Beenden"}));
     waehlen(programm, idm::zuletzt1);
-    EXPECT_TRUE(Plan.AbfrageAngelegt());
-    EXPECT_EQ(Plan.tafel.gibanzx(), 7);
+    EXPECT_TRUE(plan.AbfrageAngelegt());
+    EXPECT_EQ(plan.tafel.gibanzx(), 7);
     EXPECT_EQ(programm.hauptfenster().windowTitle(), " KW36   Datei: " + pfad);
 
     Benutzer benutzer({[](QDialog& d) { d.accept(); }});

@@ -14,14 +14,14 @@ int main(int argc, char** argv) {
     Programm programm("");
     demoplanbauen(40, 30, 12);
     if (argc > 1 && std::strcmp(argv[1], "marked") == 0) {
-        Plan.tafel.gibkzelle(2, 2, 0) = karte{};
-        Plan.tafel.gibkzelle(1, 3, 0) = karte{};
+        plan.tafel.gibkzelle(2, 2, 0) = karte{};
+        plan.tafel.gibkzelle(1, 3, 0) = karte{};
         for (int x = 1; x <= 2; ++x)
-            for (int y = 1; y <= 3; ++y) Plan.tafel.setzen(x, y, 0);
-        Plan.tafel.setzenanfang(1, 1, 0);
-        Plan.spalten.setzen(3);
-        Plan.markierung.feldmarkiert = 1;
-        Plan.markierung.auswahl = 1;
+            for (int y = 1; y <= 3; ++y) plan.tafel.setzen(x, y, 0);
+        plan.tafel.setzenanfang(1, 1, 0);
+        plan.spalten.setzen(3);
+        markierung.feldmarkiert = 1;
+        markierung.auswahl = 1;
     }
     programm.hauptfenster().update();
     return app.exec();

@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include "app/start.h"
-#include "board/altdatei.h"
 #include "demoplan.h"
 #include "plan/planer.h"
 
@@ -23,8 +22,8 @@ protected:
         malen();
     }
     ~Demofenster() override {
-        altdatei = 1;
-        Plan.init();
+        plan.stand.altdatei = 1;
+        plan.init();
     }
     platform::qt::Hauptfenster& haupt() { return programm.hauptfenster(); }
     QWidget* fenster(platform::WindowId w) { return programm.plattform.windows.flaeche(w); }

@@ -5,34 +5,34 @@
 #include "plan/planer.h"
 
 void demoplanbauen(int spalten, int zeilen, int blaetter) {
-    Plan.AnlegenSpeicher(spalten, zeilen, blaetter);
-    Plan.AnlegenSpeKen(20, 20, 10, 20);
+    plan.AnlegenSpeicher(spalten, zeilen, blaetter);
+    plan.AnlegenSpeKen(20, 20, 10, 20);
     const char* hallen[] = {"Halle 1", "Halle 2", "Werkbank", "Lager", "Presse", "Montage"};
     for (int x = 0; x < spalten; ++x) {
-        Plan.spalten.setztitel(x, hallen[x % 6]);
-        Plan.spalten.setztitel2(x, x % 2 ? "Nord"
+        plan.spalten.setztitel(x, hallen[x % 6]);
+        plan.spalten.setztitel2(x, x % 2 ? "Nord"
                                          : "S\xFC"
                                            "d");
     }
     const char* leute[] = {"Anna", "Bernd", "Carla", "Dieter", "Eva", "Fritz", "G\xFCnter"};
     for (int y = 0; y < zeilen; ++y) {
-        Plan.zeilen.setztitel(y, leute[y % 7]);
-        Plan.zeilen.setztitel2(y, y % 3 ? "Schicht" : "Meister");
+        plan.zeilen.setztitel(y, leute[y % 7]);
+        plan.zeilen.setztitel2(y, y % 3 ? "Schicht" : "Meister");
     }
     for (int z = 0; z < blaetter; ++z) {
         char kw[16];
         std::snprintf(kw, sizeof kw, "KW %d", z + 1);
-        Plan.blaetter.setztitel(z, kw);
-        Plan.blaetter.setztitel2(z, "1995");
+        plan.blaetter.setztitel(z, kw);
+        plan.blaetter.setztitel2(z, "1995");
     }
     const char* oben[] = {"Drehen", "Fr\xE4sen", "Bohren",
                           "Schwei\xDF"
                           "en",
                           "Pr\xFC"
                           "fen"};
-    for (int i = 0; i < 5; ++i) Plan.texteoben.setztitel(i, oben[i]);
+    for (int i = 0; i < 5; ++i) plan.texteoben.setztitel(i, oben[i]);
     const char* unten[] = {"Auftr. 1", "Auftr. 2", "eilt!", "Kunde A"};
-    for (int i = 0; i < 4; ++i) Plan.texteunten.setztitel(i, unten[i]);
+    for (int i = 0; i < 4; ++i) plan.texteunten.setztitel(i, unten[i]);
 
     // Cards in most cells; every seventh cell stays empty.
     for (int z = 0; z < blaetter; ++z)
@@ -40,7 +40,7 @@ void demoplanbauen(int spalten, int zeilen, int blaetter) {
             for (int x = 0; x < spalten; ++x) {
                 const int n = x * 5 + y * 3 + z;
                 if (n % 7 == 3) continue;
-                karte& k = Plan.tafel.gibkzelle(x, y, z);
+                karte& k = plan.tafel.gibkzelle(x, y, z);
                 k.kartenfarbe = static_cast<std::uint8_t>(1 + n % 9);
                 k.dreieckfarbe[0] = static_cast<std::uint8_t>(1 + n % 10);
                 k.dreieckfarbe[1] = static_cast<std::uint8_t>(n % 3 ? 1 + (n / 3) % 10 : 0);
@@ -50,5 +50,5 @@ void demoplanbauen(int spalten, int zeilen, int blaetter) {
                 k.obentext = static_cast<std::int16_t>(1 + n % 5);
                 k.untentext = static_cast<std::int16_t>(n % 2 ? 1 + n % 4 : 0);
             }
-    Plan.Zaehlersetzen(platform::mainWindow);
+    plan.Zaehlersetzen(platform::mainWindow);
 }

@@ -66,12 +66,12 @@ protected:
     }
     // The page setup and the plan's name; the program's start reads its own.
     static void einrichten() {
-        Plan.seite = {2.0f, 2.0f, 2.0f, 2.0f, "Kopf &S &N", "Seite &S&R"};
-        Plan.planname = "WERKSTATT.PLA";
+        tafel.seite = {2.0f, 2.0f, 2.0f, 2.0f, "Kopf &S &N", "Seite &S&R"};
+        plan.planname = "WERKSTATT.PLA";
     }
     ~Drucken() override {
-        Plan.seite = {};
-        Plan.planname.clear();
+        tafel.seite = {};
+        plan.planname.clear();
     }
     // Lines "Zeile 1" ... "Zeile n", each with a TAB column.
     static std::string zeilen(int n) {

@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include "app/start.h"
-#include "board/altdatei.h"
 #include "demoplan.h"
 #include "plan/planer.h"
 
@@ -18,7 +17,7 @@ namespace {
 class FensterTest : public ::testing::Test {
 protected:
     FensterTest() : programm("") {}
-    ~FensterTest() override { altdatei = 1; }
+    ~FensterTest() override { plan.stand.altdatei = 1; }
 
     // The main window with a client area of w x h (below its menu bar),
     // painted.
@@ -89,7 +88,7 @@ TEST_F(FensterTest, TheLayoutFollowsTheWindowSize) {
         // The field's client area lines up with the strips' client areas.
         EXPECT_EQ(flaeche(platform::feld)->width(), flaeche(platform::randx)->width());
         EXPECT_EQ(flaeche(platform::feld)->height(), flaeche(platform::randy)->height());
-        EXPECT_EQ(Plan.sicht.randbreite, flaeche(platform::randx)->width());
+        EXPECT_EQ(sicht.randbreite, flaeche(platform::randx)->width());
     }
 }
 
@@ -99,9 +98,9 @@ TEST_F(FensterTest, TheFieldShowsACardAndAnEmptyMarkedCellAtTheirPlaces) {
     k.kartenfarbe = 3;
     k.viereckfarbe[0] = 1;
     k.dreieckfarbe[0] = 2;
-    Plan.tafel.gibkzelle(1, 0, 0) = k;  // no texts: clean pixels
-    Plan.tafel.gibkzelle(0, 1, 0) = karte{};
-    Plan.tafel.setzen(0, 1, 0);
+    plan.tafel.gibkzelle(1, 0, 0) = k;  // no texts: clean pixels
+    plan.tafel.gibkzelle(0, 1, 0) = karte{};
+    plan.tafel.setzen(0, 1, 0);
     groesse(700, 500);
     const QImage b = feldbild();
     auto farbe = [](platform::Colour c) {
@@ -116,12 +115,12 @@ TEST_F(FensterTest, TheFieldShowsACardAndAnEmptyMarkedCellAtTheirPlaces) {
     EXPECT_EQ(b.pixel(150, 53), qRgb(0, 0, 0));
     EXPECT_EQ(b.pixel(199, 30), qRgb(255, 255, 255)) << "the gap between cells";
     EXPECT_EQ(b.pixel(148, 10), qRgb(255, 255, 255));
-    EXPECT_EQ(b.pixel(150, 40), farbe(Plan.kartenfarben.farben[2]));
-    EXPECT_EQ(b.pixel(102, 52), farbe(Plan.kartenfarben.farben[2]));
+    EXPECT_EQ(b.pixel(150, 40), farbe(plan.kartenfarben.farben[2]));
+    EXPECT_EQ(b.pixel(102, 52), farbe(plan.kartenfarben.farben[2]));
     // Square 1 at 102 .. 109 x 4 .. 16 (side 8, gap 1), triangle 1 with its
     // right angle at (159, 4).
-    EXPECT_EQ(b.pixel(105, 10), farbe(Plan.viereckfarben.farben[0]));
-    EXPECT_EQ(b.pixel(157, 6), farbe(Plan.dreieckfarben.farben[1]));
+    EXPECT_EQ(b.pixel(105, 10), farbe(plan.viereckfarben.farben[0]));
+    EXPECT_EQ(b.pixel(157, 6), farbe(plan.dreieckfarben.farben[1]));
     EXPECT_EQ(b.pixel(152, 13), qRgb(255, 255, 255)) << "below the triangle's slope";
 
     // The empty marked cell in the box 0..100 x 55..110: black with white
@@ -148,12 +147,12 @@ TEST_F(FensterTest, ArrowKeysScrollTheFieldAndTheSheetBarChangesTheSheet) {
     QTest::keyClick(haupt, Qt::Key_Right);
     QTest::keyClick(haupt, Qt::Key_Right);
     QTest::keyClick(haupt, Qt::Key_Down);
-    EXPECT_EQ(Plan.sicht.xerst, 2);
-    EXPECT_EQ(Plan.sicht.yerst, 1);
+    EXPECT_EQ(sicht.xerst, 2);
+    EXPECT_EQ(sicht.yerst, 1);
     QTest::keyClick(haupt, Qt::Key_PageDown);
     QTest::keyClick(haupt, Qt::Key_Left);
-    EXPECT_EQ(Plan.sicht.xerst, 1);
-    EXPECT_EQ(Plan.sicht.yerst, 1);
+    EXPECT_EQ(sicht.xerst, 1);
+    EXPECT_EQ(sicht.yerst, 1);
     malen();
     const auto feldbalken = fenster(platform::feld)->findChildren<QScrollBar*>();
     ASSERT_EQ(feldbalken.size(), 2);
@@ -162,18 +161,18 @@ TEST_F(FensterTest, ArrowKeysScrollTheFieldAndTheSheetBarChangesTheSheet) {
     auto* blatt = static_cast<QScrollBar*>(fenster(platform::blattscroll));
     EXPECT_EQ(blatt->maximum(), 11);
     blatt->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(Plan.sicht.aktblatt, 1);
+    EXPECT_EQ(sicht.aktblatt, 1);
     EXPECT_EQ(blatt->value(), 1);
     blatt->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(Plan.sicht.aktblatt, 6);
+    EXPECT_EQ(sicht.aktblatt, 6);
     blatt->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(Plan.sicht.aktblatt, 11);
+    EXPECT_EQ(sicht.aktblatt, 11);
     blatt->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(Plan.sicht.aktblatt, 11) << "fewer than five sheets after it";
+    EXPECT_EQ(sicht.aktblatt, 11) << "fewer than five sheets after it";
     EXPECT_EQ(blatt->value(), 11);
     // A click on the bar's left arrow: one sheet back.
     QTest::mouseClick(blatt, Qt::LeftButton, {}, QPoint(4, blatt->height() / 2));
-    EXPECT_EQ(Plan.sicht.aktblatt, 10);
+    EXPECT_EQ(sicht.aktblatt, 10);
     malen();
     EXPECT_EQ(programm.plattform.windows.widget(platform::ecke2)->isVisible(), true);
 }
@@ -187,21 +186,21 @@ TEST_F(FensterTest, TheWheelScrollsRowsOverTheFieldAndOverTheStrips) {
         QApplication::sendEvent(w, &e);
     };
     rad(flaeche(platform::feld), {0, -240}, Qt::NoModifier);
-    EXPECT_EQ(Plan.sicht.yerst, 2);
+    EXPECT_EQ(sicht.yerst, 2);
     rad(flaeche(platform::randy), {0, 120}, Qt::NoModifier);
-    EXPECT_EQ(Plan.sicht.yerst, 1);
+    EXPECT_EQ(sicht.yerst, 1);
     rad(flaeche(platform::feld), {0, -120}, Qt::ShiftModifier);
-    EXPECT_EQ(Plan.sicht.xerst, 1);
+    EXPECT_EQ(sicht.xerst, 1);
     rad(flaeche(platform::feld), {0, -60}, Qt::NoModifier);
-    EXPECT_EQ(Plan.sicht.yerst, 1) << "half a step";
+    EXPECT_EQ(sicht.yerst, 1) << "half a step";
     rad(flaeche(platform::feld), {0, -60}, Qt::NoModifier);
-    EXPECT_EQ(Plan.sicht.yerst, 2);
+    EXPECT_EQ(sicht.yerst, 2);
 }
 
 TEST_F(FensterTest, TheCloseBoxAsksAboutAnUnsavedPlanAndCancelKeepsTheProgram) {
     demoplanbauen(5, 5, 1);
     groesse(500, 400);
-    altdatei = 0;
+    plan.stand.altdatei = 0;
     QString frage;
     QStringList knoepfe;
     auto antworten = [&](const char* knopf) {
@@ -231,15 +230,15 @@ TEST_F(FensterTest, TheCloseBoxAsksAboutAnUnsavedPlanAndCancelKeepsTheProgram) {
 TEST_F(FensterTest, ThePendingOperationShowsItsCursorOverTheField) {
     demoplanbauen(5, 5, 1);
     groesse(500, 400);
-    Plan.markierung.auswahl = 1;
-    Plan.markierung.feldmarkiert = 1;
+    markierung.auswahl = 1;
+    markierung.feldmarkiert = 1;
     Flaeche* f = flaeche(platform::feld);
     QMouseEvent bewegung(QEvent::MouseMove, QPointF(31, 31), f->mapToGlobal(QPointF(31, 31)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(f, &bewegung);
     EXPECT_EQ(f->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(f->cursor().hotSpot(), QPoint(0, 0));
-    Plan.markierung.auswahl = 0;
+    markierung.auswahl = 0;
     QApplication::sendEvent(f, &bewegung);
     EXPECT_EQ(f->cursor().shape(), Qt::ArrowCursor);
 }

@@ -10,7 +10,6 @@
 
 #include "app/start.h"
 #include "benutzer.h"
-#include "board/altdatei.h"
 #include "demofenster.h"
 #include "demoplan.h"
 #include "plan/planer.h"
@@ -52,9 +51,9 @@ TEST_F(Kartenfenster, ADoubleClickOnACellOpensTheCardDialogWithItsCaption) {
 }
 
 TEST_F(Kartenfenster, TheColourChoiceThroughTwoLevelsToOkShowsTheNewMarkOnTheBoard) {
-    farbe* e = FZelle::eintrag(Plan.viereckfarben.gibwurzel(), 2);
+    farbe* e = FZelle::eintrag(plan.viereckfarben.gibwurzel(), 2);
     e->unter = FZelle::neub2();
-    ASSERT_FALSE(Plan.tafel.kzelleaktiv(2, 0, 0)) << "an empty cell of the demo plan";
+    ASSERT_FALSE(plan.tafel.kzelleaktiv(2, 0, 0)) << "an empty cell of the demo plan";
     QString ebene2;
     Benutzer benutzer({
         [](QDialog& d) {
@@ -75,19 +74,19 @@ TEST_F(Kartenfenster, TheColourChoiceThroughTwoLevelsToOkShowsTheNewMarkOnTheBoa
     QApplication::processEvents();
     EXPECT_EQ(benutzer.gelaufen(), 3);
     EXPECT_EQ(ebene2, "FARBE VIERECK Gruppe 2");
-    const karte& k = Plan.tafel.gibkzelle(2, 0, 0);
+    const karte& k = plan.tafel.gibkzelle(2, 0, 0);
     EXPECT_EQ(k.viereckfarbe[0], 3);
     EXPECT_EQ(k.viereckfarbe[1], 4);
     // The squares of levels 1 and 2 in the cell at 200 .. 300.
-    EXPECT_EQ(pixel({205, 10}), rgb(Plan.viereckfarben.farben[2]));
-    EXPECT_EQ(pixel({214, 10}), rgb(Plan.viereckfarben.farben[3]));
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(pixel({205, 10}), rgb(plan.viereckfarben.farben[2]));
+    EXPECT_EQ(pixel({214, 10}), rgb(plan.viereckfarben.farben[3]));
+    EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
 TEST_F(Kartenfenster, TheTrayPutsACardBack) {
     karte k{};
     k.kartenfarbe = 4;
-    ASSERT_EQ(Plan.ablage.karteablegen(k), 1);
+    ASSERT_EQ(plan.ablage.karteablegen(k), 1);
     int zeilen = 0;
     Benutzer benutzer({[&](QDialog& d) {
         zeilen = d.findChild<QListWidget*>()->count();
@@ -99,9 +98,9 @@ TEST_F(Kartenfenster, TheTrayPutsACardBack) {
     EXPECT_EQ(zeilen, 1);
     QTest::mouseClick(feld(), Qt::LeftButton, {}, mitte(2, 0));
     QApplication::processEvents();
-    EXPECT_EQ(Plan.tafel.gibkzelle(2, 0, 0).kartenfarbe, 4);
-    EXPECT_EQ(Plan.ablage.gibletztepos(), -1);
-    EXPECT_EQ(pixel({250, 45}), rgb(Plan.kartenfarben.farben[3]));
+    EXPECT_EQ(plan.tafel.gibkzelle(2, 0, 0).kartenfarbe, 4);
+    EXPECT_EQ(plan.ablage.gibletztepos(), -1);
+    EXPECT_EQ(pixel({250, 45}), rgb(plan.kartenfarben.farben[3]));
 }
 
 TEST_F(Kartenfenster, TheSearchFromTheMenuShowsTheFirstCardAndF3TheNext) {
@@ -122,13 +121,13 @@ TEST_F(Kartenfenster, TheSearchFromTheMenuShowsTheFirstCardAndF3TheNext) {
     platform::qt::menuepunkt(haupt().menuBar(), 1250)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(muster, qRgb(255, 255, 255));
-    EXPECT_EQ(Plan.suche.zielpos, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(markierung.suche.zielpos, (std::array<int, 3>{0, 0, 0}));
     EXPECT_TRUE(platform::qt::menuepunkt(haupt().menuBar(), 1255)->isEnabled());
     for (int spalte : {1, 3}) {
         haupt().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt()));
         // A card that cannot come to the top left is named in a message.
-        const bool meldung = spalte > Plan.sicht.xmax;
+        const bool meldung = spalte > sicht.xmax;
         QString text;
         std::vector<Benutzer::Schritt> schritte;
         if (meldung)
@@ -139,8 +138,8 @@ TEST_F(Kartenfenster, TheSearchFromTheMenuShowsTheFirstCardAndF3TheNext) {
         Benutzer weiter(schritte);
         QTest::keyClick(&haupt(), Qt::Key_F3);
         QApplication::processEvents();
-        EXPECT_EQ(Plan.suche.zielpos, (std::array<int, 3>{spalte, 0, 0}));
-        EXPECT_EQ(Plan.sicht.xerst, std::min(spalte, Plan.sicht.xmax));
+        EXPECT_EQ(markierung.suche.zielpos, (std::array<int, 3>{spalte, 0, 0}));
+        EXPECT_EQ(sicht.xerst, std::min(spalte, sicht.xmax));
         if (meldung) {
             EXPECT_TRUE(text.endsWith(QString("Spalte : %1").arg(spalte + 1)))
                 << text.toStdString();

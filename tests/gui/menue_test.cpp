@@ -8,7 +8,6 @@
 
 #include "app/start.h"
 #include "benutzer.h"
-#include "board/altdatei.h"
 #include "demoplan.h"
 #include "plan/idm.h"
 #include "plan/planer.h"
@@ -28,8 +27,8 @@ protected:
         malen();
     }
     ~Menueleiste() override {
-        altdatei = 1;
-        Plan.init();
+        plan.stand.altdatei = 1;
+        plan.init();
     }
     platform::qt::Hauptfenster& haupt() { return programm.hauptfenster(); }
     void malen() {
@@ -109,24 +108,24 @@ TEST_F(Menueleiste, ThePlanItemsFollowWhetherAPlanExists) {
     // "&Löschsperre" shows its check mark as the program sets it.
     waehlen(idm::loeschsperre);
     EXPECT_TRUE(punkt(idm::loeschsperre)->isChecked());
-    EXPECT_EQ(Plan.gibautoab(), 0);
+    EXPECT_EQ(plan.gibautoab(), 0);
     waehlen(idm::loeschsperre);
     EXPECT_FALSE(punkt(idm::loeschsperre)->isChecked());
-    EXPECT_EQ(Plan.gibautoab(), 1);
+    EXPECT_EQ(plan.gibautoab(), 1);
 }
 
 TEST_F(Menueleiste, F3SearchesOnOnlyWhileItsItemIsEnabled) {
     demoplanbauen(12, 12, 1);
     malen();
-    Plan.suche.suchkarte = karte{};
-    Plan.suche.suchkarte.obentext = Plan.tafel.gibkzelle(8, 0, 0).obentext;
-    ASSERT_NE(Plan.suche.suchkarte.obentext, 0);
-    Plan.suche.zielpos = {7, 0, 0};
+    markierung.suche.suchkarte = karte{};
+    markierung.suche.suchkarte.obentext = plan.tafel.gibkzelle(8, 0, 0).obentext;
+    ASSERT_NE(markierung.suche.suchkarte.obentext, 0);
+    markierung.suche.zielpos = {7, 0, 0};
     QWidget* ziel = &haupt().flaeche();
     QTest::keyClick(ziel, Qt::Key_F3);
     QApplication::processEvents();
-    EXPECT_EQ(Plan.sicht.xerst, 0) << "grayed: the key does nothing";
-    platform::menus().enable(Plan.hmenu, idm::suchenweiter, true);
+    EXPECT_EQ(sicht.xerst, 0) << "grayed: the key does nothing";
+    platform::menus().enable(plan.hmenu, idm::suchenweiter, true);
     QString meldung;  // the card cannot come to the top left
     Benutzer benutzer({[&](QDialog& d) {
         meldung = d.windowTitle();
@@ -135,9 +134,9 @@ TEST_F(Menueleiste, F3SearchesOnOnlyWhileItsItemIsEnabled) {
     QTest::keyClick(ziel, Qt::Key_F3);
     QApplication::processEvents();
     EXPECT_EQ(meldung, "Suchen von Karten");
-    EXPECT_EQ(Plan.suche.zielpos[0], 8);
-    EXPECT_LT(Plan.sicht.xmax, 8) << "six of twelve columns on show";
-    EXPECT_EQ(Plan.sicht.xerst, Plan.sicht.xmax);
+    EXPECT_EQ(markierung.suche.zielpos[0], 8);
+    EXPECT_LT(sicht.xmax, 8) << "six of twelve columns on show";
+    EXPECT_EQ(sicht.xerst, sicht.xmax);
 }
 
 TEST_F(Menueleiste, TheRightButtonOpensBearbeitenWhereItWasPressed) {
@@ -178,12 +177,12 @@ TEST_F(Menueleiste, TheDialogsOfANewPlanFilledByKeysMakeAPlanThatTheFieldPaints)
     EXPECT_EQ(titel1, "Planer Vorgaben");
     EXPECT_EQ(titel2, "Vorgaben Text- und Maskenanzahl");
     EXPECT_EQ(erstesfeld, "10");
-    ASSERT_TRUE(Plan.AbfrageAngelegt());
-    EXPECT_EQ(Plan.tafel.gibanzx(), 4);
-    EXPECT_EQ(Plan.tafel.gibanzy(), 3);
-    EXPECT_EQ(Plan.tafel.gibanzz(), 2);
-    EXPECT_EQ(Plan.texteoben.gibanz(), 20);
-    EXPECT_EQ(altdatei, 0);
+    ASSERT_TRUE(plan.AbfrageAngelegt());
+    EXPECT_EQ(plan.tafel.gibanzx(), 4);
+    EXPECT_EQ(plan.tafel.gibanzy(), 3);
+    EXPECT_EQ(plan.tafel.gibanzz(), 2);
+    EXPECT_EQ(plan.texteoben.gibanz(), 20);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 
     // The repaints the command asks for show the plan.
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -222,7 +221,7 @@ TEST_F(Menueleiste, EscapeCancelsTheSizesDialogAndTheAboutBoxClosesWithEnter) {
         },
     });
     waehlen(idm::neuerplaner);
-    EXPECT_FALSE(Plan.AbfrageAngelegt());
+    EXPECT_FALSE(plan.AbfrageAngelegt());
     waehlen(idm::info);
     EXPECT_EQ(benutzer.gelaufen(), 2);
     EXPECT_GE(breite, 390);
@@ -232,16 +231,16 @@ TEST_F(Menueleiste, EscapeCancelsTheSizesDialogAndTheAboutBoxClosesWithEnter) {
 TEST_F(Menueleiste, ThePlanMadeLargerInTheSizeDialogIsPaintedAtOnce) {
     demoplanbauen(4, 3, 1);
     malen();
-    ASSERT_EQ(Plan.sicht.xletzt, 3);
+    ASSERT_EQ(sicht.xletzt, 3);
     Benutzer benutzer({[](QDialog& d) {
         Benutzer::tippen(d, "6");
         Benutzer::taste(d, Qt::Key_Return);
     }});
     waehlen(idm::groesseaendern);
-    EXPECT_EQ(Plan.tafel.gibanzx(), 6);
+    EXPECT_EQ(plan.tafel.gibanzx(), 6);
     // No paint of the test's own: the strip paints itself, as it was asked.
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    EXPECT_EQ(Plan.sicht.xletzt, 5) << "the column strip shows the six columns";
+    EXPECT_EQ(sicht.xletzt, 5) << "the column strip shows the six columns";
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "app/start.h"
 #include "benutzer.h"
-#include "board/altdatei.h"
 #include "demofenster.h"
 #include "demoplan.h"
 #include "plan/planer.h"
@@ -24,10 +23,10 @@ protected:
     Titelfenster() : Demofenster(6, 6, 3) {}
     ~Titelfenster() override {
         for (Achsentitel* a :
-             {static_cast<Achsentitel*>(&Plan.spalten), static_cast<Achsentitel*>(&Plan.zeilen),
-              static_cast<Achsentitel*>(&Plan.blaetter)})
+             {static_cast<Achsentitel*>(&plan.spalten), static_cast<Achsentitel*>(&plan.zeilen),
+              static_cast<Achsentitel*>(&plan.blaetter)})
             a->setztize1(0), a->setztize2(0);
-        Plan.blaetter.setzvorgabejahr(1971);
+        plan.blaetter.setzvorgabejahr(1971);
         wo.grwe(0, 1, 1971);
     }
     QImage bild(platform::WindowId w) {
@@ -67,9 +66,9 @@ TEST_F(Titelfenster, ADoubleClickOnAColumnTitleEditsItAndTheStripShowsIt) {
     QApplication::processEvents();
     EXPECT_EQ(benutzer.gelaufen(), 1);
     EXPECT_EQ(titel, "    SPALTE    3");
-    EXPECT_STREQ(Plan.spalten.gibtitel(2), "Schmiede");
-    EXPECT_STREQ(Plan.spalten.gibtext(2), "Esse und Amboss");
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_STREQ(plan.spalten.gibtitel(2), "Schmiede");
+    EXPECT_STREQ(plan.spalten.gibtext(2), "Esse und Amboss");
+    EXPECT_EQ(plan.stand.altdatei, 0);
     const QImage nachher = bild(platform::randx);
     EXPECT_EQ(nachher.copy(0, 0, 200, nachher.height()), vorher.copy(0, 0, 200, vorher.height()))
         << "the other columns stay";
@@ -81,8 +80,8 @@ TEST_F(Titelfenster, ADoubleClickOnAColumnTitleEditsItAndTheStripShowsIt) {
 // Week numbers for the sheets and weekdays for the rows: the corner and the
 // row strip show them after OK; the columns keep their own titles.
 TEST_F(Titelfenster, TheDateDialogPutsDateTitlesIntoTheStripsAndTheCorner) {
-    for (int z = 0; z < 3; ++z) Plan.blaetter.setztitel(z, "");
-    for (int y = 0; y < 6; ++y) Plan.zeilen.setztitel2(y, "");
+    for (int z = 0; z < 3; ++z) plan.blaetter.setztitel(z, "");
+    for (int y = 0; y < 6; ++y) plan.zeilen.setztitel2(y, "");
     const QImage ecke = bild(platform::ecke), zeilen = bild(platform::randy),
                  spalten = bild(platform::randx);
     Benutzer benutzer({[&](QDialog& d) {
@@ -99,9 +98,9 @@ TEST_F(Titelfenster, TheDateDialogPutsDateTitlesIntoTheStripsAndTheCorner) {
     platform::qt::menuepunkt(haupt().menuBar(), 1352)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(benutzer.gelaufen(), 1);
-    EXPECT_EQ(Plan.blaetter.gibtize1(), WEEKNUM);
-    EXPECT_EQ(Plan.zeilen.gibtize2(), WDAYNAME);
-    EXPECT_EQ(Plan.blaetter.gibvorgabejahr(), 2027);
+    EXPECT_EQ(plan.blaetter.gibtize1(), WEEKNUM);
+    EXPECT_EQ(plan.zeilen.gibtize2(), WDAYNAME);
+    EXPECT_EQ(plan.blaetter.gibvorgabejahr(), 2027);
     EXPECT_EQ(wo.num(), "10") << "the weeks of the sheet on show";
     EXPECT_NE(bild(platform::ecke), ecke);
     EXPECT_NE(bild(platform::randy), zeilen);

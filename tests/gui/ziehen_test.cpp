@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include "app/start.h"
-#include "board/altdatei.h"
 #include "demofenster.h"
 #include "demoplan.h"
 #include "plan/planer.h"
@@ -35,50 +34,50 @@ protected:
 };
 
 TEST_F(Ziehfenster, ACardDraggedIsMovedAndWithStrgCopied) {
-    const karte k = Plan.tafel.gibkzelle(0, 0, 0);
+    const karte k = plan.tafel.gibkzelle(0, 0, 0);
     ASSERT_TRUE(k.aktiv());
-    ASSERT_TRUE(Plan.tafel.kzelleaktiv(1, 0, 0));
-    ASSERT_FALSE(Plan.tafel.kzelleaktiv(2, 0, 0));
+    ASSERT_TRUE(plan.tafel.kzelleaktiv(1, 0, 0));
+    ASSERT_FALSE(plan.tafel.kzelleaktiv(2, 0, 0));
     ziehen(mitte(0, 0), mitte(2, 0));
-    ASSERT_TRUE(Plan.ziehen.zieht());
+    ASSERT_TRUE(plan.ziehen.zieht());
     EXPECT_TRUE(feld()->testAttribute(Qt::WA_SetCursor)) << "the move cursor";
     // The taken cell (1, 0) is shaded: grey lines from its second pixel row on.
     EXPECT_EQ(pixel({150, 4}), qRgb(128, 128, 128));
     EXPECT_NE(pixel({250, 4}), qRgb(128, 128, 128)) << "the free target is not";
     maus(QEvent::MouseButtonRelease, mitte(2, 0));
-    EXPECT_FALSE(Plan.ziehen.zieht());
+    EXPECT_FALSE(plan.ziehen.zieht());
     EXPECT_FALSE(feld()->testAttribute(Qt::WA_SetCursor));
-    karte an = Plan.tafel.gibkzelle(2, 0, 0);
+    karte an = plan.tafel.gibkzelle(2, 0, 0);
     an.zustand = k.zustand;
     EXPECT_EQ(an, k);
-    EXPECT_FALSE(Plan.tafel.kzelleaktiv(0, 0, 0));
+    EXPECT_FALSE(plan.tafel.kzelleaktiv(0, 0, 0));
 
     ziehen(mitte(2, 0), mitte(0, 0), Qt::ControlModifier);
     maus(QEvent::MouseButtonRelease, mitte(0, 0), Qt::ControlModifier);
-    EXPECT_TRUE(Plan.tafel.kzelleaktiv(0, 0, 0));
-    EXPECT_TRUE(Plan.tafel.kzelleaktiv(2, 0, 0));
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_TRUE(plan.tafel.kzelleaktiv(0, 0, 0));
+    EXPECT_TRUE(plan.tafel.kzelleaktiv(2, 0, 0));
+    EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
 TEST_F(Ziehfenster, EscapeEndsTheDrag) {
     ziehen(mitte(0, 0), mitte(2, 0));
-    ASSERT_TRUE(Plan.ziehen.zieht());
+    ASSERT_TRUE(plan.ziehen.zieht());
     QTest::keyClick(&haupt().flaeche(), Qt::Key_Escape);
-    EXPECT_FALSE(Plan.ziehen.zieht());
+    EXPECT_FALSE(plan.ziehen.zieht());
     EXPECT_FALSE(feld()->testAttribute(Qt::WA_SetCursor));
     maus(QEvent::MouseButtonRelease, mitte(2, 0));
-    EXPECT_TRUE(Plan.tafel.kzelleaktiv(0, 0, 0));
-    EXPECT_FALSE(Plan.tafel.kzelleaktiv(2, 0, 0));
+    EXPECT_TRUE(plan.tafel.kzelleaktiv(0, 0, 0));
+    EXPECT_FALSE(plan.tafel.kzelleaktiv(2, 0, 0));
 }
 
 TEST_F(Ziehfenster, AtTheFieldsEdgeTheViewScrollsWhileTheMouseStaysThere) {
     ziehen(mitte(0, 0), {feld()->width() - 3, 100});
-    for (int t = 0; t < 40 && Plan.sicht.xerst < 2; ++t) QTest::qWait(50);
-    EXPECT_GE(Plan.sicht.xerst, 2);
+    for (int t = 0; t < 40 && sicht.xerst < 2; ++t) QTest::qWait(50);
+    EXPECT_GE(sicht.xerst, 2);
     maus(QEvent::MouseButtonRelease, {-10, 100});
-    const int erst = Plan.sicht.xerst;
+    const int erst = sicht.xerst;
     QTest::qWait(250);
-    EXPECT_EQ(Plan.sicht.xerst, erst) << "the timer stops with the drag";
+    EXPECT_EQ(sicht.xerst, erst) << "the timer stops with the drag";
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ protected:
     // Where the next search step ("Suchen &weiter") finds a card with the
     // top text; {-1, -1, -1} when it finds none.
     std::array<int, 3> weitergesucht(int oben) {
-        plan.suche.suchkarte = karteMit(oben);
+        markierung.suche.suchkarte = karteMit(oben);
         if (!plan.suchen(platform::mainWindow)) return {-1, -1, -1};
-        return plan.suche.zielpos;
+        return markierung.suche.zielpos;
     }
 };
 
@@ -39,7 +39,7 @@ protected:
 TEST_F(Achsenop, ATargetBeyondTheLastColumnIsNamed) {
     ASSERT_GT(plan.AnlegenSpeicher(10, 6, 3), 0);
     ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
-    plan.sicht.xletzt = 9;
+    sicht.xletzt = 9;
     xklick(1);
     xklick(3, platform::shiftKey);
     plan.auswahlkop();
@@ -56,13 +56,13 @@ TEST_F(Achsenop, ATargetBeyondTheLastColumnIsNamed) {
 TEST_F(Achsenop, RowsHaveTheirOwnTargetCheck) {
     yklick(4);
     yklick(5, platform::shiftKey);
-    plan.markierung.cursory = 5;
+    markierung.cursory = 5;
     EXPECT_EQ(plan.yverschieben(platform::randy), 0);
     EXPECT_EQ(letzte().caption, "Auswahlfehler!");
     EXPECT_EQ(letzte().text,
               "Die \xDC"
               "bertragung von Zeile  6  \nnach Zeile  7  \nist nicht m\xF6glich!");
-    EXPECT_EQ(plan.markierung.ymarkiert, 1);
+    EXPECT_EQ(markierung.ymarkiert, 1);
 }
 
 TEST_F(Achsenop, AColumnMarkedWithCtrlMovesWithItsCardsOnEverySheet) {
@@ -86,8 +86,8 @@ TEST_F(Achsenop, AColumnMarkedWithCtrlMovesWithItsCardsOnEverySheet) {
     EXPECT_EQ(std::string(plan.spalten.gibtext(4)), "Beschreibung");
     EXPECT_TRUE(plan.spalten.akzelle(2));
     EXPECT_FALSE(plan.spalten.setzenok(2));
-    EXPECT_EQ(plan.markierung.xmarkiert, 0);
-    EXPECT_EQ(plan.markierung.auswahl, 0);
+    EXPECT_EQ(markierung.xmarkiert, 0);
+    EXPECT_EQ(markierung.auswahl, 0);
     EXPECT_EQ(p.menus.bearbeiten(), "------");
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
 }
@@ -106,7 +106,7 @@ TEST_F(Achsenop, AMoveOntoAnOverlappingRangeLosesNothing) {
         SCOPED_TRACE(testing::Message() << f.beginn << ".." << f.ende << " to " << f.ziel);
         ASSERT_GT(plan.AnlegenSpeicher(6, 6, 3), 0);
         ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
-        plan.sicht.xletzt = 5;
+        sicht.xletzt = 5;
         const int von = std::min(f.beginn, f.ende), bis = std::max(f.beginn, f.ende);
         for (int x = von; x <= bis; ++x) {
             titel(plan.spalten, x, x == von ? "A" : "B", x == von ? "erste" : "zweite");
@@ -117,7 +117,7 @@ TEST_F(Achsenop, AMoveOntoAnOverlappingRangeLosesNothing) {
         xklick(f.ende, platform::shiftKey);
         plan.auswahlver();
         if (f.direkt) {
-            plan.markierung.cursorx = f.ziel;
+            markierung.cursorx = f.ziel;
             EXPECT_EQ(plan.xverschieben(platform::randx), 1);
         } else {
             EXPECT_EQ(xklick(f.ziel), 1);
@@ -140,7 +140,7 @@ TEST_F(Achsenop, AMoveOntoAnOverlappingRangeLosesNothing) {
 TEST_F(Achsenop, ASwapOntoAnOverlappingRangeIsRefused) {
     xklick(0);
     xklick(2, platform::shiftKey);
-    plan.markierung.cursorx = 1;
+    markierung.cursorx = 1;
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     EXPECT_EQ(plan.xtauschen(platform::randx), 0);
     EXPECT_EQ(letzte().caption, "Auswahlfehler");
@@ -181,7 +181,7 @@ TEST_F(Achsenop, ACardInTheWayOfAMoveIsNamedAndFound) {
     EXPECT_EQ(letzte().text, "Eine Karte ist im Feld  \n Blatt 3\n Zeile 4\n Spalte 3");
     EXPECT_TRUE(brett::gleich(vorher, brett::schnappschuss(plan)));
     EXPECT_EQ(weitergesucht(2), (std::array<int, 3>{2, 3, 2}));
-    EXPECT_EQ(plan.markierung.auswahl, 1);
+    EXPECT_EQ(markierung.auswahl, 1);
 
     legen(5, 0, 2, karteMit(3));
     legen(4, 5, 0, karteMit(3));
@@ -202,8 +202,8 @@ TEST_F(Achsenop, TitlesOnlyGoOntoEmptyTitles) {
     EXPECT_EQ(xklick(2), 1);
     EXPECT_EQ(xklick(3), 1);
     EXPECT_EQ(std::string(plan.spalten.gibtitel(3)), "Quelle");
-    EXPECT_EQ(plan.markierung.auswahl, 2) << "a copy waits for further targets";
-    EXPECT_EQ(plan.markierung.xmarkiert, 1);
+    EXPECT_EQ(markierung.auswahl, 2) << "a copy waits for further targets";
+    EXPECT_EQ(markierung.xmarkiert, 1);
 
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     EXPECT_EQ(xklick(4), 0);
@@ -228,8 +228,8 @@ TEST_F(Achsenop, ShortMemoryWhileCarryingTitlesUndoesThem) {
             plan.loeschx(platform::randx);
             xklick(0);
             xklick(2, platform::shiftKey);
-            plan.markierung.auswahl = auswahl;
-            plan.markierung.cursorx = 3;
+            markierung.auswahl = auswahl;
+            markierung.cursorx = 3;
             const brett::Schnappschuss vorher = brett::schnappschuss(plan);
             p.memory.failAt(n);
             EXPECT_EQ(auswahl == 1 ? plan.xverschieben(platform::randx)
@@ -309,23 +309,23 @@ TEST_F(Achsenop, AMarkingOfOneKindClearsTheOthers) {
     xklick(1);
     xklick(3, platform::shiftKey);
     EXPECT_EQ(yklick(2, platform::shiftKey), 0);
-    EXPECT_EQ(plan.markierung.xmarkiert, 0);
-    EXPECT_EQ(plan.markierung.ymarkiert, 0);
+    EXPECT_EQ(markierung.xmarkiert, 0);
+    EXPECT_EQ(markierung.ymarkiert, 0);
     for (int x = 1; x <= 3; ++x) EXPECT_FALSE(plan.spalten.setzenok(x));
     EXPECT_EQ(p.menus.bearbeiten(), "------");
 
     yklick(2, platform::controlKey);
     EXPECT_EQ(markierteZellen(), 18);
     klick(1, 1);
-    EXPECT_EQ(plan.markierung.ymarkiert, 0);
+    EXPECT_EQ(markierung.ymarkiert, 0);
     EXPECT_EQ(markierteZellen(), 1) << "the row's cards are no longer marked";
-    EXPECT_EQ(plan.markierung.feldmarkiert, 1);
+    EXPECT_EQ(markierung.feldmarkiert, 1);
 
     zklick();
-    EXPECT_EQ(plan.markierung.feldmarkiert, 0);
-    EXPECT_EQ(plan.markierung.zmarkiert, 1);
+    EXPECT_EQ(markierung.feldmarkiert, 0);
+    EXPECT_EQ(markierung.zmarkiert, 1);
     xklick(0);
-    EXPECT_EQ(plan.markierung.zmarkiert, 0);
+    EXPECT_EQ(markierung.zmarkiert, 0);
     EXPECT_FALSE(plan.blaetter.setzenok(0));
 }
 
@@ -337,8 +337,8 @@ TEST_F(Achsenop, AClickOnAMarkedTitleRestartsTheMarking) {
     plan.auswahlver();
     p.windows.invalidations.clear();
     EXPECT_EQ(xklick(2), 1);
-    EXPECT_EQ(plan.markierung.auswahl, 0);
-    EXPECT_EQ(std::tie(plan.markierung.xvon, plan.markierung.xbis), std::make_tuple(2, 2));
+    EXPECT_EQ(markierung.auswahl, 0);
+    EXPECT_EQ(std::tie(markierung.xvon, markierung.xbis), std::make_tuple(2, 2));
     EXPECT_FALSE(plan.spalten.setzenok(1));
     EXPECT_TRUE(plan.spalten.setzenok(2));
     EXPECT_EQ(p.windows.invalidations.back(),

@@ -25,7 +25,7 @@ struct Ergebnis {
     std::vector<std::string> meldungen;  // caption and text of each message
     std::vector<karte> karten;           // every cell, flags included
     std::vector<Nutzung> zaehler;        // all five counters of every entry
-    int altdatei = 0, feldmarkiert = 0, auswahl = 0;
+    int plan.stand.altdatei = 0, feldmarkiert = 0, auswahl = 0;
 };
 
 class Blockweise : public brett::Brett {
@@ -46,7 +46,7 @@ protected:
         Zufall z(seed);
         EXPECT_GT(plan.AnlegenSpeicher(6, 6, 3), 0);
         EXPECT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
-        plan.sicht.xletzt = plan.sicht.yletzt = 5;
+        sicht.xletzt = sicht.yletzt = 5;
         plan.dreieckfarben.gibwurzel()[0].unter = FZelle::neub2();
         for (int i = 0; i < 3; ++i) {
             maxima(z, *plan.texteoben.gibnutzung(i));
@@ -71,8 +71,8 @@ protected:
         const int von = wuerfel(z, 0, 2);
         blatt(von);
         auto cursor = [&](int x, int y) {
-            plan.markierung.cursorx = x;
-            plan.markierung.cursory = y;
+            markierung.cursorx = x;
+            markierung.cursory = y;
         };
         const int bx = wuerfel(z, 0, 5), by = wuerfel(z, 0, 5);
         cursor(bx, by);
@@ -81,7 +81,7 @@ protected:
         plan.setzfeldend2(platform::feld);
         blatt(wuerfel(z, 0, 1) ? von : wuerfel(z, 0, 2));
         cursor(wuerfel(z, 0, 5), wuerfel(z, 0, 5));  // may put the target beyond the edge
-        altdatei = 1;
+        plan.stand.altdatei = 1;
         plan.blockweise = blockweise;
         const std::size_t vorher = p.messages.shown.size();
         p.memory.failAt(speicherfehler);
@@ -96,7 +96,7 @@ protected:
                 plan.tauschen(platform::feld);
                 break;
             default:  // one mark of the begin card swapped with the card at the cursor
-                plan.suche.uebertragart = wuerfel(z, 1, 5);
+                markierung.suche.uebertragart = wuerfel(z, 1, 5);
                 plan.intausch(platform::feld);
                 break;
         }
@@ -109,9 +109,9 @@ protected:
             for (int y = 0; y < 6; ++y)
                 for (int x = 0; x < 6; ++x) e.karten.push_back(t.gibkzelle(x, y, k));
         plan.jedenutzung([&](Nutzung& n) { e.zaehler.push_back(n); });
-        e.altdatei = altdatei;
-        e.feldmarkiert = plan.markierung.feldmarkiert;
-        e.auswahl = plan.markierung.auswahl;
+        e.altdatei = plan.stand.altdatei;
+        e.feldmarkiert = markierung.feldmarkiert;
+        e.auswahl = markierung.auswahl;
         return e;
     }
 };
@@ -119,7 +119,7 @@ protected:
 ::testing::AssertionResult gleich(const Ergebnis& a, const Ergebnis& b) {
     if (a.meldungen != b.meldungen) return ::testing::AssertionFailure() << "other messages";
     if (a.altdatei != b.altdatei || a.feldmarkiert != b.feldmarkiert || a.auswahl != b.auswahl)
-        return ::testing::AssertionFailure() << "other altdatei or marking";
+        return ::testing::AssertionFailure() << "other plan.stand.altdatei or marking";
     for (std::size_t i = 0; i < a.karten.size(); ++i)
         if (!(a.karten[i] == b.karten[i])) return ::testing::AssertionFailure() << "cell " << i;
     for (std::size_t i = 0; i < a.zaehler.size(); ++i)

@@ -69,7 +69,7 @@ Schnappschuss schnappschuss(Planer& plan) {
     nutzungen(plan.kartenfarben, s.zaehler);
     nutzungen(plan.dreieckfarben, s.zaehler);
     nutzungen(plan.viereckfarben, s.zaehler);
-    s.altdatei = altdatei;
+    s.altdatei = plan.stand.altdatei;
     return s;
 }
 
@@ -116,47 +116,54 @@ karte karteMit(int oben, int unten, int farbe, int drei, int vier) {
 void Brett::SetUp() {
     ASSERT_GT(plan.AnlegenSpeicher(6, 6, 3), 0);
     ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
-    plan.sicht.xletzt = 5;
-    plan.sicht.yletzt = 5;
+    sicht.xletzt = 5;
+    sicht.yletzt = 5;
     p.windows.sizes[platform::randx] = {600, 55};
     p.windows.sizes[platform::randy] = {100, 330};
-    plan.Menueposer(platform::mainWindow);
+    tafel.menue.Menuevor(platform::mainWindow);
     ASSERT_TRUE(p.messages.shown.empty());
 }
 
 void Brett::legen(int x, int y, int z, const karte& k) {
     zelle(x, y, z) = k;
     plan.setzsammler(k, bereichAlles);
-    if (z == plan.sicht.aktblatt) plan.setzsammler(k, bereichBlatt);
+    if (z == plan.blatt()) plan.setzsammler(k, bereichBlatt);
 }
 
 void Brett::blatt(int z) {
-    plan.sicht.aktblatt = z;
-    plan.blattsetzen(z);
+    sicht.aktblatt = z;
+    plan.blattzaehlen(z);
 }
 
 int Brett::px(int x) const {
     int summe = 0;
-    for (int i = plan.sicht.xerst; i < x; ++i) summe += plan.spalten.angabebreite(i);
+    for (int i = sicht.xerst; i < x; ++i) summe += plan.spalten.angabebreite(i);
     return summe + 1;
 }
 
 int Brett::py(int y) const {
     int summe = 0;
-    for (int i = plan.sicht.yerst; i < y; ++i) summe += plan.zeilen.angabehoehe(i);
+    for (int i = sicht.yerst; i < y; ++i) summe += plan.zeilen.angabehoehe(i);
     return summe + 1;
 }
 
+// A click shows what its operation reported, as the window does.
 int Brett::klick(int x, int y, int keys) {
-    return plan.MoPoKeFeld(platform::feld, keys, px(x), py(y));
+    const Klick k = markierung.MoPoKeFeld(keys, px(x), py(y));
+    zeigen(platform::feld, k.ergebnis);
+    return k.wert;
 }
 
 int Brett::xklick(int x, int keys) {
-    return plan.MoPoKeX(platform::randx, keys, px(x));
+    const Klick k = markierung.MoPoKeX(keys, px(x));
+    zeigen(platform::randx, k.ergebnis);
+    return k.wert;
 }
 
 int Brett::yklick(int y, int keys) {
-    return plan.MoPoKeY(platform::randy, keys, py(y));
+    const Klick k = markierung.MoPoKeY(keys, py(y));
+    zeigen(platform::randy, k.ergebnis);
+    return k.wert;
 }
 
 void Brett::markieren(int x0, int y0, int x1, int y1) {

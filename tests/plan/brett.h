@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plan/planer.h"
+#include "shell/tafel.h"
 #include "support/scripted_platform.h"
 #include "support/zaehler.h"
 
@@ -56,11 +57,16 @@ protected:
     int px(int x) const;
     int py(int y) const;
 
-    // The captions of the message boxes shown so far.
+    // The captions of the message boxes shown so far, with those of what
+    // the operations reported (shown through the platform as the windows
+    // show them).
     std::vector<std::string> meldungen() const;
 
     scripted::Platform p;
     Planer plan;
+    Tafel tafel{plan, ""};
+    Sicht& sicht = tafel.sicht;
+    Markierung& markierung = tafel.markierung;
 };
 
 }  // namespace brett

@@ -308,7 +308,7 @@ class PlanFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plan.Menueposer(platform::mainWindow);
-        altdatei = 1;
+        plan.stand.altdatei = 1;
     }
     // Loads the bytes as a file.
     void laden(const std::vector<std::uint8_t>& bytes) {
@@ -329,14 +329,14 @@ protected:
 TEST_F(PlanFileTest, APlanSavedAndLoadedIsTheSamePlan) {
     kleinerPlan(plan);
     const std::string pfad = p.files.path("plan.pla");
-    altdatei = 0;
+    plan.stand.altdatei = 0;
     ASSERT_EQ(plan.allesspeichern(platform::mainWindow, pfad), 1);
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
     const std::vector<std::uint8_t> erste = p.files.get("plan.pla");
 
     Planer zurueck;
     wo.grwe(0, 1, 1971);
-    altdatei = 0;
+    plan.stand.altdatei = 0;
     zurueck.laden(platform::mainWindow, pfad, "plan.pla");
     EXPECT_TRUE(p.messages.shown.empty()) << meldungen().front();
     ASSERT_TRUE(zurueck.AbfrageAngelegt());
@@ -353,7 +353,7 @@ TEST_F(PlanFileTest, APlanSavedAndLoadedIsTheSamePlan) {
     EXPECT_EQ(zurueck.planname, "plan.pla");
     EXPECT_EQ(p.windows.captions[platform::mainWindow], " KW36   Datei: " + pfad);
     EXPECT_TRUE(p.windows.invalidated(platform::mainWindow));
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 
     ASSERT_EQ(zurueck.allesspeichern(platform::mainWindow, p.files.path("wieder.pla")), 1);
     EXPECT_EQ(p.files.get("wieder.pla"), erste);
@@ -362,15 +362,15 @@ TEST_F(PlanFileTest, APlanSavedAndLoadedIsTheSamePlan) {
 TEST_F(PlanFileTest, LoadingStartsTheEditingStateAfresh) {
     laden(datei(handplan()));
     ASSERT_TRUE(plan.AbfrageAngelegt());
-    plan.markierung.auswahl = 2;
-    plan.markierung.feldmarkiert = 1;
-    plan.sicht.xerst = plan.sicht.aktblatt = 1;
-    plan.suche.merkpos = {1, 0, 0};
+    markierung.auswahl = 2;
+    markierung.feldmarkiert = 1;
+    sicht.xerst = sicht.aktblatt = 1;
+    markierung.suche.merkpos = {1, 0, 0};
     laden(datei(handplan()));
-    EXPECT_EQ(plan.markierung.auswahl, 0);
-    EXPECT_EQ(plan.markierung.feldmarkiert, 0);
-    EXPECT_EQ(plan.sicht.xerst + plan.sicht.aktblatt, 0);
-    EXPECT_EQ(plan.suche.merkpos, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(markierung.auswahl, 0);
+    EXPECT_EQ(markierung.feldmarkiert, 0);
+    EXPECT_EQ(sicht.xerst + sicht.aktblatt, 0);
+    EXPECT_EQ(markierung.suche.merkpos, (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ((p.windows.scrolls[{platform::feld, platform::Bar::horizontal}].pos), 0);
 }
 
@@ -663,10 +663,10 @@ TEST_F(PlanFileTest, AFailedSaveKeepsTheOldFileAndTheChangedFlag) {
     for (const auto& f : faelle) {
         p.messages.shown.clear();
         p.files.failWrite = f.fehler;
-        altdatei = 0;
+        plan.stand.altdatei = 0;
         EXPECT_EQ(plan.allesspeichern(platform::mainWindow, pfad), 0);
         EXPECT_EQ(meldungen(), std::vector<std::string>{f.meldung});
-        EXPECT_EQ(altdatei, 0);
+        EXPECT_EQ(plan.stand.altdatei, 0);
         EXPECT_EQ(p.files.get("alt.pla"), (std::vector<std::uint8_t>{1, 2, 3}));
     }
 }
@@ -676,12 +676,12 @@ TEST_F(PlanFileTest, AFolderThatRefusesTheFileIsReported) {
     kleinerPlan(plan);
     p.files.put("keinordner", {});
     const std::string pfad = p.files.path("keinordner/plan.pla");
-    altdatei = 0;
+    plan.stand.altdatei = 0;
     EXPECT_EQ(plan.allesspeichern(platform::feld, pfad), 0);
     EXPECT_EQ(meldungen(), std::vector<std::string>{"DATEI OPENFEHLER: Die Datei " + pfad +
                                                     " kann nicht ge\366ffnet werden!"});
     EXPECT_EQ(p.messages.shown[0].owner, platform::feld);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 
     p.files.saveAnswers.push_back(platform::ChosenFile{pfad, "plan.pla"});
     plan.planpfad = "/vorher.pla";
@@ -702,9 +702,9 @@ TEST_F(PlanFileTest, SaveAsAsksForTheFileAndNamesThePlanAfterIt) {
 
     const std::string pfad = p.files.path("neu.tpl");
     p.files.saveAnswers.push_back(platform::ChosenFile{pfad, "neu.tpl"});
-    altdatei = 0;
+    plan.stand.altdatei = 0;
     EXPECT_EQ(plan.speichernunter(platform::mainWindow), 1);
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
     EXPECT_EQ(plan.planpfad, pfad);
     EXPECT_EQ(plan.planname, "neu.tpl");
     EXPECT_EQ(p.windows.captions[platform::mainWindow], " KW36   Datei: " + pfad);
@@ -743,11 +743,11 @@ TEST_F(PlanFileTest, OpenLoadsTheChosenFile) {
 
 TEST_F(PlanFileTest, ResizingKeepsTitlesCardsAndCatalogues) {
     kleinerPlan(plan);
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     ASSERT_EQ(plan.planerumbauen(platform::mainWindow, 5, 2, 2), 1);
     EXPECT_TRUE(p.messages.shown.empty()) << meldungen().front();
     ASSERT_TRUE(plan.AbfrageAngelegt());
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     EXPECT_EQ(plan.tafel.gibanzx(), 5);
     EXPECT_EQ(plan.tafel.gibanzz(), 2);
     EXPECT_EQ(plan.spalten.gibanz(), 5);
@@ -842,11 +842,11 @@ TEST_F(PlanFileTest, TheResizeFileHoldsOnlyTitlesAndCards) {
 TEST_F(PlanFileTest, AResizeThatCannotBeWrittenChangesNothing) {
     kleinerPlan(plan);
     p.files.failWrite = platform::FileResult::notWritten;
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     EXPECT_EQ(plan.planerumbauen(platform::mainWindow, 5, 5, 5), 0);
     EXPECT_TRUE(plan.AbfrageAngelegt());
     EXPECT_EQ(plan.tafel.gibanzx(), 3);
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
     EXPECT_EQ(meldungen().size(), 1u);
 }
 

@@ -3,7 +3,7 @@
 // tray's "Übertragen" and the content dialog. After every step the counters
 // of areas 1 and 2 equal a recount, the marking flags match the marking, no
 // maximum is exceeded anywhere in the plan, no card is lost or made twice
-// except by a copy, and a refusal changes nothing, not even altdatei.
+// except by a copy, and a refusal changes nothing, not even plan.stand.altdatei.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,8 +47,8 @@ protected:
         plan.spalten.setztitel(1, "Spalte");
         plan.zeilen.setztitel(0, "Zeile");
         plan.blaetter.setztitel(1, "Blatt");
-        plan.sicht.xletzt = 3;
-        plan.sicht.yletzt = 2;
+        sicht.xletzt = 3;
+        sicht.yletzt = 2;
         for (int i = 0; i < 3; ++i) {
             zufallsmaxima(z, *plan.texteoben.gibnutzung(i));
             zufallsmaxima(z, *plan.texteunten.gibnutzung(i));
@@ -140,12 +140,12 @@ protected:
     // The cards of the marked field area.
     std::multiset<karte::Stored> markierte() {
         std::multiset<karte::Stored> m;
-        for (int x = std::min(plan.markierung.begx, plan.markierung.endx);
-             x <= std::max(plan.markierung.begx, plan.markierung.endx); ++x)
-            for (int y = std::min(plan.markierung.begy, plan.markierung.endy);
-                 y <= std::max(plan.markierung.begy, plan.markierung.endy); ++y)
-                if (zelle(x, y, plan.markierung.begz).aktiv())
-                    m.insert(zelle(x, y, plan.markierung.begz).gespeichert());
+        for (int x = std::min(markierung.begx, markierung.endx);
+             x <= std::max(markierung.begx, markierung.endx); ++x)
+            for (int y = std::min(markierung.begy, markierung.endy);
+                 y <= std::max(markierung.begy, markierung.endy); ++y)
+                if (zelle(x, y, markierung.begz).aktiv())
+                    m.insert(zelle(x, y, markierung.begz).gespeichert());
         return m;
     }
 
@@ -157,28 +157,28 @@ protected:
             for (int y = 0; y < 3; ++y)
                 for (int x = 0; x < 4; ++x) {
                     bool soll = false;
-                    if (plan.markierung.feldmarkiert)
-                        soll = k == plan.markierung.begz &&
-                               zwischen(x, plan.markierung.begx, plan.markierung.endx) &&
-                               zwischen(y, plan.markierung.begy, plan.markierung.endy);
-                    if (plan.markierung.mitkarten) {
+                    if (markierung.feldmarkiert)
+                        soll = k == markierung.begz &&
+                               zwischen(x, markierung.begx, markierung.endx) &&
+                               zwischen(y, markierung.begy, markierung.endy);
+                    if (markierung.mitkarten) {
                         soll = soll ||
-                               (plan.markierung.xmarkiert &&
-                                zwischen(x, plan.markierung.xvon, plan.markierung.xbis)) ||
-                               (plan.markierung.ymarkiert &&
-                                zwischen(y, plan.markierung.yvon, plan.markierung.ybis)) ||
-                               (plan.markierung.zmarkiert && k == plan.markierung.zblatt);
+                               (markierung.xmarkiert &&
+                                zwischen(x, markierung.xvon, markierung.xbis)) ||
+                               (markierung.ymarkiert &&
+                                zwischen(y, markierung.yvon, markierung.ybis)) ||
+                               (markierung.zmarkiert && k == markierung.zblatt);
                     }
-                    const bool anfang = plan.markierung.feldmarkiert && x == plan.markierung.begx &&
-                                        y == plan.markierung.begy && k == plan.markierung.begz;
+                    const bool anfang = markierung.feldmarkiert && x == markierung.begx &&
+                                        y == markierung.begy && k == markierung.begz;
                     if (plan.tafel.setzenok(x, y, k) != soll ||
                         plan.tafel.setzenokanfang(x, y, k) != anfang)
                         return ::testing::AssertionFailure()
                                << "flags " << int(zelle(x, y, k).zustand) << " at " << x << "," << y
                                << "," << k;
                 }
-        const int arten = plan.markierung.feldmarkiert + plan.markierung.xmarkiert +
-                          plan.markierung.ymarkiert + plan.markierung.zmarkiert;
+        const int arten = markierung.feldmarkiert + markierung.xmarkiert +
+                          markierung.ymarkiert + markierung.zmarkiert;
         if (arten > 1) return ::testing::AssertionFailure() << arten << " kinds of marking";
         return ::testing::AssertionSuccess();
     }
@@ -194,14 +194,14 @@ protected:
             case 2: {
                 beschreibung = "click " + std::to_string(x) + "," + std::to_string(y) +
                                (keys ? " with shift" : "");
-                const bool ziel = !keys && plan.markierung.feldmarkiert &&
-                                  plan.markierung.auswahl > 0 &&
-                                  !plan.tafel.setzenok(x, y, plan.sicht.aktblatt);
-                const int auswahl = plan.markierung.auswahl;
+                const bool ziel = !keys && markierung.feldmarkiert &&
+                                  markierung.auswahl > 0 &&
+                                  !plan.tafel.setzenok(x, y, sicht.aktblatt);
+                const int auswahl = markierung.auswahl;
                 const auto vorher = karten();
                 const auto quelle = markierte();
-                const std::array<int, 3> b{plan.markierung.begx, plan.markierung.begy,
-                                           plan.markierung.begz};
+                const std::array<int, 3> b{markierung.begx, markierung.begy,
+                                           markierung.begz};
                 const brett::Schnappschuss s = brett::schnappschuss(plan);
                 const int ergebnis = klick(x, y, keys);
                 if (ziel && auswahl == 2 && ergebnis == 1) {
@@ -213,7 +213,7 @@ protected:
                     const brett::Schnappschuss n = brett::schnappschuss(plan);
                     for (std::size_t i = 0; i < s.karten.size(); ++i) {
                         const int zx = i % 4, zy = (i / 4) % 3, zk = static_cast<int>(i / 12);
-                        const bool beteiligt = (zx == x && zy == y && zk == plan.sicht.aktblatt) ||
+                        const bool beteiligt = (zx == x && zy == y && zk == sicht.aktblatt) ||
                                                (zx == b[0] && zy == b[1] && zk == b[2]);
                         if (!beteiligt) {
                             EXPECT_EQ(n.karten[i].gespeichert(), s.karten[i].gespeichert())
@@ -227,7 +227,7 @@ protected:
             }
             case 3:
                 beschreibung = "sheet change";
-                blatt(1 - plan.sicht.aktblatt);
+                blatt(1 - sicht.aktblatt);
                 return;
             case 4: {
                 const int id =
@@ -242,8 +242,8 @@ protected:
             case 5:
                 beschreibung = "content dialog";
                 if (!p.menus.item("Karteninhalt").enabled) return;
-                plan.suche.uebertragart = wuerfel(z, 1, 5);
-                plan.markierung.auswahl = wuerfel(z, 6, 7);
+                markierung.suche.uebertragart = wuerfel(z, 1, 5);
+                markierung.auswahl = wuerfel(z, 6, 7);
                 plan.ausfeldmenue();
                 return;
             case 6:
@@ -253,7 +253,7 @@ protected:
                 if (plan.ablage.gibletztepos() < 0) return;
                 plan.ablage.setauswahlpos(wuerfel(z, 0, plan.ablage.gibletztepos()));
                 plan.loeschfeld(platform::feld);
-                plan.markierung.auswahl = 5;
+                markierung.auswahl = 5;
                 plan.ausfeldmenue();
                 return;
             case 7: {
@@ -302,7 +302,7 @@ TEST_F(Eigenschaft, RandomEditingKeepsCountersCardsAndMarksTrue) {
         anlegen(z);
         for (int n = 0; n < 250; ++n) {
             std::string beschreibung;
-            altdatei = 1;  // as saved, which a refusal keeps
+            plan.stand.altdatei = 1;  // as saved, which a refusal keeps
             const brett::Schnappschuss vorher = brett::schnappschuss(plan);
             const std::size_t meldungen = p.messages.shown.size();
             schritt(z, beschreibung);
@@ -334,7 +334,7 @@ TEST_F(Eigenschaft, RandomEditingUndoneAndRedoneGivesBackEveryState) {
     for (unsigned seed = 1; seed <= 150; ++seed) {
         Zufall z(seed);
         anlegen(z);
-        altdatei = 1;
+        plan.stand.altdatei = 1;
         plan.verlauf.gespeichert();
         const std::vector<std::uint8_t> anfang = brett::dateibytes(plan);
         auto bearbeiten = [&](int n) {
@@ -358,15 +358,15 @@ TEST_F(Eigenschaft, RandomEditingUndoneAndRedoneGivesBackEveryState) {
         const std::vector<std::uint8_t> ende = brett::dateibytes(plan);
         const std::size_t schritte = plan.verlauf.schritte();
         // A change that changed nothing (a card moved onto itself) is no step.
-        const int gespeichert = schritte ? 1 : altdatei;
+        const int gespeichert = schritte ? 1 : plan.stand.altdatei;
         nehmen(true, schritte);
         EXPECT_EQ(brett::dateibytes(plan), anfang);
-        EXPECT_EQ(altdatei, gespeichert);
+        EXPECT_EQ(plan.stand.altdatei, gespeichert);
         EXPECT_EQ(plan.schrittnehmen(true), nullptr);
         nehmen(false, schritte);
         EXPECT_EQ(brett::dateibytes(plan), ende);
         if (schritte) {
-            EXPECT_EQ(altdatei, 0);
+            EXPECT_EQ(plan.stand.altdatei, 0);
         }
         EXPECT_EQ(plan.schrittnehmen(false), nullptr);
 
@@ -376,7 +376,7 @@ TEST_F(Eigenschaft, RandomEditingUndoneAndRedoneGivesBackEveryState) {
         while (plan.verlauf.rueckschritt()) nehmen(true, 1);
         EXPECT_EQ(brett::dateibytes(plan), anfang);
         if (rueck) {
-            EXPECT_EQ(altdatei, 1);
+            EXPECT_EQ(plan.stand.altdatei, 1);
         }
         if (HasFailure()) return;
     }

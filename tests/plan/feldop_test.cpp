@@ -60,7 +60,7 @@ TEST_F(Feldop, ACopyThatBreaksAMaximumIsUndoneCompletely) {
     erwarteRefusal(vorher, "Maximumfehler!");
     EXPECT_NE(p.messages.shown.back().text.find("Blatt 1 Zeile 4 Spalte 4"), std::string::npos)
         << p.messages.shown.back().text;
-    EXPECT_EQ(plan.markierung.auswahl, 2);
+    EXPECT_EQ(markierung.auswahl, 2);
 }
 
 TEST_F(Feldop, ACopyKeepsTheOperationForFurtherTargets) {
@@ -72,8 +72,8 @@ TEST_F(Feldop, ACopyKeepsTheOperationForFurtherTargets) {
     EXPECT_EQ(marken(2, 2, 0), karteMit(3, 2, 4));
     EXPECT_EQ(marken(4, 4, 0), karteMit(3, 2, 4));
     EXPECT_EQ(zelle(4, 4, 0).zustand, 0) << "a copy is not marked";
-    EXPECT_EQ(plan.markierung.auswahl, 2);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(markierung.auswahl, 2);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
 
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
@@ -134,8 +134,8 @@ TEST_F(Feldop, AMoveWithinItsRowShiftsTheCards) {
     EXPECT_EQ(klick(4, 2), 0);
     EXPECT_TRUE(leer(1, 2, 0));
     for (int x = 2; x <= 4; ++x) EXPECT_EQ(marken(x, 2, 0), karteMit(x - 1)) << x;
-    EXPECT_EQ(plan.markierung.feldmarkiert, 0);
-    EXPECT_EQ(plan.markierung.auswahl, 0);
+    EXPECT_EQ(markierung.feldmarkiert, 0);
+    EXPECT_EQ(markierung.auswahl, 0);
     EXPECT_EQ(p.menus.bearbeiten(), "------");
     for (int x = 0; x < 6; ++x) EXPECT_EQ(zelle(x, 2, 0).zustand, 0);
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
@@ -180,7 +180,7 @@ TEST_F(Feldop, AMoveThatBreaksAMaximumPutsTheMarkedCardsBack) {
     klick(3, 3);
     erwarteRefusal(vorher, "Maximumfehler!");
     EXPECT_TRUE(plan.tafel.setzenokanfang(0, 0, 0));
-    EXPECT_EQ(plan.markierung.auswahl, 1);
+    EXPECT_EQ(markierung.auswahl, 1);
     EXPECT_EQ(p.memory.liveBlocks, bloecke) << "the store is released";
 }
 
@@ -188,7 +188,7 @@ TEST_F(Feldop, AMoveOrSwapWithoutMemoryForItsStoreChangesNothing) {
     legen(0, 0, 0, karteMit(1));
     klick(0, 0);
     for (int auswahl : {1, 3}) {
-        plan.markierung.auswahl = auswahl;
+        markierung.auswahl = auswahl;
         const brett::Schnappschuss vorher = brett::schnappschuss(plan);
         const long bloecke = p.memory.liveBlocks;
         p.memory.failAt(1);
@@ -207,7 +207,7 @@ TEST_F(Feldop, ASwapOfCardsOnTwoSheetsExchangesThem) {
     klick(4, 2);
     EXPECT_EQ(marken(1, 1, 0), karteMit(5, 4, 0, 2));
     EXPECT_EQ(marken(4, 2, 1), karteMit(1, 2, 3));
-    EXPECT_EQ(plan.markierung.feldmarkiert, 0);
+    EXPECT_EQ(markierung.feldmarkiert, 0);
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
     blatt(0);
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
@@ -243,7 +243,7 @@ TEST_F(Feldop, ASwapThatBreaksAMaximumOnEitherSideIsUndone) {
         SCOPED_TRACE(f.name);
         ASSERT_GT(plan.AnlegenSpeicher(6, 6, 3), 0);
         ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
-        plan.sicht.xletzt = plan.sicht.yletzt = 5;
+        sicht.xletzt = sicht.yletzt = 5;
         legen(0, 0, 0, karteMit(1));
         legen(3, 4, 0, karteMit(1));  // top text 1 in row 5
         legen(2, 4, 0, karteMit(2));
@@ -255,7 +255,7 @@ TEST_F(Feldop, ASwapThatBreaksAMaximumOnEitherSideIsUndone) {
         const brett::Schnappschuss vorher = brett::schnappschuss(plan);
         klick(2, 4);
         erwarteRefusal(vorher, "Maximumfehler!");
-        EXPECT_EQ(plan.markierung.auswahl, 3);
+        EXPECT_EQ(markierung.auswahl, 3);
     }
 }
 
@@ -264,13 +264,13 @@ TEST_F(Feldop, AContentTransferThatBreaksAMaximumKeepsTheOldMark) {
     legen(2, 0, 0, karteMit(2, 1));
     legen(2, 1, 0, karteMit(2, 3));
     klick(0, 0);
-    plan.suche.uebertragart = 5;
-    plan.markierung.auswahl = 6;
+    markierung.suche.uebertragart = 5;
+    markierung.auswahl = 6;
     unten(3).maxspalte = 1;
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     klick(2, 0);
     erwarteRefusal(vorher, "Maximumfehler!");
-    EXPECT_EQ(plan.markierung.auswahl, 6);
+    EXPECT_EQ(markierung.auswahl, 6);
 
     unten(3).maxspalte = -1;
     klick(2, 0);
@@ -301,8 +301,8 @@ TEST_F(Feldop, ContentTransferCopiesTheChosenMark) {
         if (art == 4) erwartet.obentext = 1;
         if (art == 5) erwartet.untentext = 2;
         klick(0, 0);
-        plan.suche.uebertragart = art;
-        plan.markierung.auswahl = 6;
+        markierung.suche.uebertragart = art;
+        markierung.auswahl = 6;
         klick(art, 3);
         EXPECT_EQ(marken(art, 3, 0), erwartet) << art;
     }
@@ -314,14 +314,14 @@ TEST_F(Feldop, AContentSwapMakesTheClickedCardTheNewBegin) {
     legen(3, 3, 0, karteMit(2, 2));
     legen(4, 4, 0, karteMit(3, 3));
     klick(0, 0);
-    plan.suche.uebertragart = 4;
-    plan.markierung.auswahl = 7;
+    markierung.suche.uebertragart = 4;
+    markierung.auswahl = 7;
     klick(3, 3);
     EXPECT_EQ(marken(0, 0, 0), karteMit(2, 1));
     EXPECT_EQ(marken(3, 3, 0), karteMit(1, 2));
     EXPECT_TRUE(plan.tafel.setzenokanfang(3, 3, 0));
     EXPECT_FALSE(plan.tafel.setzenok(0, 0, 0));
-    EXPECT_EQ(plan.markierung.auswahl, 7);
+    EXPECT_EQ(markierung.auswahl, 7);
     EXPECT_EQ(p.menus.bearbeiten(), "--A---");
     klick(4, 4);
     EXPECT_EQ(marken(4, 4, 0), karteMit(1, 3));
@@ -336,8 +336,8 @@ TEST_F(Feldop, AContentSwapWithABeginOnAnotherSheetKeepsTheSheetCounts) {
     legen(3, 3, 1, karteMit(2, 2));
     klick(0, 0);
     blatt(1);
-    plan.suche.uebertragart = 5;
-    plan.markierung.auswahl = 7;
+    markierung.suche.uebertragart = 5;
+    markierung.auswahl = 7;
     klick(3, 3);
     EXPECT_EQ(marken(0, 0, 0), karteMit(1, 2));
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
@@ -349,7 +349,7 @@ TEST_F(Feldop, AContentSwapWithABeginOnAnotherSheetKeepsTheSheetCounts) {
     blatt(0);
     klick(0, 1);
     blatt(1);
-    plan.markierung.auswahl = 7;
+    markierung.auswahl = 7;
     unten(4).maxblatt = 0;
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     klick(3, 3);
@@ -372,15 +372,15 @@ TEST_F(Feldop, ACardSwappedOntoTheSheetNotOnShowKeepsThatSheetsMaximum) {
         SCOPED_TRACE(f.name);
         ASSERT_GT(plan.AnlegenSpeicher(6, 6, 3), 0);
         ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
-        plan.sicht.xletzt = plan.sicht.yletzt = 5;
+        sicht.xletzt = sicht.yletzt = 5;
         blatt(0);
         legen(0, 0, 0, karteMit(1));
         legen(2, 2, 0, karteMit(2));
         legen(3, 3, 1, karteMit(1));
         klick(2, 2);
         blatt(1);
-        plan.markierung.auswahl = f.auswahl;
-        plan.suche.uebertragart = 4;  // the top text
+        markierung.auswahl = f.auswahl;
+        markierung.suche.uebertragart = 4;  // the top text
         oben(1).maxblatt = f.maxblatt;
         p.messages.shown.clear();
         const brett::Schnappschuss vorher = brett::schnappschuss(plan);
@@ -417,7 +417,7 @@ TEST_F(Feldop, ARefusedOperationLeavesThePlanAsSaved) {
         SCOPED_TRACE(f.name);
         ASSERT_GT(plan.AnlegenSpeicher(6, 6, 3), 0);
         ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
-        plan.sicht.xletzt = plan.sicht.yletzt = 5;
+        sicht.xletzt = sicht.yletzt = 5;
         legen(0, 0, 0, karteMit(1));
         legen(4, 4, 0, karteMit(1));
         if (f.auswahl >= 6) legen(3, 4, 0, karteMit(2));  // the card that gets top text 1
@@ -429,14 +429,14 @@ TEST_F(Feldop, ARefusedOperationLeavesThePlanAsSaved) {
         } else {
             klick(0, 0);
         }
-        plan.markierung.auswahl = f.auswahl;
-        plan.suche.uebertragart = 4;
-        altdatei = 1;
+        markierung.auswahl = f.auswahl;
+        markierung.suche.uebertragart = 4;
+        plan.stand.altdatei = 1;
         p.messages.shown.clear();
         const brett::Schnappschuss vorher = brett::schnappschuss(plan);
         klick(3, 4);
         erwarteRefusal(vorher, "Maximumfehler!");
-        EXPECT_EQ(altdatei, 1);
+        EXPECT_EQ(plan.stand.altdatei, 1);
     }
 }
 
@@ -451,7 +451,7 @@ protected:
         }
         plan.ablage.setauswahlpos(2);
         plan.loeschfeld(platform::feld);
-        plan.markierung.auswahl = 5;
+        markierung.auswahl = 5;
         plan.ausfeldmenue();
         ASSERT_TRUE(scripted::zaehlerFrisch(plan));
     }
@@ -462,12 +462,12 @@ TEST_F(Ablage, TheSelectedCardGoesIntoTheClickedCell) {
     EXPECT_EQ(marken(2, 2, 0), karteMit(3, 3));
     EXPECT_EQ(plan.ablage.gibletztepos(), 1);
     EXPECT_EQ(plan.ablage.gibauswahlpos(), 1);
-    EXPECT_EQ(plan.markierung.auswahl, 5);
+    EXPECT_EQ(markierung.auswahl, 5);
     klick(2, 3);
     klick(2, 4);
     EXPECT_EQ(marken(2, 4, 0), karteMit(1, 1));
     EXPECT_EQ(plan.ablage.gibletztepos(), -1);
-    EXPECT_EQ(plan.markierung.auswahl, 0) << "the tray is empty";
+    EXPECT_EQ(markierung.auswahl, 0) << "the tray is empty";
     EXPECT_EQ(p.menus.bearbeiten(), "------");
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
 }
@@ -482,7 +482,7 @@ TEST_F(Ablage, AnOccupiedCellOrABrokenMaximumKeepsTheCardInTheTray) {
     const brett::Schnappschuss davor = brett::schnappschuss(plan);
     klick(1, 1);
     erwarteRefusal(davor, "Maximumfehler!");
-    EXPECT_EQ(plan.markierung.auswahl, 5);
+    EXPECT_EQ(markierung.auswahl, 5);
 }
 
 TEST_F(Feldop, DeleteStopsAtAFullTrayWithTheRestStillMarked) {
@@ -499,10 +499,10 @@ TEST_F(Feldop, DeleteStopsAtAFullTrayWithTheRestStillMarked) {
     EXPECT_EQ(p.messages.shown[0].text, "Karten-Ablage ist voll!");
     EXPECT_TRUE(leer(0, 1, 0) && leer(1, 1, 0));
     EXPECT_EQ(zelle(0, 1, 0).zustand, 0);
-    EXPECT_EQ(std::tie(plan.markierung.begx, plan.markierung.begy), std::make_tuple(2, 1));
+    EXPECT_EQ(std::tie(markierung.begx, markierung.begy), std::make_tuple(2, 1));
     EXPECT_TRUE(plan.tafel.setzenokanfang(2, 1, 0));
     for (int x = 2; x < 5; ++x) EXPECT_TRUE(plan.tafel.setzenok(x, 1, 0)) << x;
-    EXPECT_EQ(plan.markierung.feldmarkiert, 1);
+    EXPECT_EQ(markierung.feldmarkiert, 1);
     EXPECT_EQ(marken(0, 0, 0), karte{});
     EXPECT_EQ(plan.ablage.platz(9), karteMit(2));
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
@@ -522,7 +522,7 @@ TEST_F(Feldop, DeleteOfABlockStopsWithAMarkingThatHoldsItsMarks) {
     markieren(1, 1, 3, 3);
     plan.auswahlent(platform::feld);
     EXPECT_EQ(meldungen(), std::vector<std::string>{"Enfernen von Karten"});
-    EXPECT_EQ(std::tie(plan.markierung.begx, plan.markierung.begy), std::make_tuple(2, 2));
+    EXPECT_EQ(std::tie(markierung.begx, markierung.begy), std::make_tuple(2, 2));
     EXPECT_TRUE(zelle(2, 1, 0).aktiv() == false);
     EXPECT_TRUE(zelle(3, 1, 0).aktiv());
     EXPECT_FALSE(plan.tafel.setzenok(3, 1, 0)) << "outside the new marking";
@@ -542,7 +542,7 @@ TEST_F(Feldop, DeletedCardsOfAnotherSheetLeaveTheCurrentSheetsCounts) {
     EXPECT_EQ(plan.ablage.gibletztepos(), 2);
     EXPECT_EQ(oben(2).anzblatt, 1);
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
-    EXPECT_EQ(plan.markierung.feldmarkiert, 0);
+    EXPECT_EQ(markierung.feldmarkiert, 0);
     EXPECT_EQ(p.menus.bearbeiten(), "------");
     for (int y = 0; y < 3; ++y) EXPECT_EQ(zelle(3, y, 0), karte{});
 }

@@ -31,10 +31,10 @@ TEST_F(Markieren, HitTestWalksTheVisibleWidths) {
     plan.spalten.setzbreite(0, 50);
     plan.spalten.setzbreite(1, 80);
     plan.zeilen.setzhoehe(2, 30);
-    plan.sicht.xerst = 1;
-    plan.sicht.xletzt = 3;
-    plan.sicht.yerst = 2;
-    plan.sicht.yletzt = 3;
+    sicht.xerst = 1;
+    sicht.xletzt = 3;
+    sicht.yerst = 2;
+    sicht.yletzt = 3;
     struct Fall {
         int pos, spalte;
     };
@@ -48,27 +48,27 @@ TEST_F(Markieren, AClickBesideTheVisibleCellsDoesNothingEvenWithAnOperationChose
     voll();
     klick(1, 1);
     plan.auswahlkop();
-    plan.sicht.xletzt = 3;
+    sicht.xletzt = 3;
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     EXPECT_EQ(plan.MoPoKeFeld(platform::feld, 0, 401, py(2)), 0);
     EXPECT_TRUE(brett::gleich(vorher, brett::schnappschuss(plan)));
-    EXPECT_EQ(plan.markierung.auswahl, 2);
+    EXPECT_EQ(markierung.auswahl, 2);
     EXPECT_TRUE(p.messages.shown.empty());
     // The row was hit: the cursor follows it, the column stays.
-    EXPECT_EQ(plan.markierung.cursorx, 1);
-    EXPECT_EQ(plan.markierung.cursory, 2);
+    EXPECT_EQ(markierung.cursorx, 1);
+    EXPECT_EQ(markierung.cursory, 2);
 }
 
 TEST_F(Markieren, AClickOnACardStartsAMarkingThatTheNextCardRestarts) {
     voll();
     EXPECT_EQ(klick(5, 0), 0) << "an empty cell in the idle state";
-    EXPECT_EQ(plan.markierung.feldmarkiert, 0);
+    EXPECT_EQ(markierung.feldmarkiert, 0);
 
     EXPECT_EQ(klick(2, 3), 1);
-    EXPECT_EQ(plan.markierung.feldmarkiert, 1);
+    EXPECT_EQ(markierung.feldmarkiert, 1);
     EXPECT_TRUE(gesetzt(2, 3) && anfang(2, 3));
-    EXPECT_EQ(std::tie(plan.markierung.begx, plan.markierung.begy, plan.markierung.begz,
-                       plan.markierung.endx, plan.markierung.endy),
+    EXPECT_EQ(std::tie(markierung.begx, markierung.begy, markierung.begz,
+                       markierung.endx, markierung.endy),
               std::make_tuple(2, 3, 0, 2, 3));
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TEK");
 
@@ -90,7 +90,7 @@ TEST_F(Markieren, ShiftExtendsToALineOrARectangle) {
     for (int y = 1; y <= 5; ++y) EXPECT_TRUE(gesetzt(2, y)) << y;
     EXPECT_TRUE(anfang(2, 5));
     EXPECT_FALSE(anfang(2, 1));
-    EXPECT_EQ(std::tie(plan.markierung.endx, plan.markierung.endy), std::make_tuple(2, 1));
+    EXPECT_EQ(std::tie(markierung.endx, markierung.endy), std::make_tuple(2, 1));
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TE-");
 
     markieren(1, 1, 3, 4);
@@ -110,7 +110,7 @@ TEST_F(Markieren, ShiftOnTheBeginLeavesTheBeginMarkedAsBegin) {
     klick(2, 2, platform::shiftKey);
     EXPECT_EQ(markierte(), 1);
     EXPECT_TRUE(anfang(2, 2));
-    EXPECT_EQ(std::tie(plan.markierung.endx, plan.markierung.endy), std::make_tuple(2, 2));
+    EXPECT_EQ(std::tie(markierung.endx, markierung.endy), std::make_tuple(2, 2));
 }
 
 TEST_F(Markieren, ShiftDoesNotExtendToAnEmptyCellNorFromAnotherSheet) {
@@ -128,7 +128,7 @@ TEST_F(Markieren, ShiftDoesNotExtendToAnEmptyCellNorFromAnotherSheet) {
     blatt(0);
     plan.auswahlver();
     EXPECT_EQ(klick(1, 3, platform::shiftKey), 0) << "not while an operation is chosen";
-    EXPECT_EQ(plan.markierung.auswahl, 1);
+    EXPECT_EQ(markierung.auswahl, 1);
 }
 
 // An operation waits for its target; a click on the marking restarts it
@@ -138,11 +138,11 @@ TEST_F(Markieren, ChoosingAndCancellingAnOperation) {
     voll();
     klick(2, 2);
     plan.auswahlver();
-    EXPECT_EQ(plan.markierung.auswahl, 1);
+    EXPECT_EQ(markierung.auswahl, 1);
     EXPECT_EQ(p.menus.bearbeiten(), "--A---");
     plan.auswahlabb(platform::feld);
-    EXPECT_EQ(plan.markierung.auswahl, 0);
-    EXPECT_EQ(plan.markierung.feldmarkiert, 1);
+    EXPECT_EQ(markierung.auswahl, 0);
+    EXPECT_EQ(markierung.feldmarkiert, 1);
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TEK");
 
     markieren(2, 2, 4, 2);
@@ -152,7 +152,7 @@ TEST_F(Markieren, ChoosingAndCancellingAnOperation) {
 
     plan.auswahlkop();
     EXPECT_EQ(klick(3, 2), 1) << "a marked cell";
-    EXPECT_EQ(plan.markierung.auswahl, 0);
+    EXPECT_EQ(markierung.auswahl, 0);
     EXPECT_EQ(markierte(), 1);
     EXPECT_TRUE(anfang(3, 2));
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TEK");
@@ -164,16 +164,16 @@ TEST_F(Markieren, LoeschfeldClearsTheMarkingAndTheOperation) {
     plan.auswahlkop();
     plan.loeschfeld(platform::feld);
     EXPECT_EQ(markierte(), 0);
-    EXPECT_EQ(plan.markierung.feldmarkiert, 0);
-    EXPECT_EQ(plan.markierung.auswahl, 0);
+    EXPECT_EQ(markierung.feldmarkiert, 0);
+    EXPECT_EQ(markierung.auswahl, 0);
     EXPECT_EQ(p.menus.bearbeiten(), "------");
 }
 
 TEST_F(Markieren, MarkedCellsAreRepaintedInTheirRectangleWithoutErasing) {
     voll();
     plan.spalten.setzbreite(1, 70);
-    plan.sicht.xerst = 1;
-    plan.sicht.yerst = 1;
+    sicht.xerst = 1;
+    sicht.yerst = 1;
     p.windows.invalidations.clear();
     klick(2, 3);
     EXPECT_EQ(p.windows.invalidations,
@@ -219,7 +219,7 @@ TEST_F(Markieren, ADoubleClickOnATitleOpensItsEditorAndRepaintsIt) {
     EXPECT_EQ(p.windows.invalidations.back(),
               (W{platform::randy, false, {0, 220, 100, 275}, true}));
 
-    plan.sicht.aktblatt = 2;
+    sicht.aktblatt = 2;
     p.dialogs.expect("dialog_2", [](scripted::OpenDialog& d) { d.press(2202); });
     plan.MoPoBeZ(platform::ecke);
     EXPECT_EQ(plan.blaetter.gibpos(), 2);

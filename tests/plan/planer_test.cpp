@@ -21,11 +21,11 @@ protected:
     void legen(int x, int y, int z, const karte& k) {
         plan.tafel.gibkzelle(x, y, z) = k;
         plan.setzsammler(k, bereichAlles);
-        if (z == plan.sicht.aktblatt) plan.setzsammler(k, bereichBlatt);
+        if (z == sicht.aktblatt) plan.setzsammler(k, bereichBlatt);
     }
     void nehmen(int x, int y, int z) {
         plan.senksammler(plan.tafel.gibkzelle(x, y, z), bereichAlles);
-        if (z == plan.sicht.aktblatt) plan.senksammler(plan.tafel.gibkzelle(x, y, z), bereichBlatt);
+        if (z == sicht.aktblatt) plan.senksammler(plan.tafel.gibkzelle(x, y, z), bereichBlatt);
         plan.tafel.gibkzelle(x, y, z) = karte{};
     }
     static karte karteMit(int oben, std::initializer_list<int> dreieck = {}) {
@@ -59,13 +59,13 @@ TEST_F(PlanerTest, APlanIsCompleteOnlyWithBoardAndCatalogues) {
 
 TEST_F(PlanerTest, ANewBoardStartsEmptyAtTheOrigin) {
     anlegen();
-    plan.sicht.xerst = 2;
-    plan.sicht.aktblatt = 1;
+    sicht.xerst = 2;
+    sicht.aktblatt = 1;
     plan.planpfad = "/tmp/alt.pla";
     plan.tafel.gibkzelle(1, 1, 1).kartenfarbe = 3;
     ASSERT_GT(plan.AnlegenSpeicher(3, 3, 3), 0);
     EXPECT_EQ(plan.tafel.kzelleaktiv(1, 1, 1), 0);
-    EXPECT_EQ(plan.sicht.xerst + plan.sicht.yerst + plan.sicht.aktblatt, 0);
+    EXPECT_EQ(sicht.xerst + sicht.yerst + sicht.aktblatt, 0);
     EXPECT_EQ(plan.planpfad, "");
     EXPECT_EQ(plan.spalten.gibanz(), 3);
     EXPECT_EQ(plan.spalten.angabebreite(2), 100);
@@ -214,8 +214,8 @@ TEST_F(PlanerTest, CountersFollowPlacementsAndRemovals) {
             legen(x, y, z, k);
         }
         if (step % 50 == 0) {
-            plan.sicht.aktblatt = (plan.sicht.aktblatt + 1) % 2;
-            plan.blattsetzen(plan.sicht.aktblatt);
+            sicht.aktblatt = (sicht.aktblatt + 1) % 2;
+            plan.blattsetzen(sicht.aktblatt);
         }
         ASSERT_TRUE(scripted::zaehlerFrisch(plan)) << "step " << step;
     }
@@ -290,13 +290,13 @@ TEST_F(PlanerTest, ALargeAreaIsCountedAsCardByCard) {
 
 TEST_F(PlanerTest, ZaehlersetzenShowsTheFirstSheetFromItsStart) {
     anlegen();
-    plan.sicht.xerst = 2;
-    plan.sicht.yerst = 1;
-    plan.sicht.aktblatt = 1;
+    sicht.xerst = 2;
+    sicht.yerst = 1;
+    sicht.aktblatt = 1;
     plan.tafel.gibkzelle(0, 0, 0) = karteMit(1);
     plan.tafel.gibkzelle(0, 0, 1) = karteMit(1);
     plan.Zaehlersetzen(platform::mainWindow);
-    EXPECT_EQ(plan.sicht.xerst + plan.sicht.yerst + plan.sicht.aktblatt, 0);
+    EXPECT_EQ(sicht.xerst + sicht.yerst + sicht.aktblatt, 0);
     EXPECT_EQ(plan.texteoben.gibnutzung(0)->anzalles, 2);
     EXPECT_EQ(plan.texteoben.gibnutzung(0)->anzblatt, 1);
     using platform::Bar;
@@ -309,22 +309,22 @@ TEST_F(PlanerTest, InitForgetsThePlanAndTheEditingState) {
     anlegen();
     plan.Menueposer(platform::mainWindow);
     plan.beafeldmenuevm(1, 0, 0, 0, 0);
-    plan.markierung.feldmarkiert = plan.markierung.xmarkiert = plan.markierung.ymarkiert =
-        plan.markierung.zmarkiert = 1;
-    plan.markierung.auswahl = 2;
-    plan.markierung.mitkarten = 1;
-    plan.suche.zielpos = {1, 2, 3};
-    plan.suche.merkpos = {3, 2, 1};
-    plan.suche.uebertragart = 4;
-    plan.suche.suchkarte = karteMit(2);
+    markierung.feldmarkiert = markierung.xmarkiert = markierung.ymarkiert =
+        markierung.zmarkiert = 1;
+    markierung.auswahl = 2;
+    markierung.mitkarten = 1;
+    markierung.suche.zielpos = {1, 2, 3};
+    markierung.suche.merkpos = {3, 2, 1};
+    markierung.suche.uebertragart = 4;
+    markierung.suche.suchkarte = karteMit(2);
     plan.init();
     EXPECT_FALSE(plan.AbfrageAngelegt());
     EXPECT_EQ(plan.feldan() + plan.xan() + plan.yan() + plan.zan() + plan.beauswahl(), 0);
-    EXPECT_EQ(plan.markierung.mitkarten, 0);
-    EXPECT_EQ(plan.suche.zielpos, (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(plan.suche.merkpos, (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(plan.suche.uebertragart, 1);
-    EXPECT_FALSE(plan.suche.suchkarte.aktiv());
+    EXPECT_EQ(markierung.mitkarten, 0);
+    EXPECT_EQ(markierung.suche.zielpos, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(markierung.suche.merkpos, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(markierung.suche.uebertragart, 1);
+    EXPECT_FALSE(markierung.suche.suchkarte.aktiv());
     EXPECT_EQ(p.menus.bearbeiten(), "------") << "the menu shows that nothing is marked";
 }
 

@@ -68,7 +68,7 @@ TEST_F(RettungTest, AProgramKilledWithUnsavedChangesIsRestoredAtTheNextStart) {
     EXPECT_EQ(zurueck.tafel.gibkzelle(2, 3, 1), brett::karteMit(1, 2, 3));
     EXPECT_EQ(zurueck.planpfad, original);
     EXPECT_EQ(zurueck.planname, "werkstatt.pla");
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     // The killed program's lock beside the plan is taken over, so the plan
     // saves under its name without a question.
     EXPECT_FALSE(zurueck.dateizustand.nurlesen);
@@ -96,7 +96,7 @@ TEST_F(RettungTest, NoDeletesTheCopy) {
 TEST_F(RettungTest, ACopyIsWrittenOnlyAfterTwoMinutesOfUnsavedChanges) {
     rettung::Rettung r(timer, plan, ordner);
     EXPECT_EQ(timer.period, rettung::Rettung::takt);
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     zweiMinuten(r);
     EXPECT_FALSE(fs::exists(r.datei()));
     aendern();
@@ -144,7 +144,7 @@ TEST_F(RettungTest, TheCopyGoesWhenThePlanIsSavedOrAnotherOneOrTheProgramEnds) {
     };
     rettung::Rettung r(timer, plan, ordner);
     ASSERT_TRUE(geschrieben(r));
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     timer.fire();
     EXPECT_TRUE(fs::is_empty(ordner)) << "saved";
 
@@ -170,7 +170,7 @@ TEST_F(RettungTest, TwoProgramsOnOnePlanKeepACopyEach) {
     aendern();
     zweiMinuten(r);
     EXPECT_TRUE(fs::exists(r.datei()));
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     timer.fire();
     EXPECT_FALSE(fs::exists(r.datei()));
     std::ifstream andere(ordner / (name + ".pla"));

@@ -42,8 +42,8 @@ void PrintTo(const Fall& f, std::ostream* os) {
 class Schritt : public brett::Brett, public ::testing::WithParamInterface<Fall> {
 protected:
     int ausfuehren(const Fall& f) {
-        plan.markierung.mitkarten = 1;
-        int& cursor = f.spalten ? plan.markierung.cursorx : plan.markierung.cursory;
+        markierung.mitkarten = 1;
+        int& cursor = f.spalten ? markierung.cursorx : markierung.cursory;
         const platform::WindowId rand = f.spalten ? platform::randx : platform::randy;
         cursor = f.von;
         f.spalten ? plan.setzxbeg(rand) : plan.setzybeg(rand);

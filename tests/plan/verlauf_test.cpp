@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "board/altdatei.h"
 #include "brett.h"
 #include "plan/idm.h"
 #include "plan/schritt.h"
@@ -18,7 +17,7 @@ class Verlaufstest : public brett::Brett {
 protected:
     void SetUp() override {
         Brett::SetUp();
-        altdatei = 1;
+        plan.stand.altdatei = 1;
         plan.verlauf.gespeichert();
     }
     // The card at (x0, y0) of the sheet on show moved to (x1, y1).
@@ -207,45 +206,45 @@ TEST_F(Verlaufstest, OverlappingPartsOfAStepComeBackInTheirOrder) {
 // undo or redo gets back to it.
 TEST_F(Verlaufstest, TheSavedPointIsUnchangedAndOnlyThat) {
     legen(0, 0, 0, karteMit(1));
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     plan.verlauf.gespeichert();
     ziehen(0, 0, 1, 0);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     plan.schrittnehmen(true);
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
     plan.schrittnehmen(false);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 
     // Saved after the first move.
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     plan.verlauf.gespeichert();
     ziehen(1, 0, 2, 0);
     plan.schrittnehmen(true);
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
     plan.schrittnehmen(true);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     plan.schrittnehmen(false);
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 
     // Back to the start, and another way from there: the saved state is gone.
     plan.schrittnehmen(true);
     ziehen(0, 0, 0, 1);
     EXPECT_EQ(plan.verlauf.vorschritt(), nullptr);
     plan.schrittnehmen(true);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     plan.schrittnehmen(false);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
 // A change that no step recorded leaves the plan changed for good.
 TEST_F(Verlaufstest, AChangeBesideTheHistoryMakesTheSavedPointUnreachable) {
     legen(0, 0, 0, karteMit(1));
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     plan.verlauf.gespeichert();
     geaendert();
     ziehen(0, 0, 1, 0);
     plan.schrittnehmen(true);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
 TEST_F(Verlaufstest, TheHundredAndFirstStepDropsTheFirst) {
@@ -256,7 +255,7 @@ TEST_F(Verlaufstest, TheHundredAndFirstStepDropsTheFirst) {
         ASSERT_NE(plan.schrittnehmen(true), nullptr) << i;
     EXPECT_EQ(plan.schrittnehmen(true), nullptr);
     EXPECT_TRUE(zelle(1, 0, 0).aktiv()) << "the state after the first move";
-    EXPECT_EQ(altdatei, 0) << "the saved state went with the first step";
+    EXPECT_EQ(plan.stand.altdatei, 0) << "the saved state went with the first step";
 }
 
 // Without room in the plan's memory for what a change touches, the change
@@ -273,7 +272,7 @@ TEST_F(Verlaufstest, WithoutMemoryForItsCopyAChangeIsMadeAndTheHistoryEnds) {
     EXPECT_TRUE(p.messages.shown.empty());
     EXPECT_EQ(plan.verlauf.schritte(), 0u);
     EXPECT_FALSE(frei(idm::rueckgaengig));
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
 }
 

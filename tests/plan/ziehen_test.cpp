@@ -11,7 +11,6 @@
 #include <tuple>
 #include <utility>
 
-#include "board/altdatei.h"
 #include "brett.h"
 #include "support/recording_canvas.h"
 
@@ -66,7 +65,7 @@ protected:
     void SetUp() override {
         Brett::SetUp();
         p.windows.sizes[feld] = {600, 330};
-        altdatei = 1;
+        plan.stand.altdatei = 1;
     }
     karte marken(int x, int y, int z = 0) {
         karte k = zelle(x, y, z);
@@ -108,15 +107,15 @@ TEST_P(Ablegen, TheCardGoesWhereTheButtonIsReleased) {
     EXPECT_TRUE(p.messages.shown.empty());
     EXPECT_EQ(marken(4, 3), karteMit(2, 1, 3));
     EXPECT_EQ(leer(1, 1), !a.kopiert);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
     // As after the operation from the menu: a move ends the marking, a copy
     // keeps it on the card copied.
-    EXPECT_EQ(plan.markierung.feldmarkiert, a.kopiert ? 1 : 0);
+    EXPECT_EQ(markierung.feldmarkiert, a.kopiert ? 1 : 0);
     EXPECT_EQ(plan.tafel.setzenok(1, 1, 0), a.kopiert ? 1 : 0);
     EXPECT_EQ(zelle(4, 3, 0).zustand, 0);
-    EXPECT_EQ(plan.markierung.cursorx, 4);
-    EXPECT_EQ(plan.markierung.cursory, 3);
+    EXPECT_EQ(markierung.cursorx, 4);
+    EXPECT_EQ(markierung.cursory, 3);
     erwarteEnde();
 
     // The drop is one step, undone as the operation from the menu is.
@@ -313,7 +312,7 @@ TEST_F(Ziehen, APressAndReleaseWithoutADragIsTheClick) {
             for (auto [x, y, oben] : {std::tuple{1, 1, 1}, {2, 1, 2}, {2, 2, 3}, {4, 0, 4}})
                 legenIn(pl, x, y, karteMit(oben));
             f.vorher(pl);
-            altdatei = 1;
+            plan.stand.altdatei = 1;
             p.messages.shown.clear();
         };
         Planer geklickt, gedrueckt;
@@ -367,7 +366,7 @@ TEST_F(Ziehen, AMarkedAreaGoesAlongWithThePressedCardUnderTheMouse) {
     EXPECT_EQ(marken(4, 4), karteMit(3));
     for (auto [x, y] : {std::pair{1, 1}, {2, 1}, {2, 2}}) EXPECT_TRUE(leer(x, y));
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
-    EXPECT_EQ(plan.markierung.feldmarkiert, 0);
+    EXPECT_EQ(markierung.feldmarkiert, 0);
 }
 
 // A board of 12 x 10 cells of which 6 x 6 are in view: the mouse held near
@@ -376,14 +375,14 @@ TEST_F(Ziehen, AMarkedAreaGoesAlongWithThePressedCardUnderTheMouse) {
 TEST_F(Ziehen, NearTheEdgeTheViewScrollsWithTheTimer) {
     ASSERT_GT(plan.AnlegenSpeicher(12, 10, 1), 0);
     ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
-    plan.sicht.xletzt = plan.sicht.yletzt = 5;
-    plan.sicht.randbreite = 600;
-    plan.sicht.randhoehe = 330;
+    sicht.xletzt = sicht.yletzt = 5;
+    sicht.randbreite = 600;
+    sicht.randhoehe = 330;
     plan.VorgabeScroll(feld);
     legen(1, 1, 0, karteMit(2));
     anheben(plan, mitte(1, 1));
     plan.ziehen.takt(feld);
-    EXPECT_EQ(plan.sicht.xerst, 0) << "away from the edges nothing scrolls";
+    EXPECT_EQ(sicht.xerst, 0) << "away from the edges nothing scrolls";
 
     plan.ziehen.bewegen(feld, leftButton, {595, 320});
     p.windows.updates.clear();
@@ -394,14 +393,14 @@ TEST_F(Ziehen, NearTheEdgeTheViewScrollsWithTheTimer) {
         plan.zeirandx(platform::randx, c);
         plan.zeirandy(platform::randy, c);
     }
-    EXPECT_EQ(plan.sicht.xerst, 3);
-    EXPECT_EQ(plan.sicht.yerst, 3);
+    EXPECT_EQ(sicht.xerst, 3);
+    EXPECT_EQ(sicht.yerst, 3);
     EXPECT_EQ((p.windows.scrolls[{feld, platform::Bar::horizontal}].pos), 3);
     EXPECT_EQ(std::count(p.windows.updates.begin(), p.windows.updates.end(), platform::randx), 3);
     EXPECT_TRUE(p.windows.invalidated(feld));
     plan.ziehen.bewegen(feld, leftButton, {-20, 320});  // beyond the left edge
     plan.ziehen.takt(feld);
-    EXPECT_EQ(plan.sicht.xerst, 2);
+    EXPECT_EQ(sicht.xerst, 2);
     plan.ziehen.loslassen(feld, 0, {595, 320});
     EXPECT_TRUE(p.messages.shown.empty());
     EXPECT_EQ(marken(7, 9), karteMit(2));
@@ -492,13 +491,13 @@ TEST_F(Schattierung, TheShadedCellsAreThoseWhereADropIsRefused) {
                         << "cell " << x << ", " << y
                         << (abgelehnt ? ": " + p.messages.shown.back().caption : "");
                     if (!abgelehnt && (x != k.x || y != k.y)) {
-                        EXPECT_EQ(altdatei, 0) << "cell " << x << ", " << y;
+                        EXPECT_EQ(plan.stand.altdatei, 0) << "cell " << x << ", " << y;
                     }
                     if (abgelehnt)
                         ++refused[p.messages.shown.back().caption];
                     else
                         ++frei;
-                    altdatei = 1;
+                    plan.stand.altdatei = 1;
                 }
         }
     // Every kind of refusal is met often enough to count.

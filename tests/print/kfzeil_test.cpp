@@ -40,7 +40,7 @@ TEST_F(Kfzeil, CodesAreReplacedAndTheLaterAlignmentCounts) {
 }
 
 TEST_F(Kfzeil, TheLineKeeps255Characters) {
-    Plan.planname = std::string(200, 'n');
+    plan.planname = std::string(200, 'n');
     EXPECT_EQ(kfzeil("&N&N", Druckmodus::karte, "", 1).text, std::string(255, 'n'));
 }
 

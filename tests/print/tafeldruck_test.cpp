@@ -38,15 +38,15 @@ protected:
     void SetUp() override {
         anlegen(6, 6, 2);
         for (int i = 0; i < 6; ++i) {
-            Plan.spalten.setztitel(i, "S" + std::to_string(i + 1));
-            Plan.zeilen.setztitel(i, "Z" + std::to_string(i + 1));
+            plan.spalten.setztitel(i, "S" + std::to_string(i + 1));
+            plan.zeilen.setztitel(i, "Z" + std::to_string(i + 1));
         }
-        Plan.blaetter.setztitel(0, "Woche A");
-        Plan.blaetter.setztitel(1, "Woche B");
-        Plan.seite = {0, 0, 0, 0, "Kopf &S &T", "Fuss &S&R"};
+        plan.blaetter.setztitel(0, "Woche A");
+        plan.blaetter.setztitel(1, "Woche B");
+        tafel.seite = {0, 0, 0, 0, "Kopf &S &T", "Fuss &S&R"};
         p.printer.size = {1400, 800};
     }
-    ~Tafeldruck() override { Plan.seite = {}; }
+    ~Tafeldruck() override { tafel.seite = {}; }
 
     void drucken(Tafelauftrag a, platform::PrintChoice wahl = {}) {
         p.printer.choice = wahl;
@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(Tafeldruck, ASheetWiderAndTallerThanAPageIsSplitWithTheTitlesRepeated) {
-    Plan.tafel.gibkzelle(4, 3, 0).kartenfarbe = 1;
+    plan.tafel.gibkzelle(4, 3, 0).kartenfarbe = 1;
     drucken({0, 0, false});
     EXPECT_EQ(p.printer.previews, 1);
     EXPECT_EQ(p.printer.owner, platform::mainWindow);
@@ -173,8 +173,8 @@ TEST_F(Tafeldruck, APrinterWithoutPageOrDocumentSaysSo) {
 }
 
 TEST_F(Tafeldruck, ThePictureIsTheWholeSheetAtTheScreensScale) {
-    Plan.spalten.setzbreite(5, 140);
-    Plan.tafel.gibkzelle(5, 5, 1).kartenfarbe = 1;
+    plan.spalten.setzbreite(5, 140);
+    plan.tafel.gibkzelle(5, 5, 1).kartenfarbe = 1;
     ASSERT_TRUE(blattbildschreiben(platform::mainWindow, 1, p.files.path("blatt.png")));
     EXPECT_EQ(p.printer.pictureSize, (platform::Size{100 + 5 * 100 + 140, 55 + 6 * 55}));
     const std::string png = "PNG 740x385";

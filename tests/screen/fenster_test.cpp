@@ -21,11 +21,11 @@ struct Lage {
 void layoutpruefen(scripted::Platform& p, int W, int H, const std::vector<Lage>& lagen) {
     SCOPED_TRACE(std::to_string(W) + " x " + std::to_string(H));
     p.windows.sizes[platform::mainWindow] = {W, H};
-    Plan.Fenstergroesse(platform::mainWindow);
-    EXPECT_EQ(Plan.sicht.fensterbreite, W);
-    EXPECT_EQ(Plan.sicht.fensterhoehe, H);
-    Plan.eckeauf(platform::mainWindow);
-    Plan.auf(platform::mainWindow);
+    plan.Fenstergroesse(platform::mainWindow);
+    EXPECT_EQ(sicht.fensterbreite, W);
+    EXPECT_EQ(sicht.fensterhoehe, H);
+    plan.eckeauf(platform::mainWindow);
+    plan.auf(platform::mainWindow);
     for (const Lage& l : lagen) EXPECT_EQ(p.windows.placed[l.fenster], l.wo) << l.fenster;
     for (WindowId k : {platform::knopfW, platform::knopfS, platform::knopfM})
         EXPECT_TRUE(p.windows.shown[k]);
@@ -73,20 +73,20 @@ TEST_F(FensterTest, TheCursorShowsThePendingOperation) {
         {ecke, 0, 0, 0, 0, 1, nullptr},     {ecke2, 1, 1, 1, 1, 1, nullptr},
     };
     for (const Zeigerfall& f : faelle) {
-        Plan.markierung.auswahl = f.auswahl;
-        Plan.markierung.feldmarkiert = f.feld;
-        Plan.markierung.xmarkiert = f.x;
-        Plan.markierung.ymarkiert = f.y;
-        Plan.markierung.zmarkiert = f.z;
-        const char* z = Plan.zeigerwahl(f.fenster);
+        markierung.auswahl = f.auswahl;
+        markierung.feldmarkiert = f.feld;
+        markierung.xmarkiert = f.x;
+        markierung.ymarkiert = f.y;
+        markierung.zmarkiert = f.z;
+        const char* z = plan.zeigerwahl(f.fenster);
         EXPECT_STREQ(z ? z : "", f.zeiger ? f.zeiger : "")
             << f.fenster << " op " << f.auswahl << " " << f.feld << f.x << f.y << f.z;
     }
 }
 
 TEST_F(FensterTest, TheSetCursorMessageSetsTheChosenCursorOrLeavesTheDefault) {
-    Plan.markierung.auswahl = 2;
-    Plan.markierung.feldmarkiert = 1;
+    markierung.auswahl = 2;
+    markierung.feldmarkiert = 1;
     EXPECT_EQ(WINPROCFELD(platform::feld, Message(Message::setCursor)), 1);
     EXPECT_EQ(p.cursors.over[platform::feld], "cursor_5");
     EXPECT_EQ(WINPROCRANDX(platform::randx, Message(Message::setCursor)), 0);
@@ -109,7 +109,7 @@ protected:
 };
 
 TEST_F(HauptTest, WithoutAPlanThePictureShowsAndTheChildrenAreHiddenOnce) {
-    EXPECT_EQ(Plan.sicht.fensterbreite, 400);
+    EXPECT_EQ(sicht.fensterbreite, 400);
     malen();
     ASSERT_EQ(c.calls.size(), 1u);
     EXPECT_EQ(c.calls[0].what, scripted::Drawn::picture);
@@ -143,7 +143,7 @@ TEST_F(HauptTest, WithAPlanTheChildrenAreShownOnceAndLaidOutAtEveryPaint) {
 
 TEST_F(HauptTest, TheCloseBoxAsksForAnUnsavedPlanAndCancelKeepsTheProgram) {
     anlegen(3, 3, 1);
-    altdatei = 0;
+    plan.stand.altdatei = 0;
     p.messages.answer(Answer::cancel);
     senden(Message::close);
     ASSERT_EQ(p.messages.shown.size(), 1u);
@@ -167,7 +167,7 @@ TEST_F(HauptTest, TheCloseBoxAsksForAnUnsavedPlanAndCancelKeepsTheProgram) {
 TEST_F(HauptTest, ASavedPlanOrNoPlanEndsWithoutAQuestion) {
     senden(Message::close);
     anlegen(3, 3, 1);
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     Message beenden(Message::command);
     beenden.id = idm::beenden;
     WINPROC(platform::mainWindow, beenden);
@@ -179,7 +179,7 @@ TEST_F(HauptTest, ASavedPlanOrNoPlanEndsWithoutAQuestion) {
 // program: by Cancel, and by Yes with a save that does not happen.
 TEST_F(HauptTest, TheEndOfTheSessionIsRefusedByCancelAndByAFailedSave) {
     anlegen(3, 3, 1);
-    Plan.planpfad = p.files.path("sitzung.pla");
+    plan.planpfad = p.files.path("sitzung.pla");
     struct Fall {
         std::int16_t gesichert;
         std::optional<Answer> antwort;
@@ -197,15 +197,15 @@ TEST_F(HauptTest, TheEndOfTheSessionIsRefusedByCancelAndByAFailedSave) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.gesichert << " " << f.ergebnis);
-        altdatei = f.gesichert;
+        plan.stand.altdatei = f.gesichert;
         if (f.antwort) p.messages.answer(*f.antwort);
         p.files.failWrite = f.schreiben;
         EXPECT_EQ(senden(Message::queryEnd), f.ergebnis);
-        EXPECT_EQ(altdatei, f.danach);
+        EXPECT_EQ(plan.stand.altdatei, f.danach);
     }
     // A plan without a file whose save dialog is cancelled.
-    Plan.planpfad.clear();
-    altdatei = 0;
+    plan.planpfad.clear();
+    plan.stand.altdatei = 0;
     p.messages.answer(Answer::yes);
     p.files.saveAnswers.push_back(std::nullopt);
     EXPECT_EQ(senden(Message::queryEnd), 0);
@@ -214,20 +214,20 @@ TEST_F(HauptTest, TheEndOfTheSessionIsRefusedByCancelAndByAFailedSave) {
 
 TEST_F(HauptTest, KeysAndTheWheelOfTheMainWindowGoToTheField) {
     anlegen(30, 30, 1);
-    Plan.sicht.randbreite = Plan.sicht.randhoehe = 100;
-    Plan.VorgabeScroll(platform::feld);
+    sicht.randbreite = sicht.randhoehe = 100;
+    plan.VorgabeScroll(platform::feld);
     Message taste(Message::keyDown);
     taste.key = platform::Key::right;
     EXPECT_EQ(WINPROC(platform::mainWindow, taste), 1);
-    EXPECT_EQ(Plan.sicht.xerst, 1);
+    EXPECT_EQ(sicht.xerst, 1);
     Message rad(Message::wheel);
     rad.steps = -2;
     WINPROC(platform::mainWindow, rad);
-    EXPECT_EQ(Plan.sicht.yerst, 2);
+    EXPECT_EQ(sicht.yerst, 2);
     rad.steps = 1;  // over a strip or the corner the wheel scrolls the field too
     WINPROCRANDY(platform::randy, rad);
     WINPROCECKE(platform::ecke, rad);
-    EXPECT_EQ(Plan.sicht.yerst, 0);
+    EXPECT_EQ(sicht.yerst, 0);
 }
 
 TEST_F(HauptTest, TheSheetBarDoesNothingWithoutAPlan) {
@@ -240,11 +240,11 @@ TEST_F(HauptTest, TheSheetBarDoesNothingWithoutAPlan) {
 
 TEST_F(HauptTest, ADoubleClickOnTheCornerOpensTheSheetTitleAndRepaintsWithoutErasing) {
     anlegen(3, 3, 4);
-    Plan.sicht.aktblatt = 2;
+    sicht.aktblatt = 2;
     p.dialogs.expect("dialog_2", [](scripted::OpenDialog& d) { d.press(3); });
     WINPROCECKE(platform::ecke, Message(Message::leftDouble));
-    EXPECT_EQ(TZelle::zielzelle, &Plan.blaetter);
-    EXPECT_EQ(Plan.blaetter.gibpos(), 2);
+    EXPECT_EQ(TZelle::zielzelle, &plan.blaetter);
+    EXPECT_EQ(plan.blaetter.gibpos(), 2);
     ASSERT_EQ(p.windows.invalidations.size(), 1u);
     EXPECT_EQ(p.windows.invalidations[0].window, platform::ecke);
     EXPECT_FALSE(p.windows.invalidations[0].erase);

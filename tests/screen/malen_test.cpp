@@ -19,8 +19,8 @@ protected:
 };
 
 TEST_F(MalenTest, ACardIsWhiteWithABlackFrameAndItsMarksInOrder) {
-    Plan.tafel.gibkzelle(1, 0, 0) = karteMit(2);
-    Plan.rahmen(c, 1, 0, 0, 100, 0, 200, 55);
+    plan.tafel.gibkzelle(1, 0, 0) = karteMit(2);
+    plan.rahmen(c, 1, 0, 0, 100, 0, 200, 55);
     const Rect innen{101, 1, 199, 54};
     ASSERT_GE(c.calls.size(), 3u);
     EXPECT_EQ(c.calls[0].rect, innen);
@@ -30,7 +30,7 @@ TEST_F(MalenTest, ACardIsWhiteWithABlackFrameAndItsMarksInOrder) {
     EXPECT_TRUE(c.calls[1].brush.none) << "the frame once more";
     // The card colour first, then five triangles, five squares.
     EXPECT_EQ(c.calls[2].rect, (Rect{102, 18, 198, 53}));
-    EXPECT_EQ(c.calls[2].brush.colour, Plan.kartenfarben.farben[1]);
+    EXPECT_EQ(c.calls[2].brush.colour, plan.kartenfarben.farben[1]);
     EXPECT_TRUE(c.calls[2].transparent);
     EXPECT_EQ(c.only(Drawn::polygon).size(), 5u);
     EXPECT_EQ(c.calls.size(), 2u + 1 + 5 + 5);
@@ -38,9 +38,9 @@ TEST_F(MalenTest, ACardIsWhiteWithABlackFrameAndItsMarksInOrder) {
 }
 
 TEST_F(MalenTest, AnEmptyMarkedCellIsBlackWithWhiteDiagonalsAndItsStartAWhiteEllipse) {
-    Plan.tafel.setzen(0, 1, 0);
-    Plan.tafel.setzenanfang(0, 1, 0);
-    Plan.rahmen(c, 0, 1, 0, 0, 55, 100, 110);
+    plan.tafel.setzen(0, 1, 0);
+    plan.tafel.setzenanfang(0, 1, 0);
+    plan.rahmen(c, 0, 1, 0, 0, 55, 100, 110);
     const Rect innen{1, 56, 99, 109};
     ASSERT_EQ(c.calls.size(), 5u);
     EXPECT_EQ(c.calls[0].rect, innen);
@@ -56,61 +56,61 @@ TEST_F(MalenTest, AnEmptyMarkedCellIsBlackWithWhiteDiagonalsAndItsStartAWhiteEll
 }
 
 TEST_F(MalenTest, AMarkedCardHasBlackDiagonalsAndAnUnmarkedEmptyCellNone) {
-    Plan.tafel.gibkzelle(2, 2, 0) = karteMit(1);
-    Plan.tafel.setzen(2, 2, 0);
-    Plan.rahmen(c, 2, 2, 0, 0, 0, 100, 55);
+    plan.tafel.gibkzelle(2, 2, 0) = karteMit(1);
+    plan.tafel.setzen(2, 2, 0);
+    plan.rahmen(c, 2, 2, 0, 0, 0, 100, 55);
     const auto linien = c.only(Drawn::line);
     ASSERT_EQ(linien.size(), 2u);
     EXPECT_EQ(linien[0].pen.colour, platform::black);
     EXPECT_TRUE(c.only(Drawn::ellipse).empty());
 
     c.calls.clear();
-    Plan.rahmen(c, 3, 2, 0, 0, 0, 100, 55);
+    plan.rahmen(c, 3, 2, 0, 0, 0, 100, 55);
     EXPECT_EQ(c.calls.size(), 2u);
 }
 
 TEST_F(MalenTest, TheStripsFindTheLastVisibleTitle) {
     p.windows.sizes[platform::randx] = {250, 53};
     p.windows.sizes[platform::randy] = {98, 200};
-    Plan.zeirandx(platform::randx, c);
-    Plan.zeirandy(platform::randy, c);
-    EXPECT_EQ(Plan.sicht.randbreite, 250);
-    EXPECT_EQ(Plan.sicht.randhoehe, 200);
-    EXPECT_EQ(Plan.sicht.xletzt, 2) << "the first column that passes the strip";
-    EXPECT_EQ(Plan.sicht.yletzt, 2) << "all rows fit: the last row";
+    plan.zeirandx(platform::randx, c);
+    plan.zeirandy(platform::randy, c);
+    EXPECT_EQ(sicht.randbreite, 250);
+    EXPECT_EQ(sicht.randhoehe, 200);
+    EXPECT_EQ(sicht.xletzt, 2) << "the first column that passes the strip";
+    EXPECT_EQ(sicht.yletzt, 2) << "all rows fit: the last row";
     EXPECT_EQ(c.only(Drawn::rectangle).size(), 3u + 3u);
 
-    Plan.sicht.xerst = 2;
-    Plan.zeirandx(platform::randx, c);
-    EXPECT_EQ(Plan.sicht.xletzt, 3) << "all fit: the last column";
+    sicht.xerst = 2;
+    plan.zeirandx(platform::randx, c);
+    EXPECT_EQ(sicht.xletzt, 3) << "all fit: the last column";
 }
 
 // A repaint in one go after a change of sheet paints the strips before the
 // corner: their week titles are those of the sheet on show all the same.
 TEST_F(MalenTest, TheStripsShowTheWeeksOfTheSheetOnShow) {
-    Plan.spalten.setztize1(WEEKNUM);
-    Plan.zeilen.setztize1(WDAYDATE);
+    plan.spalten.setztize1(WEEKNUM);
+    plan.zeilen.setztize1(WDAYDATE);
     p.windows.sizes[platform::ecke] = {98, 53};
     p.windows.sizes[platform::randx] = {150, 53};
     p.windows.sizes[platform::randy] = {98, 100};
-    Plan.eckeausgabe(platform::ecke, c);  // sheet 1, the week before 4.1.1971
-    Plan.sicht.aktblatt = 1;
+    plan.eckeausgabe(platform::ecke, c);  // sheet 1, the week before 4.1.1971
+    sicht.aktblatt = 1;
     c.calls.clear();
-    Plan.zeirandx(platform::randx, c);
-    Plan.zeirandy(platform::randy, c);
+    plan.zeirandx(platform::randx, c);
+    plan.zeirandy(platform::randy, c);
     EXPECT_EQ(c.texts(), (std::vector<std::string>{"  1", "1", "", "  2", "1", "", "  1",
                                                    "04.01.71", "", "  2", "05.01.71", ""}));
 }
 
 TEST_F(MalenTest, TheFieldPaintsTheVisibleRangeThenSetsTheScrollRanges) {
-    Plan.tafel.gibkzelle(2, 1, 0) = karteMit(1);
-    Plan.sicht.xerst = 1;
-    Plan.sicht.xletzt = 2;
-    Plan.sicht.yerst = 1;
-    Plan.sicht.yletzt = 2;
-    Plan.sicht.randbreite = 250;
-    Plan.sicht.randhoehe = 120;
-    Plan.zeifeld(platform::feld, c);
+    plan.tafel.gibkzelle(2, 1, 0) = karteMit(1);
+    sicht.xerst = 1;
+    sicht.xletzt = 2;
+    sicht.yerst = 1;
+    sicht.yletzt = 2;
+    sicht.randbreite = 250;
+    sicht.randhoehe = 120;
+    plan.zeifeld(platform::feld, c);
     // Cells (1,1) (1,2) (2,1) (2,2): the card at (2,1) has the origin
     // (100, 0) of the second column.
     const auto r = c.only(Drawn::rectangle);
@@ -120,8 +120,8 @@ TEST_F(MalenTest, TheFieldPaintsTheVisibleRangeThenSetsTheScrollRanges) {
     EXPECT_EQ(r[4].brush.colour, platform::white);
     EXPECT_EQ(r.back().rect, (Rect{101, 56, 199, 109}));
 
-    EXPECT_EQ(Plan.sicht.xmax, 2);
-    EXPECT_EQ(Plan.sicht.ymax, 1);
+    EXPECT_EQ(sicht.xmax, 2);
+    EXPECT_EQ(sicht.ymax, 1);
     const auto& s = p.windows.scrolls;
     EXPECT_EQ(s.at({platform::feld, platform::Bar::horizontal}).max, 2);
     EXPECT_EQ(s.at({platform::feld, platform::Bar::vertical}).max, 1);
@@ -129,53 +129,53 @@ TEST_F(MalenTest, TheFieldPaintsTheVisibleRangeThenSetsTheScrollRanges) {
 }
 
 TEST_F(MalenTest, ScrollRangesWhenEverythingFitsAndWhenTheLastColumnIsTooWide) {
-    Plan.sicht.randbreite = 400;
-    Plan.sicht.randhoehe = 200;
-    Plan.VorgabeScroll(platform::feld);
-    EXPECT_EQ(Plan.sicht.xmax, 0);
-    EXPECT_EQ(Plan.sicht.ymax, 0);
+    sicht.randbreite = 400;
+    sicht.randhoehe = 200;
+    plan.VorgabeScroll(platform::feld);
+    EXPECT_EQ(sicht.xmax, 0);
+    EXPECT_EQ(sicht.ymax, 0);
 
-    Plan.spalten.setzbreite(3, 500);
-    Plan.VorgabeScroll(platform::feld);
-    EXPECT_EQ(Plan.sicht.xmax, 3);
+    plan.spalten.setzbreite(3, 500);
+    plan.VorgabeScroll(platform::feld);
+    EXPECT_EQ(sicht.xmax, 3);
 }
 
 TEST_F(MalenTest, AFieldLeftFromABiggerBoardDrawsOnlyCellsOfThisOne) {
-    Plan.sicht.xletzt = 30;
-    Plan.sicht.yletzt = 30;
-    Plan.zeifeld(platform::feld, c);
+    sicht.xletzt = 30;
+    sicht.yletzt = 30;
+    plan.zeifeld(platform::feld, c);
     EXPECT_EQ(c.only(Drawn::rectangle).size(), 2u * 4 * 3);
 }
 
 TEST_F(MalenTest, CardsInDialogsHaveTheSizeOfTheirCell) {
-    Plan.spalten.setzbreite(1, 80);
-    Plan.markierung.cursorx = 1;
-    Plan.markierung.cursory = 2;
-    Plan.tafel.gibkzelle(1, 2, 0) = karteMit(3);
-    Plan.tafel.setzen(1, 2, 0);
-    Plan.rahmenindia(c, 20, 30);
+    plan.spalten.setzbreite(1, 80);
+    markierung.cursorx = 1;
+    markierung.cursory = 2;
+    plan.tafel.gibkzelle(1, 2, 0) = karteMit(3);
+    plan.tafel.setzen(1, 2, 0);
+    plan.rahmenindia(c, 20, 30);
     EXPECT_EQ(c.calls[0].rect, (Rect{21, 31, 99, 84}));
-    EXPECT_EQ(c.calls[2].brush.colour, Plan.kartenfarben.farben[2]);
+    EXPECT_EQ(c.calls[2].brush.colour, plan.kartenfarben.farben[2]);
     EXPECT_TRUE(c.only(Drawn::line).empty()) << "no marking in a dialog";
 
     c.calls.clear();
-    Plan.suche.suchkarte = karteMit(4);
-    Plan.rahmenindiasuka(c, 0, 0);
+    markierung.suche.suchkarte = karteMit(4);
+    plan.rahmenindiasuka(c, 0, 0);
     EXPECT_EQ(c.calls[0].rect, (Rect{1, 1, 99, 54}));
-    EXPECT_EQ(c.calls[2].brush.colour, Plan.kartenfarben.farben[3]);
+    EXPECT_EQ(c.calls[2].brush.colour, plan.kartenfarben.farben[3]);
 }
 
 TEST_F(MalenTest, TheCornerShowsTheSheetTitleAndTheLabelItsNumber) {
     p.windows.sizes[platform::ecke] = {98, 53};
-    Plan.sicht.aktblatt = 1;
-    Plan.blaetter.setztitel(1, "KW 12");
-    Plan.eckeausgabe(platform::ecke, c);
+    sicht.aktblatt = 1;
+    plan.blaetter.setztitel(1, "KW 12");
+    plan.eckeausgabe(platform::ecke, c);
     EXPECT_EQ(c.calls[0].rect, (Rect{0, 0, 98, 36}));
     EXPECT_EQ(c.texts()[0], "KW 12");
     EXPECT_TRUE(p.windows.invalidated(platform::ecke2));
     EXPECT_EQ(p.windows.updates, std::vector<platform::WindowId>{platform::ecke2});
 
-    Plan.eckeausgabe2(platform::ecke2);
+    plan.eckeausgabe2(platform::ecke2);
     EXPECT_EQ(p.windows.captions[platform::ecke2], "Blatt: 2");
 }
 

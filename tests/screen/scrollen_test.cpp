@@ -18,11 +18,11 @@ protected:
     void SetUp() override {
         anlegen(30, 30, 12);
         for (int i = 0; i < 30; ++i) {
-            Plan.spalten.setzbreite(i, 20);
-            Plan.zeilen.setzhoehe(i, 20);
+            plan.spalten.setzbreite(i, 20);
+            plan.zeilen.setzhoehe(i, 20);
         }
-        Plan.sicht.randbreite = Plan.sicht.randhoehe = 100;
-        Plan.VorgabeScroll(platform::feld);
+        sicht.randbreite = sicht.randhoehe = 100;
+        plan.VorgabeScroll(platform::feld);
         p.windows.invalidations.clear();
     }
     static Windows::Invalidation ganz(platform::WindowId w, bool erase) {
@@ -38,7 +38,7 @@ struct Schritt {
 };
 
 TEST_F(ScrollenTest, TheFieldScrollsAsTheTableSays) {
-    ASSERT_EQ(Plan.sicht.xmax, 25);
+    ASSERT_EQ(sicht.xmax, 25);
     const auto streifen = ganz(platform::randx, true);
     const std::vector<Schritt> schritte = {
         {ScrollCode::lineUp, 3, 0, 2, {streifen}},
@@ -57,10 +57,10 @@ TEST_F(ScrollenTest, TheFieldScrollsAsTheTableSays) {
     };
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(static_cast<int>(s.code));
-        Plan.sicht.xerst = s.erst;
+        sicht.xerst = s.erst;
         p.windows.invalidations.clear();
-        Plan.HScrollMsg(platform::feld, s.code, s.position);
-        EXPECT_EQ(Plan.sicht.xerst, s.danach);
+        plan.HScrollMsg(platform::feld, s.code, s.position);
+        EXPECT_EQ(sicht.xerst, s.danach);
         EXPECT_EQ(p.windows.invalidations, s.neu);
         if (s.erst != s.danach) {
             EXPECT_EQ(p.windows.scrolls[std::pair(platform::feld, Bar::horizontal)].pos, s.danach);
@@ -88,13 +88,13 @@ TEST_F(ScrollenTest, AFieldThatGrowsBringsTheViewBackIntoTheBars) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.laenge);
-        Plan.sicht.xerst = Plan.sicht.yerst = f.erst;
+        sicht.xerst = sicht.yerst = f.erst;
         p.windows.sizes[platform::randx] = {f.laenge, 53};
         p.windows.sizes[platform::randy] = {98, f.laenge};
         p.windows.invalidations.clear();
         malen();
-        EXPECT_EQ(Plan.sicht.xerst, f.danach);
-        EXPECT_EQ(Plan.sicht.yerst, f.danach);
+        EXPECT_EQ(sicht.xerst, f.danach);
+        EXPECT_EQ(sicht.yerst, f.danach);
         if (f.erst == f.danach) {
             EXPECT_TRUE(p.windows.invalidations.empty());
             continue;
@@ -108,17 +108,17 @@ TEST_F(ScrollenTest, AFieldThatGrowsBringsTheViewBackIntoTheBars) {
         c.calls.clear();
         malen();
         EXPECT_EQ(c.texts().at(0), (f.danach == 0 ? "  1" : " 21"));
-        EXPECT_EQ(Plan.sicht.xerst, f.danach);
+        EXPECT_EQ(sicht.xerst, f.danach);
     }
 }
 
 TEST_F(ScrollenTest, RowsScrollTheSameWayWithTheRowStrip) {
-    Plan.sicht.yerst = 10;
-    Plan.VScrollMsg(platform::feld, ScrollCode::pageUp, 0);
-    EXPECT_EQ(Plan.sicht.yerst, 5);
+    sicht.yerst = 10;
+    plan.VScrollMsg(platform::feld, ScrollCode::pageUp, 0);
+    EXPECT_EQ(sicht.yerst, 5);
     EXPECT_EQ(p.windows.scrolls[std::pair(platform::feld, Bar::vertical)].pos, 5);
     EXPECT_EQ(p.windows.invalidations, (std::vector{ganz(platform::randy, true)}));
-    EXPECT_EQ(Plan.sicht.xerst, 0);
+    EXPECT_EQ(sicht.xerst, 0);
 }
 
 class BlattTest : public ScrollenTest {
@@ -128,11 +128,11 @@ protected:
         ScrollenTest::SetUp();
         karte k{};
         k.kartenfarbe = 1;
-        Plan.tafel.gibkzelle(0, 0, 3) = k;
-        Plan.gesamtsetzen();
-        Plan.blattsetzen(Plan.sicht.aktblatt);
+        plan.tafel.gibkzelle(0, 0, 3) = k;
+        plan.gesamtsetzen();
+        plan.blattsetzen(sicht.aktblatt);
     }
-    int blattzaehler() const { return Plan.kartenfarben.gibwurzel()[0].nutzung.anzblatt; }
+    int blattzaehler() const { return plan.kartenfarben.gibwurzel()[0].nutzung.anzblatt; }
 };
 
 struct Blattschritt {
@@ -152,12 +152,12 @@ TEST_F(BlattTest, TheSheetBarChangesTheSheetAsTheTableSays) {
     };
     for (const Blattschritt& s : schritte) {
         SCOPED_TRACE(static_cast<int>(s.code));
-        Plan.sicht.aktblatt = s.vorher;
-        Plan.blattsetzen(s.vorher);
+        sicht.aktblatt = s.vorher;
+        plan.blattsetzen(s.vorher);
         const int zaehlervorher = blattzaehler();
         p.windows.invalidations.clear();
-        Plan.HScrollMsgEcke(platform::ecke, s.code, s.position);
-        EXPECT_EQ(Plan.sicht.aktblatt, s.danach);
+        plan.HScrollMsgEcke(platform::ecke, s.code, s.position);
+        EXPECT_EQ(sicht.aktblatt, s.danach);
         if (s.gezaehlt) {
             EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
             EXPECT_EQ(blattzaehler(), s.danach == 3 ? 1 : 0);
@@ -178,47 +178,47 @@ TEST_F(BlattTest, TheSheetBarChangesTheSheetAsTheTableSays) {
 }
 
 TEST_F(BlattTest, TheEndOfASheetScrollRepaintsCornerStripsAndField) {
-    Plan.HScrollMsgEcke(platform::ecke, ScrollCode::endScroll, 0);
+    plan.HScrollMsgEcke(platform::ecke, ScrollCode::endScroll, 0);
     EXPECT_EQ(p.windows.invalidations,
               (std::vector{ganz(platform::ecke, false), ganz(platform::randx, true),
                            ganz(platform::randy, true), ganz(platform::feld, true)}));
 }
 
 TEST_F(ScrollenTest, ArrowKeysScrollOnKeyDownAndRepaintTheFieldOnKeyUp) {
-    Plan.sicht.xerst = Plan.sicht.yerst = 5;
-    Plan.TastenDownMsg(platform::feld, Key::right);
-    Plan.TastenDownMsg(platform::feld, Key::right);
-    Plan.TastenDownMsg(platform::feld, Key::up);
-    EXPECT_EQ(Plan.sicht.xerst, 7);
-    EXPECT_EQ(Plan.sicht.yerst, 4);
-    Plan.TastenDownMsg(platform::feld, Key::left);
-    Plan.TastenDownMsg(platform::feld, Key::down);
-    EXPECT_EQ(Plan.sicht.xerst, 6);
-    EXPECT_EQ(Plan.sicht.yerst, 5);
+    sicht.xerst = sicht.yerst = 5;
+    plan.TastenDownMsg(platform::feld, Key::right);
+    plan.TastenDownMsg(platform::feld, Key::right);
+    plan.TastenDownMsg(platform::feld, Key::up);
+    EXPECT_EQ(sicht.xerst, 7);
+    EXPECT_EQ(sicht.yerst, 4);
+    plan.TastenDownMsg(platform::feld, Key::left);
+    plan.TastenDownMsg(platform::feld, Key::down);
+    EXPECT_EQ(sicht.xerst, 6);
+    EXPECT_EQ(sicht.yerst, 5);
     EXPECT_FALSE(p.windows.invalidated(platform::feld));
 
-    Plan.TastenUpMsg(platform::feld, Key::left);
+    plan.TastenUpMsg(platform::feld, Key::left);
     EXPECT_TRUE(p.windows.invalidated(platform::feld));
 
     p.windows.invalidations.clear();
     for (Key k : {Key::pageUp, Key::pageDown, Key::other}) {
-        Plan.TastenDownMsg(platform::feld, k);
-        Plan.TastenUpMsg(platform::feld, k);
+        plan.TastenDownMsg(platform::feld, k);
+        plan.TastenUpMsg(platform::feld, k);
     }
-    EXPECT_EQ(Plan.sicht.xerst, 6);
-    EXPECT_EQ(Plan.sicht.yerst, 5);
+    EXPECT_EQ(sicht.xerst, 6);
+    EXPECT_EQ(sicht.yerst, 5);
     EXPECT_TRUE(p.windows.invalidations.empty());
 }
 
 TEST_F(ScrollenTest, TheWheelScrollsRowsAndWithShiftColumnsThenRepaintsTheField) {
-    Plan.sicht.xerst = Plan.sicht.yerst = 5;
-    Plan.RadMsg(platform::feld, 2, 0);
-    EXPECT_EQ(Plan.sicht.yerst, 3);
+    sicht.xerst = sicht.yerst = 5;
+    plan.RadMsg(platform::feld, 2, 0);
+    EXPECT_EQ(sicht.yerst, 3);
     EXPECT_EQ(p.windows.invalidations.back(), ganz(platform::randy, true));
     EXPECT_TRUE(p.windows.invalidated(platform::feld));
-    Plan.RadMsg(platform::feld, -1, platform::shiftKey);
-    EXPECT_EQ(Plan.sicht.xerst, 6);
-    EXPECT_EQ(Plan.sicht.yerst, 3);
+    plan.RadMsg(platform::feld, -1, platform::shiftKey);
+    EXPECT_EQ(sicht.xerst, 6);
+    EXPECT_EQ(sicht.yerst, 3);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "board/altdatei.h"
 #include "plan/idm.h"
 #include "plan/zuletzt.h"
 #include "screen/planfixture.h"
@@ -32,7 +31,7 @@ protected:
     ~Befehle() override {
         EXPECT_TRUE(p.dialogs.scripts.empty()) << "a dialog did not open";
         EXPECT_TRUE(p.messages.script.empty()) << "a question was not asked";
-        altdatei = 1;
+        plan.stand.altdatei = 1;
     }
     void befehl(int id) { CommandMsg(haupt, id); }
     void malen() {
@@ -66,7 +65,7 @@ protected:
     }
     std::array<int, 3> groesse() {
         std::array<int, 3> g{};
-        Plan.AbfrageVorgaben(g[0], g[1], g[2]);
+        plan.AbfrageVorgaben(g[0], g[1], g[2]);
         return g;
     }
 };
@@ -89,19 +88,19 @@ TEST_F(Befehle, TheMenuFollowsAShortEditingStory) {
     EXPECT_EQ(p.menus.bearbeiten(), "------");
 
     // A card is marked by a click on its cell.
-    Plan.tafel.gibkzelle(1, 1, 0).obentext = 1;
-    Plan.sicht.xletzt = 5;
-    Plan.sicht.yletzt = 4;
+    plan.tafel.gibkzelle(1, 1, 0).obentext = 1;
+    sicht.xletzt = 5;
+    sicht.yletzt = 4;
     Message klick(Message::leftDown);
     klick.point = {150, 80};  // column 2, row 2
     WINPROCFELD(platform::feld, klick);
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TEK");
     befehl(idm::verschieben);
     EXPECT_EQ(p.menus.bearbeiten(), "--A---");
-    EXPECT_EQ(Plan.beauswahl(), 1);
+    EXPECT_EQ(plan.beauswahl(), 1);
     befehl(idm::abbrechen);
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TEK") << "the single card's menu again";
-    EXPECT_EQ(Plan.beauswahl(), 0);
+    EXPECT_EQ(plan.beauswahl(), 0);
     befehl(idm::duplizieren);
     EXPECT_EQ(p.menus.bearbeiten(), "--A---");
     befehl(idm::abbrechen);
@@ -110,40 +109,40 @@ TEST_F(Befehle, TheMenuFollowsAShortEditingStory) {
 }
 
 TEST_F(Befehle, ANewPlanIsCountedShownAndUnsaved) {
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     p.dialogs.expect("dialog_1", groesse("4", "3", "2"));
     p.dialogs.expect("dialog_6", kataloge("7"));
     befehl(idm::neuerplaner);
-    EXPECT_TRUE(Plan.AbfrageAngelegt());
+    EXPECT_TRUE(plan.AbfrageAngelegt());
     EXPECT_EQ(groesse(), (std::array{4, 3, 2}));
-    EXPECT_EQ(Plan.texteoben.gibanz(), 7);
+    EXPECT_EQ(plan.texteoben.gibanz(), 7);
     EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
     for (WindowId w :
          {platform::ecke, platform::ecke2, platform::randx, platform::randy, platform::feld, haupt})
         EXPECT_TRUE(p.windows.invalidated(w)) << w;
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     EXPECT_EQ(p.dialogs.opened.at(0).owner, haupt);
 }
 
 TEST_F(Befehle, CancelInTheSizesDialogChangesNothing) {
     anlegen(5, 5, 1);
-    Plan.tafel.gibkzelle(1, 1, 0).obentext = 2;
+    plan.tafel.gibkzelle(1, 1, 0).obentext = 2;
     for (int wert : {0, 1}) {
-        altdatei = static_cast<std::int16_t>(wert);
+        plan.stand.altdatei = static_cast<std::int16_t>(wert);
         if (wert == 0) p.messages.answer(Answer::no);
         p.dialogs.expect("dialog_1", abbrechen);
         befehl(idm::neuerplaner);
         EXPECT_EQ(groesse(), (std::array{5, 5, 1}));
-        EXPECT_EQ(Plan.tafel.gibkzelle(1, 1, 0).obentext, 2);
-        EXPECT_EQ(altdatei, wert);
+        EXPECT_EQ(plan.tafel.gibkzelle(1, 1, 0).obentext, 2);
+        EXPECT_EQ(plan.stand.altdatei, wert);
     }
     EXPECT_TRUE(p.dialogs.scripts.empty());
 }
 
 TEST_F(Befehle, ANewPlanKeepsTheMarksOnNoAndMakesThemNewOnYes) {
     anlegen(5, 5, 1);
-    Plan.texteoben.setztitel(0, "Drehen");
-    altdatei = 1;
+    plan.texteoben.setztitel(0, "Drehen");
+    plan.stand.altdatei = 1;
     p.dialogs.expect("dialog_1", groesse("8", "8", "1"));
     p.messages.answer(Answer::no);
     befehl(idm::neuerplaner);
@@ -152,13 +151,13 @@ TEST_F(Befehle, ANewPlanKeepsTheMarksOnNoAndMakesThemNewOnYes) {
     EXPECT_EQ(p.messages.shown[0].caption, "Planer: Neue Kennzeichen !");
     EXPECT_EQ(p.messages.shown[0].buttons, platform::Buttons::yesNo);
     EXPECT_EQ(p.messages.shown[0].icon, platform::Icon::stop);
-    EXPECT_TRUE(Plan.AbfrageAngelegt());
+    EXPECT_TRUE(plan.AbfrageAngelegt());
     EXPECT_EQ(groesse(), (std::array{8, 8, 1}));
-    EXPECT_EQ(std::string(Plan.texteoben.gibtitel(0)), "Drehen");
+    EXPECT_EQ(std::string(plan.texteoben.gibtitel(0)), "Drehen");
     EXPECT_TRUE(p.windows.invalidated(platform::feld));
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     p.dialogs.expect("dialog_1", groesse("8", "8", "1"));
     p.messages.answer(Answer::yes);
     p.dialogs.expect("dialog_6", [](OpenDialog& d) {
@@ -167,23 +166,23 @@ TEST_F(Befehle, ANewPlanKeepsTheMarksOnNoAndMakesThemNewOnYes) {
         d.press(1);
     });
     befehl(idm::neuerplaner);
-    EXPECT_EQ(Plan.texteoben.gibanz(), 9);
-    EXPECT_EQ(std::string(Plan.texteoben.gibtitel(0)), "");
+    EXPECT_EQ(plan.texteoben.gibanz(), 9);
+    EXPECT_EQ(std::string(plan.texteoben.gibtitel(0)), "");
 }
 
 TEST_F(Befehle, WithoutMarksCancellingTheCatalogueDialogLeavesNoPlan) {
     p.dialogs.expect("dialog_1", groesse("3", "3", "1"));
     p.dialogs.expect("dialog_6", abbrechen);
     befehl(idm::neuerplaner);
-    EXPECT_FALSE(Plan.AbfrageAngelegt());
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_FALSE(plan.AbfrageAngelegt());
+    EXPECT_EQ(plan.stand.altdatei, 1);
     malen();
     EXPECT_FALSE(mitplan());
 }
 
 TEST_F(Befehle, TheSaveQuestionBeforeANewPlan) {
     anlegen(3, 3, 1);
-    altdatei = 0;
+    plan.stand.altdatei = 0;
     p.messages.answer(Answer::cancel);
     befehl(idm::neuerplaner);
     EXPECT_TRUE(p.dialogs.opened.empty()) << "Cancel ends the command";
@@ -193,7 +192,7 @@ TEST_F(Befehle, TheSaveQuestionBeforeANewPlan) {
     p.files.saveAnswers.push_back(std::nullopt);
     befehl(idm::neuerplaner);
     EXPECT_TRUE(p.dialogs.opened.empty());
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     EXPECT_EQ(p.messages.shown.size(), 2u);
 }
 
@@ -211,18 +210,18 @@ TEST_F(Befehle, TheSizeAndPresetChangesNeedAPlanAndMarks) {
 
 TEST_F(Befehle, TheDeletionLockTogglesItsCheckAndTheTray) {
     anlegen(3, 3, 1);
-    const int vorher = Plan.gibautoab();
+    const int vorher = plan.gibautoab();
     ASSERT_EQ(vorher, 1);
     befehl(idm::loeschsperre);
     EXPECT_TRUE(p.menus.checked(idm::loeschsperre));
-    EXPECT_EQ(Plan.gibautoab(), 0);
+    EXPECT_EQ(plan.gibautoab(), 0);
     befehl(idm::loeschsperre);
     EXPECT_FALSE(p.menus.checked(idm::loeschsperre));
-    EXPECT_EQ(Plan.gibautoab(), 1);
+    EXPECT_EQ(plan.gibautoab(), 1);
 }
 
 TEST_F(Befehle, TheHelpItemsShowTheHelpFileBesideTheProgram) {
-    Plan.programmpfad = "/opt/kw36/";
+    plan.programmpfad = "/opt/kw36/";
     for (int id : {idm::hilfeindex, idm::hilfeverwenden, idm::hilfegrundlagen, idm::hilfeplaner,
                    idm::hilfemenues, idm::hilfefunktionen, idm::hilfetastatur})
         befehl(id);
@@ -249,7 +248,7 @@ TEST_F(Befehle, TheAboutBoxOpensOnTheMainWindow) {
 // stays as it was, unchanged, no step is recorded and no message appears.
 TEST_F(Befehle, CommandsWhoseDialogCannotBeShownBehaveAsCancelled) {
     anlegen(3, 3, 1);
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     const std::pair<int, const char*> faelle[] = {
         {idm::neuerplaner, "dialog_1"},
         {idm::groesseaendern, "dialog_1"},
@@ -281,9 +280,9 @@ TEST_F(Befehle, CommandsWhoseDialogCannotBeShownBehaveAsCancelled) {
         p.dialogs.unavailable(dialog);
         befehl(id);
         EXPECT_TRUE(p.dialogs.scripts.empty()) << id << " did not open " << dialog;
-        EXPECT_TRUE(Plan.AbfrageAngelegt()) << id;
-        EXPECT_EQ(altdatei, 1) << id;
-        EXPECT_EQ(Plan.verlauf.rueckschritt(), nullptr) << id << ": no step to undo";
+        EXPECT_TRUE(plan.AbfrageAngelegt()) << id;
+        EXPECT_EQ(plan.stand.altdatei, 1) << id;
+        EXPECT_EQ(plan.verlauf.rueckschritt(), nullptr) << id << ": no step to undo";
     }
     EXPECT_EQ(p.dialogs.opened.size(), std::size(faelle));
     EXPECT_TRUE(p.messages.shown.empty());
@@ -308,7 +307,7 @@ TEST_F(Befehle, TheSearchPositionContentAndPlanDataCommandsOpenTheirDialogs) {
         EXPECT_EQ(p.dialogs.opened.back().resource, f.dialog) << f.id;
         EXPECT_EQ(p.dialogs.opened.back().owner, haupt) << f.id;
         if (f.wahl) {
-            EXPECT_EQ(Plan.suche.uebertragwahl, f.wahl) << f.id;
+            EXPECT_EQ(markierung.suche.uebertragwahl, f.wahl) << f.id;
         }
     }
     EXPECT_TRUE(p.dialogs.scripts.empty());
@@ -337,7 +336,7 @@ TEST_F(Befehle, TheTextAndMaskCommandsOpenTheirLists) {
 // of the sheet on show; after "Abbrechen" nothing is repainted.
 TEST_F(Befehle, DateTitlesRepaintTheStripsAndTheCornerAfterOk) {
     anlegen(3, 3, 4);
-    Plan.sicht.aktblatt = 2;
+    sicht.aktblatt = 2;
     for (int taste : {3, 1}) {
         p.dialogs.expect("dialog_18", [taste](OpenDialog& d) {
             d.type(2523, "1990");
@@ -351,7 +350,7 @@ TEST_F(Befehle, DateTitlesRepaintTheStripsAndTheCornerAfterOk) {
     }
     // Sheet 2 holds week 3 of 1990.
     EXPECT_EQ(wo.num(), "3");
-    Plan.blaetter.setzvorgabejahr(1971);
+    plan.blaetter.setzvorgabejahr(1971);
     wo.grwe(0, 1, 1971);
 }
 
@@ -384,12 +383,12 @@ TEST_F(Befehle, TheCatalogueAndTrayCommandsOpenTheirDialogsAndTheFieldShowsTheCh
 
 TEST_F(Befehle, F3SearchesOnAndShowsTheCardFound) {
     anlegen(4, 4, 2);
-    Plan.sicht.xmax = Plan.sicht.ymax = 3;
-    Plan.tafel.gibkzelle(2, 3, 1).untentext = 4;
-    Plan.suche.suchkarte.untentext = 4;
-    Plan.suche.zielpos = {-1, 0, 0};
+    sicht.xmax = sicht.ymax = 3;
+    plan.tafel.gibkzelle(2, 3, 1).untentext = 4;
+    markierung.suche.suchkarte.untentext = 4;
+    markierung.suche.zielpos = {-1, 0, 0};
     befehl(idm::suchenweiter);
-    EXPECT_EQ((std::array{Plan.sicht.xerst, Plan.sicht.yerst, Plan.sicht.aktblatt}),
+    EXPECT_EQ((std::array{sicht.xerst, sicht.yerst, sicht.aktblatt}),
               (std::array{2, 3, 1}));
     EXPECT_TRUE(p.menus.enabled(idm::suchenweiter));
     befehl(idm::suchenweiter);
@@ -397,34 +396,34 @@ TEST_F(Befehle, F3SearchesOnAndShowsTheCardFound) {
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].text, "Keine Karte gefunden.");
     // Without a plan the paint grays it again.
-    Plan.init();
-    p.menus.enable(Plan.hmenu, idm::suchenweiter, true);
+    plan.init();
+    p.menus.enable(plan.hmenu, idm::suchenweiter, true);
     malen();
     EXPECT_FALSE(p.menus.enabled(idm::suchenweiter));
 }
 
 TEST_F(Befehle, TheButtonsWSAndM) {
     anlegen(9, 9, 3);
-    Plan.sicht.xmax = Plan.sicht.ymax = 8;
-    Plan.sicht.xerst = 3;
+    sicht.xmax = sicht.ymax = 8;
+    sicht.xerst = 3;
     befehl(idm::merk);  // "M"
-    EXPECT_EQ(Plan.suche.merkpos, (std::array{3, 0, 0}));
-    Plan.sicht.xerst = 0;
+    EXPECT_EQ(markierung.suche.merkpos, (std::array{3, 0, 0}));
+    sicht.xerst = 0;
     befehl(idm::spring);  // "S"
-    EXPECT_EQ(Plan.sicht.xerst, 3);
-    Plan.suche.merkpos = {1, 1, 1};
+    EXPECT_EQ(sicht.xerst, 3);
+    markierung.suche.merkpos = {1, 1, 1};
     befehl(idm::merkundspring);  // "W"
-    EXPECT_EQ((std::array{Plan.sicht.xerst, Plan.sicht.yerst, Plan.sicht.aktblatt}),
+    EXPECT_EQ((std::array{sicht.xerst, sicht.yerst, sicht.aktblatt}),
               (std::array{1, 1, 1}));
-    EXPECT_EQ(Plan.suche.merkpos, (std::array{3, 0, 0}));
+    EXPECT_EQ(markierung.suche.merkpos, (std::array{3, 0, 0}));
 }
 
 TEST_F(Befehle, DeletingAllCardsFromTheMenu) {
     anlegen(3, 3, 1);
-    Plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
+    plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
     p.messages.answer(Answer::yes);
     befehl(idm::alleloeschen);
-    EXPECT_FALSE(Plan.tafel.gibkzelle(0, 0, 0).aktiv());
+    EXPECT_FALSE(plan.tafel.gibkzelle(0, 0, 0).aktiv());
 }
 
 TEST_F(Befehle, AnIdThatIsNoCommandDoesNothing) {
@@ -444,7 +443,7 @@ TEST_F(Befehle, TheRightButtonOpensBearbeitenAtTheClickPoint) {
         m.point = {33, 44};
         proc(w, m);
         ASSERT_FALSE(p.menus.tracked.empty());
-        EXPECT_EQ(p.menus.tracked.back().popup, Plan.hbearbeiten);
+        EXPECT_EQ(p.menus.tracked.back().popup, plan.hbearbeiten);
         EXPECT_EQ(p.menus.tracked.back().window, w);
         EXPECT_EQ(p.menus.tracked.back().point, (platform::Point{33, 44}));
     }
@@ -458,9 +457,9 @@ protected:
     // A saved plan of 4 x 3 x 2 with a card at (1, 2, 1).
     std::string gespeichert(const char* name) {
         anlegen(4, 3, 2);
-        Plan.tafel.gibkzelle(1, 2, 1).obentext = 3;
+        plan.tafel.gibkzelle(1, 2, 1).obentext = 3;
         const std::string pfad = p.files.path(name);
-        EXPECT_EQ(Plan.allesspeichern(haupt, pfad), 1);
+        EXPECT_EQ(plan.allesspeichern(haupt, pfad), 1);
         return pfad;
     }
     static platform::ChosenFile datei(const std::string& pfad, const char* name) {
@@ -470,7 +469,7 @@ protected:
 
 TEST_F(Dateibefehle, SaveAsNamesThePlanAndSaveUsesItsName) {
     anlegen(3, 3, 1);
-    altdatei = 0;
+    plan.stand.altdatei = 0;
     const std::string pfad = p.files.path("neu.pla");
     p.files.saveAnswers.push_back(datei(pfad, "neu.pla"));
     befehl(idm::speichernunter);
@@ -480,12 +479,12 @@ TEST_F(Dateibefehle, SaveAsNamesThePlanAndSaveUsesItsName) {
                                                  {"Teilplandatei(*.tpl)", "*.tpl"}}));
     EXPECT_FALSE(p.files.get("neu.pla").empty());
     EXPECT_EQ(p.windows.captions[haupt], " KW36   Datei: " + pfad);
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 
-    altdatei = 0;
+    plan.stand.altdatei = 0;
     befehl(idm::speichern);  // no dialog: the plan has its name
     EXPECT_EQ(p.files.filtersShown.size(), 1u);
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 }
 
 // The file dialogs open where the plan's file is, else in the working folder.
@@ -499,7 +498,7 @@ TEST_F(Dateibefehle, TheFileDialogsOpenInTheFolderOfThePlan) {
     for (const auto& [planpfad, ordner] : faelle) {
         SCOPED_TRACE(planpfad);
         anlegen(3, 3, 1);
-        Plan.planpfad = planpfad;
+        plan.planpfad = planpfad;
         p.files.saveAnswers.push_back(std::nullopt);
         p.files.openAnswers.push_back(std::nullopt);
         befehl(idm::speichernunter);
@@ -528,8 +527,8 @@ TEST_F(Dateibefehle, SaveAsAddsTheExtensionOfTheTypeChosen) {
         p.files.saveAnswers.push_back(
             platform::ChosenFile{p.files.path(f.eingabe), f.eingabe, f.typ});
         befehl(idm::speichernunter);
-        EXPECT_EQ(Plan.planpfad, p.files.path(f.datei));
-        EXPECT_EQ(Plan.planname, f.datei);
+        EXPECT_EQ(plan.planpfad, p.files.path(f.datei));
+        EXPECT_EQ(plan.planname, f.datei);
         EXPECT_FALSE(p.files.get(f.datei).empty());
     }
     EXPECT_FALSE(std::filesystem::exists(p.files.path("werk")));
@@ -540,8 +539,8 @@ TEST_F(Dateibefehle, SaveAsAddsTheExtensionOfTheTypeChosen) {
 TEST_F(Dateibefehle, SaveAsAsksBeforeItReplacesAFile) {
     const std::string pfad = gespeichert("werk.pla");
     const std::vector<std::uint8_t> vorher = p.files.get("werk.pla");
-    Plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
-    Plan.planpfad = p.files.path("anders/lager.pla");
+    plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
+    plan.planpfad = p.files.path("anders/lager.pla");
     const platform::ChosenFile werk{p.files.path("werk"), "werk", 0};
     p.files.saveAnswers = {werk, std::nullopt};
     p.messages.answer(Answer::no);
@@ -559,7 +558,7 @@ TEST_F(Dateibefehle, SaveAsAsksBeforeItReplacesAFile) {
     p.messages.answer(Answer::yes);
     befehl(idm::speichernunter);
     EXPECT_NE(p.files.get("werk.pla"), vorher);
-    EXPECT_EQ(Plan.planpfad, pfad);
+    EXPECT_EQ(plan.planpfad, pfad);
 }
 
 TEST_F(Dateibefehle, SaveWithoutANameAsksForOne) {
@@ -567,7 +566,7 @@ TEST_F(Dateibefehle, SaveWithoutANameAsksForOne) {
     p.files.saveAnswers.push_back(std::nullopt);
     befehl(idm::speichern);
     EXPECT_EQ(p.files.filtersShown.size(), 1u);
-    EXPECT_TRUE(Plan.planpfad.empty());
+    EXPECT_TRUE(plan.planpfad.empty());
 }
 
 // No to the save question, then no plan opened: the changes are still
@@ -578,14 +577,14 @@ TEST_F(Dateibefehle, OpenAfterNoThatOpensNothingKeepsThePlanUnsaved) {
     for (const std::optional<platform::ChosenFile>& wahl : nichts) {
         SCOPED_TRACE(wahl ? wahl->title : "cancelled");
         anlegen(5, 5, 1);
-        altdatei = 0;
+        plan.stand.altdatei = 0;
         p.messages.answer(Answer::no);
         p.files.openAnswers.push_back(wahl);
         befehl(idm::oeffnen);
         EXPECT_EQ(p.messages.shown.at(0).text, "soll der Plan gesichert werden");
-        EXPECT_TRUE(Plan.AbfrageAngelegt());
-        EXPECT_EQ(Plan.tafel.gibanzx(), 5);
-        EXPECT_EQ(altdatei, 0);
+        EXPECT_TRUE(plan.AbfrageAngelegt());
+        EXPECT_EQ(plan.tafel.gibanzx(), 5);
+        EXPECT_EQ(plan.stand.altdatei, 0);
 
         p.messages.shown.clear();
         p.messages.answer(Answer::cancel);
@@ -602,7 +601,7 @@ TEST_F(Dateibefehle, OpenAfterNoThatOpensNothingKeepsThePlanUnsaved) {
 TEST_F(Dateibefehle, OpenLoadsTheFileChosenAndCancelEndsTheCommand) {
     const std::string pfad = gespeichert("alt.pla");
     anlegen(2, 2, 1);
-    altdatei = 0;
+    plan.stand.altdatei = 0;
     p.messages.answer(Answer::cancel);
     befehl(idm::oeffnen);
     EXPECT_TRUE(p.files.filtersShown.empty()) << "Cancel: no dialog";
@@ -610,11 +609,11 @@ TEST_F(Dateibefehle, OpenLoadsTheFileChosenAndCancelEndsTheCommand) {
     p.messages.answer(Answer::no);
     p.files.openAnswers.push_back(datei(pfad, "alt.pla"));
     befehl(idm::oeffnen);
-    EXPECT_EQ(Plan.tafel.gibanzx(), 4);
-    EXPECT_EQ(Plan.tafel.gibkzelle(1, 2, 1).obentext, 3);
-    EXPECT_EQ(Plan.planname, "alt.pla");
+    EXPECT_EQ(plan.tafel.gibanzx(), 4);
+    EXPECT_EQ(plan.tafel.gibkzelle(1, 2, 1).obentext, 3);
+    EXPECT_EQ(plan.planname, "alt.pla");
     EXPECT_EQ(p.windows.captions[haupt], " KW36   Datei: " + pfad);
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 }
 
 // Yes to the save question and then no save: the plan the user wanted to
@@ -623,8 +622,8 @@ TEST_F(Dateibefehle, YesWithoutASaveStopsOpenAndNewPlan) {
     for (int id : {idm::oeffnen, idm::neuerplaner}) {
         SCOPED_TRACE(id);
         anlegen(5, 5, 1);
-        Plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
-        altdatei = 0;
+        plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
+        plan.stand.altdatei = 0;
         p.messages.answer(Answer::yes);
         p.files.saveAnswers.push_back(std::nullopt);  // the save dialog cancelled
         befehl(id);
@@ -633,15 +632,15 @@ TEST_F(Dateibefehle, YesWithoutASaveStopsOpenAndNewPlan) {
         befehl(id);  // the file cannot be made
         EXPECT_EQ(p.files.filtersShown.size(), 2u) << "only the save dialogs";
         EXPECT_TRUE(p.dialogs.opened.empty());
-        EXPECT_EQ(Plan.tafel.gibkzelle(0, 0, 0).obentext, 1);
-        EXPECT_EQ(altdatei, 0);
+        EXPECT_EQ(plan.tafel.gibkzelle(0, 0, 0).obentext, 1);
+        EXPECT_EQ(plan.stand.altdatei, 0);
         p.files.filtersShown.clear();
     }
 }
 
 TEST_F(Dateibefehle, YesAndASaveGoOnToTheNewPlan) {
     anlegen(5, 5, 1);
-    altdatei = 0;
+    plan.stand.altdatei = 0;
     p.messages.answer(Answer::yes);
     p.files.saveAnswers.push_back(datei(p.files.path("vorher.pla"), "vorher.pla"));
     p.dialogs.expect("dialog_1", groesse("2", "2", "1"));
@@ -653,7 +652,7 @@ TEST_F(Dateibefehle, YesAndASaveGoOnToTheNewPlan) {
 
 TEST_F(Dateibefehle, TheFileOnTheCommandLineOpensWhileTheMainWindowIsMade) {
     const std::string pfad = gespeichert("start.pla");
-    Plan.init();
+    plan.init();
     struct Fall {
         std::string befehlszeile, name;
     };
@@ -669,19 +668,19 @@ TEST_F(Dateibefehle, TheFileOnTheCommandLineOpensWhileTheMainWindowIsMade) {
             EXPECT_EQ(p.messages.shown.at(0).caption, "open fehler");
             continue;
         }
-        EXPECT_TRUE(Plan.AbfrageAngelegt());
-        EXPECT_EQ(Plan.planpfad, pfad);
-        EXPECT_EQ(Plan.planname, f.name);
+        EXPECT_TRUE(plan.AbfrageAngelegt());
+        EXPECT_EQ(plan.planpfad, pfad);
+        EXPECT_EQ(plan.planname, f.name);
         EXPECT_TRUE(p.windows.placed.empty()) << "the children are placed at the first paint";
-        EXPECT_EQ(altdatei, 1);
+        EXPECT_EQ(plan.stand.altdatei, 1);
     }
 }
 
 TEST_F(Dateibefehle, YesAtTheEndSavesUnderThePlansNameAndEnds) {
     const std::string pfad = gespeichert("ende.pla");
-    Plan.planpfad = pfad;
-    Plan.tafel.gibkzelle(0, 0, 0).obentext = 2;
-    altdatei = 0;
+    plan.planpfad = pfad;
+    plan.tafel.gibkzelle(0, 0, 0).obentext = 2;
+    plan.stand.altdatei = 0;
     const auto vorher = p.files.get("ende.pla");
     p.messages.answer(Answer::yes);
     Message beenden(Message::command);
@@ -696,12 +695,12 @@ TEST_F(Dateibefehle, ALoadedPlanShowsTheDeletionLockOfItsTray) {
     const std::string offen = gespeichert("offen.pla");
     befehl(idm::loeschsperre);  // locked
     const std::string pfad = p.files.path("gesperrt.pla");
-    ASSERT_EQ(Plan.allesspeichern(haupt, pfad), 1);
+    ASSERT_EQ(plan.allesspeichern(haupt, pfad), 1);
     for (auto [datei, gesperrt] : {std::pair{offen, false}, {pfad, true}, {offen, false}}) {
         p.files.openAnswers.push_back(Dateibefehle::datei(datei, "plan.pla"));
         befehl(idm::oeffnen);
         EXPECT_EQ(p.menus.checked(idm::loeschsperre), gesperrt) << datei;
-        EXPECT_EQ(Plan.gibautoab(), gesperrt ? 0 : 1);
+        EXPECT_EQ(plan.gibautoab(), gesperrt ? 0 : 1);
     }
 }
 
@@ -718,7 +717,7 @@ TEST_F(Dateibefehle, OpeningAndSavingPutThePlanAtTheTopOfTheList) {
     EXPECT_EQ(p.menus.item(idm::zuletzt1).text, "&1 neu.pla");
 
     // Cancel in the open dialog and a failed save leave the list as it is.
-    altdatei = 0;
+    plan.stand.altdatei = 0;
     p.messages.answer(Answer::no);
     p.files.openAnswers.push_back(std::nullopt);
     befehl(idm::oeffnen);
@@ -730,8 +729,8 @@ TEST_F(Dateibefehle, OpeningAndSavingPutThePlanAtTheTopOfTheList) {
 
     befehl(idm::speichern);
     befehl(idm::zuletzt1 + 1);
-    EXPECT_EQ(Plan.planpfad, alt);
-    EXPECT_EQ(Plan.planname, "alt.pla");
+    EXPECT_EQ(plan.planpfad, alt);
+    EXPECT_EQ(plan.planname, "alt.pla");
     EXPECT_EQ(p.windows.captions[haupt], " KW36   Datei: " + alt);
     EXPECT_EQ(zuletzt::liste(), (std::vector{alt, neu}));
     EXPECT_TRUE(p.messages.shown.empty());
@@ -741,16 +740,16 @@ TEST_F(Dateibefehle, APlanOfTheListAsksTheSaveQuestionFirst) {
     const std::string alt = gespeichert("alt.pla");
     zuletzt::merken(alt);
     anlegen(2, 2, 1);
-    altdatei = 0;
+    plan.stand.altdatei = 0;
     p.messages.answer(Answer::cancel);
     befehl(idm::zuletzt1);
-    EXPECT_EQ(Plan.tafel.gibanzx(), 2) << "Cancel keeps the plan";
+    EXPECT_EQ(plan.tafel.gibanzx(), 2) << "Cancel keeps the plan";
     p.messages.answer(Answer::no);
     befehl(idm::zuletzt1);
-    EXPECT_EQ(Plan.tafel.gibanzx(), 4);
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.tafel.gibanzx(), 4);
+    EXPECT_EQ(plan.stand.altdatei, 1);
     befehl(idm::zuletzt4);  // no fourth plan: nothing happens
-    EXPECT_EQ(Plan.planpfad, alt);
+    EXPECT_EQ(plan.planpfad, alt);
 }
 
 TEST_F(Dateibefehle, AMissingPlanLeavesTheListWithAMessageAndThePlanStays) {
@@ -759,7 +758,7 @@ TEST_F(Dateibefehle, AMissingPlanLeavesTheListWithAMessageAndThePlanStays) {
     zuletzt::merken(weg);
     zuletzt::merken(bleibt);
     std::filesystem::remove(weg);
-    altdatei = 0;  // no save question for a file that is not there
+    plan.stand.altdatei = 0;  // no save question for a file that is not there
     befehl(idm::zuletzt1 + 1);
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].caption, "open fehler");
@@ -769,13 +768,13 @@ TEST_F(Dateibefehle, AMissingPlanLeavesTheListWithAMessageAndThePlanStays) {
                   "ffnen und wird aus der Liste der letzten Pl\xE4ne entfernt.");
     EXPECT_EQ(zuletzt::liste(), std::vector{bleibt});
     EXPECT_EQ(p.menus.item(idm::zuletzt1).text, "&1 bleibt.pla");
-    EXPECT_EQ(Plan.tafel.gibanzx(), 4);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.tafel.gibanzx(), 4);
+    EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
 TEST_F(Dateibefehle, ThePlanOnTheCommandLineJoinsTheList) {
     const std::string pfad = gespeichert("start.pla");
-    Plan.init();
+    plan.init();
     lpcmd = pfad;
     WINPROC(haupt, Message(Message::create));
     lpcmd.clear();

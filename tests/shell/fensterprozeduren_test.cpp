@@ -187,17 +187,17 @@ protected:
         anlegen(12, 10, 3);
         for (int z = 0; z < 3; ++z)
             for (int y = 0; y < 10; ++y)
-                for (int x = 0; x < 12; ++x) Plan.tafel.gibkzelle(x, y, z).obentext = 1;
-        Plan.spalten.setztitel(1, "Spalte");
-        Plan.zeilen.setztitel(1, "Zeile");
-        Plan.blaetter.setztitel(0, "Eins");
-        Plan.sicht.xletzt = Plan.sicht.yletzt = 5;
-        Plan.sicht.randbreite = Plan.sicht.randhoehe = 300;
-        Plan.VorgabeScroll(platform::feld);
+                for (int x = 0; x < 12; ++x) plan.tafel.gibkzelle(x, y, z).obentext = 1;
+        plan.spalten.setztitel(1, "Spalte");
+        plan.zeilen.setztitel(1, "Zeile");
+        plan.blaetter.setztitel(0, "Eins");
+        sicht.xletzt = sicht.yletzt = 5;
+        sicht.randbreite = sicht.randhoehe = 300;
+        plan.VorgabeScroll(platform::feld);
         if (GetParam().art.auswahl) {
-            Plan.markierung.auswahl = 3;
-            Plan.markierung.feldmarkiert = Plan.markierung.xmarkiert = Plan.markierung.ymarkiert =
-                Plan.markierung.zmarkiert = 1;
+            markierung.auswahl = 3;
+            markierung.feldmarkiert = markierung.xmarkiert = markierung.ymarkiert =
+                markierung.zmarkiert = 1;
         }
         // Only what the message does is looked at.
         p.windows.invalidations.clear();
@@ -216,37 +216,37 @@ protected:
         const auto zahlen = [](int a, int b, const char* zwischen) {
             return std::to_string(a) + zwischen + std::to_string(b);
         };
-        const std::string karten = Plan.markierung.mitkarten ? " mit karten" : "";
+        const std::string karten = markierung.mitkarten ? " mit karten" : "";
         if (!GetParam().art.auswahl) {
-            if (Plan.markierung.feldmarkiert)
-                t.push_back("feld " + zahlen(Plan.markierung.begx, Plan.markierung.begy, ",") +
-                            "-" + zahlen(Plan.markierung.endx, Plan.markierung.endy, ","));
-            if (Plan.markierung.xmarkiert)
-                t.push_back("spalten " + zahlen(Plan.markierung.xvon, Plan.markierung.xbis, "-") +
+            if (markierung.feldmarkiert)
+                t.push_back("feld " + zahlen(markierung.begx, markierung.begy, ",") +
+                            "-" + zahlen(markierung.endx, markierung.endy, ","));
+            if (markierung.xmarkiert)
+                t.push_back("spalten " + zahlen(markierung.xvon, markierung.xbis, "-") +
                             karten);
-            if (Plan.markierung.ymarkiert)
-                t.push_back("zeilen " + zahlen(Plan.markierung.yvon, Plan.markierung.ybis, "-") +
+            if (markierung.ymarkiert)
+                t.push_back("zeilen " + zahlen(markierung.yvon, markierung.ybis, "-") +
                             karten);
-            if (Plan.markierung.zmarkiert)
-                t.push_back("blatt " + std::to_string(Plan.markierung.zblatt) + karten);
+            if (markierung.zmarkiert)
+                t.push_back("blatt " + std::to_string(markierung.zblatt) + karten);
         }
-        if (Plan.sicht.xerst || Plan.sicht.yerst)
-            t.push_back("sicht " + zahlen(Plan.sicht.xerst, Plan.sicht.yerst, ","));
-        if (Plan.sicht.aktblatt) t.push_back("auf blatt " + std::to_string(Plan.sicht.aktblatt));
+        if (sicht.xerst || sicht.yerst)
+            t.push_back("sicht " + zahlen(sicht.xerst, sicht.yerst, ","));
+        if (sicht.aktblatt) t.push_back("auf blatt " + std::to_string(sicht.aktblatt));
         for (const auto& [w, zeiger] : p.cursors.over)
             t.push_back("zeiger " + name(w) + " " + zeiger);
         for (const auto& d : p.dialogs.opened) {
             std::string s = d.resource + " an " + name(d.owner);
             if (d.resource == "dialog_2") {
                 const TZelle* z = TZelle::zielzelle;
-                s += z == &Plan.spalten  ? " titel spalten "
-                     : z == &Plan.zeilen ? " titel zeilen "
+                s += z == &plan.spalten  ? " titel spalten "
+                     : z == &plan.zeilen ? " titel zeilen "
                                          : " titel blaetter ";
                 s += std::to_string(z->gibpos());
             }
             for (int y = 0; y < 10; ++y)
                 for (int x = 0; x < 12; ++x)
-                    if (Plan.beschriebenekarte == &Plan.tafel.gibkzelle(x, y, 0))
+                    if (plan.beschriebenekarte == &plan.tafel.gibkzelle(x, y, 0))
                         s += " karte " + zahlen(x, y, ",");
             t.push_back(s);
         }

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "board/altdatei.h"
 #include "format/datei.h"
 #include "plan/idm.h"
 #include "platform/resources.h"
@@ -52,9 +51,9 @@ protected:
     }
     ~Verlauf() override {
         for (Achsentitel* a :
-             std::initializer_list<Achsentitel*>{&Plan.blaetter, &Plan.zeilen, &Plan.spalten})
+             std::initializer_list<Achsentitel*>{&plan.blaetter, &plan.zeilen, &plan.spalten})
             a->setztize1(0), a->setztize2(0);
-        Plan.blaetter.setzvorgabejahr(1971);
+        plan.blaetter.setzvorgabejahr(1971);
         wo.grwe(0, 1, 1971);
         EXPECT_TRUE(p.dialogs.scripts.empty()) << "a dialog did not open";
         EXPECT_TRUE(p.messages.script.empty()) << "a question was not asked";
@@ -62,23 +61,23 @@ protected:
 
     void planmachen(int x, int y, int z) {
         anlegen(x, y, z);
-        Plan.texteoben.setztitel(0, "Bremse");
-        Plan.texteoben.setztitel(1, "Motor");
-        Plan.kartenfarben.gibwurzel()[1].setztitel("fertig");
+        plan.texteoben.setztitel(0, "Bremse");
+        plan.texteoben.setztitel(1, "Motor");
+        plan.kartenfarben.gibwurzel()[1].setztitel("fertig");
         for (auto [sx, sy, sz] : {std::array{1, 1, 0}, {2, 1, 0}, {4, 3, 0}, {1, 2, 1}}) {
-            karte& k = Plan.tafel.gibkzelle(sx, sy, sz);
+            karte& k = plan.tafel.gibkzelle(sx, sy, sz);
             k.obentext = 1;
             k.kartenfarbe = 2;
         }
         for (int t : {1, 2, 2}) {
             karte k{};
             k.obentext = static_cast<std::int16_t>(t);
-            ASSERT_EQ(Plan.ablage.karteablegen(k), 1);
+            ASSERT_EQ(plan.ablage.karteablegen(k), 1);
         }
-        Plan.Zaehlersetzen(haupt);
+        plan.Zaehlersetzen(haupt);
         malen();
-        altdatei = 1;
-        Plan.verlauf.gespeichert();
+        plan.stand.altdatei = 1;
+        plan.verlauf.gespeichert();
     }
 
     void befehl(int id) { CommandMsg(haupt, id); }
@@ -94,11 +93,11 @@ protected:
     }
     // The plan in the form of its file.
     static std::vector<std::uint8_t> planbytes() {
-        const KZelle& t = Plan.tafel;
+        const KZelle& t = plan.tafel;
         Schreiber d;
-        Plan.titelsp(d, t.gibanzx(), t.gibanzy(), t.gibanzz());
+        plan.titelsp(d, t.gibanzx(), t.gibanzy(), t.gibanzz());
         t.tafsp(d, t.gibanzx(), t.gibanzy(), t.gibanzz());
-        Plan.katalogsp(d);
+        plan.katalogsp(d);
         return d.bytes();
     }
     // The item of "Bearbeiten" as it reads, or "grayed: ..." when grayed.
@@ -113,12 +112,12 @@ protected:
         return wiederholen + ": " + schritt + "\tStrg+Y";
     }
     // The cell (x, y) of the field's view, as the pointer hits it.
-    static int px(int x) { return 100 * (x - Plan.sicht.xerst) + 50; }
-    static int py(int y) { return 55 * (y - Plan.sicht.yerst) + 20; }
+    static int px(int x) { return 100 * (x - sicht.xerst) + 50; }
+    static int py(int y) { return 55 * (y - sicht.yerst) + 20; }
     // A double click on a cell and the card dialog played by its script.
     void karteaendern(int x, int y, std::function<void(OpenDialog&)> s) {
         p.dialogs.expect("dialog_5", std::move(s));
-        Plan.MoPoBeFeld(platform::feld, px(x), py(y));
+        plan.MoPoBeFeld(platform::feld, px(x), py(y));
     }
     // In the card dialog: the top text chosen from its list.
     void obentext(OpenDialog& d, int index) {
@@ -257,14 +256,14 @@ TEST_F(Verlauf, EachDialogIsOneStepThatUndoAndRedoTakeBackAndForth) {
                  d.type(2205, "Halle 2");
                  d.press(2202);
              });
-             Plan.MoPoBeX(platform::randx, px(3));
+             plan.MoPoBeX(platform::randx, px(3));
          },
          [&] {
              p.dialogs.expect("dialog_2", [](OpenDialog& d) {
                  d.type(2200, "Montag");
                  d.press(3);
              });
-             Plan.MoPoBeX(platform::randx, px(3));
+             plan.MoPoBeX(platform::randx, px(3));
          }},
         {"Zeilentitel \xE4ndern",
          [&] {
@@ -272,14 +271,14 @@ TEST_F(Verlauf, EachDialogIsOneStepThatUndoAndRedoTakeBackAndForth) {
                  d.type(2200, "Halle 4");
                  d.press(2202);
              });
-             Plan.MoPoBeY(platform::randy, py(2));
+             plan.MoPoBeY(platform::randy, py(2));
          },
          [&] {
              p.dialogs.expect("dialog_2", [](OpenDialog& d) {
                  d.type(2200, "Halle 4");
                  d.press(3);
              });
-             Plan.MoPoBeY(platform::randy, py(2));
+             plan.MoPoBeY(platform::randy, py(2));
          }},
         {"Blatttitel \xE4ndern",
          [&] {
@@ -287,11 +286,11 @@ TEST_F(Verlauf, EachDialogIsOneStepThatUndoAndRedoTakeBackAndForth) {
                  d.type(2205, "Inventur");
                  d.press(2202);
              });
-             Plan.MoPoBeZ(platform::ecke);
+             plan.MoPoBeZ(platform::ecke);
          },
          [&] {
              p.dialogs.expect("dialog_2", [](OpenDialog& d) { d.press(3); });
-             Plan.MoPoBeZ(platform::ecke);
+             plan.MoPoBeZ(platform::ecke);
          }},
         {"Maske ausw\xE4hlen",
          [&] {
@@ -390,30 +389,30 @@ TEST_F(Verlauf, EachDialogIsOneStepThatUndoAndRedoTakeBackAndForth) {
         const std::vector<std::uint8_t> vorher = planbytes();
 
         f.abbrechen();
-        EXPECT_EQ(Plan.verlauf.schritte(), 0u) << "cancelled: no step";
+        EXPECT_EQ(plan.verlauf.schritte(), 0u) << "cancelled: no step";
         EXPECT_EQ(punkt(idm::rueckgaengig), "grayed: " + rueckgaengig + "\tStrg+Z");
         EXPECT_TRUE(planbytes() == vorher);
 
         f.aendern();
         const std::vector<std::uint8_t> nachher = planbytes();
         ASSERT_FALSE(nachher == vorher) << "the dialog changed nothing";
-        EXPECT_EQ(Plan.verlauf.schritte(), 1u);
+        EXPECT_EQ(plan.verlauf.schritte(), 1u);
         EXPECT_EQ(punkt(idm::rueckgaengig), zurueckpunkt(f.schritt));
         EXPECT_EQ(punkt(idm::wiederholen), "grayed: " + wiederholen + "\tStrg+Y");
-        EXPECT_EQ(altdatei, 0);
+        EXPECT_EQ(plan.stand.altdatei, 0);
 
         befehl(idm::rueckgaengig);
         EXPECT_TRUE(planbytes() == vorher) << "undo";
         EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
         EXPECT_EQ(punkt(idm::rueckgaengig), "grayed: " + rueckgaengig + "\tStrg+Z");
         EXPECT_EQ(punkt(idm::wiederholen), vorpunkt(f.schritt));
-        EXPECT_EQ(altdatei, 1) << "back at the saved state";
+        EXPECT_EQ(plan.stand.altdatei, 1) << "back at the saved state";
 
         befehl(idm::wiederholen);
         EXPECT_TRUE(planbytes() == nachher) << "redo";
         EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
         EXPECT_EQ(punkt(idm::rueckgaengig), zurueckpunkt(f.schritt));
-        EXPECT_EQ(altdatei, 0);
+        EXPECT_EQ(plan.stand.altdatei, 0);
         p.messages.shown.clear();
     }
 }
@@ -434,7 +433,7 @@ TEST_F(Verlauf, AMaskEditedInTheCardDialogIsUndoneWithTheCard) {
     EXPECT_EQ(punkt(idm::rueckgaengig), zurueckpunkt("Karte \xE4ndern"));
     befehl(idm::rueckgaengig);
     EXPECT_TRUE(planbytes() == vorher);
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 }
 
 // The view goes to the first cells that changed when none of them is in
@@ -456,8 +455,8 @@ TEST_F(Verlauf, UndoAndRedoShowTheCellsThatChanged) {
         SCOPED_TRACE(f.wo);
         planmachen(30, 25, 3);
         const auto stellen = [](std::array<int, 3> ort) {
-            Plan.suche.zielpos = ort;
-            Plan.stellen(haupt);
+            markierung.suche.zielpos = ort;
+            plan.stellen(haupt);
         };
         stellen({f.zelle[0], f.zelle[1], f.zelle[2]});
         malen();
@@ -472,7 +471,7 @@ TEST_F(Verlauf, UndoAndRedoShowTheCellsThatChanged) {
             malen();
             befehl(zurueck ? idm::rueckgaengig : idm::wiederholen);
             malen();
-            const Planer::Sicht& s = Plan.sicht;
+            const Planer::Sicht& s = plan.sicht;
             EXPECT_EQ((std::array{s.xerst, s.yerst, s.aktblatt}), f.danach) << zurueck;
             EXPECT_TRUE(s.xerst <= f.zelle[0] && f.zelle[0] <= s.xletzt && s.yerst <= f.zelle[1] &&
                         f.zelle[1] <= s.yletzt)
@@ -486,44 +485,44 @@ TEST_F(Verlauf, UndoAndRedoShowTheCellsThatChanged) {
 // Undo shows where the card of a move comes back to, redo where it goes.
 TEST_F(Verlauf, UndoShowsWhereAMovedCardCameFromAndRedoWhereItWent) {
     planmachen(30, 25, 2);  // with a card at column 2, row 1
-    Planer::Markierung& m = Plan.markierung;
+    Planer::Markierung& m = plan.markierung;
     m.begx = m.endx = 2;
     m.begy = m.endy = 1;
     m.begz = 0;
     m.feldmarkiert = 1;
     m.cursorx = 22;
     m.cursory = 17;
-    Plan.verschieben(platform::feld);
-    ASSERT_TRUE(Plan.tafel.kzelleaktiv(22, 17, 0));
+    plan.verschieben(platform::feld);
+    ASSERT_TRUE(plan.tafel.kzelleaktiv(22, 17, 0));
     for (const auto& [id, ort] : {std::pair{idm::rueckgaengig, std::array{2, 1}},
                                   std::pair{idm::wiederholen, std::array{22, 17}}}) {
-        Plan.suche.zielpos = {10, 10, 0};
-        Plan.stellen(haupt);
+        markierung.suche.zielpos = {10, 10, 0};
+        plan.stellen(haupt);
         malen();
         befehl(id);
-        EXPECT_EQ((std::array{Plan.sicht.xerst, Plan.sicht.yerst}), ort) << id;
+        EXPECT_EQ((std::array{sicht.xerst, sicht.yerst}), ort) << id;
     }
 }
 
 TEST_F(Verlauf, UndoAndRedoWithNothingToTakeDoNothing) {
     const std::vector<std::uint8_t> vorher = planbytes();
-    Plan.sicht.xerst = 2;
+    sicht.xerst = 2;
     for (int id : {idm::rueckgaengig, idm::wiederholen}) {
         p.windows.invalidations.clear();
         befehl(id);
         EXPECT_TRUE(planbytes() == vorher) << id;
-        EXPECT_EQ(Plan.sicht.xerst, 2) << id;
+        EXPECT_EQ(sicht.xerst, 2) << id;
         EXPECT_FALSE(p.windows.invalidated(platform::feld)) << id;
-        EXPECT_EQ(altdatei, 1) << id;
+        EXPECT_EQ(plan.stand.altdatei, 1) << id;
     }
     EXPECT_TRUE(p.messages.shown.empty());
     // Nor without a plan.
-    Plan.tafel.null();
-    Plan.init();
+    plan.tafel.null();
+    plan.init();
     befehl(idm::rueckgaengig);
     befehl(idm::wiederholen);
     EXPECT_TRUE(p.messages.shown.empty());
-    EXPECT_FALSE(Plan.AbfrageAngelegt());
+    EXPECT_FALSE(plan.AbfrageAngelegt());
 }
 
 // A new plan, an opened plan and the changes of the plan's size and of its
@@ -593,12 +592,12 @@ TEST_F(Verlauf, ANewOrOpenedPlanAndTheSizeChangesEndTheHistory) {
     for (const Ende& f : faelle) {
         SCOPED_TRACE(f.befehl);
         planmachen(8, 6, 3);
-        ASSERT_EQ(Plan.allesspeichern(haupt, datei), 1);
+        ASSERT_EQ(plan.allesspeichern(haupt, datei), 1);
         p.messages.answer(Answer::yes);
         befehl(idm::alleloeschen);
-        ASSERT_EQ(Plan.verlauf.schritte(), 1u);
+        ASSERT_EQ(plan.verlauf.schritte(), 1u);
         f.tun();
-        EXPECT_EQ(Plan.verlauf.schritte(), f.endet ? 0u : 1u);
+        EXPECT_EQ(plan.verlauf.schritte(), f.endet ? 0u : 1u);
         EXPECT_EQ(punkt(idm::rueckgaengig), f.endet ? "grayed: " + rueckgaengig + "\tStrg+Z"
                                                     : zurueckpunkt("Alle Karten l\xF6schen"));
         p.messages.shown.clear();
@@ -608,14 +607,14 @@ TEST_F(Verlauf, ANewOrOpenedPlanAndTheSizeChangesEndTheHistory) {
 // "OK" in "Planer Vorgaben \xE4ndern" with the catalogue sizes as they were
 // changes no size: the history stays.
 TEST_F(Verlauf, TheCatalogueSizesAsTheyWereKeepTheHistory) {
-    ASSERT_GT(Plan.AnlegenSpeKen(5, 5, 10, 10), 0);  // the smallest the dialog accepts
-    Plan.Zaehlersetzen(haupt);
+    ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);  // the smallest the dialog accepts
+    plan.Zaehlersetzen(haupt);
     p.messages.answer(Answer::yes);
     befehl(idm::alleloeschen);
-    ASSERT_EQ(Plan.verlauf.schritte(), 1u);
+    ASSERT_EQ(plan.verlauf.schritte(), 1u);
     p.dialogs.expect("dialog_6", [](OpenDialog& d) { d.press(1); });
     befehl(idm::vorgabenaendern);
-    EXPECT_EQ(Plan.verlauf.schritte(), 1u);
+    EXPECT_EQ(plan.verlauf.schritte(), 1u);
     EXPECT_EQ(punkt(idm::rueckgaengig), zurueckpunkt("Alle Karten l\xF6schen"));
 }
 
@@ -626,20 +625,20 @@ TEST_F(Verlauf, UndoAndRedoAroundASaveMakeThePlanUnchangedOnlyAtTheSavedState) {
     befehl(idm::alleloeschen);
     p.files.saveAnswers.push_back(platform::ChosenFile{p.files.path("neu.pla"), "neu.pla"});
     befehl(idm::speichernunter);
-    ASSERT_EQ(altdatei, 1);
+    ASSERT_EQ(plan.stand.altdatei, 1);
     p.dialogs.expect("dialog_2", [](OpenDialog& d) {
         d.type(2200, "Montag");
         d.press(2202);
     });
-    Plan.MoPoBeX(platform::randx, px(3));
-    EXPECT_EQ(altdatei, 0);
+    plan.MoPoBeX(platform::randx, px(3));
+    EXPECT_EQ(plan.stand.altdatei, 0);
     for (auto [id, unveraendert] : {std::pair{idm::rueckgaengig, true},
                                     {idm::rueckgaengig, false},
                                     {idm::wiederholen, true},
                                     {idm::wiederholen, false},
                                     {idm::rueckgaengig, true}}) {
         befehl(id);
-        EXPECT_EQ(altdatei, unveraendert ? 1 : 0) << id;
+        EXPECT_EQ(plan.stand.altdatei, unveraendert ? 1 : 0) << id;
     }
     // The question at the end comes only for a changed plan.
     p.messages.shown.clear();

@@ -56,8 +56,8 @@ struct Bytes {
 };
 
 // A reader of the bytes that has read their tag, as a section reader finds it.
-inline Leser hinterTag(const Bytes& b, platform::WindowId owner = 7) {
-    Leser d(b.v, owner);
+inline Leser hinterTag(const Bytes& b) {
+    Leser d(b.v);
     std::string_view tag;
     d.tag(tag);
     return d;

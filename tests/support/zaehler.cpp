@@ -45,7 +45,7 @@ std::vector<Stand> stand(Planer& p) {
 ::testing::AssertionResult zaehlerFrisch(Planer& plan) {
     std::vector<Stand> vorher = stand(plan);
     plan.gesamtsetzen();
-    plan.blattsetzen(plan.sicht.aktblatt);
+    plan.blattsetzen(plan.blatt());
     std::vector<Stand> frisch = stand(plan);
     if (vorher.size() != frisch.size()) return ::testing::AssertionFailure() << "entries changed";
     for (std::size_t i = 0; i < vorher.size(); ++i) {

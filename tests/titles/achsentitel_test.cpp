@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         ASSERT_GT(spalten.neu(10), 0);
         spalten.grund();
-        altdatei = 1;
+        plan.stand.altdatei = 1;
     }
 
     // Gives column i the two title lines, a description and a width.
@@ -69,7 +69,7 @@ TEST_F(AchsentitelTest, CopyIsIndependentAndKeepsTheTargetsMark) {
     belegen(3, "Montag", "frueh", "Beschreibung", 80);
     spalten.setzen(3);
     ASSERT_TRUE(spalten.cpzelle(3, 7));
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     EXPECT_STREQ(spalten.gibtitel(7), "Montag");
     EXPECT_STREQ(spalten.gibtitel2(7), "frueh");
     EXPECT_STREQ(spalten.gibtext(7), "Beschreibung");
@@ -97,7 +97,7 @@ TEST_F(AchsentitelTest, CopyWithoutMemoryLeavesTheTargetAsItWas) {
     EXPECT_FALSE(spalten.cpzelle(3, 7));
     p.memory.failAt(1);
     EXPECT_FALSE(spalten.mvzelle(3, 7));
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
     EXPECT_STREQ(spalten.gibtitel(7), "Ziel");
     EXPECT_STREQ(spalten.gibtitel2(7), "zwei");
     EXPECT_STREQ(spalten.gibtext(7), "Text des Ziels");
@@ -111,7 +111,7 @@ TEST_F(AchsentitelTest, MoveEmptiesTheSourceButKeepsItsSizeAndMark) {
     spalten.setzen(1);
     const long live = p.memory.liveBlocks;
     ASSERT_TRUE(spalten.mvzelle(1, 2));
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     EXPECT_STREQ(spalten.gibtitel(2), "A");
     EXPECT_STREQ(spalten.gibtitel2(2), "B");
     EXPECT_STREQ(spalten.gibtext(2), "Text");
@@ -128,7 +128,7 @@ TEST_F(AchsentitelTest, CopyOrMoveOntoItselfChangesNothing) {
     EXPECT_TRUE(spalten.mvzelle(5, 5));
     EXPECT_STREQ(spalten.gibtitel(5), "Selbst");
     EXPECT_STREQ(spalten.gibtext(5), "bleibt");
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 }
 
 TEST_F(AchsentitelTest, IndicesOutsideTheListAreRefused) {
@@ -139,7 +139,7 @@ TEST_F(AchsentitelTest, IndicesOutsideTheListAreRefused) {
     spalten.nuzelle(10);
     EXPECT_FALSE(spalten.akzelle(10));
     EXPECT_STREQ(spalten.gibtitel(0), "A");
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 }
 
 TEST_F(AchsentitelTest, SwapLeavesTheMarksInPlace) {
@@ -147,7 +147,7 @@ TEST_F(AchsentitelTest, SwapLeavesTheMarksInPlace) {
     belegen(1, "zwei", "2", nullptr, 150);
     spalten.setzen(0);
     spalten.tazelle(0, 1);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     EXPECT_STREQ(spalten.gibtitel(0), "zwei");
     EXPECT_STREQ(spalten.gibtitel2(0), "2");
     EXPECT_EQ(spalten.gibtext(0), nullptr);
@@ -164,7 +164,7 @@ TEST_F(AchsentitelTest, EmptyingKeepsSizeAndMark) {
     spalten.setzen(4);
     const long live = p.memory.liveBlocks;
     spalten.nuzelle(4);
-    EXPECT_EQ(altdatei, 0);
+    EXPECT_EQ(plan.stand.altdatei, 0);
     EXPECT_TRUE(spalten.akzelle(4));
     EXPECT_EQ(spalten.gibtext(4), nullptr);
     EXPECT_EQ(spalten.angabebreite(4), 66);

@@ -207,7 +207,7 @@ TEST(TZelle, OperationsOfOtherListsDoNothing) {
     EXPECT_STREQ(t.gibtitel2(0), "");
     t.setzen(0);
     EXPECT_EQ(t.setzenok(0), 0);
-    altdatei = 1;
+    plan.stand.altdatei = 1;
     EXPECT_FALSE(t.cpzelle(0, 1));
     EXPECT_FALSE(t.mvzelle(0, 1));
     t.tazelle(0, 1);
@@ -215,7 +215,7 @@ TEST(TZelle, OperationsOfOtherListsDoNothing) {
     EXPECT_FALSE(t.akzelle(6));
     EXPECT_STREQ(t.gibtitel(0), "Karte");
     EXPECT_STREQ(t.gibtitel(1), "Spalte");
-    EXPECT_EQ(altdatei, 1);
+    EXPECT_EQ(plan.stand.altdatei, 1);
 
     EXPECT_EQ(t.gibnutzung(0), nullptr);
     EXPECT_EQ(t.allesbringen(5), 5);

@@ -94,9 +94,9 @@ TEST_F(DescribeTest, RefusesWhatNamesNoCardOrMask) {
 // refused at its first request gives back all that the plan holds.
 void planfreigeben(scripted::Platform& p) {
     p.memory.failAt(1);
-    Plan.AnlegenSpeicher(1, 1, 1);
+    plan.AnlegenSpeicher(1, 1, 1);
     p.memory.failAt(1);
-    Plan.AnlegenSpeKen(1, 1, 10, 1);
+    plan.AnlegenSpeKen(1, 1, 10, 1);
     EXPECT_EQ(p.memory.liveBlocks, 0);
 }
 
