@@ -6,9 +6,10 @@ using grossplan::blaetter;
 using grossplan::spalten;
 using grossplan::zeilen;
 
-Planer& brett() {
-    static Planer plan;
-    if (plan.AbfrageAngelegt()) return plan;
+Werkbank& brett() {
+    static Werkbank w;
+    Planer& plan = w.plan;
+    if (plan.AbfrageAngelegt()) return w;
     grossplan::anlegen(plan);
     plan.jedenutzung([](Nutzung& n) { n.maxblatt = spalten * zeilen; });
     for (int y = ziely; y < ziely + block; ++y)
@@ -16,39 +17,40 @@ Planer& brett() {
     for (int z = 0; z < blaetter; ++z)
         for (int y = 0; y < zeilen; ++y) plan.tafel.nullsetzen(spalten - 1, y, z);
     plan.gesamtsetzen();
-    plan.blattsetzen(sicht.aktblatt);
-    return plan;
+    plan.blattsetzen(plan.blatt());
+    return w;
 }
 
-void cursor(Planer& p, int x, int y, int z) {
-    if (p.sicht.aktblatt != z) {
-        p.sicht.aktblatt = z;
-        p.blattsetzen(z);
+void cursor(Werkbank& w, int x, int y, int z) {
+    if (w.sicht.aktblatt != z) {
+        w.sicht.aktblatt = z;
+        w.plan.blattzaehlen(z);
     }
-    p.markierung.cursorx = x;
-    p.markierung.cursory = y;
+    w.markierung.cursorx = x;
+    w.markierung.cursory = y;
 }
 
-void markieren(Planer& p, int x, int y, int z, int n) {
-    p.loeschfeld(platform::noWindow);
-    cursor(p, x, y, z);
-    p.setzfeldbeg(platform::noWindow);
-    cursor(p, x + n - 1, y + n - 1, z);
-    if (n > 1) p.setzfeldend2(platform::noWindow);
+void markieren(Werkbank& w, int x, int y, int z, int n) {
+    w.markierung.loeschfeld();
+    cursor(w, x, y, z);
+    w.markierung.setzfeldbeg();
+    cursor(w, x + n - 1, y + n - 1, z);
+    if (n > 1) w.markierung.setzfeldend2();
 }
 
-void blockmarkieren(Planer& p, int x, int y, int z, int u, int v, int w) {
-    markieren(p, x, y, z, block);
-    cursor(p, u, v, w);
+void blockmarkieren(Werkbank& w, int x, int y, int z, int u, int v, int blatt) {
+    markieren(w, x, y, z, block);
+    cursor(w, u, v, blatt);
 }
 
-void spaltenmarkieren(Planer& p, int von, int bis) {
-    p.loeschx(platform::randx);
-    p.markierung.mitkarten = 1;
-    p.markierung.cursorx = von;
-    p.setzxbeg(platform::randx);
-    p.markierung.cursorx = bis;
-    p.setzxend(platform::randx);
+void spaltenmarkieren(Werkbank& w, int von, int bis) {
+    Markierung& m = w.markierung;
+    m.loesch(Achse::x);
+    m.mitkarten = 1;
+    m.cursorx = von;
+    m.setzbeg(Achse::x);
+    m.cursorx = bis;
+    m.setzend(Achse::x);
 }
 
 }  // namespace bearbeitung

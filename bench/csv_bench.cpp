@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "csv/befehle.h"
 #include "csv/karten.h"
 #include "format/datei.h"
 #include "platform/dateiwahl.h"
@@ -76,8 +75,9 @@ Planer& plan() {
                 k.untentext = static_cast<std::int16_t>(1 + zufall() % 100);
                 ++gelegt;
             }
-    p.Zaehlersetzen(platform::noWindow);
-    p.allesspeichern(platform::noWindow, datei("plan.pla"));
+    p.Zaehlersetzen();
+    Fensterfrage frage(platform::noWindow);
+    p.allesspeichern(frage, datei("plan.pla"));
     const std::string liste = csv::kartenliste(p);
     std::FILE* f = std::fopen(datei("karten.csv").c_str(), "wb");
     std::fwrite(liste.data(), 1, liste.size(), f);
@@ -93,7 +93,7 @@ void BM_Export(benchmark::State& state) {
     Planer& p = plan();
     for (auto _ : state) {
         const std::string liste = csv::kartenliste(p);
-        speichern(platform::noWindow, datei("export.csv"), [&liste](Schreiber& d) {
+        dateispeichern(datei("export.csv"), [&liste](Schreiber& d) {
             std::copy(liste.begin(), liste.end(), d.platz(liste.size()));
         });
     }
@@ -103,16 +103,17 @@ void BM_Export(benchmark::State& state) {
 void BM_Import(benchmark::State& state) {
     plan();
     static Planer p;
-    p.laden(platform::noWindow, datei("plan.pla"), "plan.pla");
+    Fensterfrage frage(platform::noWindow);
+    p.laden(frage, datei("plan.pla"), "plan.pla");
     for (auto _ : state) {
         state.PauseTiming();
         p.tafel.grund();
         p.gesamtsetzen();
         p.blattsetzen(0);
         state.ResumeTiming();
-        const std::optional<std::string> bytes =
-            csv::dateilesen(platform::noWindow, datei("karten.csv"));
-        const csv::Einlesung e = csv::karteneinlesen(p, *bytes);
+        std::string bytes;
+        csv::dateilesen(datei("karten.csv"), bytes);
+        const csv::Einlesung e = csv::karteneinlesen(p, bytes);
         if (!e.fehler.empty() || e.karten != karten) state.SkipWithError("not imported");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
@@ -125,9 +126,9 @@ void BM_Scan(benchmark::State& state) {
     plan();
     std::vector<std::string_view> felder;
     for (auto _ : state) {
-        const std::optional<std::string> bytes =
-            csv::dateilesen(platform::noWindow, datei("karten.csv"));
-        const std::string_view text = *bytes;
+        std::string bytes;
+        csv::dateilesen(datei("karten.csv"), bytes);
+        const std::string_view text = bytes;
         std::size_t anfang = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (text[i] != ';' && text[i] != '\n') continue;

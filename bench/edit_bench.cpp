@@ -28,11 +28,11 @@ using namespace bearbeitung;
 using grossplan::blaetter;
 using grossplan::spalten;
 using grossplan::zeilen;
-constexpr auto ohne = platform::noWindow;
 
 // A board of the same size for the plain copies.
 KZelle& kopie() {
-    static KZelle k;
+    static Aenderungsstand stand;
+    static KZelle k(stand);
     if (k.gibspeicherstand() != KZelle::komplett) {
         k.neu(spalten, zeilen, blaetter);
         k.grund();
@@ -40,9 +40,9 @@ KZelle& kopie() {
     return k;
 }
 
-void zeigen(Planer& p, int z) {
-    p.sicht.aktblatt = z;
-    p.blattsetzen(z);
+void zeigen(Werkbank& w, int z) {
+    w.sicht.aktblatt = z;
+    w.plan.blattzaehlen(z);
 }
 
 // Times op; vorher and nachher run before and after it, untimed. op gives 1
@@ -69,7 +69,7 @@ struct Gebiet {
 
 // The plain copy of the areas.
 void kopieren(benchmark::State& state, const std::vector<Gebiet>& gebiete) {
-    const KZelle& von = brett().tafel;
+    const KZelle& von = brett().plan.tafel;
     KZelle& nach = kopie();
     for (auto _ : state) {
         for (const Gebiet g : gebiete)  // a copy that no store to a card can change
@@ -116,21 +116,23 @@ void BM_KopieZweiUmgebungen(benchmark::State& state) {
 }
 
 void BM_Verschieben(benchmark::State& state) {
-    Planer& p = brett();
+    Werkbank& w = brett();
+    Markierung& m = w.markierung;
     messen(
-        state, [&] { blockmarkieren(p, 0, 0, 0, zielx, ziely, 1); },
-        [&] { return p.feldok(ohne) && p.feldokmaxver(ohne); },
+        state, [&] { blockmarkieren(w, 0, 0, 0, zielx, ziely, 1); },
+        [&] { return m.feldok() && m.feldokmaxver(); },
         [&] {
-            blockmarkieren(p, zielx, ziely, 1, 0, 0, 0);
-            if (!p.feldokmaxver(ohne)) state.SkipWithError("not moved back");
+            blockmarkieren(w, zielx, ziely, 1, 0, 0, 0);
+            if (!m.feldokmaxver()) state.SkipWithError("not moved back");
         });
 }
 
 void BM_Duplizieren(benchmark::State& state) {
-    Planer& p = brett();
+    Werkbank& w = brett();
+    Planer& p = w.plan;
     messen(
-        state, [&] { blockmarkieren(p, 0, 0, 0, zielx, ziely, 1); },
-        [&] { return p.duplizieren(ohne); },
+        state, [&] { blockmarkieren(w, 0, 0, 0, zielx, ziely, 1); },
+        [&] { return w.markierung.duplizieren().erledigt(); },
         [&] {
             for (int y = ziely; y < ziely + block; ++y)
                 for (int x = zielx; x < zielx + block; ++x) {
@@ -142,10 +144,11 @@ void BM_Duplizieren(benchmark::State& state) {
 
 // Each run swaps the block of sheet 1 with the one of sheet 2 back again.
 void BM_Tauschen(benchmark::State& state) {
-    Planer& p = brett();
+    Werkbank& w = brett();
+    Markierung& m = w.markierung;
     messen(
-        state, [&] { blockmarkieren(p, 0, 0, 0, 0, 0, 1); },
-        [&] { return p.feldok(ohne) && p.feldokmaxtau(ohne); }, [] {});
+        state, [&] { blockmarkieren(w, 0, 0, 0, 0, 0, 1); },
+        [&] { return m.feldok() && m.feldokmaxtau(); }, [] {});
 }
 
 // A content swap counts the card's sheet once when a Blatt maximum could be
@@ -155,20 +158,21 @@ void BM_KopieBlatt(benchmark::State& state) {
 }
 
 void BM_Inhalttausch(benchmark::State& state) {
-    Planer& p = brett();
+    Werkbank& w = brett();
+    Markierung& m = w.markierung;
     int x = 0;
-    while (!p.tafel.kzelleaktiv(x, 0, 0) || !p.tafel.kzelleaktiv(x, 0, 1)) ++x;
+    while (!w.plan.tafel.kzelleaktiv(x, 0, 0) || !w.plan.tafel.kzelleaktiv(x, 0, 1)) ++x;
     messen(
         state,
         [&] {
-            markieren(p, x, 0, 0, 1);
-            cursor(p, x, 0, 1);
-            p.suche.uebertragart = 4;
-            p.markierung.auswahl = 7;
+            markieren(w, x, 0, 0, 1);
+            cursor(w, x, 0, 1);
+            m.suche.uebertragart = 4;
+            m.auswahl = 7;
         },
         [&] {
-            p.intausch(ohne);
-            return p.markierung.auswahl == 7 ? 1 : 0;  // the clicked card is the new begin
+            m.intausch();
+            return m.auswahl == 7 ? 1 : 0;  // the clicked card is the new begin
         },
         [] {});
 }
@@ -181,18 +185,19 @@ void BM_KopieSpalten(benchmark::State& state) {
 
 // A column marking with cards from column von to column bis.
 void BM_Spalteeinfuegen(benchmark::State& state) {
-    Planer& p = brett();
+    Werkbank& w = brett();
+    Markierung& m = w.markierung;
     messen(
         state,
         [&] {
-            spaltenmarkieren(p, einfuegen, spalten - 2);
-            p.markierung.cursorx = einfuegen + 1;
+            spaltenmarkieren(w, einfuegen, spalten - 2);
+            m.cursorx = einfuegen + 1;
         },
-        [&] { return p.xverschieben(platform::randx); },
+        [&] { return m.verschieben(Achse::x).erledigt(); },
         [&] {
-            spaltenmarkieren(p, einfuegen + 1, spalten - 1);
-            p.markierung.cursorx = einfuegen;
-            if (!p.xverschieben(platform::randx)) state.SkipWithError("not moved back");
+            spaltenmarkieren(w, einfuegen + 1, spalten - 1);
+            m.cursorx = einfuegen;
+            if (!m.verschieben(Achse::x)) state.SkipWithError("not moved back");
         });
 }
 
@@ -203,17 +208,18 @@ void BM_KopieBlaetter(benchmark::State& state) {
 
 // Each run swaps sheets 3 and 4 back again.
 void BM_Blatttausch(benchmark::State& state) {
-    Planer& p = brett();
+    Werkbank& w = brett();
+    Markierung& m = w.markierung;
     messen(
         state,
         [&] {
-            p.loeschz(platform::ecke);
-            p.markierung.mitkarten = 1;
-            zeigen(p, 2);
-            p.setzzbeg(platform::ecke);
-            zeigen(p, 3);
+            m.loesch(Achse::z);
+            m.mitkarten = 1;
+            zeigen(w, 2);
+            m.setzbeg(Achse::z);
+            zeigen(w, 3);
         },
-        [&] { return p.ztauschen(platform::ecke); }, [] {});
+        [&] { return m.tauschen(Achse::z).erledigt(); }, [] {});
 }
 
 // Every entry also gets a Hinter, Zeile and Spalte maximum that no stack,
@@ -221,7 +227,7 @@ void BM_Blatttausch(benchmark::State& state) {
 // out: the stack, row and column of every placed card are counted.
 template <void (*Operation)(benchmark::State&)>
 void mitumgebung(benchmark::State& state) {
-    Planer& p = brett();
+    Planer& p = brett().plan;
     auto maxima = [&](int hinter, int zeile, int spalte) {
         p.jedenutzung([&](Nutzung& n) {
             n.maxhinter = static_cast<std::int16_t>(hinter);

@@ -40,7 +40,7 @@ void anlegen(Planer& plan) {
                 k.obentext = static_cast<std::int16_t>(1 + zufall() % 100);
                 k.untentext = static_cast<std::int16_t>(1 + zufall() % 100);
             }
-    plan.Zaehlersetzen(platform::noWindow);
+    plan.Zaehlersetzen();
 }
 
 }  // namespace grossplan

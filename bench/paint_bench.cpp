@@ -10,7 +10,12 @@
 #include <QPainter>
 
 #include "plan/planer.h"
+#include "plan/markierung.h"
+#include "plan/sicht.h"
+#include "plan/ziehen.h"
 #include "platform/qt/canvas.h"
+#include "shell/malen.h"
+#include "shell/menu.h"
 
 #include "zeiten.h"
 
@@ -32,10 +37,20 @@ public:
     void picture(std::string_view, platform::Point) override {}
 };
 
-void tafelbauen() {
-    static bool gebaut = false;
-    if (gebaut) return;
-    gebaut = true;
+// The board with its view, as the main window's field paints it.
+struct Feldbank {
+    Planer plan;
+    menu menue;
+    Sicht sicht{plan};
+    Markierung markierung{plan, sicht, menue};
+    Ziehen ziehen{markierung, sicht};
+};
+
+Feldbank& tafelbauen() {
+    static Feldbank w;
+    Planer& plan = w.plan;
+    Sicht& sicht = w.sicht;
+    if (plan.AbfrageAngelegt()) return w;
     plan.AnlegenSpeicher(400, 300, 12);
     plan.AnlegenSpeKen(20, 20, 10, 20);
     for (int i = 0; i < 20; ++i) {
@@ -63,21 +78,22 @@ void tafelbauen() {
     sicht.randhoehe = hoehe;
     sicht.xletzt = breite / 100;
     sicht.yletzt = hoehe / 55;
+    return w;
 }
 
 void Feld(benchmark::State& state) {
-    tafelbauen();
+    Feldbank& w = tafelbauen();
     QImage bild(breite, hoehe, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&bild);
         platform::qt::QtCanvas c(p);
-        plan.zeifeld(platform::feld, c);
+        zeifeld(w.sicht, w.ziehen, platform::feld, c);
     }
 }
 BENCHMARK(Feld)->Unit(benchmark::kMillisecond);
 
 void RechteckeOhneKennzeichen(benchmark::State& state) {
-    tafelbauen();
+    const Sicht& sicht = tafelbauen().sicht;
     QImage bild(breite, hoehe, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter p(&bild);
@@ -92,9 +108,9 @@ void RechteckeOhneKennzeichen(benchmark::State& state) {
 BENCHMARK(RechteckeOhneKennzeichen)->Unit(benchmark::kMillisecond);
 
 void FeldOhneZeichnen(benchmark::State& state) {
-    tafelbauen();
+    Feldbank& w = tafelbauen();
     Nichts c;
-    for (auto _ : state) plan.zeifeld(platform::feld, c);
+    for (auto _ : state) zeifeld(w.sicht, w.ziehen, platform::feld, c);
 }
 BENCHMARK(FeldOhneZeichnen)->Unit(benchmark::kMicrosecond);
 

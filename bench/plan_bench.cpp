@@ -24,7 +24,8 @@ Planer& grosserPlan() {
     static Planer plan;
     if (plan.AbfrageAngelegt()) return plan;
     grossplan::anlegen(plan);
-    plan.allesspeichern(platform::noWindow, datei("plan.pla"));
+    Fensterfrage frage(platform::noWindow);
+    plan.allesspeichern(frage, datei("plan.pla"));
     return plan;
 }
 
@@ -34,14 +35,16 @@ std::size_t dateigroesse() {
 
 void BM_Speichern(benchmark::State& state) {
     Planer& plan = grosserPlan();
-    for (auto _ : state) plan.allesspeichern(platform::noWindow, datei("gespeichert.pla"));
+    Fensterfrage frage(platform::noWindow);
+    for (auto _ : state) plan.allesspeichern(frage, datei("gespeichert.pla"));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
 }
 
 void BM_Laden(benchmark::State& state) {
     grosserPlan();
     static Planer plan;
-    for (auto _ : state) plan.laden(platform::noWindow, datei("plan.pla"), "plan.pla");
+    Fensterfrage frage(platform::noWindow);
+    for (auto _ : state) plan.laden(frage, datei("plan.pla"), "plan.pla");
     if (!plan.AbfrageAngelegt()) state.SkipWithError("not loaded");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
 }
@@ -53,7 +56,7 @@ void BM_Abschnitte(benchmark::State& state) {
     static Planer plan;
     for (auto _ : state) {
         const auto eingabe = platform::files().open(datei("plan.pla"));
-        Leser d(*eingabe, platform::noWindow);
+        Leser d(*eingabe);
         int summe = 0, ablage = 0;
         if (!plan.ladenteil(d, summe, ablage)) state.SkipWithError("not loaded");
     }

@@ -23,34 +23,33 @@ using namespace bearbeitung;
 using grossplan::blaetter;
 using grossplan::spalten;
 using grossplan::zeilen;
-constexpr auto ohne = platform::noWindow;
 
 // Columns von to bis marked with their cards, and the cursor on column ziel.
-void spaltenmarkieren(Planer& p, int von, int bis, int ziel) {
-    bearbeitung::spaltenmarkieren(p, von, bis);
-    p.markierung.cursorx = ziel;
+void spaltenmarkieren(Werkbank& w, int von, int bis, int ziel) {
+    bearbeitung::spaltenmarkieren(w, von, bis);
+    w.markierung.cursorx = ziel;
 }
 
 // An operation as the menu carries it out: hin marks what it moves and where
 // to, zurueck marks the way back. ausfuehren gives 1 when it was carried out.
 struct Operation {
-    void (*hin)(Planer&);
-    void (*zurueck)(Planer&);
-    int (*ausfuehren)(Planer&);
+    void (*hin)(Werkbank&);
+    void (*zurueck)(Werkbank&);
+    int (*ausfuehren)(Werkbank&);
 };
 
-constexpr Operation verschieben{[](Planer& p) { blockmarkieren(p, 0, 0, 0, zielx, ziely, 1); },
-                                [](Planer& p) { blockmarkieren(p, zielx, ziely, 1, 0, 0, 0); },
-                                [](Planer& p) {
-                                    const auto vorher = plan.stand.aenderungen;
-                                    p.verschieben(ohne);
-                                    return plan.stand.aenderungen != vorher ? 1 : 0;
+constexpr Operation verschieben{[](Werkbank& w) { blockmarkieren(w, 0, 0, 0, zielx, ziely, 1); },
+                                [](Werkbank& w) { blockmarkieren(w, zielx, ziely, 1, 0, 0, 0); },
+                                [](Werkbank& w) {
+                                    const auto vorher = w.plan.stand.aenderungen;
+                                    w.markierung.verschieben();
+                                    return w.plan.stand.aenderungen != vorher ? 1 : 0;
                                 }};
 
 constexpr Operation spalteeinfuegen{
-    [](Planer& p) { spaltenmarkieren(p, einfuegen, spalten - 2, einfuegen + 1); },
-    [](Planer& p) { spaltenmarkieren(p, einfuegen + 1, spalten - 1, einfuegen); },
-    [](Planer& p) { return p.xverschieben(platform::randx); }};
+    [](Werkbank& w) { spaltenmarkieren(w, einfuegen, spalten - 2, einfuegen + 1); },
+    [](Werkbank& w) { spaltenmarkieren(w, einfuegen + 1, spalten - 1, einfuegen); },
+    [](Werkbank& w) { return w.markierung.verschieben(Achse::x) ? 1 : 0; }};
 
 // A change during which the history ended: what is done inside it records
 // nothing, and the history is empty afterwards.
@@ -72,7 +71,9 @@ enum class Messung { unaufgezeichnet, aufgezeichnet, rueckgaengig, wiederholen }
 // then with it, undone, redone and undone again, on an empty history.
 template <const Operation& op, Messung gemessen>
 void BM_Runde(benchmark::State& state) {
-    Planer& p = brett();
+    Werkbank& w = brett();
+    Planer& p = w.plan;
+    Markierung& m = w.markierung;
     const auto pruefen = [&](bool gelungen) {
         if (!gelungen) state.SkipWithError("not carried out");
     };
@@ -84,18 +85,18 @@ void BM_Runde(benchmark::State& state) {
     };
     for (auto _ : state) {
         state.PauseTiming();
-        op.hin(p);
+        op.hin(w);
         {
             const Unaufgezeichnet aus(p);
-            teil(Messung::unaufgezeichnet, [&] { return op.ausfuehren(p); });
-            op.zurueck(p);
-            pruefen(op.ausfuehren(p));
+            teil(Messung::unaufgezeichnet, [&] { return op.ausfuehren(w); });
+            op.zurueck(w);
+            pruefen(op.ausfuehren(w));
         }
-        op.hin(p);
-        teil(Messung::aufgezeichnet, [&] { return op.ausfuehren(p); });
-        teil(Messung::rueckgaengig, [&] { return p.schrittnehmen(true) != nullptr; });
-        teil(Messung::wiederholen, [&] { return p.schrittnehmen(false) != nullptr; });
-        pruefen(p.schrittnehmen(true));
+        op.hin(w);
+        teil(Messung::aufgezeichnet, [&] { return op.ausfuehren(w); });
+        teil(Messung::rueckgaengig, [&] { return m.schrittnehmen(true) != nullptr; });
+        teil(Messung::wiederholen, [&] { return m.schrittnehmen(false) != nullptr; });
+        pruefen(m.schrittnehmen(true));
         p.verlauf.leeren();
         state.ResumeTiming();
     }

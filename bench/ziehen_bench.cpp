@@ -11,9 +11,11 @@
 #include <cstdio>
 
 #include "plan/planer.h"
+#include "plan/ziehen.h"
 #include "platform/basic/basic.h"
 #include "platform/message.h"
 
+#include "bearbeitung.h"
 #include "grossplan.h"
 #include "zeiten.h"
 
@@ -31,9 +33,15 @@ public:
     platform::Size clientSize(platform::WindowId) override { return {100 * sichtx, 55 * sichty}; }
 };
 
-Planer& brett() {
-    static Planer plan;
-    if (plan.AbfrageAngelegt()) return plan;
+// The board with a drag of the main window's field.
+struct Ziehbank : bearbeitung::Werkbank {
+    Ziehen ziehen{markierung, sicht};
+};
+
+Ziehbank& brett() {
+    static Ziehbank w;
+    Planer& plan = w.plan;
+    if (plan.AbfrageAngelegt()) return w;
     grossplan::anlegen(plan);
     for (int y = 0; y < zeilen; ++y)
         for (int x = 0; x < spalten; ++x)
@@ -45,51 +53,50 @@ Planer& brett() {
     });
     // The card pressed: the block's first.
     if (!plan.tafel.kzelleaktiv(0, 0, 1)) plan.tafel.gibkzelle(0, 0, 1).obentext = 1;
-    sicht.aktblatt = 1;
+    w.sicht.aktblatt = 1;
     plan.gesamtsetzen();
-    plan.blattsetzen(1);
-    sicht.xletzt = sichtx - 1;
-    sicht.yletzt = sichty - 1;
-    return plan;
+    plan.blattzaehlen(1);
+    w.sicht.xletzt = sichtx - 1;
+    w.sicht.yletzt = sichty - 1;
+    return w;
 }
 
 // The block marked, and the cursor on (x, y).
-void markieren(Planer& p, int x, int y) {
-    p.loeschfeld(platform::noWindow);
-    p.markierung.cursorx = p.markierung.cursory = 0;
-    p.setzfeldbeg(platform::noWindow);
-    p.markierung.cursorx = p.markierung.cursory = block - 1;
-    p.setzfeldend2(platform::noWindow);
-    p.markierung.cursorx = x;
-    p.markierung.cursory = y;
+void markieren(Markierung& m, int x, int y) {
+    m.loeschfeld();
+    m.cursorx = m.cursory = 0;
+    m.setzfeldbeg();
+    m.cursorx = m.cursory = block - 1;
+    m.setzfeldend2();
+    m.cursorx = x;
+    m.cursory = y;
 }
 
 // The move of the block by one cell; it goes back untimed.
 void BM_Ablegen(benchmark::State& state) {
-    Planer& p = brett();
+    Markierung& m = brett().markierung;
     for (auto _ : state) {
         state.PauseTiming();
-        markieren(p, 1, 1);
+        markieren(m, 1, 1);
         state.ResumeTiming();
-        if (!p.feldok(platform::noWindow) || !p.feldokmaxver(platform::noWindow))
-            state.SkipWithError("refused");
+        if (!m.feldok() || !m.feldokmaxver()) state.SkipWithError("refused");
         state.PauseTiming();
-        p.markierung.begx = p.markierung.begy = 1;
-        p.markierung.endx = p.markierung.endy = block;
-        p.markierung.cursorx = p.markierung.cursory = 0;
-        if (!p.feldokmaxver(platform::noWindow)) state.SkipWithError("not moved back");
+        m.begx = m.begy = 1;
+        m.endx = m.endy = block;
+        m.cursorx = m.cursory = 0;
+        if (!m.feldokmaxver()) state.SkipWithError("not moved back");
         state.ResumeTiming();
     }
 }
 
 // A drag of the block begun anew, and its shading worked out.
 void BM_Schattieren(benchmark::State& state) {
-    Planer& p = brett();
+    Ziehbank& p = brett();
     Feld f;
     platform::Services s = platform::services();
     s.windows = &f;
     const platform::ServicesScope scope(s);
-    markieren(p, 0, 0);
+    markieren(p.markierung, 0, 0);
     int gesperrt = 0;
     for (auto _ : state) {
         p.ziehen.druecken(feld, 0, {50, 27});

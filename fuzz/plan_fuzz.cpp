@@ -86,15 +86,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.contents.clear();
     files.contents["in.pla"].assign(data, data + size);
 
+    Fensterfrage frage(platform::mainWindow);
     Planer plan;
-    plan.laden(platform::mainWindow, "in.pla", "in.pla");
+    plan.laden(frage, "in.pla", "in.pla");
     if (!plan.AbfrageAngelegt()) return 0;
-    if (!plan.allesspeichern(platform::mainWindow, "eins.pla")) std::abort();
+    if (!plan.allesspeichern(frage, "eins.pla")) std::abort();
 
     Planer zweiter;
-    zweiter.laden(platform::mainWindow, "eins.pla", "eins.pla");
+    zweiter.laden(frage, "eins.pla", "eins.pla");
     if (!zweiter.AbfrageAngelegt()) std::abort();
-    zweiter.allesspeichern(platform::mainWindow, "zwei.pla");
+    zweiter.allesspeichern(frage, "zwei.pla");
     if (files.contents["eins.pla"] != files.contents["zwei.pla"]) std::abort();
     return 0;
 }

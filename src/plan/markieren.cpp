@@ -40,6 +40,14 @@ void Markierung::allesloeschen() {
     menue.endfeldmenue();
 }
 
+const Verlaufsschritt* Markierung::schrittnehmen(bool zurueck) {
+    if (!(zurueck ? plan.verlauf.rueckschritt() : plan.verlauf.vorschritt())) return nullptr;
+    allesloeschen();
+    const Verlaufsschritt* s = zurueck ? plan.verlauf.zurueck(plan) : plan.verlauf.vor(plan);
+    plan.meldeverlauf();
+    return s;
+}
+
 bool Markierung::feldtreffer(int x, int y) {
     const int spalte = sicht.spalteunter(x);
     const int zeile = sicht.zeileunter(y);

@@ -13,6 +13,7 @@
 
 class Planer;
 class Sicht;
+struct Verlaufsschritt;
 class Menuestand;
 
 // The card search, the remembered position and the content transfer.
@@ -67,6 +68,10 @@ public:
     // Every marking ends, and an operation that waits for its target waits
     // no more.
     void allesloeschen();
+    // Undo (zurueck) or redo of one step of the plan's history, the markings
+    // ended first. The step taken, or nullptr when there was none or memory
+    // was short.
+    const Verlaufsschritt* schrittnehmen(bool zurueck);
 
     // ---- The mouse (x and y in the window's client coordinates, keys the
     // flags platform::shiftKey and platform::controlKey): the left button

@@ -172,10 +172,7 @@ void schrittnehmen(Tafel& t, WindowId haupt, bool zurueck) {
         !(zurueck ? plan.verlauf.rueckschritt() : plan.verlauf.vorschritt()))
         return;
     t.ziehen.abbrechen(platform::feld);
-    t.markierung.allesloeschen();
-    const Verlaufsschritt* s = zurueck ? plan.verlauf.zurueck(plan) : plan.verlauf.vor(plan);
-    plan.meldeverlauf();
-    if (s)
+    if (const Verlaufsschritt* s = t.markierung.schrittnehmen(zurueck))
         verlaufzeigen(t, haupt, *s, zurueck);
     else
         platform::messageBox(haupt, "Zu wenig Speicher!!", "Fehler!");
