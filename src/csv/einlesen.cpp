@@ -354,13 +354,6 @@ Zeilen zeilenlesen(Planer& p, std::string_view text, Zaehlung* zaehlung) {
     return z;
 }
 
-// One table for every import, which clears only what it used, so that a
-// short list costs nothing for the size of the catalogues.
-Schluesselwerte& nummern() {
-    static Schluesselwerte nummern;
-    return nummern;
-}
-
 // The cards of the lines checked all at once: when they keep every maximum
 // placed all together, none is refused card by card either, as the counts
 // there only grow. The uses of each value are counted once; areas 2 to 5 are
@@ -475,7 +468,7 @@ private:
     const Blockzaehlung& karten_;
     const Kataloge kataloge_;
     std::vector<Wert> werte_;                      // the values to count, by their number
-    Schluesselwerte& nummer_ = nummern();          // per value to count: its number
+    Schluesselwerte& nummer_ = p_.zaehltabellen.nummern;  // per value to count: its number
     std::vector<std::array<int, 5>> kartenwerte_;  // per card and catalogue: its value's number
     int auftafel_ = 0;                             // the areas to count on the board
     std::vector<unsigned> anzahl_;                 // per value: its uses in one area

@@ -30,11 +30,6 @@ private:
     std::array<std::vector<int>, 5> s_;
 };
 
-Schluesselwerte& ablage(int welche) {
-    static std::array<Schluesselwerte, 4> ablagen;
-    return ablagen[welche];
-}
-
 bool ueber(int anzahl, int maximum) {
     return maximum >= 0 && anzahl > maximum;
 }
@@ -58,7 +53,7 @@ int bereichsmaximum(const Nutzung& n, int bereich) {
 
 Blockzaehlung::Blockzaehlung(Planer& p, const Rechteck& r) : p_(p) {
     const auto kataloge = p.kennzeichen();
-    Schluesselwerte& h = ablage(0);
+    Schluesselwerte& h = p.zaehltabellen.block[0];
     h.vorbereiten(kataloge);
     for (int y = r.y0; y <= r.y1; ++y)
         h.zaehlereihe(kataloge, {&p.tafel.gibkzelle(r.x0, y, r.z), std::size_t(r.x1 - r.x0 + 1)});
@@ -67,7 +62,7 @@ Blockzaehlung::Blockzaehlung(Planer& p, const Rechteck& r) : p_(p) {
 
 Blockzaehlung::Blockzaehlung(Planer& p, std::span<const karte> karten) : p_(p) {
     const auto kataloge = p.kennzeichen();
-    Schluesselwerte& h = ablage(0);
+    Schluesselwerte& h = p.zaehltabellen.block[0];
     h.vorbereiten(kataloge);
     h.zaehlereihe(kataloge, karten);
     uebernehmen(h);
@@ -122,7 +117,7 @@ Blockzaehlung::Vorpruefung Blockzaehlung::vorpruefen(int blatt) const {
 bool Blockzaehlung::haelt(const Rechteck& r, int blatt) const {
     const auto kataloge = p_.kennzeichen();
     const int anders = blatt >= 0 ? 1 << bereichBlatt : 0;
-    Schluesselwerte& zaehlen = ablage(1);
+    Schluesselwerte& zaehlen = p_.zaehltabellen.block[1];
     zaehlen.vorbereiten(kataloge);
     int alle = 0;  // the areas to count for some value
     for (std::size_t c = 0; c < kataloge.size(); ++c)
@@ -139,9 +134,9 @@ bool Blockzaehlung::haelt(const Rechteck& r, int blatt) const {
 
     const KZelle& tafel = p_.tafel;
     const Schluesselfeld schluessel(tafel, kataloge, r);
-    Schluesselwerte& gefunden = ablage(2);
+    Schluesselwerte& gefunden = p_.zaehltabellen.block[2];
     gefunden.vorbereiten(kataloge);
-    Schluesselwerte& eintrag = ablage(3);  // per value to count: its place in werte_ + 1
+    Schluesselwerte& eintrag = p_.zaehltabellen.block[3];  // per value to count: its place in werte_ + 1
     eintrag.vorbereiten(kataloge);
     for (std::size_t c = 0; c < kataloge.size(); ++c)
         for (std::size_t i = 0; i < werte_[c].size(); ++i)

@@ -122,10 +122,11 @@ void jedekarte(const KZelle& tafel, int x0, int x1, int y0, int y1, int z0, int 
 // keys used cleared, so a large catalogue costs nothing.
 class Haeufigkeit {
 public:
-    explicit Haeufigkeit(Planer& p) : p_(p), kataloge_(p.kennzeichen()) {
-        for (Schluesselwerte& t : teile()) t.vorbereiten(kataloge_);
+    explicit Haeufigkeit(Planer& p)
+        : p_(p), teile_(p.zaehltabellen.neuzaehlung), kataloge_(p.kennzeichen()) {
+        for (Schluesselwerte& t : teile_) t.vorbereiten(kataloge_);
     }
-    ~Haeufigkeit() { teile()[0].leeren(); }
+    ~Haeufigkeit() { teile_[0].leeren(); }
     Haeufigkeit(const Haeufigkeit&) = delete;
     Haeufigkeit& operator=(const Haeufigkeit&) = delete;
 
@@ -139,22 +140,22 @@ public:
             std::vector<std::jthread> laeufe;
             for (int t = 1; t < faeden; ++t)
                 laeufe.emplace_back([&, t] {
-                    zaehlezeilen(teile()[t], g, zeilen * (t - 1) / faeden, zeilen * t / faeden);
+                    zaehlezeilen(teile_[t], g, zeilen * (t - 1) / faeden, zeilen * t / faeden);
                 });
-            zaehlezeilen(teile()[0], g, zeilen * (faeden - 1) / faeden, zeilen);
+            zaehlezeilen(teile_[0], g, zeilen * (faeden - 1) / faeden, zeilen);
         }
         for (int t = 1; t < faeden; ++t) {
-            Schluesselwerte& teil = teile()[t];
+            Schluesselwerte& teil = teile_[t];
             for (std::size_t c = 0; c < kataloge_.size(); ++c)
                 for (int s : teil.benutzt(int(c)))
-                    teile()[0].addieren(int(c), s, teil.wert(int(c), s));
+                    teile_[0].addieren(int(c), s, teil.wert(int(c), s));
             teil.leeren();
         }
     }
 
     // Adds all that was counted to the counters of the area.
     void eintragen(int bereich) const {
-        const Schluesselwerte& h = teile()[0];
+        const Schluesselwerte& h = teile_[0];
         for (std::size_t c = 0; c < kataloge_.size(); ++c)
             for (int s : h.benutzt(int(c)))
                 kataloge_[c]->zaehleschluessel(s, bereich, h.wert(int(c), s));
@@ -166,12 +167,6 @@ private:
         int x0, x1, y0, y1, z0;
     };
 
-    // One set of counts per thread.
-    static std::array<Schluesselwerte, 4>& teile() {
-        static std::array<Schluesselwerte, 4> t;
-        return t;
-    }
-
     // Rows von .. bis - 1 of the area, counted sheet by sheet.
     void zaehlezeilen(Schluesselwerte& h, const Gebiet& g, long von, long bis) const {
         const int hoehe = g.y1 - g.y0;
@@ -182,6 +177,7 @@ private:
     }
 
     const Planer& p_;
+    std::array<Schluesselwerte, 4>& teile_;  // one set of counts per thread
     const std::array<Kennzeichen*, 5> kataloge_;
 };
 

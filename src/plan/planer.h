@@ -16,6 +16,7 @@
 #include "masks/zellmask.h"
 #include "plan/beobachter.h"
 #include "plan/dateistand.h"
+#include "plan/schluesselwerte.h"
 #include "plan/sperre.h"
 #include "plan/verlauf.h"
 #include "platform/ergebnis.h"
@@ -209,6 +210,16 @@ public:
     // first (the import: every one). false goes card by card from the start:
     // the result is the same, only slower.
     bool blockweise = true;
+
+    // The tables of the counting of many cards at once (plan/schluesselwerte.h),
+    // kept from one count to the next, so that a large catalogue costs
+    // nothing: those of a recount (one per thread), of the block operations,
+    // and the number of each value that an import checks.
+    struct Zaehltabellen {
+        std::array<Schluesselwerte, 4> neuzaehlung;
+        std::array<Schluesselwerte, 4> block;
+        Schluesselwerte nummern;
+    } zaehltabellen;
 
 private:
     void neuzaehlen(int bereich, int x0, int x1, int y0, int y1, int z0, int z1);
