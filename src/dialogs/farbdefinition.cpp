@@ -26,9 +26,9 @@ constexpr int titellaenge = farbe::titelgroesse - 1;
 
 // A list of ten owner-drawn items, 40 pixels high, and what "Zeigen" or a
 // double click does with item i; "Ausgang" ends it with 1.
-class Zehnerliste : public platform::DialogProcedure {
+class diazehnerliste : public platform::DialogProcedure {
 public:
-    explicit Zehnerliste(const Umfeld& u) : u_(u) {}
+    explicit diazehnerliste(const Umfeld& u) : u_(u) {}
     void init(platform::Dialog& d) override { gruppenlistefuellen(d, liste); }
     int measureItem(platform::Dialog&, int) override { return gruppenzeile; }
     void command(platform::Dialog& d, int id, platform::Notify n) override {
@@ -47,12 +47,12 @@ protected:
 };
 
 // The group f.knoten[f.ebene].
-class diafarbe : public Zehnerliste {
+class diafarbe : public diazehnerliste {
 public:
-    diafarbe(const Umfeld& u, FZelle& f) : Zehnerliste(u), f_(f) {}
+    diafarbe(const Umfeld& u, FZelle& f) : diazehnerliste(u), f_(f) {}
     void init(platform::Dialog& d) override {
         d.setCaption(gruppentitel(f_, f_.ebene));
-        Zehnerliste::init(d);
+        diazehnerliste::init(d);
     }
     void drawItem(platform::Dialog&, const platform::DrawItem& item) override {
         f_.zeichnen(item, 0);
@@ -70,12 +70,12 @@ private:
 };
 
 // The palette: ten colours through the system's colour chooser.
-class diafarbeausw : public Zehnerliste {
+class diafarbeausw : public diazehnerliste {
 public:
-    diafarbeausw(const Umfeld& u, FZelle& f) : Zehnerliste(u), f_(f) {}
+    diafarbeausw(const Umfeld& u, FZelle& f) : diazehnerliste(u), f_(f) {}
     void init(platform::Dialog& d) override {
         d.setCaption("Farbeinstellung");
-        Zehnerliste::init(d);
+        diazehnerliste::init(d);
     }
     void drawItem(platform::Dialog&, const platform::DrawItem& item) override {
         f_.zeichneneinf(item);

@@ -18,9 +18,9 @@ constexpr int abbrechen = 3;
 // The window of level f.ebene. The search variant (without an Umfeld)
 // accepts every entry, offers no rating and leaves the plan's changed state
 // alone.
-class FARBWAHL : public platform::DialogProcedure {
+class diafarbwahl : public platform::DialogProcedure {
 public:
-    FARBWAHL(FZelle& f, const Umfeld* u) : f_(f), u_(u), suchen_(!u), L_(f.ebene) {}
+    diafarbwahl(FZelle& f, const Umfeld* u) : f_(f), u_(u), suchen_(!u), L_(f.ebene) {}
 
     void init(platform::Dialog& d) override {
         d.setText(ohne, L_ == 0 ? "Nicht Verwenden"
@@ -136,12 +136,12 @@ void gruppenlistefuellen(platform::Dialog& d, int liste) {
 }
 
 int ReadDiafarbeab(const Umfeld& u, FZelle& f, platform::WindowId window) {
-    FARBWAHL wahl(f, &u);
+    diafarbwahl wahl(f, &u);
     return ReadDialog(window, "dialog_12", wahl);
 }
 
 int ReadDiafarbesu(FZelle& f, platform::WindowId window) {
-    FARBWAHL wahl(f, nullptr);
+    diafarbwahl wahl(f, nullptr);
     return ReadDialog(window, "dialog_12", wahl);
 }
 

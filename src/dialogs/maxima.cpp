@@ -23,9 +23,9 @@ std::array<int, 5> anzahlen(const Nutzung& n) {
     return {n.anzalles, n.anzblatt, n.anzhinter, n.anzzeile, n.anzspalte};
 }
 
-class WERTUNG : public platform::DialogProcedure {
+class diawertung : public platform::DialogProcedure {
 public:
-    explicit WERTUNG(const Nutzung& n) : n_(n) {}
+    explicit diawertung(const Nutzung& n) : n_(n) {}
     void init(platform::Dialog& d) override {
         const std::array<int, 5> m = maxima(n_), a = anzahlen(n_);
         for (int i = 0; i < 5; ++i) {
@@ -57,10 +57,10 @@ int vorzeichenzahl(const std::string& text) {
 
 // The places where a mark is already used more often than the new maxima
 // allow, one line each.
-class MAXIMA : public platform::DialogProcedure {
+class diamaxima : public platform::DialogProcedure {
 public:
     using Gleich = std::function<bool(const karte&)>;
-    MAXIMA(const Umfeld& u, Nutzung& n, Gleich gleich)
+    diamaxima(const Umfeld& u, Nutzung& n, Gleich gleich)
         : u_(u), n_(n), gleich_(std::move(gleich)), tafel_(u.plan.tafel) {}
 
     void init(platform::Dialog& d) override {
@@ -147,27 +147,27 @@ farbe* gewaehlteseintrag(FZelle& f) {
 int ReadDiawertung(FZelle& f, platform::WindowId window) {
     const farbe* e = gewaehlteseintrag(f);
     if (!e) return 0;
-    WERTUNG wertung(e->nutzung);
+    diawertung wertung(e->nutzung);
     return ReadDialog(window, "dialog_15", wertung);
 }
 
 int ReadDiamax(const Umfeld& u, FZelle& f, platform::WindowId window) {
     farbe* e = gewaehlteseintrag(f);
     if (!e) return 0;
-    MAXIMA maxima(u, e->nutzung, [&f](const karte& k) { return f.farbindexgleich(k); });
+    diamaxima maxima(u, e->nutzung, [&f](const karte& k) { return f.farbindexgleich(k); });
     return ReadDialog(window, "dialog_13", maxima);
 }
 
 int ReadDiawertung(ZellText& t, platform::WindowId window) {
     const Nutzung* n = t.gibnutzung(t.gibpos());
     if (!n) return 0;
-    WERTUNG wertung(*n);
+    diawertung wertung(*n);
     return ReadDialog(window, "dialog_15", wertung);
 }
 
 int ReadDiamax(const Umfeld& u, ZellText& t, platform::WindowId window) {
     Nutzung* n = t.gibnutzung(t.gibpos());
     if (!n) return 0;
-    MAXIMA maxima(u, *n, [&t](const karte& k) { return t.textindexgleich(k); });
+    diamaxima maxima(u, *n, [&t](const karte& k) { return t.textindexgleich(k); });
     return ReadDialog(window, "dialog_13", maxima);
 }

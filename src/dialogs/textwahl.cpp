@@ -15,9 +15,9 @@ constexpr int abbrechen = 3;
 
 // Leaves the chosen index in t's position, -1 for "Kein Text". The search
 // variant accepts every text and offers no rating.
-class TEXTWAHL : public platform::DialogProcedure {
+class diatextwahl : public platform::DialogProcedure {
 public:
-    TEXTWAHL(ZellText& t, bool suchen) : t_(t), suchen_(suchen) {}
+    diatextwahl(ZellText& t, bool suchen) : t_(t), suchen_(suchen) {}
 
     void init(platform::Dialog& d) override {
         d.setCaption(t_.gibrahmentitel());
@@ -62,7 +62,7 @@ private:
 // The dialog opened on the card's text; true when it ended with a choice.
 bool gewaehlt(ZellText& t, platform::WindowId window, const karte& k, bool suchen) {
     t.setzpos(t.textnummer(k) - 1);
-    TEXTWAHL wahl(t, suchen);
+    diatextwahl wahl(t, suchen);
     return ReadDialog(window, "dialog_8", wahl) == 1;
 }
 

@@ -55,8 +55,8 @@ struct funinfo {
     int format = 0;    // 0 VAR, 1 FORM
 };
 
-// The mask evaluator: turns a mask text into the description of one card or
-// of the cards of an area. The result lives in one buffer of the evaluator
+// The mask evaluator (maauf: "Masken-Auswertung"): turns a mask text into the
+// description of one card or of the cards of an area. The result lives in one buffer of the evaluator
 // and stays valid until the next evaluation.
 //
 // The scan position (lesepos) and the output position (schreibpos) of the
@@ -170,18 +170,25 @@ private:
     // The body for the card, or BEGIN, the body for each card of the area
     // and END; false after an error or when the user cancelled.
     bool auswerten(funinfo& f, const char* maske);
+    // bemask ("bearbeite Maske"): the mask text from the scan position to the
+    // end of the current part.
     bool bemask(funinfo& f);
+    // befun ("bearbeite Funktion"): one function area, the scan position
+    // behind "{"; befun2: a function call that stands as a numeric argument.
     bool befun(funinfo& f);
     bool befun2(funinfo& f);
+    // sufun ("suche Funktion"): dispatches the call named in funktionsname,
+    // the scan position behind "(".
     bool sufun(funinfo& f);
     // Evaluates the section whose content begins at stelle on the record neu
     // and comes back to the scan position.
     bool abschnitt(funinfo& neu, const char* stelle);
-    // Reports an error in the mask, marking the `markiert` characters before
-    // the scan position; false.
+    // feme ("Fehlermeldung"): reports an error in the mask, marking the
+    // `markiert` characters before the scan position; false.
     bool feme(Meldung m, Gruppe g, int markiert = 0);
-    // Reports the full output buffer; false.
+    // femete ("Fehlermeldung Text"): reports the full output buffer; false.
     bool femete(Gruppe g);
+    // tranfe ("transferiere Fehler"): writes the error report into the output.
     void tranfe(Meldung m, int markiert);
     // Appends as much of s as the buffer holds (the error reports).
     void fuegean(std::string_view s);
@@ -193,21 +200,36 @@ private:
     // One identifier; as a member of a list (kennungmb) a space ends it and
     // "**" clears the flags.
     bool kennung(funinfo& f, bool listenglied = false);
+    // kensu ("Kennung suchen"): the two characters as one of the identifiers.
     bool kensu(funinfo& f, const char* zeichen);
+    // The argument readers, ft...: "Funktion, Teil". ftken: exactly one
+    // identifier ("Kennung"); ftken2: one that a "," may follow; ftliken: a
+    // list of identifiers; ftkentm: an identifier and, after a ",", a text
+    // mark ("Textmarke") searched at once.
     bool ftken(funinfo& f);
     bool ftken2(funinfo& f);
     bool ftliken(funinfo& f);
     bool ftkentm(funinfo& f);
     bool markelesen(char* name, Gruppe g);
+    // A text mark: searched at once (fttm), or its name only read (fttmosu:
+    // "ohne Suche"); a mask mark ("Maskenmarke"), whose section is found.
     bool fttm(funinfo& f);
     bool fttmosu(funinfo& f);
     bool ftmmarke(funinfo& f);
+    // suklam ("suche Klammer"): steps over everything up to ")" (STAND).
     bool suklam();
+    // suchparamet ("suche Parameter"): one numeric argument.
     bool suchparamet(funinfo& f);
+    // bezahl ("bearbeite Zahl"): copies a number of the mask into the output.
     bool bezahl();
+    // bevar ("bearbeite Variable"): a variable #A .. #Z; bevarmaus: the same,
+    // with its value written ("aus").
     bool bevar(funinfo& f);
     bool bevarmaus(funinfo& f);
+    // such2paramet: two numeric arguments.
     bool such2paramet(funinfo& f);
+    // umparamet ("um-Parameter"): two numbers separated by blanks into wert1
+    // and wert2, their texts removed from the output again; umparamet1: one.
     bool umparamet1(funinfo& f, const char* argstart);
     bool umparamet(funinfo& f, const char* argstart);
     // The longest leading part of text (blanks skipped) that forms a decimal
@@ -221,6 +243,8 @@ private:
     Kennung einzelkennung(const funinfo& f) const;
     const FZelle* farbkatalog(Kennung k) const;    // CC, TC, QC
     const ZellText* textkatalog(Kennung k) const;  // TU, TD
+    // ausindex, austitel ("ausgeben"): writes the card's index, or its title,
+    // for an identifier.
     bool ausindex(funinfo& f);
     bool austitel(funinfo& f);
     // Title line 1 or 2 of the card's column, row or sheet, or its generated
@@ -228,15 +252,21 @@ private:
     const char* achsentitel(const funinfo& f, Kennung k, bool zweite);
     // The card's title for an identifier, triangle and square colours by titelart.
     const char* titelfuer(const funinfo& f, Kennung k, int titelart);
+    // auswaktiv ("Auswahl aktiv"): the card uses the identifier's property.
     bool auswaktiv(const funinfo& f) const;
     // The card's text for an identifier; nullptr for none.
     const char* textvon(const funinfo& f, Kennung k) const;
+    // fttext: the text of an identifier as the result; tmsu ("Textmarke
+    // suchen"): the section of the text behind the text mark's heading;
+    // tmsuom ("ohne Meldung"): whether the mark is there; mmsu
+    // ("Maskenmarke suchen"): the section of the mask.
     bool fttext(funinfo& f);
     bool tmsu(funinfo& f);
     bool tmsuom(funinfo& f);
     bool mmsu(funinfo& f);
     // Where the content of the section "[name]" begins; nullptr when there is none.
     const char* mmsuom(const char* name) const;
+    // The first number of the result (zahlsuchen), and it written (zahlsu).
     bool zahlsuchen(funinfo& f);
     bool zahlsu(funinfo& f);
     // The cell (x, y, z) holds a card that equals the card mit at (mx, my,
@@ -248,10 +278,18 @@ private:
     bool gestoppt() const { return arbeit->cancelled(); }
     // bezugskarte = the card; starts the walk over the record's area.
     void startsuche(funinfo& f, int mitkarte);
+    // kaver ("Karte vergleichen"): the next card of the walk that matches;
+    // kaverfirst: the next one whose combination is new.
     bool kaver(funinfo& f);
     bool kaverfirst(funinfo& f, Kombinationen& gesehen);
-    long kabegend(funinfo& f, bool vorwaerts);  // kaend, or kabeg
+    // The run of matching cells that starts (kabeg: "Karte Beginn") or ends
+    // (kaend) at the current card: their number.
+    long kabegend(funinfo& f, bool vorwaerts);
+    // zahlaus: writes zahl and a space.
     bool zahlaus(funinfo& f);
+    // The transfers into the output (tran...): trante, the result text;
+    // tranteolf, the same up to its first "[" ("ohne LF"); tranlf, CR LF;
+    // tranfepos, the column, row and sheet of the card at fault.
     bool trante(funinfo& f);
     bool tranteolf(funinfo& f);
     bool tranlf();
@@ -260,6 +298,8 @@ private:
     // that the next number reuses.
     bool schreibezahl(funinfo& f, double wert, int breite, int stellen);
     bool schreibeganz(funinfo& f, long wert, const char* format);
+    // A second record for a section for another card (copyfun), or for a
+    // step for the same one (copyfungl: "gleich").
     funinfo copyfun(const funinfo& f) const;
     funinfo copyfungl(const funinfo& f) const;
 

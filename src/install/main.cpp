@@ -1,7 +1,7 @@
 // kw36-install: installs KW36 from the installation set it is started from.
 #include <QApplication>
 
-#include "install/fenster.h"
+#include "install/installfenster.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -44,6 +44,7 @@ long Planer::AnlegenSpeicher(int x, int y, int z) {
     dateifreigeben();
     planpfad.clear();
     planname.clear();
+    meldeneu();
     return summe;
 }
 

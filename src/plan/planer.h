@@ -40,6 +40,9 @@ public:
 
     // No plan any more (angelegt and kenangelegt 0); the history ends.
     void init();
+    // A new, empty board and title lists of x columns, y rows and z sheets,
+    // which the observers learn of; then the catalogues, the masks and the
+    // tray. Each gives the bytes obtained, 0 when memory is short.
     long AnlegenSpeicher(int x, int y, int z);
     long AnlegenSpeKen(int oben, int unten, int masken, int ablage);
     int AbfrageAngelegt() const { return angelegt && kenangelegt; }

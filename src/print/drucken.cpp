@@ -7,7 +7,7 @@
 namespace {
 
 // The abort dialog: its only button ends the job.
-class Druckabbruch : public platform::DialogProcedure {
+class diadruckabbruch : public platform::DialogProcedure {
 public:
     void command(platform::Dialog&, int, platform::Notify) override {
         abbruch = true;
@@ -64,7 +64,7 @@ Ergebnis druckenvorlauf(platform::WindowId owner, const Druckbezug& bezug, bool 
     const std::optional<platform::PrintChoice> wahl = drucker.choose(owner);
     if (!wahl) return Ergebnis::abgebrochen();
     Druckauftrag auftrag{bezug, punktbefehle, modus, std::string(titel), *wahl, 1, {}};
-    Druckabbruch abbruch;
+    diadruckabbruch abbruch;
     const bool abbrechbar = drucker.openAbort(owner, abbruch);
     Ergebnis e = drucklauf(text, auftrag, abbrechbar, abbruch.abbruch);
     if (abbrechbar && !abbruch.abbruch) drucker.closeAbort();

@@ -1,16 +1,16 @@
 // The commands of the main window.
 #include <filesystem>
 
-#include "dialogs/ablage.h"
+#include "dialogs/kartenablage.h"
 #include "dialogs/datum.h"
 #include "dialogs/farbdefinition.h"
 #include "dialogs/kartenliste.h"
 #include "dialogs/loeschen.h"
 #include "dialogs/planerdaten.h"
 #include "dialogs/readdialog.h"
-#include "dialogs/seite.h"
+#include "dialogs/blattrand.h"
 #include "dialogs/suchen.h"
-#include "dialogs/tafeldruck.h"
+#include "dialogs/tafeldruckwahl.h"
 #include "dialogs/titelliste.h"
 #include "dialogs/uebertragen.h"
 #include "dialogs/vorgaben.h"

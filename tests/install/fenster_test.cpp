@@ -1,5 +1,5 @@
 // The installer's window, offscreen: its layout, its keys and a whole installation.
-#include "install/fenster.h"
+#include "install/installfenster.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The page setup: the margins in cm and the head and foot line templates.
 #include <cstdio>
 
-#include "dialogs/seite.h"
+#include "dialogs/blattrand.h"
 
 #include "dialogs/readdialog.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/tafeldruck.h"
+#include "dialogs/tafeldruckwahl.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "install/fenster.h"
+#include "install/installfenster.h"
 
 #include <QApplication>
 #include <QFrame>

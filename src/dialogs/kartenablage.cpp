@@ -1,6 +1,6 @@
 // The tray dialog ("dialog_16"): the removed cards, oldest first, to delete
 // for good or to put back onto the board by a click on an empty cell.
-#include "dialogs/ablage.h"
+#include "dialogs/kartenablage.h"
 
 #include "dialogs/readdialog.h"
 #include "plan/kartezeichnen.h"
