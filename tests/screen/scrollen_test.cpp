@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "planfixture.h"
-#include "shell/fensterprozeduren.h"
 #include "support/zaehler.h"
 
 using platform::Bar;
@@ -22,7 +21,7 @@ protected:
             plan.zeilen.setzhoehe(i, 20);
         }
         sicht.randbreite = sicht.randhoehe = 100;
-        plan.VorgabeScroll(platform::feld);
+        sicht.VorgabeScroll();
         p.windows.invalidations.clear();
     }
     static Windows::Invalidation ganz(platform::WindowId w, bool erase) {
@@ -59,7 +58,7 @@ TEST_F(ScrollenTest, TheFieldScrollsAsTheTableSays) {
         SCOPED_TRACE(static_cast<int>(s.code));
         sicht.xerst = s.erst;
         p.windows.invalidations.clear();
-        plan.HScrollMsg(platform::feld, s.code, s.position);
+        sicht.HScrollMsg(s.code, s.position);
         EXPECT_EQ(sicht.xerst, s.danach);
         EXPECT_EQ(p.windows.invalidations, s.neu);
         if (s.erst != s.danach) {
@@ -74,9 +73,9 @@ TEST_F(ScrollenTest, AFieldThatGrowsBringsTheViewBackIntoTheBars) {
     auto malen = [&] {
         platform::Message m(platform::Message::paint);
         m.canvas = &c;
-        WINPROCRANDX(platform::randx, m);
-        WINPROCRANDY(platform::randy, m);
-        WINPROCFELD(platform::feld, m);
+        tafel.WINPROCRANDX(platform::randx, m);
+        tafel.WINPROCRANDY(platform::randy, m);
+        tafel.WINPROCFELD(platform::feld, m);
     };
     struct Fall {
         int laenge, erst, danach;
@@ -114,7 +113,7 @@ TEST_F(ScrollenTest, AFieldThatGrowsBringsTheViewBackIntoTheBars) {
 
 TEST_F(ScrollenTest, RowsScrollTheSameWayWithTheRowStrip) {
     sicht.yerst = 10;
-    plan.VScrollMsg(platform::feld, ScrollCode::pageUp, 0);
+    sicht.VScrollMsg(ScrollCode::pageUp, 0);
     EXPECT_EQ(sicht.yerst, 5);
     EXPECT_EQ(p.windows.scrolls[std::pair(platform::feld, Bar::vertical)].pos, 5);
     EXPECT_EQ(p.windows.invalidations, (std::vector{ganz(platform::randy, true)}));
@@ -130,7 +129,7 @@ protected:
         k.kartenfarbe = 1;
         plan.tafel.gibkzelle(0, 0, 3) = k;
         plan.gesamtsetzen();
-        plan.blattsetzen(sicht.aktblatt);
+        plan.blattzaehlen(sicht.aktblatt);
     }
     int blattzaehler() const { return plan.kartenfarben.gibwurzel()[0].nutzung.anzblatt; }
 };
@@ -153,13 +152,14 @@ TEST_F(BlattTest, TheSheetBarChangesTheSheetAsTheTableSays) {
     for (const Blattschritt& s : schritte) {
         SCOPED_TRACE(static_cast<int>(s.code));
         sicht.aktblatt = s.vorher;
-        plan.blattsetzen(s.vorher);
+        plan.blattzaehlen(s.vorher);
         const int zaehlervorher = blattzaehler();
         p.windows.invalidations.clear();
-        plan.HScrollMsgEcke(platform::ecke, s.code, s.position);
+        sicht.HScrollMsgEcke(s.code, s.position);
         EXPECT_EQ(sicht.aktblatt, s.danach);
         if (s.gezaehlt) {
-            EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
+            EXPECT_EQ(plan.blatt(), sicht.aktblatt);
+            EXPECT_TRUE(scripted::zaehlerFrisch(plan));
             EXPECT_EQ(blattzaehler(), s.danach == 3 ? 1 : 0);
         } else {
             EXPECT_EQ(blattzaehler(), zaehlervorher);
@@ -178,7 +178,7 @@ TEST_F(BlattTest, TheSheetBarChangesTheSheetAsTheTableSays) {
 }
 
 TEST_F(BlattTest, TheEndOfASheetScrollRepaintsCornerStripsAndField) {
-    plan.HScrollMsgEcke(platform::ecke, ScrollCode::endScroll, 0);
+    sicht.HScrollMsgEcke(ScrollCode::endScroll, 0);
     EXPECT_EQ(p.windows.invalidations,
               (std::vector{ganz(platform::ecke, false), ganz(platform::randx, true),
                            ganz(platform::randy, true), ganz(platform::feld, true)}));
@@ -186,24 +186,24 @@ TEST_F(BlattTest, TheEndOfASheetScrollRepaintsCornerStripsAndField) {
 
 TEST_F(ScrollenTest, ArrowKeysScrollOnKeyDownAndRepaintTheFieldOnKeyUp) {
     sicht.xerst = sicht.yerst = 5;
-    plan.TastenDownMsg(platform::feld, Key::right);
-    plan.TastenDownMsg(platform::feld, Key::right);
-    plan.TastenDownMsg(platform::feld, Key::up);
+    sicht.TastenDownMsg(Key::right);
+    sicht.TastenDownMsg(Key::right);
+    sicht.TastenDownMsg(Key::up);
     EXPECT_EQ(sicht.xerst, 7);
     EXPECT_EQ(sicht.yerst, 4);
-    plan.TastenDownMsg(platform::feld, Key::left);
-    plan.TastenDownMsg(platform::feld, Key::down);
+    sicht.TastenDownMsg(Key::left);
+    sicht.TastenDownMsg(Key::down);
     EXPECT_EQ(sicht.xerst, 6);
     EXPECT_EQ(sicht.yerst, 5);
     EXPECT_FALSE(p.windows.invalidated(platform::feld));
 
-    plan.TastenUpMsg(platform::feld, Key::left);
+    sicht.TastenUpMsg(Key::left);
     EXPECT_TRUE(p.windows.invalidated(platform::feld));
 
     p.windows.invalidations.clear();
     for (Key k : {Key::pageUp, Key::pageDown, Key::other}) {
-        plan.TastenDownMsg(platform::feld, k);
-        plan.TastenUpMsg(platform::feld, k);
+        sicht.TastenDownMsg(k);
+        sicht.TastenUpMsg(k);
     }
     EXPECT_EQ(sicht.xerst, 6);
     EXPECT_EQ(sicht.yerst, 5);
@@ -212,11 +212,11 @@ TEST_F(ScrollenTest, ArrowKeysScrollOnKeyDownAndRepaintTheFieldOnKeyUp) {
 
 TEST_F(ScrollenTest, TheWheelScrollsRowsAndWithShiftColumnsThenRepaintsTheField) {
     sicht.xerst = sicht.yerst = 5;
-    plan.RadMsg(platform::feld, 2, 0);
+    sicht.RadMsg(2, 0);
     EXPECT_EQ(sicht.yerst, 3);
     EXPECT_EQ(p.windows.invalidations.back(), ganz(platform::randy, true));
     EXPECT_TRUE(p.windows.invalidated(platform::feld));
-    plan.RadMsg(platform::feld, -1, platform::shiftKey);
+    sicht.RadMsg(-1, platform::shiftKey);
     EXPECT_EQ(sicht.xerst, 6);
     EXPECT_EQ(sicht.yerst, 3);
 }
