@@ -26,7 +26,7 @@ void Markierung::init() {
     suche.suchkarte = karte{};
 }
 
-void Markierung::neu() {
+void Markierung::leer() {
     init();
     menue.endfeldmenue();  // nothing is marked any more
 }

@@ -122,7 +122,7 @@ public:
     Ergebnis tauschen(Achse a);
 
     // ---- What the document tells
-    void neu() override;
+    void leer() override;
 
     Planer& plan;
     const Sicht& sicht;

@@ -153,6 +153,11 @@ void Sicht::ansicht(int x, int y, int z) {
 
 // ---- What the document tells
 
+// A plan begun afresh is shown from its first cell.
+void Sicht::leer() {
+    xerst = yerst = aktblatt = 0;
+}
+
 // A plan made, loaded or rebuilt is shown from its first cell, with the
 // children laid out anew once they have been; the main window shows
 // whether there is a plan.

@@ -69,6 +69,7 @@ public:
     void ansicht(int x, int y, int z);
 
     // ---- What the document tells
+    void leer() override;
     void neu() override;
     void zellen(const Quader& q) override;
     void titel(Achse a, int c) override;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/ablage.h"
+#include "dialogs/kartenablage.h"
 #include "screen/planfixture.h"
 
 using scripted::OpenDialog;
