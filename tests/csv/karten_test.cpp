@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "csv/befehle.h"
 #include "csv/felder.h"
 #include "csv/karten.h"
+#include "dialogs/kartenliste.h"
 #include "format/datei.h"
 #include "plan/planer.h"
 #include "screen/planfixture.h"
@@ -29,15 +29,24 @@ std::vector<std::uint8_t> tafelbytes(const Planer& p) {
 void leeren(Planer& p) {
     p.tafel.grund();
     p.gesamtsetzen();
-    p.blattsetzen(p.sicht.aktblatt);
+    p.blattsetzen(p.blatt());
+}
+
+// Loads the plan file as the open command does; it loads without a word.
+::testing::AssertionResult laden(Planer& p, const std::string& pfad, const std::string& name) {
+    Fensterfrage frage(platform::mainWindow);
+    const Ergebnis e = p.laden(frage, pfad, name);
+    if (!e) return ::testing::AssertionFailure() << "not loaded";
+    if (!e.meldungen.empty()) return ::testing::AssertionFailure() << e.meldungen[0].text;
+    return ::testing::AssertionSuccess();
 }
 
 TEST(Beispielplan, AnExportImportedIntoAnEmptiedCopyGivesTheSameBoard) {
     scripted::Platform pf;
     Planer original, kopie;
     const std::string beispiel = pf.files.copy(KW36_BEISPIEL);
-    ASSERT_EQ(original.laden(platform::mainWindow, beispiel, "werkstatt.pla"), 1);
-    ASSERT_EQ(kopie.laden(platform::mainWindow, beispiel, "werkstatt.pla"), 1);
+    ASSERT_TRUE(laden(original, beispiel, "werkstatt.pla"));
+    ASSERT_TRUE(laden(kopie, beispiel, "werkstatt.pla"));
     const std::string liste = csv::kartenliste(original);
     EXPECT_TRUE(liste.starts_with("\xEF\xBB\xBF" + kopf));
     EXPECT_NE(liste.find("\"B\xC3\xBChne 1 3,5 t\""), std::string::npos) << liste;
@@ -72,7 +81,7 @@ protected:
         plan.kartenfarben.gibwurzel()[1].setztitel("fertig");
         plan.dreieckfarben.gibwurzel()[0].setztitel("#1");  // looks like a number
         plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
-        plan.Zaehlersetzen(platform::noWindow);
+        plan.Zaehlersetzen();
         plan.stand.altdatei = 1;  // as saved
     }
     // Imports the lines after the header; the board must stay as it was
@@ -190,7 +199,7 @@ TEST_F(Karten, TheMaximaAreCheckedInTheOrderOfTheLines) {
 
 TEST_F(Karten, TheCardsOnTheBoardCountAgainstTheMaxima) {
     plan.tafel.gibkzelle(2, 1, 1).untentext = 1;
-    plan.Zaehlersetzen(platform::noWindow);
+    plan.Zaehlersetzen();
     const csv::Einlesung e = einlesen("2;2;1;;;;;;;;#1\r\n1;2;1;;;;;;;;#1\r\n");
     EXPECT_EQ(e.fehler, std::vector<std::string>{"Zeile 2: Maximum \xFC"
                                                  "berschritten bei Text "
@@ -246,19 +255,19 @@ protected:
 };
 
 TEST_F(Befehle, TheCardsGoOutThroughTheSaveDialogAndComeBackThroughTheOpenDialog) {
-    ASSERT_EQ(plan.laden(platform::mainWindow, pf.files.copy(KW36_BEISPIEL), "werkstatt.pla"), 1);
+    ASSERT_TRUE(laden(plan, pf.files.copy(KW36_BEISPIEL), "werkstatt.pla"));
     pf.files.saveAnswers.push_back(platform::ChosenFile{pf.files.path("karten"), "karten", 0});
-    csv::exportieren(platform::mainWindow);
+    kartenexportieren(plan, platform::mainWindow);
     const std::vector<platform::FileFilter> csvfilter = {{"Kartenliste (*.csv)", "*.csv"}};
     EXPECT_EQ(pf.files.filtersShown.back(), csvfilter);
     const std::vector<std::uint8_t> datei = pf.files.get("karten.csv");
     const std::string liste(datei.begin(), datei.end());
-    EXPECT_EQ(liste, csv::kartenliste(Plan));
+    EXPECT_EQ(liste, csv::kartenliste(plan));
 
     // Every cell of the list is taken on the board.
     const platform::ChosenFile wahl{pf.files.path("karten.csv"), "karten.csv", 0};
     pf.files.openAnswers.push_back(wahl);
-    csv::importieren(platform::mainWindow);
+    kartenimportieren(plan, platform::mainWindow);
     ASSERT_EQ(pf.messages.shown.size(), 1u);
     EXPECT_EQ(pf.messages.shown[0].caption, "Karten importieren");
     EXPECT_TRUE(pf.messages.shown[0].text.starts_with(
@@ -268,16 +277,16 @@ TEST_F(Befehle, TheCardsGoOutThroughTheSaveDialogAndComeBackThroughTheOpenDialog
         << pf.messages.shown[0].text;
     EXPECT_NE(pf.messages.shown[0].text.find(" weitere"), std::string::npos);
 
-    leeren(Plan);
+    leeren(plan);
     plan.stand.altdatei = 1;
     pf.files.openAnswers.push_back(wahl);
-    csv::importieren(platform::mainWindow);
+    kartenimportieren(plan, platform::mainWindow);
     ASSERT_EQ(pf.messages.shown.size(), 2u);
     EXPECT_TRUE(
         pf.messages.shown[1].text.ends_with(" Karten \xFC"
                                             "bernommen."));
     EXPECT_EQ(plan.stand.altdatei, 0);
-    EXPECT_EQ(csv::kartenliste(Plan), liste);
+    EXPECT_EQ(csv::kartenliste(plan), liste);
 }
 
 }  // namespace
@@ -293,7 +302,7 @@ TEST(Viele, EveryCardBehindAnotherOfTheSameMarkIsRefused) {
     ASSERT_GT(plan.AnlegenSpeKen(2, 2, 10, 5), 0);
     plan.texteoben.setztitel(0, "Jens");
     plan.texteoben.gibnutzung(0)->maxhinter = 1;
-    plan.Zaehlersetzen(platform::noWindow);
+    plan.Zaehlersetzen();
     std::string liste = kopf;
     for (int z = 1; z <= 2; ++z)
         for (int y = 1; y <= 40; ++y)

@@ -44,21 +44,24 @@ protected:
 
     void pruefen(const Fall& f) {
         SCOPED_TRACE("mask \"" + f.maske + "\"");
-        p.messages.shown.clear();
         const char* text = auswerter.matext(platform::mainWindow, f.maske.c_str(), plan, f.karte.x,
                                             f.karte.y, f.karte.z, f.bereich);
         if (f.text)
             EXPECT_EQ(text ? std::string(text) : "(no result)", std::string(f.text));
         else
             EXPECT_EQ(text, nullptr);
+        // The evaluator shows no message box: its outcome says what went wrong.
+        EXPECT_TRUE(p.messages.shown.empty());
+        const Ergebnis& e = auswerter.ergebnis();
         if (f.meldung) {
-            ASSERT_EQ(p.messages.shown.size(), 1u);
-            EXPECT_EQ(p.messages.shown[0].text, f.meldung);
-            EXPECT_EQ(p.messages.shown[0].caption, f.titel);
-            EXPECT_EQ(p.messages.shown[0].owner, platform::mainWindow);
-            EXPECT_EQ(p.messages.shown[0].buttons, platform::Buttons::ok);
+            const bool abbruch = std::string(f.meldung) == "Auswertung abgebrochen.";
+            EXPECT_EQ(e.art, abbruch ? Ergebnis::Art::abgebrochen : Ergebnis::Art::abgelehnt);
+            ASSERT_EQ(e.meldungen.size(), 1u);
+            EXPECT_EQ(e.meldungen[0].text, f.meldung);
+            EXPECT_EQ(e.meldungen[0].titel, f.titel);
         } else {
-            EXPECT_TRUE(p.messages.shown.empty()) << p.messages.shown[0].text;
+            EXPECT_TRUE(e.erledigt());
+            EXPECT_TRUE(e.meldungen.empty()) << e.meldungen[0].text;
         }
     }
     void pruefen(std::initializer_list<Fall> faelle) {
@@ -134,9 +137,12 @@ TEST_F(MaskTest, NoResultWithoutABuffer) {
     p.memory.failAt(1);
     maauf ohne;
     EXPECT_EQ(ohne.matext(platform::mainWindow, "x", plan, A.x, A.y, A.z, Karte), nullptr);
-    ASSERT_EQ(p.messages.shown.size(), 1u);
-    EXPECT_EQ(p.messages.shown[0].text, "Kein Speicher geladen!");
-    EXPECT_EQ(p.messages.shown[0].caption, "Programmfehler!");
+    EXPECT_TRUE(p.messages.shown.empty());
+    const Ergebnis& e = ohne.ergebnis();
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
+    ASSERT_EQ(e.meldungen.size(), 1u);
+    EXPECT_EQ(e.meldungen[0].text, "Kein Speicher geladen!");
+    EXPECT_EQ(e.meldungen[0].titel, "Programmfehler!");
 }
 
 // Nine function areas nest through sections; the tenth is refused.

@@ -42,6 +42,9 @@ protected:
     }
 
     Programm programm;
+    Planer& plan = programm.plan;
+    Sicht& sicht = programm.tafel.sicht;
+    Markierung& markierung = programm.tafel.markierung;
 };
 
 TEST_F(FensterTest, WithoutAPlanTheChildrenAreHiddenAndTheCornerStays) {
@@ -55,7 +58,7 @@ TEST_F(FensterTest, WithoutAPlanTheChildrenAreHiddenAndTheCornerStays) {
 }
 
 TEST_F(FensterTest, TheLayoutFollowsTheWindowSize) {
-    demoplanbauen(10, 10, 3);
+    demoplanbauen(plan, 10, 10, 3);
     struct Fall {
         int w, h;
         QRect feld, randx, randy, ecke2, knopfM;
@@ -93,7 +96,7 @@ TEST_F(FensterTest, TheLayoutFollowsTheWindowSize) {
 }
 
 TEST_F(FensterTest, TheFieldShowsACardAndAnEmptyMarkedCellAtTheirPlaces) {
-    demoplanbauen(6, 6, 2);
+    demoplanbauen(plan, 6, 6, 2);
     karte k{};
     k.kartenfarbe = 3;
     k.viereckfarbe[0] = 1;
@@ -141,7 +144,7 @@ TEST_F(FensterTest, TheFieldShowsACardAndAnEmptyMarkedCellAtTheirPlaces) {
 }
 
 TEST_F(FensterTest, ArrowKeysScrollTheFieldAndTheSheetBarChangesTheSheet) {
-    demoplanbauen(30, 30, 12);
+    demoplanbauen(plan, 30, 30, 12);
     groesse(500, 400);
     QWidget* haupt = &programm.hauptfenster().flaeche();
     QTest::keyClick(haupt, Qt::Key_Right);
@@ -178,7 +181,7 @@ TEST_F(FensterTest, ArrowKeysScrollTheFieldAndTheSheetBarChangesTheSheet) {
 }
 
 TEST_F(FensterTest, TheWheelScrollsRowsOverTheFieldAndOverTheStrips) {
-    demoplanbauen(30, 30, 1);
+    demoplanbauen(plan, 30, 30, 1);
     groesse(500, 400);
     auto rad = [](QWidget* w, QPoint winkel, Qt::KeyboardModifiers tasten) {
         QWheelEvent e(QPointF(20, 20), w->mapToGlobal(QPointF(20, 20)), {}, winkel, Qt::NoButton,
@@ -198,7 +201,7 @@ TEST_F(FensterTest, TheWheelScrollsRowsOverTheFieldAndOverTheStrips) {
 }
 
 TEST_F(FensterTest, TheCloseBoxAsksAboutAnUnsavedPlanAndCancelKeepsTheProgram) {
-    demoplanbauen(5, 5, 1);
+    demoplanbauen(plan, 5, 5, 1);
     groesse(500, 400);
     plan.stand.altdatei = 0;
     QString frage;
@@ -228,7 +231,7 @@ TEST_F(FensterTest, TheCloseBoxAsksAboutAnUnsavedPlanAndCancelKeepsTheProgram) {
 }
 
 TEST_F(FensterTest, ThePendingOperationShowsItsCursorOverTheField) {
-    demoplanbauen(5, 5, 1);
+    demoplanbauen(plan, 5, 5, 1);
     groesse(500, 400);
     markierung.auswahl = 1;
     markierung.feldmarkiert = 1;

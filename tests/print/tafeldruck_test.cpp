@@ -46,11 +46,12 @@ protected:
         tafel.seite = {0, 0, 0, 0, "Kopf &S &T", "Fuss &S&R"};
         p.printer.size = {1400, 800};
     }
-    ~Tafeldruck() override { tafel.seite = {}; }
 
-    void drucken(Tafelauftrag a, platform::PrintChoice wahl = {}) {
+    // The preview of the job, as the dialog "Tafel drucken" opens it; what
+    // the printing from it came to.
+    Ergebnis drucken(Tafelauftrag a, platform::PrintChoice wahl = {}) {
         p.printer.choice = wahl;
-        tafelvorschau(platform::mainWindow, a);
+        return tafelvorschau(platform::mainWindow, plan, tafel.umfeld().druckbezug(), a);
     }
     // The column and row titles drawn on a page, in order.
     std::vector<std::string> titel(int page) const {
@@ -152,30 +153,34 @@ TEST_F(Tafeldruck, OnlyThePagesChosenArePrintedWithTheirNumbers) {
 
 TEST_F(Tafeldruck, ClosingThePreviewPrintsNothing) {
     p.printer.choice = std::nullopt;
-    tafelvorschau(platform::mainWindow, {0, 1, false});
+    tafelvorschau(platform::mainWindow, plan, tafel.umfeld().druckbezug(), {0, 1, false});
     EXPECT_EQ(p.printer.previews, 1);
     EXPECT_EQ(p.printer.started, 0);
 }
 
 TEST_F(Tafeldruck, APrinterWithoutPageOrDocumentSaysSo) {
     p.printer.size = {};
-    drucken({0, 0, false});
+    const Ergebnis ohneSeite = drucken({0, 0, false});
     EXPECT_EQ(p.printer.started, 0);
     p.printer.size = {1400, 800};
     p.printer.starts = false;
-    drucken({0, 0, false});
+    const Ergebnis ohneStart = drucken({0, 0, false});
     EXPECT_TRUE(p.printer.drawings.empty());
-    ASSERT_EQ(p.messages.shown.size(), 2u);
-    EXPECT_EQ(p.messages.shown[0].text,
+    EXPECT_TRUE(p.messages.shown.empty());
+    EXPECT_EQ(ohneSeite.art, Ergebnis::Art::abgelehnt);
+    ASSERT_EQ(ohneSeite.meldungen.size(), 1u);
+    EXPECT_EQ(ohneSeite.meldungen[0].text,
               "Keine Seitengr\xF6\xDF"
               "e.Druck nicht m\xF6glich.");
-    EXPECT_EQ(p.messages.shown[1].text, "Druck starten nicht m\xF6glich.");
+    EXPECT_EQ(ohneStart.art, Ergebnis::Art::abgelehnt);
+    ASSERT_EQ(ohneStart.meldungen.size(), 1u);
+    EXPECT_EQ(ohneStart.meldungen[0].text, "Druck starten nicht m\xF6glich.");
 }
 
 TEST_F(Tafeldruck, ThePictureIsTheWholeSheetAtTheScreensScale) {
     plan.spalten.setzbreite(5, 140);
     plan.tafel.gibkzelle(5, 5, 1).kartenfarbe = 1;
-    ASSERT_TRUE(blattbildschreiben(platform::mainWindow, 1, p.files.path("blatt.png")));
+    ASSERT_TRUE(blattbildschreiben(plan, 1, p.files.path("blatt.png")));
     EXPECT_EQ(p.printer.pictureSize, (platform::Size{100 + 5 * 100 + 140, 55 + 6 * 55}));
     const std::string png = "PNG 740x385";
     EXPECT_EQ(p.files.get("blatt.png"), std::vector<std::uint8_t>(png.begin(), png.end()));

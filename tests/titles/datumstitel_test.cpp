@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "liste/tzelle.h"
+#include "titles/datumstitel.h"
 #include "titles/woche.h"
 
 namespace {
 
-std::string titel(int art, int J, int m, int index) {
-    std::string text = "alt";
-    TZelle::ermtitel(text, art, J, m, index);
-    return text;
+// The title of the kind for the index, shown with sheet m of a plan whose
+// date titles count from year J and whose sheet has the weeks w.
+std::string titel(int art, int J, int m, int index, const Blattwochen& w = {}) {
+    return ermtitel(art, {J, m, w}, index);
 }
 
 TEST(Datumstitel, CalendarKinds) {
@@ -54,22 +54,25 @@ TEST(Datumstitel, CalendarKinds) {
             << c.art << " " << c.J << " " << c.m << " " << c.index;
 }
 
-TEST(Datumstitel, WeekKindsUseTheWeeksLastComputed) {
+// The week kinds show the weeks the reference carries, whatever its year and
+// sheet are.
+TEST(Datumstitel, WeekKindsUseTheWeeksOfTheReference) {
+    woche wo;
     wo.grwe(1, 1, 1971);
-    wo.woeckwe(0);
-    EXPECT_EQ(titel(WEEKNUM, 1990, 5, 5), "1");
-    EXPECT_EQ(titel(WEEKYEAR, 1990, 5, 5), "1971");
-    EXPECT_EQ(titel(WDAYNAME, 1990, 5, 0), "MO");
-    EXPECT_EQ(titel(WDAYDATE, 1990, 5, 6), "10.01.71");
-    EXPECT_EQ(titel(WDAYNAME, 1990, 5, 7), "XX");
-    EXPECT_EQ(titel(WDAYDATE, 1990, 5, 7), "##.##.##");
+    Blattwochen w = wo.woeckwe(0);
+    EXPECT_EQ(titel(WEEKNUM, 1990, 5, 5, w), "1");
+    EXPECT_EQ(titel(WEEKYEAR, 1990, 5, 5, w), "1971");
+    EXPECT_EQ(titel(WDAYNAME, 1990, 5, 0, w), "MO");
+    EXPECT_EQ(titel(WDAYDATE, 1990, 5, 6, w), "10.01.71");
+    EXPECT_EQ(titel(WDAYNAME, 1990, 5, 7, w), "XX");
+    EXPECT_EQ(titel(WDAYDATE, 1990, 5, 7, w), "##.##.##");
 
     wo.grwe(1, 2, 1971);
-    wo.woeckwe(0);
-    EXPECT_EQ(titel(WEEKNUM, 1971, 0, 0), "1/2");
-    EXPECT_EQ(titel(WDAYNAME, 1971, 0, 13), "SO");
-    EXPECT_EQ(titel(WDAYNAME, 1971, 0, 14), "XX");
-    EXPECT_EQ(titel(WDAYDATE, 1971, 0, 14), "##.##.##");
+    w = wo.woeckwe(0);
+    EXPECT_EQ(titel(WEEKNUM, 1971, 0, 0, w), "1/2");
+    EXPECT_EQ(titel(WDAYNAME, 1971, 0, 13, w), "SO");
+    EXPECT_EQ(titel(WDAYNAME, 1971, 0, 14, w), "XX");
+    EXPECT_EQ(titel(WDAYDATE, 1971, 0, 14, w), "##.##.##");
 }
 
 }  // namespace

@@ -72,9 +72,10 @@ protected:
         karte weg{};
         weg.untentext = 3;
         plan.ablage.karteablegen(weg);
-        plan.Zaehlersetzen(platform::noWindow);  // as the editing keeps them
+        plan.Zaehlersetzen();  // as the editing keeps them
         const std::string pfad = p.files.path("plan.pla");
-        EXPECT_EQ(plan.allesspeichern(platform::noWindow, pfad), 1);
+        Fensterfrage frage(platform::noWindow);
+        EXPECT_TRUE(plan.allesspeichern(frage, pfad));
         return pfad;
     }
 
@@ -280,7 +281,8 @@ TEST_F(ToolTest, PrintMakesAPdfOfTheDescriptionWithThePageSetupAndNoDisplay) {
     plan.maskenkatalog.setztext(0, NNZelle::textkopie("Erste\r\n.PAGE\r\nZweite\tSpalte"));
     plan.tafel.gibkzelle(0, 0, 0).kartenfarbe = 1;
     const std::string pfad = p.files.path("druck.pla");
-    ASSERT_EQ(plan.allesspeichern(platform::noWindow, pfad), 1);
+    Fensterfrage frage(platform::noWindow);
+    ASSERT_TRUE(plan.allesspeichern(frage, pfad));
     std::filesystem::create_directories(p.files.folder / "kw36");
     std::ofstream(p.files.path("kw36/kw36.ini"))
         << "[PAGE]\nHeadline=Kopf &S &N\nFootline=Fuss &S&R\n";
@@ -322,7 +324,8 @@ TEST_F(ToolTest, BoardPrintsASheetIntoAPdfOrSavesItsPictureWithoutADisplay) {
     plan.spalten.setztitel(2, "Freitag");
     plan.blaetter.setztitel(1, "Woche 2");
     const std::string pfad = p.files.path("tafel.pla");
-    ASSERT_EQ(plan.allesspeichern(platform::noWindow, pfad), 1);
+    Fensterfrage frage(platform::noWindow);
+    ASSERT_TRUE(plan.allesspeichern(frage, pfad));
     std::filesystem::create_directories(p.files.folder / "kw36");
     std::ofstream(p.files.path("kw36/kw36.ini"))
         << "[PAGE]\nHeadline=Kopf &S &T\nFootline=Fuss &S\nLeft=0\nRight=0\nTop=0\nBottom=0\n";
