@@ -10,5 +10,6 @@ int main(int argc, char** argv) {
     }
     Planer plan;
     if (!werkstatt(plan)) return 1;
-    return plan.allesspeichern(platform::noWindow, argv[1]) ? 0 : 1;
+    Fensterfrage frage(platform::noWindow);
+    return zeigen(platform::noWindow, plan.allesspeichern(frage, argv[1])) ? 0 : 1;
 }

@@ -239,7 +239,7 @@ void masken(Planer& p) {
 
 bool werkstatt(Planer& p) {
     if (!p.AnlegenSpeicher(5, 5, 3) || !p.AnlegenSpeKen(6, 8, 10, 20)) return false;
-    wo.grwe(10, 1, 2025);
+    p.blaetter.gibwoche().grwe(10, 1, 2025);
 
     p.spalten.setztize1(WDAYNAME);
     p.spalten.setztize2(WDAYDATE);
@@ -266,7 +266,7 @@ bool werkstatt(Planer& p) {
                         karteAus({0, 0, 0, teile, pflege, transporter, marek, unfall})};
     for (karte& k : abgesagt) p.ablage.karteablegen(k);
 
-    p.Zaehlersetzen(platform::noWindow);
-    plan.stand.altdatei = 1;
+    p.Zaehlersetzen();
+    p.stand.altdatei = 1;
     return true;
 }

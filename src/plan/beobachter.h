@@ -11,6 +11,10 @@ public:
     // The plan was made, loaded or rebuilt at another size, or is gone:
     // nothing shown of the plan before holds.
     virtual void neu() {}
+    // The plan is gone (Planer::init, which also begins a new board): what
+    // was marked in it and where its view stood hold no more. A plan made,
+    // loaded or rebuilt is told with neu() as well, once it is there.
+    virtual void leer() {}
     // Cells of the box changed: their cards or their marking.
     virtual void zellen(const Quader&) {}
     // Entry c of the column, row or sheet titles changed: its title or its

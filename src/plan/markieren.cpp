@@ -31,6 +31,10 @@ void Markierung::neu() {
     menue.endfeldmenue();  // nothing is marked any more
 }
 
+void Markierung::leer() {
+    neu();
+}
+
 void Markierung::allesloeschen() {
     loeschfeld();
     loesch(Achse::x);

@@ -118,6 +118,7 @@ public:
 
     // ---- What the document tells
     void neu() override;
+    void leer() override;
 
     Planer& plan;
     const Sicht& sicht;

@@ -14,6 +14,7 @@ void Planer::init() {
     angelegt = kenangelegt = 0;
     verlauf.leeren();
     meldeverlauf();
+    for (Planbeobachter* b : beobachter_) b->leer();
 }
 
 long Planer::AnlegenSpeicher(int x, int y, int z) {

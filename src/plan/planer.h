@@ -37,7 +37,8 @@ public:
 
     // ---- Creation and queries
 
-    // No plan any more (angelegt and kenangelegt 0); the history ends.
+    // No plan any more (angelegt and kenangelegt 0); the history ends, and
+    // the observers are told (leer).
     void init();
     long AnlegenSpeicher(int x, int y, int z);
     long AnlegenSpeKen(int oben, int unten, int masken, int ablage);

@@ -70,6 +70,8 @@ public:
 
     // ---- What the document tells
     void neu() override;
+    // The first cell of the first sheet, as a new board starts.
+    void leer() override;
     void zellen(const Quader& q) override;
     void titel(Achse a, int c) override;
     void satz(Satz s) override;
