@@ -15,18 +15,20 @@ namespace {
 class BeispielTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        plan.laden(platform::mainWindow, p.files.copy(KW36_BEISPIEL), "werkstatt.pla");
+        Fensterfrage frage(platform::mainWindow);
+        zeigen(platform::mainWindow,
+               plan.laden(frage, p.files.copy(KW36_BEISPIEL), "werkstatt.pla"));
         ASSERT_TRUE(plan.AbfrageAngelegt());
     }
     // Puts the card into the empty cell at (x, y, z), as the editing does,
     // and checks it; the cell is emptied again.
-    int probe(int x, int y, int z, karte k) {
+    Ergebnis probe(int x, int y, int z, karte k) {
         EXPECT_EQ(plan.tafel.kzelleaktiv(x, y, z), 0);
         plan.blattsetzen(z);
         plan.tafel.gibkzelle(x, y, z) = k;
         plan.setzsammler(k, bereichAlles);
         plan.setzsammler(k, bereichBlatt);
-        const int ok = plan.setzfeld(platform::feld, x, y, z);
+        Ergebnis ok = plan.setzfeld(x, y, z);
         plan.senkfeld(x, y, z);
         plan.tafel.gibkzelle(x, y, z) = karte{};
         return ok;
@@ -40,7 +42,8 @@ protected:
 TEST_F(BeispielTest, TheCommittedFileIsWhatTheGeneratorWrites) {
     Planer neu;
     ASSERT_TRUE(werkstatt(neu));
-    ASSERT_EQ(neu.allesspeichern(platform::noWindow, p.files.path("werkstatt.pla")), 1);
+    Fensterfrage frage(platform::noWindow);
+    ASSERT_TRUE(neu.allesspeichern(frage, p.files.path("werkstatt.pla")));
     const std::vector<std::uint8_t> jetzt = p.files.get("werkstatt.pla");
     std::ifstream in(KW36_BEISPIEL, std::ios::binary);
     const std::vector<std::uint8_t> vorher{std::istreambuf_iterator<char>(in),
@@ -62,7 +65,9 @@ TEST_F(BeispielTest, EveryCardCarriesAllFiveMarksAndKeepsEveryMaximum) {
                 ++karten;
                 EXPECT_TRUE(k.kartenfarbe && k.viereckfarbe[0] && k.dreieckfarbe[0] && k.obentext &&
                             k.untentext);
-                EXPECT_EQ(plan.setzfeld(platform::feld, x, y, z), 1) << x << y << z;
+                const Ergebnis e = plan.setzfeld(x, y, z);
+                EXPECT_TRUE(e) << x << y << z;
+                EXPECT_TRUE(e.meldungen.empty()) << x << y << z;
             }
     }
     EXPECT_GT(karten, 30);
@@ -76,25 +81,32 @@ TEST_F(BeispielTest, EveryCardCarriesAllFiveMarksAndKeepsEveryMaximum) {
 // two days, a day takes one electric car, and the yard holds three cars
 // waiting for parts.
 TEST_F(BeispielTest, TheMaximaBite) {
+    // A refusal names the first mark whose maximum breaks.
+    auto abgelehnt = [](const Ergebnis& e, const std::string& teil) {
+        EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
+        ASSERT_EQ(e.meldungen.size(), 1u);
+        EXPECT_EQ(e.meldungen.back().titel, "Maximumfehler!");
+        if (!teil.empty()) {
+            EXPECT_NE(e.meldungen.back().text.find(teil), std::string::npos)
+                << e.meldungen.back().text;
+        }
+    };
     karte tom = wie(2, 2, 0);
-    EXPECT_EQ(probe(1, 2, 0, tom), 0);
-    EXPECT_NE(p.messages.shown.back().text.find("Text oben   :  Blatt -"), std::string::npos);
-    EXPECT_EQ(probe(1, 2, 2, tom), 1);
+    abgelehnt(probe(1, 2, 0, tom), "Text oben   :  Blatt -");
+    EXPECT_TRUE(probe(1, 2, 2, tom));
 
     karte hu = wie(2, 0, 0);
     hu.obentext = 4;
-    EXPECT_EQ(probe(0, 2, 0, hu), 0);
+    abgelehnt(probe(0, 2, 0, hu), "");
 
     karte elektro = wie(1, 4, 0);
     elektro.obentext = 1;
-    EXPECT_EQ(probe(1, 1, 0, elektro), 0);
-    EXPECT_NE(p.messages.shown.back().text.find("Farbe Vier  :  Spalte -"), std::string::npos);
+    abgelehnt(probe(1, 1, 0, elektro), "Farbe Vier  :  Spalte -");
 
     karte teile = wie(1, 2, 1);
     teile.obentext = 4;
     teile.untentext = 2;
-    EXPECT_EQ(probe(4, 2, 1, teile), 0);
-    EXPECT_NE(p.messages.shown.back().text.find("Farbe Karte :  Blatt -"), std::string::npos);
+    abgelehnt(probe(4, 2, 1, teile), "Farbe Karte :  Blatt -");
 }
 
 // Every mask of the example describes every card of it, in every area,
@@ -114,10 +126,12 @@ TEST_F(BeispielTest, EveryMaskDescribesEveryCard) {
                         const char* text =
                             auswerter.matext(platform::noWindow, maske, plan, x, y, z, bereich);
                         ASSERT_NE(text, nullptr);
-                        ASSERT_TRUE(p.messages.shown.empty())
+                        const Ergebnis& e = auswerter.ergebnis();
+                        ASSERT_TRUE(e && e.meldungen.empty())
                             << "mask " << m + 1 << " area " << bereich << " card " << x + 1 << ","
-                            << y + 1 << "," << z + 1 << ": " << p.messages.shown[0].caption << ": "
-                            << text;
+                            << y + 1 << "," << z + 1 << ": "
+                            << (e.meldungen.empty() ? "" : e.meldungen[0].titel) << ": " << text;
+                        ASSERT_TRUE(p.messages.shown.empty());
                         if (m == plan.maskenkatalog.gibpos(bereich)) {
                             EXPECT_STRNE(text, "");
                         }

@@ -1,4 +1,4 @@
-#include "plan/menu.h"
+#include "shell/menu.h"
 
 #include <gtest/gtest.h>
 
