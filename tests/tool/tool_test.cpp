@@ -376,4 +376,14 @@ TEST_F(ToolTest, WrongArgumentsShowTheUsage) {
     EXPECT_NE(tool({"help"}).out.find("kw36-tool resave IN OUT"), std::string::npos);
 }
 
+TEST_F(ToolTest, HelpAndVersionAnswerOnStandardOutputAsGnuProgramsDo) {
+    const Lauf hilfe = tool({"--help"});
+    EXPECT_EQ(hilfe.code, 0);
+    EXPECT_EQ(hilfe.err, "");
+    EXPECT_EQ(hilfe.out, tool({"help"}).out);
+    const Lauf version = tool({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, "kw36-tool 1.0\n");
+}
+
 }  // namespace
