@@ -7,7 +7,7 @@ kw36_packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n
     nlohmann-json3-dev
     desktop-file-utils shared-mime-info clang-format poppler-utils
-    librsvg2-bin dpkg-dev file lintian man-db bash-completion appstream
+    librsvg2-bin dpkg-dev file lintian man-db bash-completion appstream libglib2.0-bin
 )
 
 kw36_install_missing() {

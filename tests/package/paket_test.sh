@@ -89,6 +89,16 @@ for seite in "$wurzel"/usr/share/man/{,de/}man1/*.gz; do
     warnungen=$(LC_ALL=C.UTF-8 man --warnings -l "$seite" 2>&1 >/dev/null)
     [[ -z $warnungen ]] || falsch "$seite: $warnungen"
 done
+# With the system's MIME types beside it, the example plan is a KW36 plan, not one of
+# the iRiver playlists that end in .pla as well.
+mime=$ordner/mime
+mkdir -p "$mime/mime/packages"
+cp /usr/share/mime/packages/freedesktop.org.xml "$wurzel/usr/share/mime/packages/kw36.xml" \
+    "$mime/mime/packages/"
+update-mime-database "$mime/mime" 2>/dev/null
+typ=$(XDG_DATA_HOME=$mime XDG_DATA_DIRS=$mime gio info -a standard::content-type \
+    "$wurzel/usr/share/doc/kw36/examples/werkstatt.pla" | awk '/content-type/ { print $2 }')
+[[ $typ == application/x-kw36-plan ]] || falsch "the example plan is taken for $typ"
 # The programs as packed, stripped: the tool loads the example plan.
 [[ $("$wurzel/usr/bin/kw36-tool" check "$wurzel/usr/share/doc/kw36/examples/werkstatt.pla") == ok ]] ||
     falsch "the packed kw36-tool cannot check the example plan"
