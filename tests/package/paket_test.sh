@@ -75,11 +75,7 @@ while read -r modus besitzer _ _ _ pfad; do
     [[ $modus == "$soll" && $besitzer == root/root ]] || falsch "$pfad: $modus $besitzer"
 done < <(dpkg-deb -c "$paket")
 
-if command -v lintian >/dev/null; then
-    lintian --fail-on error,warning "$paket" || falsch "lintian reports errors or warnings"
-else
-    echo "no lintian: its verdict is left out"
-fi
+lintian --fail-on error,warning "$paket" || falsch "lintian reports errors or warnings"
 
 wurzel=$ordner/wurzel
 dpkg-deb -x "$paket" "$wurzel"
