@@ -215,10 +215,40 @@ TEST_F(Karten, ACommaSeparatedFileInCodePage1252WithoutMarkIsRead) {
     EXPECT_EQ(k.zustand, karte::gesetzt) << "the cell stays marked";
 }
 
-TEST_F(Karten, AFileTooLargeIsNotRead) {
-    const csv::Einlesung e = csv::karteneinlesen(plan, std::string(csv::groesstedatei + 1, '\n'));
-    EXPECT_EQ(e.fehler, std::vector<std::string>{"Die Datei ist gr\xF6\xDF"
-                                                 "er als 64 MB."});
+// A list of the line naming the columns and a line for each of the n cells,
+// each as long as a line may be, but with nothing in it.
+std::string leereliste(std::size_t n) {
+    constexpr std::size_t laengste = csv::Zeilenleser::laengste;
+    std::string datei = std::string(csv::bom) + kopf.substr(0, kopf.size() - 2);
+    datei.resize(csv::bom.size() + laengste - 1, ' ');
+    datei += "\r\n";
+    for (std::size_t i = 0; i < n; ++i) datei += std::string(laengste - 1, ' ') + "\r\n";
+    return datei;
+}
+
+// A file is read up to the size of the longest list the plan can take; one
+// byte more is refused before any line is read.
+TEST_F(Karten, AFileIsReadUpToTheLargestListThePlanTakes) {
+    const std::string datei = leereliste(3 * 2 * 2);
+    ASSERT_EQ(datei.size(), csv::groesstedatei(plan.tafel));
+    EXPECT_EQ(csv::karteneinlesen(plan, datei).fehler, std::vector<std::string>{});
+    EXPECT_EQ(csv::karteneinlesen(plan, datei + " ").fehler,
+              std::vector<std::string>{
+                  "Die Datei ist gr\xF6\xDF"
+                  "er, als eine Kartenliste dieses Plans sein kann (eine Zeile je Feld, jede "
+                  "bis 4096 Bytes)."});
+}
+
+// The list of a plan of 999 x 999 cells on one sheet may pass 64 MB.
+TEST(Grosseliste, AListOfMoreThan64MBIsReadForAPlanThatCanHaveIt) {
+    scripted::Platform pf;
+    Planer plan;
+    ASSERT_GT(plan.AnlegenSpeicher(999, 999, 1), 0);
+    ASSERT_GT(plan.AnlegenSpeKen(2, 2, 10, 5), 0);
+    const std::string datei = leereliste(16500);
+    ASSERT_GT(datei.size(), std::size_t(64) << 20);
+    const csv::Einlesung e = csv::karteneinlesen(plan, datei);
+    EXPECT_EQ(e.fehler, std::vector<std::string>{});
 }
 
 TEST_F(Karten, AFileWithoutTheHeaderIsRefusedAtItsFirstLine) {
@@ -279,6 +309,21 @@ TEST_F(Befehle, TheCardsGoOutThroughTheSaveDialogAndComeBackThroughTheOpenDialog
                                             "bernommen."));
     EXPECT_EQ(altdatei, 0);
     EXPECT_EQ(csv::kartenliste(Plan), liste);
+}
+
+// A list larger than the memory left is not read; the plan stays as it was.
+TEST_F(Befehle, AListLargerThanTheMemoryLeftIsNotRead) {
+    ASSERT_EQ(Plan.laden(platform::mainWindow, pf.files.copy(KW36_BEISPIEL), "werkstatt.pla"), 1);
+    const std::string liste = csv::kartenliste(Plan);
+    leeren(Plan);
+    const std::string pfad = pf.files.put("karten.csv", {liste.begin(), liste.end()});
+    pf.memory.frei = liste.size() - 1;
+    pf.files.openAnswers.push_back(platform::ChosenFile{pfad, "karten.csv", 0});
+    csv::importieren(platform::mainWindow);
+    ASSERT_EQ(pf.messages.shown.size(), 1u);
+    EXPECT_EQ(pf.messages.shown[0].text, "Speicher zu klein!");
+    EXPECT_EQ(pf.messages.shown[0].caption, "Fehlermeldung");
+    EXPECT_EQ(Plan.tafel.kzelleaktiv(0, 0, 0), 0);
 }
 
 }  // namespace
