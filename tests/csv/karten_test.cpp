@@ -41,7 +41,7 @@ TEST(Beispielplan, AnExportImportedIntoAnEmptiedCopyGivesTheSameBoard) {
     ASSERT_EQ(kopie.laden(platform::mainWindow, beispiel, "werkstatt.pla"), 1);
     const std::string liste = csv::kartenliste(original);
     EXPECT_TRUE(liste.starts_with("\xEF\xBB\xBF" + kopf));
-    EXPECT_NE(liste.find("\"B\xC3\xBChne 1 3,5 t\""), std::string::npos) << liste;
+    EXPECT_NE(liste.find(";\"=\"\"B\xC3\xBChne 1 3,5 t\"\"\";"), std::string::npos) << liste;
     leeren(kopie);
     const csv::Einlesung e = csv::karteneinlesen(kopie, liste);
     EXPECT_TRUE(e.fehler.empty()) << e.fehler.front();
@@ -119,6 +119,61 @@ TEST_F(Karten, MarksAreNamedByTitleOrByNumberAndComeBackExactly) {
     EXPECT_EQ(f.karten, 6);
     EXPECT_TRUE(tafelbytes(plan) == voll);
     EXPECT_EQ(altdatei, 0);
+}
+
+// Titles that a spreadsheet would take for a number, a date, a time, a truth
+// value or a formula are written as the formula ="title", which it shows as
+// the title and writes back as the title; the import reads either form, and
+// a line break that comes back as LF alone. A title that has that form
+// itself is written by its number.
+TEST(Tabellenkalkulation, TitlesItWouldChangeAreWrittenAsTextAndComeBackAsTheyWere) {
+    struct Fall {
+        const char* titel;  // code page 1252
+        const char* geschrieben;
+        std::vector<const char*> zurueck;  // as a spreadsheet or an editor gives it back
+    };
+    const Fall faelle[] = {
+        {"0815", "\"=\"\"0815\"\"\"", {"0815", "\"=\"\"0815\"\"\""}},
+        {"1/2", "\"=\"\"1/2\"\"\"", {"1/2"}},
+        {"12:30", "\"=\"\"12:30\"\"\"", {"12:30"}},
+        {"+49", "\"=\"\"+49\"\"\"", {"+49"}},
+        {"Mai 25", "\"=\"\"Mai 25\"\"\"", {"Mai 25"}},
+        {"WAHR", "\"=\"\"WAHR\"\"\"", {"WAHR"}},
+        {"-", "\"=\"\"-\"\"\"", {"-"}},
+        {"\"7\"",
+         "\"=\"\"\"\"\"\"7\"\"\"\"\"\"\"",
+         {"\"\"\"7\"\"\"", "\"=\"\"\"\"\"\"7\"\"\"\"\"\"\""}},
+        {"a\r\nb", "\"a\r\nb\"", {"\"a\nb\"", "\"a\r\nb\""}},
+        {"=\"x\"", "#10", {"#10"}},
+        {"Jens", "Jens", {"Jens", "\"=\"\"Jens\"\"\""}},
+    };
+    constexpr int n = std::size(faelle);
+    scripted::Platform pf;
+    Planer plan;
+    ASSERT_GT(plan.AnlegenSpeicher(n, 1, 1), 0);
+    ASSERT_GT(plan.AnlegenSpeKen(n, 1, 10, 5), 0);
+    for (int i = 0; i < n; ++i) {
+        plan.texteoben.setztitel(i, faelle[i].titel);
+        plan.tafel.gibkzelle(i, 0, 0).obentext = static_cast<std::int16_t>(i + 1);
+    }
+    plan.Zaehlersetzen(platform::noWindow);
+    const std::string liste = csv::kartenliste(plan);
+    const std::vector<std::uint8_t> voll = tafelbytes(plan);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(faelle[i].titel);
+        const std::string zeile = "1;1;" + std::to_string(i + 1) + ";;;;;;;";
+        EXPECT_NE(liste.find("\n" + zeile + faelle[i].geschrieben + ";\r\n"), std::string::npos)
+            << liste;
+        for (const char* form : faelle[i].zurueck) {
+            leeren(plan);
+            const csv::Einlesung e = csv::karteneinlesen(plan, kopf + zeile + form + ";\r\n");
+            ASSERT_EQ(e.fehler, std::vector<std::string>{}) << form;
+            EXPECT_EQ(plan.tafel.gibkzelle(i, 0, 0).obentext, i + 1) << form;
+        }
+    }
+    leeren(plan);
+    EXPECT_EQ(csv::karteneinlesen(plan, liste).fehler, std::vector<std::string>{});
+    EXPECT_TRUE(tafelbytes(plan) == voll);
 }
 
 TEST_F(Karten, EveryFailingLineIsNamedWithItsNumberAndNothingChanges) {
