@@ -84,15 +84,15 @@ bool bleibttext(std::string_view text) {
 }
 
 void feld(std::string& zeile, std::string_view wert) {
-    std::string formel;
     if (!bleibttext(wert)) {
-        formel = "=\"";
+        // ="wert" with its quotes doubled, in quotes with all quotes doubled again.
+        zeile += "\"=\"\"";
         for (char c : wert) {
-            if (c == '"') formel += '"';
-            formel += c;
+            if (c == '"') zeile += "\"\"\"";
+            zeile += c;
         }
-        formel += '"';
-        wert = formel;
+        zeile += "\"\"\"";
+        return;
     }
     if (wert.find_first_of(";,\"\r\n") == std::string_view::npos) {
         zeile += wert;
