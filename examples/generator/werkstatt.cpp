@@ -195,7 +195,7 @@ void farben(Planer& p) {
 // The masks leave out what a card does not carry: each mark's part stands
 // in a section that USE evaluates only for a card with that mark. The hours
 // are the Richtzeit of the bottom texts, added up in #A by the section ZEIT
-// over the cards that have one.
+// over the cards that have one and written with two decimals.
 void masken(Planer& p) {
     ZellMask& m = p.maskenkatalog;
     m.setztext(0, text("{USE(TD,ARBEIT)}{NOTUSE(TD,AUFTRAG)} am {TITLE(CO)} {TITLE2(CO)}, "
@@ -218,7 +218,7 @@ void masken(Planer& p) {
     m.setztext(1, text("\r\n{TITLE(LI)}:{%USE(TU,OBEN)%USE(TD,UNTEN)%USE(CC,FARBE)}\r\n"
                        "[BEGIN]\r\n"
                        "{TITLE(CO)} {TITLE2(CO)}: {COUNT(**)} Auftr\xE4ge, "
-                       "{IN(#A,0)FIND(**,ZEIT)OUT(#A)}Std.\r\n"
+                       "{IN(#A,0)FIND(**,ZEIT)ADJUST(FORM)OUT(#A)ADJUST(VAR)}Std.\r\n"
                        "[END]\r\n"
                        "\r\n{FIRST(TU,MECH)}\r\n"
                        "[MECH]\r\n{USE(TU,MECHTAG)}\r\n"
@@ -231,7 +231,7 @@ void masken(Planer& p) {
     m.setztext(2, text("\r\n{TITLE(CO)/TITLE2(CO)}:{%USE(TD,UNTEN)%USE(TU,OBEN)}\r\n"
                        "[BEGIN]\r\n"
                        "{TITLE(LI)} in Woche {TITLE(PA)}: {COUNT(**)} Auftr\xE4ge, "
-                       "{IN(#A,0)FIND(**,ZEIT)OUT(#A)}Std.\r\n"
+                       "{IN(#A,0)FIND(**,ZEIT)ADJUST(FORM)OUT(#A)ADJUST(VAR)}Std.\r\n"
                        "[OBEN]\r\n{TITLE(TU)}\r\n"
                        "[UNTEN]\r\n{TITLE(TD)}\r\n"
                        "[ZEIT]\r\n{USE(TD,RICHTZEIT)}\r\n"
@@ -244,24 +244,24 @@ void masken(Planer& p) {
                        "[FARBE]\r\n{TITLE(CC)}"));
     m.setztext(4, text("[BEGIN]\r\n"
                        "Woche {TITLE(PA)} {TITLE2(PA)}: {COUNT(**)} Auftr\xE4ge, "
-                       "{IN(#A,0)FIND(**,ZEIT)OUT(#A)}Std.\r\n"
+                       "{IN(#A,0)FIND(**,ZEIT)ADJUST(FORM)OUT(#A)ADJUST(VAR)}Std.\r\n"
                        "{FIRST(TU,MECH)}{FIRST(CC,STAND)}\r\n"
                        "[MECH]\r\n{USE(TU,MECHANIKER)}\r\n"
                        "[MECHANIKER]\r\n"
                        "\r\n{TITLE(TU)}:{%COUNT(TU)} Auftr\xE4ge, "
-                       "{IN(#A,0)FIND(TU,ZEIT)OUT(#A)}Std.\r\n"
+                       "{IN(#A,0)FIND(TU,ZEIT)ADJUST(FORM)OUT(#A)ADJUST(VAR)}Std.\r\n"
                        "[STAND]\r\n{USE(CC,KARTENFARBE)}\r\n"
                        "[KARTENFARBE]\r\n\r\n{TITLE(CC)}:{%COUNT(CC)}\r\n"
                        "[ZEIT]\r\n{USE(TD,RICHTZEIT)}\r\n"
                        "[RICHTZEIT]\r\n{M+(#A,NUM(TD))}"));
-    m.setztext(5,
-               text("[BEGIN]\r\n"
-                    "Alle Wochen: {COUNT(**)} Auftr\xE4ge, {IN(#A,0)FIND(**,ZEIT)OUT(#A)}Std.\r\n"
-                    "{FIRST(TD,ARBEIT)}\r\n"
-                    "[ARBEIT]\r\n{USE(TD,ARBEITEN)}\r\n"
-                    "[ARBEITEN]\r\n\r\n{TITLE(TD)}:{%COUNT(TD)}\r\n"
-                    "[ZEIT]\r\n{USE(TD,RICHTZEIT)}\r\n"
-                    "[RICHTZEIT]\r\n{M+(#A,NUM(TD))}"));
+    m.setztext(5, text("[BEGIN]\r\n"
+                       "Alle Wochen: {COUNT(**)} Auftr\xE4ge, "
+                       "{IN(#A,0)FIND(**,ZEIT)ADJUST(FORM)OUT(#A)ADJUST(VAR)}Std.\r\n"
+                       "{FIRST(TD,ARBEIT)}\r\n"
+                       "[ARBEIT]\r\n{USE(TD,ARBEITEN)}\r\n"
+                       "[ARBEITEN]\r\n\r\n{TITLE(TD)}:{%COUNT(TD)}\r\n"
+                       "[ZEIT]\r\n{USE(TD,RICHTZEIT)}\r\n"
+                       "[RICHTZEIT]\r\n{M+(#A,NUM(TD))}"));
     m.setztitel(6, "Kosten");
     m.setztext(6, text("\r\n{USE(TD,KOSTEN)}{NOTUSE(TD,OHNE)}\r\n"
                        "[BEGIN]\r\nArbeitswerte zu 68 EUR die Stunde:\r\n"
