@@ -111,7 +111,7 @@ void BM_Import(benchmark::State& state) {
         p.blattsetzen(0);
         state.ResumeTiming();
         const std::optional<std::string> bytes =
-            csv::dateilesen(platform::noWindow, datei("karten.csv"));
+            csv::dateilesen(platform::noWindow, datei("karten.csv"), p);
         const csv::Einlesung e = csv::karteneinlesen(p, *bytes);
         if (!e.fehler.empty() || e.karten != karten) state.SkipWithError("not imported");
     }
@@ -122,11 +122,11 @@ void BM_Import(benchmark::State& state) {
 // reads it, and its bytes split into lines and fields at each ';' by a bare
 // loop, without quotes, conversion or a look-up of names.
 void BM_Scan(benchmark::State& state) {
-    plan();
+    const Planer& p = plan();
     std::vector<std::string_view> felder;
     for (auto _ : state) {
         const std::optional<std::string> bytes =
-            csv::dateilesen(platform::noWindow, datei("karten.csv"));
+            csv::dateilesen(platform::noWindow, datei("karten.csv"), p);
         const std::string_view text = *bytes;
         std::size_t anfang = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {

@@ -10,6 +10,7 @@
 #include "platform/basic/codepage.h"
 #include "platform/cursors.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "platform/messages.h"
 
 namespace csv {
@@ -37,16 +38,16 @@ bool listespeichern(platform::WindowId window, const std::string& pfad) {
     });
 }
 
-std::optional<std::string> dateilesen(platform::WindowId window, const std::string& pfad) {
+std::optional<std::string> dateilesen(platform::WindowId window, const std::string& pfad,
+                                      const Planer& p) {
     const std::unique_ptr<platform::InputFile> datei = oeffnen(window, pfad);
     if (!datei) return std::nullopt;
-    if (datei->size() > groesstedatei) {
-        platform::messageBox(window,
-                             "Die Datei " + codepage::fromUtf8(pfad) +
-                                 " ist gr\xF6\xDF"
-                                 "er als " +
-                                 std::to_string(groesstedatei >> 20) + " MB.",
-                             titel);
+    if (datei->size() > groesstedatei(p.tafel)) {
+        platform::messageBox(window, zugross(codepage::fromUtf8(pfad)), titel);
+        return std::nullopt;
+    }
+    if (datei->size() > platform::memory().freeSpace()) {
+        platform::messageBox(window, "Speicher zu klein!", "Fehlermeldung");
         return std::nullopt;
     }
     std::string bytes(datei->size(), '\0');
@@ -69,7 +70,7 @@ void importieren(platform::WindowId haupt) {
     const std::optional<platform::ChosenFile> wahl =
         platform::files().openDialog(haupt, filter, startordner(Plan.planpfad));
     if (!wahl) return;
-    const std::optional<std::string> bytes = dateilesen(haupt, wahl->path);
+    const std::optional<std::string> bytes = dateilesen(haupt, wahl->path, Plan);
     if (!bytes) return;
     Einlesung e;
     {

@@ -5,6 +5,8 @@
 
 #include "platform/window.h"
 
+class Planer;
+
 namespace csv {
 
 struct Einlesung;
@@ -19,9 +21,10 @@ void importieren(platform::WindowId haupt);
 // message that names the file.
 bool listespeichern(platform::WindowId window, const std::string& pfad);
 
-// A file's bytes, when it can be read and is not larger than the card list
-// reader takes; nothing after the message.
-std::optional<std::string> dateilesen(platform::WindowId window, const std::string& pfad);
+// A file's bytes, when it can be read, is not larger than a card list of the
+// plan can be and fits the memory; nothing after the message.
+std::optional<std::string> dateilesen(platform::WindowId window, const std::string& pfad,
+                                      const Planer& p);
 // What the message box says of an import that failed: the first failing
 // lines, and "… und N weitere" for the rest.
 std::string bericht(const Einlesung& e);

@@ -2,10 +2,12 @@
 // The cards of the board as a card list for spreadsheets (csv/felder.h has
 // its file form), and the cards of such a list put onto the board.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class KZelle;
 class Planer;
 
 namespace csv {
@@ -23,8 +25,12 @@ struct Einlesung {
     int karten = 0;
 };
 
-// The largest file read.
-inline constexpr std::size_t groesstedatei = std::size_t(64) << 20;
+// The largest file read for the board: the line naming the columns and a
+// line for every cell, each as long as a line may be. A larger file has more
+// lines than the board has cells, or a line too long.
+std::uint64_t groesstedatei(const KZelle& t);
+// What is said of a larger file (code page 1252); the name may be empty.
+std::string zugross(std::string_view name);
 
 // Puts the cards of the list onto the board, all or none. Each line names an
 // empty cell of the plan and marks of its catalogues (the title columns are

@@ -16,6 +16,7 @@
 #include "marks/farbvier.h"
 #include "marks/zelltext.h"
 #include "titles/achsentitel.h"
+#include "titles/woche.h"
 
 namespace {
 
@@ -114,9 +115,14 @@ const char* maauf::achsentitel(const funinfo& f, Kennung k, bool zweite) {
     const int index = k == CO ? f.x : k == LI ? f.y : f.z;
     const char* titel = zweite ? liste.gibtitel2(index) : liste.gibtitel(index);
     if (*titel) return titel;
-    // An empty title shows the generated date title of the column, row or sheet.
+    // An empty title shows the generated date title of the column, row or
+    // sheet on the card's own sheet, weeks included; the weeks computed
+    // before, those of the sheet on show, are put back.
+    const woche gezeigt = wo;
+    wo.woeckwe(f.z);
     TZelle::ermtitel(zwischen, zweite ? liste.gibtize2() : liste.gibtize1(),
                      blaetter->gibvorgabejahr(), f.z, index);
+    wo = gezeigt;
     return zwischen.c_str();
 }
 

@@ -57,8 +57,12 @@ std::optional<Druckseite> druckseite(platform::WindowId owner, platform::Printer
     return Druckseite{seitenrahmen(seite), std::max(1, drucker.lineHeight())};
 }
 
+std::string_view dokumentname() {
+    return Plan.planname;
+}
+
 bool druckstarten(platform::WindowId owner, platform::Printer& drucker) {
-    if (drucker.start(Plan.planname)) return true;
+    if (drucker.start(dokumentname())) return true;
     meldung(owner, "Druck starten nicht m\xF6glich.");
     return false;
 }

@@ -24,6 +24,8 @@ struct Druckseite {
     int zeilenhoehe = 1;
 };
 std::optional<Druckseite> druckseite(platform::WindowId owner, platform::Printer& drucker);
-// Starts the document named after the plan's file name; false after the
-// message when it could not be started.
+// The name of a document printed: the plan's file name.
+std::string_view dokumentname();
+// Starts the document with that name; false after the message when it
+// could not be started.
 bool druckstarten(platform::WindowId owner, platform::Printer& drucker);

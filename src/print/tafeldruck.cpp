@@ -124,8 +124,9 @@ bool tafeldrucken(platform::WindowId owner, const Tafelauftrag& auftrag,
 }
 
 void tafelvorschau(platform::WindowId owner, const Tafelauftrag& auftrag) {
-    platform::printer().preview(
-        owner, [&](const platform::PrintChoice& wahl) { tafeldrucken(owner, auftrag, wahl); });
+    platform::printer().preview(owner, dokumentname(), [&](const platform::PrintChoice& wahl) {
+        tafeldrucken(owner, auftrag, wahl);
+    });
 }
 
 bool blattbildschreiben(platform::WindowId owner, int blatt, const std::string& pfad) {

@@ -31,7 +31,7 @@ int importcsv(const Argumente& a) {
         return 1;
     }
     if (!planladen(a[0])) return 1;
-    const std::optional<std::string> bytes = csv::dateilesen(platform::noWindow, a[1]);
+    const std::optional<std::string> bytes = csv::dateilesen(platform::noWindow, a[1], Plan);
     if (!bytes) return 1;
     const csv::Einlesung e = csv::karteneinlesen(Plan, *bytes);
     for (const std::string& f : e.fehler)

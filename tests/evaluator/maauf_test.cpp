@@ -6,6 +6,7 @@
 
 #include "beispielplan.h"
 #include "support/scripted_platform.h"
+#include "titles/woche.h"
 
 namespace {
 
@@ -288,6 +289,27 @@ TEST_F(MaskTest, CardData) {
          "+ Funktionsname +"},
         {"{DATE()} {TIME()}", A, Karte, "07.03.1994 10:05"},
     });
+}
+
+// The generated titles of a walked card are those of its own sheet, weeks
+// included; the weeks of the sheet on show, which the board's titles use,
+// are what they were.
+TEST_F(MaskTest, GeneratedTitlesAreThoseOfTheWalkedCardsSheet) {
+    const woche vorher = wo;
+    plan.spalten.setztize1(WDAYDATE);
+    plan.spalten.setztize2(WDAYNAME);
+    plan.blaetter.setztize2(WEEKNUM);
+    wo.grwe(10, 1, 2025);
+    wo.woeckwe(A.z);
+    const std::string maske = "{INDEX(PA)}|{TITLE2(PA)}|{TITLE(CO)}|{TITLE2(CO)} ";
+    pruefen({
+        {maske, A, Hinter, "  1|10|12.03.25|MI   2|11|19.03.25|MI "},
+        {maske, H, Hinter, "  1|10|12.03.25|MI   2|11|19.03.25|MI "},
+        {maske, H, Karte, "  2|11|19.03.25|MI "},
+    });
+    EXPECT_EQ(wo.num(), "10");
+    EXPECT_EQ(wo.wdatum(2), "12.03.25");
+    wo = vorher;
 }
 
 TEST_F(MaskTest, TextsAndTheirMarks) {

@@ -209,7 +209,7 @@ TEST_F(ToolTest, ExportCsvWritesTheCardListToStandardOutputOrAFile) {
                           "Blatt;Zeile;Spalte;Blatttitel;"));
     EXPECT_TRUE(
         l.out.ends_with("Text unten\r\n"
-                        "1;1;1;;B\xC3\xBChne 1;MO;#0;;;;\r\n"
+                        "1;1;1;;\"=\"\"B\xC3\xBChne 1\"\"\";MO;#0;;;;\r\n"
                         "1;2;3;;;MI;;#2 > Elektro;;Jens;\r\n"))
         << l.out;
     const Lauf f = tool({"export-csv", plan, p.files.path("karten.csv")});
