@@ -112,7 +112,7 @@ void BM_Import(benchmark::State& state) {
         p.blattsetzen(0);
         state.ResumeTiming();
         std::string bytes;
-        csv::dateilesen(datei("karten.csv"), bytes);
+        csv::dateilesen(datei("karten.csv"), p, bytes);
         const csv::Einlesung e = csv::karteneinlesen(p, bytes);
         if (!e.fehler.empty() || e.karten != karten) state.SkipWithError("not imported");
     }
@@ -123,11 +123,11 @@ void BM_Import(benchmark::State& state) {
 // reads it, and its bytes split into lines and fields at each ';' by a bare
 // loop, without quotes, conversion or a look-up of names.
 void BM_Scan(benchmark::State& state) {
-    plan();
+    const Planer& p = plan();
     std::vector<std::string_view> felder;
     for (auto _ : state) {
         std::string bytes;
-        csv::dateilesen(datei("karten.csv"), bytes);
+        csv::dateilesen(datei("karten.csv"), p, bytes);
         const std::string_view text = bytes;
         std::size_t anfang = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {

@@ -1,5 +1,5 @@
-# Sourced by ./run and ./test: installs the Debian packages the build needs
-# when they are missing, then configures and builds into build/.
+# Sourced by ./run, ./test and ./package: installs the Debian packages the build
+# needs when they are missing, then configures and builds into build/.
 
 kw36_packages=(
     cmake ninja-build g++ pkg-config
@@ -7,6 +7,7 @@ kw36_packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n
     nlohmann-json3-dev
     desktop-file-utils shared-mime-info clang-format poppler-utils
+    librsvg2-bin dpkg-dev file lintian man-db bash-completion appstream libglib2.0-bin
 )
 
 kw36_install_missing() {

@@ -476,13 +476,23 @@ private:
 
 }  // namespace
 
+std::uint64_t groesstedatei(const KZelle& t) {
+    const std::uint64_t felder = std::uint64_t(t.gibanzx()) * t.gibanzy() * t.gibanzz();
+    // A line the reader takes has at most laengste bytes before its "\n".
+    return bom.size() + (felder + 1) * (Zeilenleser::laengste + 1);
+}
+
+std::string zugross(std::string_view name) {
+    return "Die Datei " + (name.empty() ? std::string() : std::string(name) + " ") +
+           "ist gr\xF6\xDF"
+           "er, als eine Kartenliste dieses Plans sein kann (eine Zeile je Feld, jede bis " +
+           std::to_string(Zeilenleser::laengste) + " Bytes).";
+}
+
 Einlesung karteneinlesen(Planer& p, std::string_view datei) {
     Einlesung e;
-    if (datei.size() > groesstedatei) {
-        e.fehler.push_back(
-            "Die Datei ist gr\xF6\xDF"
-            "er als " +
-            std::to_string(groesstedatei >> 20) + " MB.");
+    if (datei.size() > groesstedatei(p.tafel)) {
+        e.fehler.push_back(zugross({}));
         return e;
     }
     std::string umgewandelt;

@@ -28,7 +28,7 @@ void kartenimportieren(Planer& plan, platform::WindowId haupt) {
         platform::files().openDialog(haupt, filter, startordner(plan.planpfad));
     if (!wahl) return;
     std::string bytes;
-    if (!zeigen(haupt, csv::dateilesen(wahl->path, bytes))) return;
+    if (!zeigen(haupt, csv::dateilesen(wahl->path, plan, bytes))) return;
     csv::Einlesung e;
     {
         platform::WaitCursor warten;

@@ -16,6 +16,7 @@
 #include "marks/farbvier.h"
 #include "marks/zelltext.h"
 #include "titles/achsentitel.h"
+#include "titles/woche.h"
 
 namespace {
 

@@ -74,11 +74,12 @@ public:
     // lies at the top left of box and one of whose units is scale printer
     // units; nothing is drawn outside box.
     virtual void draw(const Rect& box, float scale, const std::function<void(Canvas&)>& paint) = 0;
-    // The print preview of a document that job prints (start, the pages,
-    // end): the job runs for the preview with every page, and again for the
-    // printer with the pages chosen once the user prints from the preview.
-    // True when it was printed.
-    virtual bool preview(WindowId owner, const std::function<void(const PrintChoice&)>& job) = 0;
+    // The print preview of the document `name` that job prints (start, the
+    // pages, end): the job runs for the preview with every page, and again
+    // for the printer with the pages chosen once the user prints from the
+    // preview. True when it was printed.
+    virtual bool preview(WindowId owner, std::string_view name,
+                         const std::function<void(const PrintChoice&)>& job) = 0;
     // A picture of the size in pixels, painted on white, as the bytes of a
     // PNG file; none when no picture can be made.
     virtual std::vector<std::uint8_t> picture(Size size,

@@ -122,7 +122,7 @@ Ergebnis tafeldrucken(const Planer& p, const Druckbezug& bezug, const Tafelauftr
 Ergebnis tafelvorschau(platform::WindowId owner, const Planer& p, const Druckbezug& bezug,
                        const Tafelauftrag& auftrag) {
     Ergebnis e;
-    platform::printer().preview(owner, [&](const platform::PrintChoice& wahl) {
+    platform::printer().preview(owner, bezug.planname, [&](const platform::PrintChoice& wahl) {
         e = tafeldrucken(p, bezug, auftrag, wahl);
     });
     return e;

@@ -6,6 +6,7 @@
 
 #include "beispielplan.h"
 #include "support/scripted_platform.h"
+#include "titles/woche.h"
 
 namespace {
 
@@ -294,6 +295,26 @@ TEST_F(MaskTest, CardData) {
          "+ Funktionsname +"},
         {"{DATE()} {TIME()}", A, Karte, "07.03.1994 10:05"},
     });
+}
+
+// The generated titles of a walked card are those of its own sheet, weeks
+// included; the weeks of the sheet on show, which the board's titles use,
+// are what they were.
+TEST_F(MaskTest, GeneratedTitlesAreThoseOfTheWalkedCardsSheet) {
+    plan.spalten.setztize1(WDAYDATE);
+    plan.spalten.setztize2(WDAYNAME);
+    plan.blaetter.setztize2(WEEKNUM);
+    plan.blaetter.gibwoche().grwe(10, 1, 2025);
+    const std::string maske = "{INDEX(PA)}|{TITLE2(PA)}|{TITLE(CO)}|{TITLE2(CO)} ";
+    pruefen({
+        {maske, A, Hinter, "  1|10|12.03.25|MI   2|11|19.03.25|MI "},
+        {maske, H, Hinter, "  1|10|12.03.25|MI   2|11|19.03.25|MI "},
+        {maske, H, Karte, "  2|11|19.03.25|MI "},
+    });
+    // The weeks of the sheet on show are what they were.
+    const Blattwochen gezeigt = plan.blaetter.datumsbezug(A.z).wochen;
+    EXPECT_EQ(gezeigt.num(), "10");
+    EXPECT_EQ(gezeigt.wdatum(2), "12.03.25");
 }
 
 TEST_F(MaskTest, TextsAndTheirMarks) {

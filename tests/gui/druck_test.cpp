@@ -276,6 +276,26 @@ TEST_F(Drucken, TheBoardGoesThroughThePreviewIntoThePdf) {
     kopfundfuss(pdf, 4);
 }
 
+// The preview's caption names the plan it shows, not the one printed before.
+TEST_F(Drucken, ThePreviewsCaptionNamesThePlanItShows) {
+    Programm p("");
+    demoplanbauen(p.plan, 6, 6, 1);
+    einrichten(p);
+    QStringList titel;
+    auto schliessen = [&](QDialog& d) {
+        titel << d.windowTitle();
+        d.reject();
+    };
+    Benutzer benutzer({schliessen, schliessen});
+    tafelvorschau(platform::mainWindow, p.plan, bezugvon(p), {0, 0, false});
+    p.plan.planname = "LAGER.PLA";
+    tafelvorschau(platform::mainWindow, p.plan, bezugvon(p), {0, 0, false});
+    ASSERT_EQ(titel.size(), 2);
+    EXPECT_TRUE(titel[0].contains(QStringLiteral("WERKSTATT.PLA"))) << titel[0].toStdString();
+    EXPECT_TRUE(titel[1].contains(QStringLiteral("LAGER.PLA"))) << titel[1].toStdString();
+    EXPECT_FALSE(titel[1].contains(QStringLiteral("WERKSTATT"))) << titel[1].toStdString();
+}
+
 TEST_F(Drucken, OnPageWidthEachSheetOfTheBoardIsOnePage) {
     Programm p("");
     demoplanbauen(p.plan, 6, 6, 2);

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "benutzer.h"
 
@@ -54,6 +58,34 @@ TEST(Hilfe, EveryContextOfTheMenuIsInTheFile) {
         // The anchor is found: the view stands at a heading, not at the top.
         EXPECT_GT(f->verticalScrollBar()->value(), 0) << kontext;
     }
+}
+
+// An installed program lies in a bin folder and finds its help in share/kw36
+// beside it, unless a help file lies beside the program itself.
+TEST(Hilfe, AnInstalledProgramFindsTheHelpInItsShareFolder) {
+    const QTemporaryDir wurzel;
+    const QString daneben = wurzel.filePath("bin/kw36.hlp");
+    const QString geteilt = wurzel.filePath("share/kw36/kw36.hlp");
+    for (const QString& ordner : {QString("bin"), QString("share/kw36")})
+        ASSERT_TRUE(QDir(wurzel.path()).mkpath(ordner));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(datei), geteilt));
+
+    // A box saying that the file is missing would be closed and counted.
+    int meldungen = 0;
+    QTimer waechter;
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) ++meldungen, box->close();
+    });
+    waechter.start(10);
+    platform::qt::QtHilfe hilfe;
+    hilfe.index(daneben.toStdString());
+    EXPECT_EQ(meldungen, 0);
+    ASSERT_NE(hilfe.fenster(), nullptr);
+    EXPECT_EQ(hilfe.fenster()->source().toLocalFile(), geteilt);
+
+    ASSERT_TRUE(QFile::copy(geteilt, daneben));
+    hilfe.index(daneben.toStdString());
+    EXPECT_EQ(hilfe.fenster()->source().toLocalFile(), daneben);
 }
 
 TEST(Hilfe, AMissingFileIsReported) {

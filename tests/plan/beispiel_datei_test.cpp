@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string_view>
 
 #include "evaluator/maauf.h"
 #include "plan/planer.h"
@@ -109,9 +110,10 @@ TEST_F(BeispielTest, TheMaximaBite) {
     abgelehnt(probe(4, 2, 1, teile), "Farbe Karte :  Blatt -");
 }
 
-// Every mask of the example describes every card of it, in every area,
-// without an error; each area's own mask gives a text.
-TEST_F(BeispielTest, EveryMaskDescribesEveryCard) {
+// Every mask of the example describes every card in every area without an
+// error, and leaves out what a card does not carry (a mark that is not there
+// would read "++"); each area's own mask gives a text.
+void alleBeschreiben(Planer& plan, const scripted::Platform& p) {
     maauf auswerter;
     int karten = 0;
     for (int z = 0; z < plan.tafel.gibanzz(); ++z)
@@ -132,6 +134,9 @@ TEST_F(BeispielTest, EveryMaskDescribesEveryCard) {
                             << y + 1 << "," << z + 1 << ": "
                             << (e.meldungen.empty() ? "" : e.meldungen[0].titel) << ": " << text;
                         ASSERT_TRUE(p.messages.shown.empty());
+                        EXPECT_EQ(std::string_view(text).find("++"), std::string_view::npos)
+                            << "mask " << m + 1 << " area " << bereich << " card " << x + 1 << ","
+                            << y + 1 << "," << z + 1 << ": " << text;
                         if (m == plan.maskenkatalog.gibpos(bereich)) {
                             EXPECT_STRNE(text, "");
                         }
@@ -139,6 +144,32 @@ TEST_F(BeispielTest, EveryMaskDescribesEveryCard) {
                 }
             }
     EXPECT_GT(karten, 20);
+}
+
+TEST_F(BeispielTest, EveryMaskDescribesEveryCard) {
+    alleBeschreiben(plan, p);
+}
+
+// A planner's first cards often carry one mark only: a card colour, a
+// triangle, a square, a top text or a bottom text (whose time the sums must
+// not miss, nor stop at a card without one with "Keine Zahl im Text.").
+TEST_F(BeispielTest, EveryMaskDescribesCardsWithMarksLeftOut) {
+    struct Teil {
+        int x, y;
+        karte k;
+    };
+    Teil teile[] = {{0, 2, {}}, {1, 1, {}}, {1, 2, {}}, {1, 3, {}}, {2, 1, {}}};
+    teile[0].k.kartenfarbe = 1;
+    teile[1].k.dreieckfarbe[0] = 1;
+    teile[2].k.viereckfarbe[0] = 1;
+    teile[2].k.viereckfarbe[1] = 3;
+    teile[3].k.obentext = 1;
+    teile[4].k.untentext = 5;
+    for (const Teil& t : teile) {
+        ASSERT_FALSE(plan.tafel.kzelleaktiv(t.x, t.y, 0));
+        plan.tafel.gibkzelle(t.x, t.y, 0) = t.k;
+    }
+    alleBeschreiben(plan, p);
 }
 
 }  // namespace

@@ -155,7 +155,8 @@ public:
     void draw(const Rect&, float, const std::function<void(Canvas&)>&) override {
         ohnePlattform("Printer::draw");
     }
-    bool preview(WindowId, const std::function<void(const PrintChoice&)>&) override {
+    bool preview(WindowId, std::string_view,
+                 const std::function<void(const PrintChoice&)>&) override {
         ohnePlattform("the print preview");
     }
     std::vector<std::uint8_t> picture(Size, const std::function<void(Canvas&)>&) override {

@@ -57,7 +57,7 @@ void Printer::draw(const platform::Rect& box, float scale,
     paint(drawings.back().canvas);
 }
 
-bool Printer::preview(platform::WindowId o,
+bool Printer::preview(platform::WindowId o, std::string_view,
                       const std::function<void(const platform::PrintChoice&)>& job) {
     ++previews;
     owner = o;

@@ -51,7 +51,7 @@ public:
               const std::function<void(platform::Canvas&)>& paint) override;
     // The user prints from the preview with the choice, or closes it when
     // there is none; only what is printed is recorded.
-    bool preview(platform::WindowId owner,
+    bool preview(platform::WindowId owner, std::string_view name,
                  const std::function<void(const platform::PrintChoice&)>& job) override;
     // The picture is recorded; its bytes are "PNG" and the size.
     std::vector<std::uint8_t> picture(platform::Size size,

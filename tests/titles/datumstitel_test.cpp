@@ -28,6 +28,8 @@ TEST(Datumstitel, CalendarKinds) {
         {DAYNAME, 1971, 1, 30, "XXX"},
         {DAYNAME, 1971, 13, 28, "DI"},   // sheet 13 is February 1972, a leap year
         {DAYNAME, 1971, 1, 365, "XXX"},  // a year on is still not a day of February 1971
+        {DAYNAME, 1972, 0, 366, "XXX"},  // 1 January 1973, after the 366 days of 1972
+        {DAYNUM, 1971, 0, 365, "XXX"},   // 1 January 1972 is no day of January 1971
         {DAYNUM, 1971, 1, 0, "32"},
         {DAYNUM, 1971, 14, 0, "61"},
         {DAYNUM, 1971, 11, 30, "365"},

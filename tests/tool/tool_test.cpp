@@ -210,7 +210,7 @@ TEST_F(ToolTest, ExportCsvWritesTheCardListToStandardOutputOrAFile) {
                           "Blatt;Zeile;Spalte;Blatttitel;"));
     EXPECT_TRUE(
         l.out.ends_with("Text unten\r\n"
-                        "1;1;1;;B\xC3\xBChne 1;MO;#0;;;;\r\n"
+                        "1;1;1;;\"=\"\"B\xC3\xBChne 1\"\"\";MO;#0;;;;\r\n"
                         "1;2;3;;;MI;;#2 > Elektro;;Jens;\r\n"))
         << l.out;
     const Lauf f = tool({"export-csv", plan, p.files.path("karten.csv")});
@@ -377,6 +377,16 @@ TEST_F(ToolTest, WrongArgumentsShowTheUsage) {
     EXPECT_EQ(l.code, 2);
     EXPECT_EQ(l.err, "usage: kw36-tool dump FILE\n");
     EXPECT_NE(tool({"help"}).out.find("kw36-tool resave IN OUT"), std::string::npos);
+}
+
+TEST_F(ToolTest, HelpAndVersionAnswerOnStandardOutputAsGnuProgramsDo) {
+    const Lauf hilfe = tool({"--help"});
+    EXPECT_EQ(hilfe.code, 0);
+    EXPECT_EQ(hilfe.err, "");
+    EXPECT_EQ(hilfe.out, tool({"help"}).out);
+    const Lauf version = tool({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, "kw36-tool 1.0\n");
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ public:
     bool ejectPage() override { return false; }
     void end() override {}
     void draw(const Rect&, float, const std::function<void(Canvas&)>&) override {}
-    bool preview(WindowId, const std::function<void(const PrintChoice&)>&) override {
+    bool preview(WindowId, std::string_view,
+                 const std::function<void(const PrintChoice&)>&) override {
         return false;
     }
     std::vector<std::uint8_t> picture(Size, const std::function<void(Canvas&)>&) override {

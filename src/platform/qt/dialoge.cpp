@@ -67,6 +67,22 @@ private:
     int hoehe_;
 };
 
+// The rows of a list that Qt draws. The dots of capital umlauts reach above
+// the ascent that the font reports; the text stands in the middle of its
+// row, so the room they need, and a line clear of the edge, is added above
+// and below it.
+class Zeilenhoehe : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QSize s = QStyledItemDelegate::sizeHint(o, i);
+        const QFontMetrics fm(o.font);
+        const int ueber = -fm.tightBoundingRect(QStringLiteral("\u00C4\u00D6\u00DC")).top();
+        s.setHeight(s.height() + 2 * std::max(0, ueber + 1 - fm.ascent()));
+        return s;
+    }
+};
+
 class Dialogfenster : public QDialog, public Dialog {
 public:
     Dialogfenster(const Resources& alle, const DialogResource& r, WindowId id,
@@ -267,6 +283,9 @@ QWidget* Dialogfenster::bauen(const Control& c) {
                 l->setItemDelegate(new Eintragzeichner(*this, id, hoehe, l));
                 l->setUniformItemSizes(true);
                 l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            } else {
+                l->setItemDelegate(new Zeilenhoehe(l));
+                l->setUniformItemSizes(true);
             }
             // Once the item is selected: the focus alone on an item chooses none.
             QObject::connect(l, &QListWidget::itemSelectionChanged, this,

@@ -150,12 +150,15 @@ PrintChoice QtDrucker::seitenwahl() const {
 
 // The preview and the print both ask the same printer for the pages. The
 // preview shows one copy; the copies chosen in its print dialog are laid
-// out one after the other, as those of a text.
-bool QtDrucker::preview(WindowId owner, const std::function<void(const PrintChoice&)>& job) {
+// out one after the other, as those of a text. The preview takes its caption
+// from the document's name as it opens.
+bool QtDrucker::preview(WindowId owner, std::string_view name,
+                        const std::function<void(const PrintChoice&)>& job) {
     if (!dialogs_) {
         job(PrintChoice{});
         return true;
     }
+    printer_.setDocName(qtext(name));
     printer_.setPrintRange(QPrinter::AllPages);
     printer_.setCopyCount(1);
     QPrintPreviewDialog dialog(&printer_, windows_->widget(owner));

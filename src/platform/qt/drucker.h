@@ -40,7 +40,8 @@ public:
     bool ejectPage() override;
     void end() override;
     void draw(const Rect& box, float scale, const std::function<void(Canvas&)>& paint) override;
-    bool preview(WindowId owner, const std::function<void(const PrintChoice&)>& job) override;
+    bool preview(WindowId owner, std::string_view name,
+                 const std::function<void(const PrintChoice&)>& job) override;
     std::vector<std::uint8_t> picture(Size size,
                                       const std::function<void(Canvas&)>& paint) override;
 
