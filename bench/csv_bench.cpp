@@ -17,8 +17,8 @@
 
 #include "csv/karten.h"
 #include "format/datei.h"
-#include "platform/dateiwahl.h"
 #include "plan/planer.h"
+#include "platform/dateiwahl.h"
 
 #include "ordner.h"
 #include "roh.h"

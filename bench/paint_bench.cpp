@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "plan/planer.h"
 #include "plan/markierung.h"
+#include "plan/planer.h"
 #include "plan/sicht.h"
 #include "plan/ziehen.h"
 #include "platform/qt/canvas.h"

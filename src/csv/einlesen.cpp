@@ -467,7 +467,7 @@ private:
     const Zeilen& z_;
     const Blockzaehlung& karten_;
     const Kataloge kataloge_;
-    std::vector<Wert> werte_;                      // the values to count, by their number
+    std::vector<Wert> werte_;                             // the values to count, by their number
     Schluesselwerte& nummer_ = p_.zaehltabellen.nummern;  // per value to count: its number
     std::vector<std::array<int, 5>> kartenwerte_;  // per card and catalogue: its value's number
     int auftafel_ = 0;                             // the areas to count on the board

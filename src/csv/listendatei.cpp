@@ -3,11 +3,11 @@
 
 #include "csv/karten.h"
 #include "format/datei.h"
+#include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "platform/dateiwahl.h"
 #include "platform/files.h"
 #include "platform/memory.h"
-#include "plan/planer.h"
 
 namespace csv {
 namespace {

@@ -56,8 +56,8 @@ struct funinfo {
 };
 
 // The mask evaluator (maauf: "Masken-Auswertung"): turns a mask text into the
-// description of one card or of the cards of an area. The result lives in one buffer of the evaluator
-// and stays valid until the next evaluation.
+// description of one card or of the cards of an area. The result lives in one buffer of the
+// evaluator and stays valid until the next evaluation.
 //
 // The scan position (lesepos) and the output position (schreibpos) of the
 // running evaluation are members; every step gives true to go on, or false

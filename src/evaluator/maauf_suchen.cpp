@@ -117,8 +117,8 @@ const char* maauf::achsentitel(const funinfo& f, Kennung k, bool zweite) {
     if (*titel) return titel;
     // An empty title shows the generated date title of the column, row or
     // sheet, as it shows with the card's own sheet.
-    zwischen = ermtitel(zweite ? liste.gibtize2() : liste.gibtize1(), blaetter->datumsbezug(f.z),
-                        index);
+    zwischen =
+        ermtitel(zweite ? liste.gibtize2() : liste.gibtize1(), blaetter->datumsbezug(f.z), index);
     return zwischen.c_str();
 }
 

@@ -7,7 +7,6 @@
 
 #include "platform/dateiwahl.h"
 
-
 namespace {
 
 // The longest text a 16-bit length can hold with its NUL.

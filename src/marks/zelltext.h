@@ -6,9 +6,9 @@
 
 #include "board/karte.h"
 #include "board/nutzung.h"
+#include "liste/satzliste.h"
 #include "marks/kennzeichen.h"
 #include "platform/canvas.h"
-#include "liste/satzliste.h"
 
 class Leser;
 class Schreiber;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "format/datei.h"
-#include "platform/dateiwahl.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "platform/cursors.h"
+#include "platform/dateiwahl.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 
@@ -230,8 +230,7 @@ Ergebnis Planer::laden(Rueckfrage& frage, const std::string& pfad, const std::st
     return e;
 }
 
-Ergebnis Planer::speichernals(Rueckfrage& frage, const std::string& pfad,
-                              const std::string& name) {
+Ergebnis Planer::speichernals(Rueckfrage& frage, const std::string& pfad, const std::string& name) {
     // Another file: its lock first, so that no program has it open.
     Sperre sperre;
     Sperrinhaber inhaber;

@@ -65,8 +65,7 @@ int Sicht::zeileunter(int y) const {
 platform::Rect Sicht::feldrahmen(int x, int y) const {
     const int links = anfang(x, xerst, [this](int i) { return plan_.spalten.angabebreite(i); });
     const int oben = anfang(y, yerst, [this](int i) { return plan_.zeilen.angabehoehe(i); });
-    return {links, oben, links + plan_.spalten.angabebreite(x),
-            oben + plan_.zeilen.angabehoehe(y)};
+    return {links, oben, links + plan_.spalten.angabebreite(x), oben + plan_.zeilen.angabehoehe(y)};
 }
 
 platform::Rect Sicht::xrahmen(WindowId window, int x) const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 std::size_t Verlaufsschritt::bytes() const {
     std::size_t n = sizeof(Verlaufsschritt) + name.size();
     for (const auto& t : teile) n += t->bytes();

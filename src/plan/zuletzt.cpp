@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/dateiwahl.h"
 #include "plan/idm.h"
 #include "platform/basic/codepage.h"
+#include "platform/dateiwahl.h"
 #include "platform/menus.h"
 #include "platform/profile.h"
 

@@ -68,8 +68,7 @@ void tafelzeichnen(const Planer& p, platform::Canvas& c, int blatt, Abschnitt sp
     p.blaetter.rahmen(c, {0, 0, eckebreite, bandhoehe}, blatt);
     const Datumsbezug d = p.blaetter.datumsbezug(blatt);
     int x = eckebreite;
-    for (int i = spalten.erst; i < spalten.ende; ++i)
-        x += p.spalten.rahmen(c, i, x, bandhoehe, d);
+    for (int i = spalten.erst; i < spalten.ende; ++i) x += p.spalten.rahmen(c, i, x, bandhoehe, d);
     int y = bandhoehe;
     for (int j = zeilen.erst; j < zeilen.ende; ++j) y += p.zeilen.rahmen(c, j, y, eckebreite, d);
     x = eckebreite;

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "plan/menuestand.h"
 #include "plan/idm.h"
+#include "plan/menuestand.h"
 #include "platform/menus.h"
 #include "platform/window.h"
 

@@ -1,14 +1,14 @@
 // The commands of the main window.
 #include <filesystem>
 
-#include "dialogs/kartenablage.h"
+#include "dialogs/blattrand.h"
 #include "dialogs/datum.h"
 #include "dialogs/farbdefinition.h"
+#include "dialogs/kartenablage.h"
 #include "dialogs/kartenliste.h"
 #include "dialogs/loeschen.h"
 #include "dialogs/planerdaten.h"
 #include "dialogs/readdialog.h"
-#include "dialogs/blattrand.h"
 #include "dialogs/suchen.h"
 #include "dialogs/tafeldruckwahl.h"
 #include "dialogs/titelliste.h"
@@ -238,8 +238,7 @@ constexpr Befehl befehle[] = {
     {idm::abbrechen, [](Tafel& t, WindowId) { t.markierung.auswahlabb(); }},
     {idm::tauschen, [](Tafel& t, WindowId) { t.markierung.auswahltau(); }},
     // The removed cards are repainted in the field.
-    {idm::entfernen,
-     [](Tafel& t, WindowId) { zeigen(platform::feld, t.markierung.auswahlent()); }},
+    {idm::entfernen, [](Tafel& t, WindowId) { zeigen(platform::feld, t.markierung.auswahlent()); }},
     {idm::inhaltduplizieren,
      [](Tafel& t, WindowId haupt) { ReadDiauebertragen(t.markierung, haupt, 6); }},
     {idm::inhalttauschen,
@@ -272,8 +271,7 @@ constexpr Befehl befehle[] = {
     {idm::ablage, [](Tafel& t, WindowId haupt) { ablageausw(t.markierung, haupt); },
      "Ablage \xE4ndern", bit(Satz::ablage)},
     {idm::planerdaten, [](Tafel& t, WindowId haupt) { ReadDiaplanerdaten(t.plan, haupt); }},
-    {idm::kennfarbekarte, palette<idm::kennfarbekarte>, "Kennfarbe Karte",
-     bit(Satz::kartenfarben)},
+    {idm::kennfarbekarte, palette<idm::kennfarbekarte>, "Kennfarbe Karte", bit(Satz::kartenfarben)},
     {idm::kennfarbeviereck, palette<idm::kennfarbeviereck>, "Kennfarbe Viereck",
      bit(Satz::viereckfarben)},
     {idm::kennfarbedreieck, palette<idm::kennfarbedreieck>, "Kennfarbe Dreieck",
