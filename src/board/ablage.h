@@ -65,12 +65,13 @@ public:
     karte& platz(int i) { return plaetze_[i]; }
     const karte& platz(int i) const { return plaetze_[i]; }
 
-    // The tray section of the plan file (ablage_datei.cpp): capacity, the
+    // The tray section of the plan file (ablage_datei.cpp; absp writes, abla
+    // reads, as every record of the plan does: ..sp and ..la): capacity, the
     // last occupied place, the automatic removal and the cards.
-    void tafsp(Schreiber& datei) const;
+    void absp(Schreiber& datei) const;
     // Reads the section behind its tag into a new store; 0, after its
     // message, when the section is damaged or memory is short.
-    int tafla(Leser& datei);
+    int abla(Leser& datei);
 
 private:
     void nachvorne(int ab);  // places ab+1 .. letztepos move one place down

@@ -177,13 +177,13 @@ public:
     // Reads the section behind its tag into a new tree. A record's path leads
     // from the root to the first entry that has no sub-group yet, which gets
     // the record as its new sub-group; the bytes behind that step do not
-    // matter. kflaa0 reads the older form: nine colours (the tenth becomes
+    // matter. kflaalt reads the older form: nine colours (the tenth becomes
     // its default), nine entries per group (the tenth stays new), and a
     // stored maximum of 0 sets no limit. Both give 0 after "Dateifehler
     // Farbe" for a broken tree, and after their message when the section is
     // damaged or memory is short.
     int kfla(Leser& datei);
-    int kflaa0(Leser& datei);
+    int kflaalt(Leser& datei);
 
     // ---- working state of the mark dialogs, the drawing and the file code
     std::array<farbe*, ebenen> knoten{};  // the group shown at each level

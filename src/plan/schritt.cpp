@@ -180,7 +180,7 @@ private:
                 p.maskenkatalog.massp(d);
                 break;
             case Satz::ablage:
-                p.ablage.tafsp(d);
+                p.ablage.absp(d);
                 break;
         }
         return d.bytes();

@@ -145,7 +145,7 @@ TEST_F(BoardFileTest, ReadsTheTray) {
     Leser d = scripted::hinterTag(b);
     tray.neu(3);
     tray.setauswahlpos(2);
-    ASSERT_EQ(tray.tafla(d), 1);
+    ASSERT_EQ(tray.abla(d), 1);
     EXPECT_EQ(tray.gibanzrei(), 10);
     EXPECT_EQ(tray.gibletztepos(), 1);
     EXPECT_EQ(tray.gibauto(), 0);
@@ -167,7 +167,7 @@ TEST_F(BoardFileTest, WritesTheOccupiedPlacesOfTheTray) {
     tray.karteablegen(b);
     tray.loautoaus();
     Schreiber d;
-    tray.tafsp(d);
+    tray.absp(d);
     EXPECT_EQ(d.bytes(), traySection(10, 1, 0, 2).v);
 }
 
@@ -185,7 +185,7 @@ TEST_F(BoardFileTest, RefusesATrayThatCannotBe) {
     for (const Fall& f : faelle) {
         Bytes b = traySection(f.plaetze, f.letzte, f.autom, f.karten);
         Leser d = scripted::hinterTag(b);
-        EXPECT_EQ(tray.tafla(d), 0);
+        EXPECT_EQ(tray.abla(d), 0);
         expectDamaged(d, "@QZKAB1.00");
         EXPECT_EQ(p.memory.liveBlocks, 0);
     }
@@ -194,7 +194,7 @@ TEST_F(BoardFileTest, RefusesATrayThatCannotBe) {
 TEST_F(BoardFileTest, AnEmptyTrayOfNoPlacesIsAllowed) {
     Bytes b = traySection(0, -1, 1, 0);
     Leser d = scripted::hinterTag(b);
-    EXPECT_EQ(tray.tafla(d), 1);
+    EXPECT_EQ(tray.abla(d), 1);
     EXPECT_EQ(tray.gibanzrei(), 0);
     karte k = karteAus(1, 0, 0, 0, 0);
     EXPECT_EQ(tray.karteablegen(k), 0);

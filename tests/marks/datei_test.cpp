@@ -66,7 +66,7 @@ TEST_F(MarkFileTest, ReadsTextsWithTheirMaxima) {
 TEST_F(MarkFileTest, OlderTextsTurnAMaximumOfZeroIntoNoLimit) {
     Bytes b = textSection("@QZKTU1.00");
     Leser d = scripted::hinterTag(b);
-    ASSERT_EQ(unten.ktlaa0(d), 1);
+    ASSERT_EQ(unten.ktlaalt(d), 1);
     std::int32_t alles, blatt;
     std::int16_t hinter, zeile, spalte;
     unten.gibmaxmax(0, alles, blatt, hinter, zeile, spalte);
@@ -146,7 +146,7 @@ TEST_F(MarkFileTest, OlderColoursHaveNineEntriesAndNineColours) {
     b.i32(0);
     Leser d = scripted::hinterTag(b);
     drei.farben[9] = 12345;
-    ASSERT_EQ(drei.kflaa0(d), 1);
+    ASSERT_EQ(drei.kflaalt(d), 1);
     EXPECT_EQ(d.rest(), 0u);
     EXPECT_EQ(drei.farben[8], 0x00010203u * 9);
     EXPECT_EQ(drei.farben[9], FZelle::standardfarben[9]);
