@@ -8,11 +8,11 @@
 class Leser;
 class Schreiber;
 
-// The board matrix: one card per cell of anzx columns, anzy rows and anzz
-// sheets (0-based x, y, z). The storage has three levels so that no block
-// grows with more than one dimension: the sheet table, a row table per sheet
-// and a block of anzx cards per row. No operation checks its coordinates.
-// Emptying a cell marks the plan whose board it is changed.
+// The board matrix (KZelle: the cells of the cards, "Karten"): one card per cell of anzx columns,
+// anzy rows and anzz sheets (0-based x, y, z). The storage has three levels so that no block grows
+// with more than one dimension: the sheet table, a row table per sheet and a block of anzx cards
+// per row. No operation checks its coordinates. Emptying a cell marks the plan whose board it is
+// changed.
 class KZelle : public NNZelle {
 public:
     // States of the storage.
