@@ -5,7 +5,7 @@
 
 #include "dialogs/doppelklick.h"
 #include "plan/idm.h"
-#include "plan/zuletzt.h"
+#include "shell/zuletzt.h"
 #include "platform/cursors.h"
 #include "platform/help.h"
 #include "platform/menus.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "plan/zuletzt.h"
+#include "shell/zuletzt.h"
 #include "platform/messages.h"
 
 namespace {

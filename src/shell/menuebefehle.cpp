@@ -16,7 +16,7 @@
 #include "dialogs/vorgaben.h"
 #include "plan/idm.h"
 #include "plan/schritt.h"
-#include "plan/zuletzt.h"
+#include "shell/zuletzt.h"
 #include "platform/basic/codepage.h"
 #include "platform/dateiwahl.h"
 #include "platform/files.h"

@@ -18,7 +18,7 @@
 #include "demoplan.h"
 #include "plan/idm.h"
 #include "plan/planer.h"
-#include "plan/zuletzt.h"
+#include "shell/zuletzt.h"
 #include "platform/qt/menues.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "demoplan.h"
 #include "plan/idm.h"
 #include "plan/planer.h"
-#include "plan/zuletzt.h"
+#include "shell/zuletzt.h"
 #include "platform/basic/codepage.h"
 #include "platform/resources.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "plan/idm.h"
-#include "plan/zuletzt.h"
+#include "shell/zuletzt.h"
 #include "screen/planfixture.h"
 #include "support/zaehler.h"
 

@@ -1,4 +1,4 @@
-#include "plan/zuletzt.h"
+#include "shell/zuletzt.h"
 
 #include <gtest/gtest.h>
 
