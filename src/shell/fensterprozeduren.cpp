@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "dialogs/doppelklick.h"
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "shell/zuletzt.h"
 #include "platform/cursors.h"
 #include "platform/help.h"

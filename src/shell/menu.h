@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "plan/menuestand.h"
 #include "platform/menus.h"
 #include "platform/window.h"

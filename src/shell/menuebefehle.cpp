@@ -14,7 +14,7 @@
 #include "dialogs/titelliste.h"
 #include "dialogs/uebertragen.h"
 #include "dialogs/vorgaben.h"
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "plan/schritt.h"
 #include "shell/zuletzt.h"
 #include "platform/basic/codepage.h"

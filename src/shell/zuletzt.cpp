@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "platform/basic/codepage.h"
 #include "platform/dateiwahl.h"
 #include "platform/menus.h"

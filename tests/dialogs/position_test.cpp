@@ -2,7 +2,7 @@
 
 #include "dialogs/loeschen.h"
 #include "dialogs/suchen.h"
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "screen/planfixture.h"
 #include "support/zaehler.h"
 

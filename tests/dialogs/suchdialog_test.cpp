@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/suchen.h"
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "screen/planfixture.h"
 
 using scripted::OpenDialog;

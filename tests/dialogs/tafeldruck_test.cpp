@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "screen/planfixture.h"
 
 using scripted::OpenDialog;

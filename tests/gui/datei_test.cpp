@@ -16,7 +16,7 @@
 #include "app/start.h"
 #include "benutzer.h"
 #include "demoplan.h"
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "plan/planer.h"
 #include "shell/zuletzt.h"
 #include "platform/qt/menues.h"

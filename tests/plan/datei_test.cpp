@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "plan/planer.h"
 #include "shell/tafel.h"
 #include "support/bytes.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "brett.h"
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "plan/verlauf.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "support/scripted_platform.h"
 
 namespace {

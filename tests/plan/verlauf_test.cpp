@@ -6,7 +6,7 @@
 #include <string>
 
 #include "brett.h"
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "plan/schritt.h"
 
 namespace {

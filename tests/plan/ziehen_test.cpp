@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "brett.h"
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "shell/malen.h"
 #include "shell/zeiger.h"
 #include "support/recording_canvas.h"

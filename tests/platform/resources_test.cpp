@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <map>
 
-#include "plan/idm.h"
+#include "shell/idm.h"
 
 using platform::Control;
 using platform::MenuItem;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "planfixture.h"
 #include "shell/zeiger.h"
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "shell/zuletzt.h"
 #include "screen/planfixture.h"
 #include "support/zaehler.h"

@@ -14,7 +14,7 @@
 #include "dialogs/doppelklick.h"
 #include "dialogs/suchen.h"
 #include "format/datei.h"
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "platform/resources.h"
 #include "screen/planfixture.h"
 #include "support/zaehler.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "platform/basic/basic.h"
 #include "support/scripted_platform.h"
 

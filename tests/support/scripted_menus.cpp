@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "platform/resources.h"
 
 namespace scripted {
