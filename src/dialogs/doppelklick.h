@@ -1,5 +1,5 @@
 #pragma once
-// The double clicks on the field, the title strips and the corner: each opens
+// The double clicks (MoPoBe) on the field, the title strips and the corner: each opens
 // the dialog of the cell or the title hit, as one step of the history, and
 // the window shows what changed (x and y in the window's client
 // coordinates).

@@ -75,7 +75,8 @@ public:
 
     // ---- The mouse (x and y in the window's client coordinates, keys the
     // flags platform::shiftKey and platform::controlKey): the left button
-    // on the field, the column strip, the row strip and the corner.
+    // goes down (MoPoKe: "Mausposition, Klick") on the field, the column
+    // strip, the row strip and the corner.
     Klick MoPoKeFeld(int keys, int x, int y);
     Klick MoPoKeX(int keys, int x);
     Klick MoPoKeY(int keys, int y);
@@ -97,7 +98,10 @@ public:
     void auswahlabb();
 
     // ---- The operations on the marked cards (feldop.cpp); the cursor cell
-    // of the sheet on show is the target of the begin cell.
+    // of the sheet on show is the target of the begin cell. feldok: the
+    // targets lie inside the plan; feldokmax...: the cards placed keep every
+    // maximum, for the copy (kop), the move (ver) and the swap (tau), which
+    // check both.
     Ergebnis feldok();
     Ergebnis duplizieren();
     Ergebnis feldokmaxkop();
