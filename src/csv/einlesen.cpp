@@ -534,7 +534,11 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
     karten->buchen(bereichAlles, 1);
     Blockzaehlung(p, gezeigt).buchen(bereichBlatt, 1);
     e.karten = int(z.karten.size());
-    if (e.karten) p.geaendert();
+    if (e.karten) {
+        p.geaendert();
+        const KZelle& t = p.tafel;
+        p.meldezellen({0, t.gibanzx() - 1, 0, t.gibanzy() - 1, 0, t.gibanzz() - 1});
+    }
     return e;
 }
 

@@ -39,7 +39,8 @@ std::string zugross(std::string_view name);
 // not read), and each card is checked in the order of the lines against the
 // maxima, with the cards of the board and of the lines before it that were
 // taken. When any line fails, the plan stays as it was; else the cards are
-// on the board and counted, and the plan is changed (altdatei 0).
+// on the board and counted, the plan is changed (altdatei 0), and its
+// observers learn of the cells.
 Einlesung karteneinlesen(Planer& p, std::string_view datei);
 
 // The caption of the import's messages.

@@ -38,7 +38,6 @@ void kartenimportieren(Planer& plan, platform::WindowId haupt) {
         platform::messageBox(haupt, csv::bericht(e), csv::importtitel);
         return;
     }
-    platform::windows().invalidate(platform::feld, true);
     platform::messageBox(haupt,
                          std::to_string(e.karten) +
                              " Karten \xFC"

@@ -188,8 +188,9 @@ void Sicht::titel(Achse a, int c) {
     }
 }
 
-// A title list may change sizes and titles, the sheet titles the weeks of
-// the date titles too; the catalogues change how the cards look.
+// A title list may change sizes and titles, the sheet titles the year and
+// weeks of the date titles on every strip; the catalogues change how the
+// cards look.
 void Sicht::satz(Satz s) {
     switch (s) {
         case Satz::spalten:
@@ -199,7 +200,9 @@ void Sicht::satz(Satz s) {
             iryf(platform::feld);
             return VorgabeScroll();
         case Satz::blaetter:
-            irxyfe(platform::feld);
+            irx(platform::feld);
+            iry(platform::feld);
+            platform::windows().invalidate(platform::ecke, true);
             return;
         case Satz::texteoben:
         case Satz::texteunten:

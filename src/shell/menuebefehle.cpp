@@ -131,9 +131,8 @@ void palette(Tafel& t, WindowId haupt) {
 // The date titles: after OK the strips and the corner show them for the
 // weeks of the sheet on show.
 void datumstitel(Tafel& t, WindowId haupt) {
-    if (ReadDiatiteldatum(t.plan, haupt) != 1 || !t.plan.AbfrageAngelegt()) return;
-    for (WindowId w : {platform::randx, platform::randy, platform::ecke})
-        platform::windows().invalidate(w, true);
+    if (ReadDiatiteldatum(t.plan, haupt) == 1 && t.plan.AbfrageAngelegt())
+        t.plan.meldesatz(Satz::blaetter);
 }
 
 // A help context of the help file.
