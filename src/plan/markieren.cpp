@@ -83,11 +83,9 @@ void Markierung::setzfeldend() {
     const auto [x0, x1] = bereich(begx, endx);
     const auto [y0, y1] = bereich(begy, endy);
     for (int x = x0; x <= x1; ++x)
-        for (int y = y0; y <= y1; ++y) {
-            if (x == begx && y == begy) continue;
-            plan.tafel.setzen(x, y, begz);
-            plan.meldezelle(x, y, begz);
-        }
+        for (int y = y0; y <= y1; ++y)
+            if (x != begx || y != begy) plan.tafel.setzen(x, y, begz);
+    plan.meldezellen({x0, x1, y0, y1, begz, begz});
     feldmarkiert = 1;
     menue.beafeldmenue();
 }
@@ -97,11 +95,9 @@ void Markierung::setzfeldend2() {
     endx = cursorx;
     endy = cursory;
     for (int x = std::min(begx, endx); x <= std::max(begx, endx); ++x)
-        for (int y = std::min(begy, endy); y <= std::max(begy, endy); ++y) {
-            if (x == begx && y == begy) continue;
-            plan.tafel.setzen(x, y, begz);
-            plan.meldezelle(x, y, begz);
-        }
+        for (int y = std::min(begy, endy); y <= std::max(begy, endy); ++y)
+            if (x != begx || y != begy) plan.tafel.setzen(x, y, begz);
+    meldefeld();
     feldmarkiert = 1;
     menue.beafeldmenue2();
 }
@@ -109,11 +105,14 @@ void Markierung::setzfeldend2() {
 void Markierung::loeschteilfeld() {
     if (!feldmarkiert) return;
     for (int x = std::min(begx, endx); x <= std::max(begx, endx); ++x)
-        for (int y = std::min(begy, endy); y <= std::max(begy, endy); ++y) {
-            if (x == begx && y == begy) continue;
-            plan.tafel.setzenaus(x, y, begz);
-            plan.meldezelle(x, y, begz);
-        }
+        for (int y = std::min(begy, endy); y <= std::max(begy, endy); ++y)
+            if (x != begx || y != begy) plan.tafel.setzenaus(x, y, begz);
+    meldefeld();
+}
+
+void Markierung::meldefeld() {
+    plan.meldezellen({std::min(begx, endx), std::max(begx, endx), std::min(begy, endy),
+                      std::max(begy, endy), begz, begz});
 }
 
 void Markierung::loeschfeld() {

@@ -134,4 +134,6 @@ public:
 
 private:
     Klick mopoke(Achse a, int keys);
+    // The cells of the marked rectangle are drawn anew.
+    void meldefeld();
 };
