@@ -158,7 +158,8 @@ public:
     bool preview(WindowId, const std::function<void(const PrintChoice&)>&) override {
         ohnePlattform("the print preview");
     }
-    std::vector<std::uint8_t> picture(Size, const std::function<void(Canvas&)>&) override {
+    bool picture(Size, const std::function<void(Canvas&, const Rect&)>&,
+                 const std::function<bool(std::span<const std::uint8_t>)>&) override {
         ohnePlattform("Printer::picture");
     }
 };
