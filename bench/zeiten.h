@@ -41,14 +41,21 @@ public:
     // cells, and the largest of those over the smallest, which stays below
     // 1.3 while the cost grows linearly with the plan.
     void jezelle(const std::string& name, std::initializer_list<int> seiten, int nz) const {
+        jeeinheit(
+            name, seiten, [nz](int n) { return double(n) * n * nz; }, "cell");
+    }
+    // The same per unit of name/n, of which there are einheiten(n).
+    template <class Einheiten>
+    void jeeinheit(const std::string& name, std::initializer_list<int> argumente,
+                   Einheiten einheiten, const char* einheit) const {
         double kleinste = 0, groesste = 0;
-        for (int n : seiten) {
+        for (int n : argumente) {
             const auto t = zeit_.find(name + "/" + std::to_string(n));
             if (t == zeit_.end()) return;
-            const double jezelle = t->second / (double(n) * n * nz);
-            std::printf("%-36s %6.2f ns per cell\n", t->first.c_str(), jezelle * 1e9);
-            kleinste = kleinste == 0 ? jezelle : std::min(kleinste, jezelle);
-            groesste = std::max(groesste, jezelle);
+            const double je = t->second / einheiten(n);
+            std::printf("%-36s %6.2f ns per %s\n", t->first.c_str(), je * 1e9, einheit);
+            kleinste = kleinste == 0 ? je : std::min(kleinste, je);
+            groesste = std::max(groesste, je);
         }
         std::printf("%-36s %6.2f   (at most 1.3)\n", (name + " largest / smallest").c_str(),
                     groesste / kleinste);
