@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "format/datei.h"
@@ -77,13 +78,28 @@ void BM_Abschnitte(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
 }
 
-// Loading a board of n x n cells on 10 sheets, filled as the large one.
+// Loading a board of n x n cells on 10 sheets, one card in two with a
+// mark of each kind, with small catalogues: the board is what grows.
 void BM_LadenJeZelle(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const std::string pfad = datei(("quadrat" + std::to_string(n) + ".pla").c_str());
     {
         Planer p;
-        grossplan::anlegen(p, n, n, blaetter);
+        p.AnlegenSpeicher(n, n, blaetter);
+        p.AnlegenSpeKen(20, 20, 10, 20);
+        std::mt19937 zufall(36);
+        for (int z = 0; z < blaetter; ++z)
+            for (int y = 0; y < n; ++y)
+                for (int x = 0; x < n; ++x) {
+                    if (zufall() % 2) continue;
+                    karte& k = p.tafel.gibkzelle(x, y, z);
+                    k.kartenfarbe = static_cast<std::uint8_t>(1 + zufall() % 10);
+                    k.viereckfarbe[0] = static_cast<std::uint8_t>(1 + zufall() % 10);
+                    k.dreieckfarbe[0] = static_cast<std::uint8_t>(1 + zufall() % 10);
+                    k.obentext = static_cast<std::int16_t>(1 + zufall() % 20);
+                    k.untentext = static_cast<std::int16_t>(1 + zufall() % 20);
+                }
+        p.Zaehlersetzen(platform::noWindow);
         p.allesspeichern(platform::noWindow, pfad);
     }
     Planer plan;
@@ -119,7 +135,8 @@ BENCHMARK(BM_LadenJeZelle)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv) {
     const Zeiten& zeiten = laufen(argc, argv);
-    std::printf("\nfile of %zu bytes\n", dateigroesse());
+    if (std::filesystem::exists(datei("plan.pla")))
+        std::printf("\nfile of %zu bytes\n", dateigroesse());
     zeiten.verhaeltnis("BM_Laden", "BM_Read", 4);
     zeiten.verhaeltnis("BM_Abschnitte", "BM_Read", 2);
     zeiten.verhaeltnis("BM_Speichern", "BM_Write", 1.5);
