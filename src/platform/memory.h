@@ -55,7 +55,7 @@ public:
     }
     // The same for a block whose caller writes every element before any is
     // read: its elements are left as they come, which spares a pass over
-    // the memory (rows of the board read from a file).
+    // the memory (the rows of the board, cleared or read from a file next).
     static Block obtainForOverwrite(
         std::size_t n) requires std::is_trivially_default_constructible_v<T> {
         return obtainWith(n, [n] { return new (std::nothrow) T[n]; });

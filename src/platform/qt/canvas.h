@@ -25,7 +25,9 @@ struct Kleinform {
 };
 
 // The canvas on a QPainter: no antialiasing, so that every shape covers
-// exactly the pixels the canvas promises.
+// exactly the pixels the canvas promises. While it lives it is the painter's
+// only user: on pixels it keeps small shapes to draw them together, at the
+// latest when it goes, and it remembers the pen and brush it gave.
 class QtCanvas : public Canvas {
 public:
     explicit QtCanvas(QPainter& p);
