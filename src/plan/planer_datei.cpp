@@ -278,9 +278,18 @@ int Planer::allesspeichern(platform::WindowId window, const std::string& pfad) {
                              "Trotzdem \374berschreiben?",
                              "Speichern", platform::Buttons::yesNo) != platform::Answer::yes)
         return 0;
-    const bool gespeichert = speichern(window, pfad, [this](Schreiber& d) { plansp(d); });
+    // The file's checksum is that of the bytes written: it is not read again.
+    std::uint64_t summe = 0;
+    const bool gespeichert = speichern(window, pfad, [&](Schreiber& d) {
+        if (eigene) d.summieren();
+        plansp(d);
+        summe = d.pruefsumme();
+    });
     if (!gespeichert) return 0;
-    if (eigene) dateizustand.stand = dateistand(pfad);
+    if (eigene) {
+        const std::optional<platform::FileStamp> marke = platform::files().stamp(pfad);
+        dateizustand.stand = marke ? std::optional(Dateistand{*marke, summe}) : std::nullopt;
+    }
     altdatei = 1;
     verlauf.gespeichert();
     return 1;

@@ -1,6 +1,10 @@
 #include "print/tafeldruck.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <span>
 
 #include "plan/dateiwahl.h"
 #include "plan/fenstermasse.h"
@@ -10,6 +14,7 @@
 #include "platform/messages.h"
 #include "print/druckausgabe.h"
 #include "print/drucken.h"
+#include "print/pngdatei.h"
 #include "titles/woche.h"
 
 namespace {
@@ -31,6 +36,38 @@ int summe(const std::vector<int>& g) {
     int s = 0;
     for (int n : g) s += n;
     return s;
+}
+
+// The corner with the sheet title at (0, 0) and the titles of the columns
+// to its right.
+void kopfzeichnen(platform::Canvas& c, int blatt, Abschnitt spalten) {
+    Plan.blaetter.rahmen(c, {0, 0, eckebreite, bandhoehe}, blatt);
+    wo.woeckwe(blatt);
+    const int jahr = Plan.blaetter.gibvorgabejahr();
+    int x = eckebreite;
+    for (int i = spalten.erst; i < spalten.ende; ++i)
+        x += Plan.spalten.rahmen(c, i, x, bandhoehe, jahr, blatt);
+}
+
+// The titles of the rows, the first with its top edge at oben, and their
+// cells.
+void zeilenzeichnen(platform::Canvas& c, int blatt, Abschnitt spalten, Abschnitt zeilen, int oben) {
+    wo.woeckwe(blatt);
+    const int jahr = Plan.blaetter.gibvorgabejahr();
+    int y = oben;
+    for (int j = zeilen.erst; j < zeilen.ende; ++j)
+        y += Plan.zeilen.rahmen(c, j, y, eckebreite, jahr, blatt);
+    int x = eckebreite;
+    for (int i = spalten.erst; i < spalten.ende; ++i) {
+        const int x1 = x + Plan.spalten.angabebreite(i);
+        y = oben;
+        for (int j = zeilen.erst; j < zeilen.ende; ++j) {
+            const int y1 = y + Plan.zeilen.angabehoehe(j);
+            Plan.rahmen(c, i, j, blatt, x, y, x1, y1);
+            y = y1;
+        }
+        x = x1;
+    }
 }
 
 }  // namespace
@@ -67,26 +104,8 @@ Tafellayout tafellayout(const Tafelauftrag& auftrag, platform::Size raum) {
 }
 
 void tafelzeichnen(platform::Canvas& c, int blatt, Abschnitt spalten, Abschnitt zeilen) {
-    Plan.blaetter.rahmen(c, {0, 0, eckebreite, bandhoehe}, blatt);
-    wo.woeckwe(blatt);
-    const int jahr = Plan.blaetter.gibvorgabejahr();
-    int x = eckebreite;
-    for (int i = spalten.erst; i < spalten.ende; ++i)
-        x += Plan.spalten.rahmen(c, i, x, bandhoehe, jahr, blatt);
-    int y = bandhoehe;
-    for (int j = zeilen.erst; j < zeilen.ende; ++j)
-        y += Plan.zeilen.rahmen(c, j, y, eckebreite, jahr, blatt);
-    x = eckebreite;
-    for (int i = spalten.erst; i < spalten.ende; ++i) {
-        const int x1 = x + Plan.spalten.angabebreite(i);
-        y = bandhoehe;
-        for (int j = zeilen.erst; j < zeilen.ende; ++j) {
-            const int y1 = y + Plan.zeilen.angabehoehe(j);
-            Plan.rahmen(c, i, j, blatt, x, y, x1, y1);
-            y = y1;
-        }
-        x = x1;
-    }
+    kopfzeichnen(c, blatt, spalten);
+    zeilenzeichnen(c, blatt, spalten, zeilen, bandhoehe);
 }
 
 platform::Size blattgroesse() {
@@ -129,12 +148,40 @@ void tafelvorschau(platform::WindowId owner, const Tafelauftrag& auftrag) {
     });
 }
 
+// The picture is painted and written in bands of rows: each band draws the
+// head where it reaches into it and the rows that reach into it, so that
+// the time grows with the picture and its memory does not.
 bool blattbildschreiben(platform::WindowId owner, int blatt, const std::string& pfad) {
-    const std::vector<std::uint8_t> png =
-        platform::printer().picture(blattgroesse(), [&](platform::Canvas& c) {
-            tafelzeichnen(c, blatt, {0, Plan.tafel.gibanzx()}, {0, Plan.tafel.gibanzy()});
-        });
-    if (!png.empty() && platform::writeWhole(platform::files(), pfad, png)) return true;
+    // A sheet has at most 32767 columns and rows of at most 32767 pixels:
+    // PNG holds its picture whatever its size.
+    constexpr long long groesste = std::numeric_limits<std::int16_t>::max();
+    static_assert(std::max(eckebreite, bandhoehe) + groesste * groesste <= PngDatei::hoechstens);
+    const std::vector<int> hoehe = hoehen();
+    // The top edge of each row, and behind the last the picture's bottom.
+    std::vector<int> oben{bandhoehe};
+    for (int h : hoehe) oben.push_back(oben.back() + h);
+    const Abschnitt spalten{0, Plan.tafel.gibanzx()};
+    const platform::Size groesse = blattgroesse();
+    const std::unique_ptr<platform::OutputFile> datei = platform::files().create(pfad);
+    bool gut = false;
+    if (datei) {
+        PngDatei png(*datei, groesse.width, groesse.height);
+        gut = platform::printer().picture(
+                  groesse,
+                  [&](platform::Canvas& c, const platform::Rect& band) {
+                      if (band.top < bandhoehe) kopfzeichnen(c, blatt, spalten);
+                      // The rows from the one at the band's top to the
+                      // last that begins above its bottom.
+                      const auto erste = std::upper_bound(oben.begin(), oben.end() - 1, band.top);
+                      const int von = std::max(static_cast<int>(erste - oben.begin()) - 1, 0);
+                      const int bis = static_cast<int>(
+                          std::lower_bound(erste, oben.end() - 1, band.bottom) - oben.begin());
+                      zeilenzeichnen(c, blatt, spalten, {von, bis}, oben[std::size_t(von)]);
+                  },
+                  [&](std::span<const std::uint8_t> zeile) { return png.zeile(zeile); }) &&
+              png.ende() && datei->commit() == platform::FileResult::ok;
+    }
+    if (gut) return true;
     platform::messageBox(owner,
                          "Das Bild " + codepage::fromUtf8(pfad) + " kann nicht gespeichert werden!",
                          "Blatt als Bild speichern");
