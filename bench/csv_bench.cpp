@@ -4,8 +4,10 @@
 // as "Karten importieren..." does, against writing and reading the same
 // bytes with plain write and read. Every entry has a maximum in every area
 // that no card reaches, so that each card is checked in all of them. Prints
-// the ratios at the end, and that of the bare splitting of the list into
-// lines and fields, without a target, as the least any reader costs.
+// the ratios at the end. The import's goal is set against the bare
+// splitting of the list into lines and fields, the least any reader that
+// looks at every byte costs; the plain read of a file in the cache is none
+// that such a reader can reach, and its ratio is shown without a goal.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -171,7 +173,8 @@ int main(int argc, char** argv) {
     std::printf("\ncard list of %zu bytes\n", dateigroesse());
     zeiten.verhaeltnis("BM_Export", "BM_Write", 10);
     zeiten.verhaeltnis("BM_Export", "BM_WriteFsync");
-    zeiten.verhaeltnis("BM_Import", "BM_Read", 10);
+    zeiten.verhaeltnis("BM_Import", "BM_Scan", 3);
+    zeiten.verhaeltnis("BM_Import", "BM_Read");
     zeiten.verhaeltnis("BM_Scan", "BM_Read");
     std::filesystem::remove_all(ordner());
     return 0;

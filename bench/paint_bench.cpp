@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const Zeiten& zeiten = laufen(argc, argv);
-    zeiten.verhaeltnis("Feld", "RechteckeOhneKennzeichen");
+    zeiten.verhaeltnis("Feld", "RechteckeOhneKennzeichen", 5);
     zeiten.verhaeltnis("FeldOhneZeichnen", "RechteckeOhneKennzeichen");
     benchmark::Shutdown();
     return 0;

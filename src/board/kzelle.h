@@ -26,8 +26,9 @@ public:
     KZelle(const KZelle&) = delete;
     KZelle& operator=(const KZelle&) = delete;
 
-    // Creates the storage for x * y * z cards (contents not cleared); the
-    // bytes obtained, 0 when memory is short.
+    // Creates the storage for x * y * z cards, whose contents are undefined
+    // until they are cleared (grund) or read (tafla); the bytes obtained, 0
+    // when memory is short.
     long neu(int x, int y, int z);
     // Releases whatever storage exists; the dimensions stay.
     void null();

@@ -263,9 +263,18 @@ Ergebnis Planer::allesspeichern(Rueckfrage& frage, const std::string& pfad) {
                     "Trotzdem \374berschreiben?",
                     "Speichern", platform::Buttons::yesNo) != platform::Answer::yes)
         return Ergebnis::abgebrochen();
-    Ergebnis e = dateispeichern(pfad, [this](Schreiber& d) { plansp(d); });
+    // The file's checksum is that of the bytes written: it is not read again.
+    std::uint64_t summe = 0;
+    Ergebnis e = dateispeichern(pfad, [&](Schreiber& d) {
+        if (eigene) d.summieren();
+        plansp(d);
+        summe = d.pruefsumme();
+    });
     if (!e) return e;
-    if (eigene) dateizustand.stand = dateistand(pfad);
+    if (eigene) {
+        const std::optional<platform::FileStamp> marke = platform::files().stamp(pfad);
+        dateizustand.stand = marke ? std::optional(Dateistand{*marke, summe}) : std::nullopt;
+    }
     stand.altdatei = 1;
     verlauf.gespeichert();
     return e;

@@ -4,14 +4,14 @@
 #include <filesystem>
 
 #include "dialogs/doppelklick.h"
-#include "shell/idm.h"
-#include "shell/zuletzt.h"
 #include "platform/cursors.h"
 #include "platform/help.h"
 #include "platform/menus.h"
+#include "shell/idm.h"
 #include "shell/malen.h"
 #include "shell/tafel.h"
 #include "shell/zeiger.h"
+#include "shell/zuletzt.h"
 
 using platform::Message;
 using platform::WindowId;

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "shell/idm.h"
 #include "plan/menuestand.h"
 #include "platform/menus.h"
 #include "platform/window.h"
+#include "shell/idm.h"
 
 // The state of the main menu's items: the selection switches the items of
 // "Bearbeiten" as it changes, and the main window switches the plan-wide

@@ -14,15 +14,15 @@
 #include "dialogs/titelliste.h"
 #include "dialogs/uebertragen.h"
 #include "dialogs/vorgaben.h"
-#include "shell/idm.h"
 #include "plan/schritt.h"
-#include "shell/zuletzt.h"
 #include "platform/basic/codepage.h"
 #include "platform/dateiwahl.h"
 #include "platform/files.h"
 #include "platform/help.h"
 #include "platform/messages.h"
+#include "shell/idm.h"
 #include "shell/tafel.h"
+#include "shell/zuletzt.h"
 
 using platform::Answer;
 using platform::WindowId;

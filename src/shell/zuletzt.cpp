@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "shell/idm.h"
 #include "platform/basic/codepage.h"
 #include "platform/dateiwahl.h"
 #include "platform/menus.h"
 #include "platform/profile.h"
+#include "shell/idm.h"
 
 namespace zuletzt {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "dialogs/loeschen.h"
 #include "dialogs/suchen.h"
-#include "shell/idm.h"
 #include "screen/planfixture.h"
+#include "shell/idm.h"
 #include "support/zaehler.h"
 
 using platform::Answer;

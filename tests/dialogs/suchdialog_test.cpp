@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/suchen.h"
-#include "shell/idm.h"
 #include "screen/planfixture.h"
+#include "shell/idm.h"
 
 using scripted::OpenDialog;
 

@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "shell/idm.h"
 #include "screen/planfixture.h"
+#include "shell/idm.h"
 
 using scripted::OpenDialog;
 

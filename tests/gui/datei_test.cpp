@@ -16,10 +16,10 @@
 #include "app/start.h"
 #include "benutzer.h"
 #include "demoplan.h"
-#include "shell/idm.h"
 #include "plan/planer.h"
-#include "shell/zuletzt.h"
 #include "platform/qt/menues.h"
+#include "shell/idm.h"
+#include "shell/zuletzt.h"
 
 namespace {
 

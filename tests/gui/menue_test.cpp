@@ -9,11 +9,11 @@
 #include "app/start.h"
 #include "benutzer.h"
 #include "demoplan.h"
-#include "shell/idm.h"
 #include "plan/planer.h"
-#include "shell/zuletzt.h"
 #include "platform/basic/codepage.h"
 #include "platform/resources.h"
+#include "shell/idm.h"
+#include "shell/zuletzt.h"
 
 namespace {
 

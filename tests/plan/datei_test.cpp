@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "shell/idm.h"
 #include "plan/planer.h"
+#include "shell/idm.h"
 #include "shell/tafel.h"
 #include "support/bytes.h"
 #include "support/kind.h"

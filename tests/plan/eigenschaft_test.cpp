@@ -12,8 +12,8 @@
 #include <string>
 
 #include "brett.h"
-#include "shell/idm.h"
 #include "plan/verlauf.h"
+#include "shell/idm.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "brett.h"
-#include "shell/idm.h"
 #include "plan/schritt.h"
+#include "shell/idm.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/idm.h"
 #include "planfixture.h"
+#include "shell/idm.h"
 #include "shell/zeiger.h"
 
 using platform::Answer;

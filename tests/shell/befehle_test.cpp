@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "screen/planfixture.h"
 #include "shell/idm.h"
 #include "shell/zuletzt.h"
-#include "screen/planfixture.h"
 #include "support/zaehler.h"
 
 using platform::Answer;

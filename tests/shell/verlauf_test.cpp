@@ -14,9 +14,9 @@
 #include "dialogs/doppelklick.h"
 #include "dialogs/suchen.h"
 #include "format/datei.h"
-#include "shell/idm.h"
 #include "platform/resources.h"
 #include "screen/planfixture.h"
+#include "shell/idm.h"
 #include "support/zaehler.h"
 
 using platform::Answer;

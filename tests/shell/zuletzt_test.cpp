@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "shell/idm.h"
 #include "platform/basic/basic.h"
+#include "shell/idm.h"
 #include "support/scripted_platform.h"
 
 namespace {

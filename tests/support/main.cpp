@@ -159,7 +159,8 @@ public:
                  const std::function<void(const PrintChoice&)>&) override {
         ohnePlattform("the print preview");
     }
-    std::vector<std::uint8_t> picture(Size, const std::function<void(Canvas&)>&) override {
+    bool picture(Size, const std::function<void(Canvas&, const Rect&)>&,
+                 const std::function<bool(std::span<const std::uint8_t>)>&) override {
         ohnePlattform("Printer::picture");
     }
 };

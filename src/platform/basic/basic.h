@@ -141,8 +141,9 @@ public:
                  const std::function<void(const PrintChoice&)>&) override {
         return false;
     }
-    std::vector<std::uint8_t> picture(Size, const std::function<void(Canvas&)>&) override {
-        return {};
+    bool picture(Size, const std::function<void(Canvas&, const Rect&)>&,
+                 const std::function<bool(std::span<const std::uint8_t>)>&) override {
+        return false;
     }
 };
 

@@ -166,15 +166,18 @@ void Innen::paintEvent(QPaintEvent*) {
 void Eintragzeichner::paint(QPainter* p, const QStyleOptionViewItem& o,
                             const QModelIndex& i) const {
     p->save();
-    QtCanvas c(*p);
-    const QRect& r = o.rect;
-    const DrawItem item{id_,
-                        i.row(),
-                        DrawItem::whole,
-                        (o.state & QStyle::State_Selected) != 0,
-                        {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()},
-                        c};
-    d_.procedure().drawItem(d_, item);
+    {
+        // The canvas has drawn all it was given before the state is restored.
+        QtCanvas c(*p);
+        const QRect& r = o.rect;
+        const DrawItem item{id_,
+                            i.row(),
+                            DrawItem::whole,
+                            (o.state & QStyle::State_Selected) != 0,
+                            {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()},
+                            c};
+        d_.procedure().drawItem(d_, item);
+    }
     p->restore();
 }
 

@@ -258,12 +258,15 @@ void Kindfenster::paintEvent(QPaintEvent* e) {
                    palette().color(QPalette::Button));
     }
     if (!titelband_) return;
-    // The caption band: the window procedure sets the text it shows.
+    // The caption band: the window procedure sets the text it shows. Its
+    // canvas has drawn all it was given before the painter draws on.
     ++malend;
-    QtCanvas c(p);
-    Message m(Message::paint);
-    m.canvas = &c;
-    flaeche_->senden(m);
+    {
+        QtCanvas c(p);
+        Message m(Message::paint);
+        m.canvas = &c;
+        flaeche_->senden(m);
+    }
     --malend;
     p.fillRect(rect(), QColor(0, 0, 128));
     QFont f = QtCanvas::schrift();
