@@ -6,15 +6,32 @@
 
 namespace platform {
 
-// Modifier keys held with a mouse or wheel message, and the left button held
+// Modifier keys held with a mouse, wheel or key message, and the left button held
 // while the mouse moves (bit flags, with the values that the button messages
 // of the program have always carried).
 constexpr int leftButton = 1;
 constexpr int shiftKey = 4;
 constexpr int controlKey = 8;
 
-// The keys the program tells apart; every other key is `other`.
-enum class Key { other, left, right, up, down, pageUp, pageDown, escape };
+// The keys the program tells apart; every other key is `other`. Return and
+// the Enter key of the number block are both `enter`; `home` is Pos1, `end`
+// Ende, `del` Entf.
+enum class Key {
+    other,
+    left,
+    right,
+    up,
+    down,
+    pageUp,
+    pageDown,
+    home,
+    end,
+    enter,
+    f2,
+    space,
+    del,
+    escape,
+};
 
 // What the user did to a scroll bar. The numbers are those of the scroll
 // tables: line and page steps, the thumb released (position) or dragged
@@ -43,8 +60,8 @@ struct Message {
         leftDouble,  // point
         mouseMove,   // point, keys (with leftButton while it is held)
         rightDown,   // point
-        keyDown,     // key
-        keyUp,       // key
+        keyDown,     // key, keys
+        keyUp,       // key, keys
         hScroll,     // code, position; from the window's own bar or a bar control in it
         vScroll,     // code, position
         wheel,       // steps (positive: away from the user), keys

@@ -19,7 +19,8 @@ using platform::WindowId;
 namespace {
 
 void kinderzeigen(bool sichtbar) {
-    for (WindowId w : {platform::feld, platform::randx, platform::randy, platform::ecke2})
+    for (WindowId w :
+         {platform::feld, platform::randx, platform::randy, platform::ecke2, platform::statuszeile})
         platform::windows().show(w, sichtbar);
 }
 
@@ -217,23 +218,14 @@ int Tafel::WINPROCRANDY(WindowId randy, const Message& m) {
 int Tafel::WINPROCFELD(WindowId feld, const Message& m) {
     switch (m.kind) {
         case Message::paint:
-            if (plan.AbfrageAngelegt()) zeifeld(sicht, ziehen, feld, *m.canvas);
+            if (plan.AbfrageAngelegt()) zeifeld(sicht, markierung, ziehen, feld, *m.canvas);
             return 1;
         case Message::setCursor:
             return zeiger(feld);
         case Message::keyDown:
-            if (m.key != platform::Key::escape) {
-                sicht.TastenDownMsg(m.key);
-                return 1;
-            }
-            // A drag ends, and its cursor goes at once, not at the next move.
-            if (ziehen.zieht()) {
-                ziehen.abbrechen(feld);
-                if (!zeiger(feld)) platform::cursors().set(feld, "");
-            }
-            return 1;
+            return taste(feld, m.key, m.keys);
         case Message::keyUp:
-            sicht.TastenUpMsg(m.key);
+            sicht.TastenUpMsg();
             return 1;
         case Message::wheel:
             sicht.RadMsg(m.steps, m.keys);
@@ -265,4 +257,54 @@ int Tafel::WINPROCFELD(WindowId feld, const Message& m) {
         default:
             return 0;
     }
+}
+
+int Tafel::taste(WindowId feld, platform::Key k, int keys) {
+    using platform::Key;
+    if (!plan.AbfrageAngelegt()) return 0;
+    switch (k) {
+        case Key::escape:
+            // A drag ends, and its cursor goes at once, not at the next move;
+            // else the operation that waits for its target.
+            if (ziehen.zieht()) {
+                ziehen.abbrechen(feld);
+                if (!zeiger(feld)) platform::cursors().set(feld, "");
+            } else if (markierung.beauswahl() > 0) {
+                markierung.auswahlabb();
+            }
+            return 1;
+        case Key::space:
+            zeigen(feld, markierung.tastenklick(keys).ergebnis);
+            return 1;
+        case Key::enter:
+            if (markierung.beauswahl() > 0) {
+                zeigen(feld, markierung.tastenklick(keys).ergebnis);
+                return 1;
+            }
+            [[fallthrough]];
+        case Key::f2:
+            karteoeffnen(feld);
+            return 1;
+        case Key::del:
+            if (markierung.feldan() && markierung.beauswahl() == 0)
+                CommandMsg(platform::mainWindow, idm::entfernen);
+            return 1;
+        default:
+            break;
+    }
+    const bool zelle = markierung.cursortaste(k, keys);
+    if (!sicht.TastenDownMsg(k, keys) && !zelle) return 0;
+    sicht.zeigen(markierung.cursorx, markierung.cursory);
+    return 1;
+}
+
+// The card dialog of the cursor cell; the card it leaves there is marked
+// as a click on it marks it, unless it is marked already or an operation
+// waits for its target.
+void Tafel::karteoeffnen(WindowId feld) {
+    kartedialog(umfeld(), markierung, feld);
+    const int x = markierung.cursorx, y = markierung.cursory, z = sicht.aktblatt;
+    if (markierung.beauswahl() == 0 && plan.tafel.kzelleaktiv(x, y, z) &&
+        !plan.tafel.setzenok(x, y, z))
+        zeigen(feld, markierung.tastenklick(0).ergebnis);
 }

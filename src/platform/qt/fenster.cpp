@@ -37,6 +37,19 @@ Key tastevon(int qt) {
             return Key::pageUp;
         case Qt::Key_PageDown:
             return Key::pageDown;
+        case Qt::Key_Home:
+            return Key::home;
+        case Qt::Key_End:
+            return Key::end;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Key::enter;
+        case Qt::Key_F2:
+            return Key::f2;
+        case Qt::Key_Space:
+            return Key::space;
+        case Qt::Key_Delete:
+            return Key::del;
         case Qt::Key_Escape:
             return Key::escape;
         default:
@@ -119,6 +132,7 @@ void Flaeche::zeigerwaehlen() {
 void Flaeche::keyPressEvent(QKeyEvent* e) {
     Message m(Message::keyDown);
     m.key = tastevon(e->key());
+    m.keys = tastenvon(e->modifiers());
     if (!senden(m)) e->ignore();
 }
 
@@ -127,6 +141,7 @@ void Flaeche::keyReleaseEvent(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
     Message m(Message::keyUp);
     m.key = tastevon(e->key());
+    m.keys = tastenvon(e->modifiers());
     if (!senden(m)) e->ignore();
 }
 
@@ -228,6 +243,7 @@ Kindfenster::Kindfenster(WindowId id, WindowProcedure proc, int stil, QWidget* e
         senkrecht_ = new Balken(Qt::Vertical, *flaeche_, Message::vScroll, this);
     }
     if (titelband_) flaeche_->hide();
+    if (stil & tastatur) flaeche_->setFocusPolicy(Qt::StrongFocus);
 }
 
 void Kindfenster::setzetitel(const QString& text) {
@@ -337,6 +353,18 @@ QPushButton& QtWindows::knopf(WindowId id, std::string_view text) {
     return *k;
 }
 
+QLabel& QtWindows::zeile(WindowId id) {
+    auto* z = new QLabel(&haupt_->flaeche());
+    z->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    z->setFont(QtCanvas::schrift());
+    z->setIndent(4);
+    z->setTextFormat(Qt::PlainText);
+    z->setGeometry(0, 0, 1, 1);
+    z->show();
+    fenster_[id] = {z, nullptr, nullptr, nullptr};
+    return *z;
+}
+
 void QtWindows::anmelden(WindowId id, QWidget* dialog) {
     fenster_[id] = {dialog, nullptr, nullptr, nullptr};
 }
@@ -389,7 +417,12 @@ void QtWindows::update(WindowId w) {
 }
 
 void QtWindows::show(WindowId w, bool visible) {
-    if (QWidget* q = widget(w)) q->setVisible(visible);
+    QWidget* q = widget(w);
+    if (!q) return;
+    q->setVisible(visible);
+    // A child that takes the keys has them from when it shows.
+    Flaeche* f = flaeche(w);
+    if (visible && w != mainWindow && f && f->focusPolicy() == Qt::StrongFocus) f->setFocus();
 }
 
 void QtWindows::move(WindowId w, const Rect& r) {
@@ -402,6 +435,8 @@ void QtWindows::setCaption(WindowId w, std::string_view text) {
         k->setzetitel(qtext(text));
     else if (auto* b = dynamic_cast<QPushButton*>(q))
         b->setText(qtext(text));
+    else if (auto* z = dynamic_cast<QLabel*>(q))
+        z->setText(qtext(text));
     else if (q)
         q->setWindowTitle(qtext(text));
 }

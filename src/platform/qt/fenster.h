@@ -3,6 +3,7 @@
 // window procedure in the core, as a neutral message.
 #include <QBasicTimer>
 #include <QFrame>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -67,10 +68,11 @@ private:
 };
 
 // A child window: an optional black border, an optional caption band that
-// shows its text, optional scroll bars, and its client area.
+// shows its text, optional scroll bars, and its client area, which may take
+// the keyboard focus (by a click, by Tab, and when it is shown).
 class Kindfenster : public QFrame {
 public:
-    enum Stil { rand = 1, titelband = 2, rollbalken = 4 };
+    enum Stil { rand = 1, titelband = 2, rollbalken = 4, tastatur = 8 };
     Kindfenster(WindowId id, WindowProcedure proc, int stil, QWidget* eltern);
     Flaeche& flaeche() { return *flaeche_; }
     Balken* waagrecht() { return waagrecht_; }
@@ -119,6 +121,9 @@ public:
     // A push button of the main window, 10 x 10, hidden; it sends its id
     // as a command to the main window.
     QPushButton& knopf(WindowId id, std::string_view text);
+    // A status line of the main window at (0, 0), 1 x 1, shown: a line of
+    // text, its caption.
+    QLabel& zeile(WindowId id);
 
     // An open dialog, known by its identifier while it is open.
     void anmelden(WindowId id, QWidget* dialog);
