@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/window.h"
@@ -48,6 +50,25 @@ enum class ScrollCode {
     endScroll = 8,
 };
 
+// One part of a window as assistive technology sees it (a cell of the field,
+// a title of a strip): where it lies in the client area, its name in code
+// page 1252, and whether it is marked.
+struct Part {
+    Rect rect;
+    std::string name;
+    bool selected = false;
+};
+
+// What a window tells about itself when it is asked: the tool tip at a point
+// (toolTip; empty for none), or its name, its parts and the index of the one
+// with the focus, -1 for none (describe).
+struct Description {
+    std::string toolTip;
+    std::string name;
+    std::vector<Part> parts;
+    int focus = -1;
+};
+
 // One message to a window procedure. Only the fields of its kind are set.
 struct Message {
     enum Kind {
@@ -69,6 +90,8 @@ struct Message {
         timer,       // the window's timer is due
         close,       // the close box
         queryEnd,    // the session ends
+        toolTip,     // point, description: the tip there; for a button its id
+        describe,    // description: the window and its parts
     };
     explicit Message(Kind k) : kind(k) {}
     Kind kind;
@@ -80,6 +103,7 @@ struct Message {
     int position = 0;
     int steps = 0;
     int id = 0;
+    Description* description = nullptr;  // filled in by the procedure
 };
 
 // A window procedure of the core. The result is 1 when the message was

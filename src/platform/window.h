@@ -65,6 +65,10 @@ public:
     // How far the mouse moves with the button held, in pixels, before it
     // drags: the desktop's setting.
     virtual int dragDistance() = 0;
+    // The part of the window that has the focus, as its describe message
+    // gives it, is another one now (the cursor cell of the field moved, or
+    // the view under it): assistive technology is told.
+    virtual void focusMoved(WindowId w) = 0;
 };
 
 inline Windows& windows() {

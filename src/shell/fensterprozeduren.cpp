@@ -4,11 +4,13 @@
 #include <filesystem>
 
 #include "dialogs/doppelklick.h"
+#include "plan/benennung.h"
 #include "plan/idm.h"
 #include "plan/zuletzt.h"
 #include "platform/cursors.h"
 #include "platform/help.h"
 #include "platform/menus.h"
+#include "shell/auskunft.h"
 #include "shell/malen.h"
 #include "shell/tafel.h"
 #include "shell/zeiger.h"
@@ -107,6 +109,9 @@ int Tafel::WINPROC(WindowId haupt, const Message& m) {
             else
                 CommandMsg(haupt, m.id);
             return 1;
+        case Message::toolTip:
+            m.description->toolTip = knopftipp(m.id);
+            return 1;
         case Message::close: {
             Message befehl(Message::command);
             befehl.id = idm::beenden;
@@ -158,15 +163,26 @@ int Tafel::WINPROCECKE(WindowId ecke, const Message& m) {
             return 1;
         case Message::wheel:
             return WINPROCFELD(platform::feld, m);
+        case Message::describe:
+            if (plan.AbfrageAngelegt()) m.description->name = blattname(plan, sicht.aktblatt);
+            return 1;
         default:
             return 0;
     }
 }
 
 int Tafel::WINPROCECKE2(WindowId ecke2, const Message& m) {
-    if (m.kind != Message::paint) return 0;
-    if (plan.AbfrageAngelegt()) eckeausgabe2(sicht, ecke2);
-    return 1;
+    if (!plan.AbfrageAngelegt()) return m.kind == Message::paint ? 1 : 0;
+    switch (m.kind) {
+        case Message::paint:
+            eckeausgabe2(sicht, ecke2);
+            return 1;
+        case Message::toolTip:
+            m.description->toolTip = etikettipp(sicht);
+            return 1;
+        default:
+            return 0;
+    }
 }
 
 int Tafel::WINPROCRANDX(WindowId randx, const Message& m) {
@@ -181,6 +197,9 @@ int Tafel::WINPROCRANDX(WindowId randx, const Message& m) {
             return 1;
         case Message::leftDouble:
             MoPoBeX(umfeld(), sicht, randx, m.point.x);
+            return 1;
+        case Message::describe:
+            if (plan.AbfrageAngelegt()) streifenauskunft(sicht, Achse::x, *m.description);
             return 1;
         case Message::rightDown:
             bearbeitenmenue(menue, randx, m.point);
@@ -204,6 +223,9 @@ int Tafel::WINPROCRANDY(WindowId randy, const Message& m) {
             return 1;
         case Message::leftDouble:
             MoPoBeY(umfeld(), sicht, randy, m.point.y);
+            return 1;
+        case Message::describe:
+            if (plan.AbfrageAngelegt()) streifenauskunft(sicht, Achse::y, *m.description);
             return 1;
         case Message::rightDown:
             bearbeitenmenue(menue, randy, m.point);
@@ -250,6 +272,12 @@ int Tafel::WINPROCFELD(WindowId feld, const Message& m) {
             return 1;
         case Message::leftDouble:
             MoPoBeFeld(umfeld(), markierung, feld, m.point.x, m.point.y);
+            return 1;
+        case Message::toolTip:
+            if (plan.AbfrageAngelegt()) m.description->toolTip = feldtipp(sicht, m.point);
+            return 1;
+        case Message::describe:
+            if (plan.AbfrageAngelegt()) feldauskunft(sicht, markierung, *m.description);
             return 1;
         case Message::rightDown:
             bearbeitenmenue(menue, feld, m.point);

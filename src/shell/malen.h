@@ -18,7 +18,7 @@ void zeifeld(Sicht& s, const Markierung& m, Ziehen& ziehen, platform::WindowId f
              platform::Canvas& c);
 // The frame that shows the cursor cell, in the cell's box.
 constexpr platform::Colour cursorfarbe = platform::rgb(230, 0, 0);
-constexpr int cursorbreite = 2;
+constexpr int cursorbreite = 3;
 // The sheet title in the corner, and the sheet label "Blatt: %d".
 void eckeausgabe(const Sicht& s, platform::WindowId ecke, platform::Canvas& c);
 void eckeausgabe2(const Sicht& s, platform::WindowId ecke2);

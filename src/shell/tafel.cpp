@@ -48,6 +48,8 @@ bool Tafel::ungesichert() const {
 
 platform::WindowProcedure Tafel::prozedur(int (Tafel::*p)(WindowId, const Message&)) {
     return [this, p](WindowId w, const Message& m) {
+        // A question about a window changes nothing.
+        if (m.kind == Message::describe || m.kind == Message::toolTip) return (this->*p)(w, m);
         const Stand vorher = jetzt();
         const int ergebnis = (this->*p)(w, m);
         nachfuehren(m, vorher);
@@ -105,17 +107,21 @@ void Tafel::nachfuehren(const Message& m, const Stand& vorher) {
         platform::windows().setCaption(platform::statuszeile, status_);
     }
 
-    // The frame of the cursor cell moves with it; a view that moved is
-    // painted anew as a whole anyway.
-    const Stand& a = angezeigt_;
-    if (plan.AbfrageAngelegt() && n.xerst == a.xerst && n.yerst == a.yerst &&
-        n.aktblatt == a.aktblatt && (n.cursorx != a.cursorx || n.cursory != a.cursory)) {
-        for (const auto& [x, y] :
-             {std::pair{a.cursorx, a.cursory}, std::pair{n.cursorx, n.cursory}})
-            if (sicht.sichtbar(x, y, n.aktblatt))
-                platform::windows().invalidate(platform::feld, sicht.feldrahmen(x, y), true);
+    // The frame of the cursor cell moves with it, and the focus of
+    // assistive technology; a view that moved is painted anew as a whole
+    // anyway, and has another cell under the focus.
+    const Stand a = std::exchange(angezeigt_, n);
+    const bool ansicht = n.xerst != a.xerst || n.yerst != a.yerst || n.aktblatt != a.aktblatt;
+    const bool cursor = n.cursorx != a.cursorx || n.cursory != a.cursory;
+    if (plan.AbfrageAngelegt() && (ansicht || cursor)) {
+        if (!ansicht) {
+            for (const auto& [x, y] :
+                 {std::pair{a.cursorx, a.cursory}, std::pair{n.cursorx, n.cursory}})
+                if (sicht.sichtbar(x, y, n.aktblatt))
+                    platform::windows().invalidate(platform::feld, sicht.feldrahmen(x, y), true);
+        }
+        platform::windows().focusMoved(platform::feld);
     }
-    angezeigt_ = n;
 }
 
 // A plan loaded brings the deletion lock of its tray.

@@ -9,9 +9,11 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimerEvent>
+#include <QToolTip>
 
 #include "platform/qt/canvas.h"
 #include "platform/qt/text.h"
+#include "platform/qt/zugang.h"
 
 namespace platform::qt {
 namespace {
@@ -72,14 +74,68 @@ void weiss(QWidget* w) {
     w->setAutoFillBackground(true);
 }
 
+// A push button of the main window; the main window's procedure gives its
+// tool tip.
+class Knopf : public QPushButton {
+public:
+    Knopf(WindowId id, const QString& text, Flaeche& haupt)
+        : QPushButton(text, &haupt), id_(id), haupt_(haupt) {}
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::ToolTip) return QPushButton::event(e);
+        if (!tippzeigen(haupt_, *this, static_cast<QHelpEvent*>(e)->pos(), id_)) e->ignore();
+        return true;
+    }
+
+private:
+    WindowId id_;
+    Flaeche& haupt_;
+};
+
 }  // namespace
 
 // ---- Flaeche
+
+unsigned Flaeche::stand_ = 0;
 
 Flaeche::Flaeche(WindowId id, WindowProcedure proc, QWidget* eltern)
     : QWidget(eltern), id_(id), proc_(std::move(proc)) {
     setMouseTracking(true);
     weiss(this);
+    Zugang::angemeldet(*this);
+}
+
+int Flaeche::senden(const Message& m) const {
+    if (m.kind != Message::describe && m.kind != Message::toolTip) ++stand_;
+    return proc_(id_, m);
+}
+
+bool tippzeigen(const Flaeche& f, QWidget& ueber, QPoint p, int id) {
+    Description d;
+    Message m(Message::toolTip);
+    m.point = {p.x(), p.y()};
+    m.id = id;
+    m.description = &d;
+    f.senden(m);
+    if (d.toolTip.empty()) {
+        QToolTip::hideText();
+        return false;
+    }
+    QToolTip::showText(ueber.mapToGlobal(p), qtext(d.toolTip), &ueber);
+    return true;
+}
+
+bool Flaeche::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    if (!tippzeigen(*this, *this, static_cast<QHelpEvent*>(e)->pos())) e->ignore();
+    return true;
+}
+
+// The part with the focus has it now as the window has.
+void Flaeche::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    Zugang::fokusgewandert(*this);
 }
 
 void Flaeche::paintEvent(QPaintEvent*) {
@@ -252,6 +308,13 @@ void Kindfenster::setzetitel(const QString& text) {
     update();
 }
 
+// A window whose caption band covers its client area has its tip there.
+bool Kindfenster::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip || !titelband_) return QFrame::event(e);
+    if (!tippzeigen(*flaeche_, *this, static_cast<QHelpEvent*>(e)->pos())) e->ignore();
+    return true;
+}
+
 void Kindfenster::resizeEvent(QResizeEvent*) {
     const QRect innen = contentsRect();
     if (!waagrecht_) {
@@ -339,7 +402,7 @@ Balken& QtWindows::balken(WindowId id, WindowId in) {
 }
 
 QPushButton& QtWindows::knopf(WindowId id, std::string_view text) {
-    auto* k = new QPushButton(qtext(text), &haupt_->flaeche());
+    auto* k = new Knopf(id, qtext(text), haupt_->flaeche());
     k->setFocusPolicy(Qt::NoFocus);
     k->setFont(QtCanvas::schrift());
     k->setGeometry(0, 0, 10, 10);
@@ -476,6 +539,10 @@ void QtWindows::stopTimer(WindowId w) {
 
 int QtWindows::dragDistance() {
     return QApplication::startDragDistance();
+}
+
+void QtWindows::focusMoved(WindowId w) {
+    if (Flaeche* f = flaeche(w)) Zugang::fokusgewandert(*f);
 }
 
 }  // namespace platform::qt

@@ -23,15 +23,20 @@ namespace platform::qt {
 class Flaeche : public QWidget {
 public:
     Flaeche(WindowId id, WindowProcedure proc, QWidget* eltern);
-    int senden(const Message& m) const { return proc_(id_, m); }
+    int senden(const Message& m) const;
     WindowId id() const { return id_; }
+    // Counts the messages that may change what a window describes: a
+    // description asked for at the same count is still the same.
+    static unsigned stand() { return stand_; }
     // Its timer: a timer message every period, until it stops.
     void takten(std::chrono::milliseconds periode) { takt_.start(int(periode.count()), this); }
     void anhalten() { takt_.stop(); }
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void focusInEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -48,7 +53,12 @@ private:
     WindowProcedure proc_;
     int radrest_ = 0;  // wheel angle not yet used for a step
     QBasicTimer takt_;
+    static unsigned stand_;
 };
+
+// The tool tip of a window at p, as its procedure gives it; hidden when it
+// gives none. True when one is shown.
+bool tippzeigen(const Flaeche& f, QWidget& ueber, QPoint p, int id = 0);
 
 // A scroll bar that reports to a window procedure as the program expects:
 // line and page steps, the thumb dragged and released, and the end of every
@@ -80,6 +90,7 @@ public:
     void setzetitel(const QString& text);
 
 protected:
+    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent*) override;
     void paintEvent(QPaintEvent* e) override;
 
@@ -145,6 +156,7 @@ public:
     void startTimer(WindowId w, std::chrono::milliseconds period) override;
     void stopTimer(WindowId w) override;
     int dragDistance() override;
+    void focusMoved(WindowId w) override;
 
 private:
     struct Teile {
