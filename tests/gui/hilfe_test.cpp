@@ -79,14 +79,18 @@ TEST(Hilfe, ZurueckVorInhaltTheSearchAndEscape) {
     EXPECT_TRUE(w.vor().isEnabled());
     EXPECT_TRUE(taste(Qt::Key_V, "index"));
 
-    // The search finds the word after the place shown, and again from the
+    // The search finds the word from the place shown on, and again from the
     // top after the last one.
+    hilfe.context(datei, 500);
+    QApplication::processEvents();
+    const int tastatur = f.cursorForPosition(QPoint(0, 0)).position();
     QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
     ASSERT_TRUE(w.suche().hasFocus());
     QTest::keyClicks(&w.suche(), "Bild auf");
     QTest::keyClick(&w.suche(), Qt::Key_Return);
     const int erste = f.textCursor().position();
-    EXPECT_EQ(f.textCursor().selectedText(), "Bild auf");
+    EXPECT_EQ(f.textCursor().selectedText().replace(QChar::Nbsp, u' '), "Bild auf");
+    EXPECT_GT(erste, tastatur) << "in the chapter shown, not the first in the file";
     QTest::keyClick(&w.suche(), Qt::Key_Return);
     EXPECT_NE(f.textCursor().position(), erste) << "the next place";
     for (int i = 0; i < 50 && f.textCursor().position() != erste; ++i)
@@ -103,6 +107,49 @@ TEST(Hilfe, ZurueckVorInhaltTheSearchAndEscape) {
     EXPECT_FALSE(w.isVisible());
     hilfe.index(datei);
     EXPECT_TRUE(w.isVisible()) << "shown again";
+}
+
+// The table "Im Plan" of the chapter Tastatur names every key the field
+// takes, each in a row of its own.
+TEST(Hilfe, TheKeyboardTableListsEveryKeyOfTheField) {
+    QFile f(QString::fromStdString(datei));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    const qsizetype von = html.indexOf("name=\"t-feld\""), bis = html.indexOf("name=\"t-maus\"");
+    ASSERT_GT(von, 0);
+    ASSERT_GT(bis, von);
+    const QString tabelle = html.mid(von, bis - von);
+    QStringList zeilen;
+    for (const QString& z : tabelle.split("<td class=\"k\">").mid(1))
+        zeilen << z.left(z.indexOf("</td>"));
+    for (const char* taste : {"Pfeil links",
+                              "Pfeil rechts",
+                              "Pfeil auf",
+                              "Pfeil ab",
+                              "Bild auf",
+                              "Bild ab",
+                              "Pos1",
+                              "Ende",
+                              "Strg+Pos1",
+                              "Strg+Ende",
+                              "Strg+Bild auf",
+                              "Strg+Bild ab",
+                              "Umschalt+Pfeiltasten",
+                              "Leertaste",
+                              "Return",
+                              "F2",
+                              "Entf",
+                              "Escape",
+                              "F3",
+                              "Strg+Z",
+                              "Strg+Y",
+                              "Alt"}) {
+        const bool da = std::any_of(zeilen.begin(), zeilen.end(), [&](const QString& z) {
+            return z.split(", ").contains(QString::fromUtf8(taste)) ||
+                   z.startsWith(QString::fromUtf8(taste) + " ");
+        });
+        EXPECT_TRUE(da) << taste;
+    }
 }
 
 TEST(Hilfe, EveryContextOfTheMenuIsInTheFile) {

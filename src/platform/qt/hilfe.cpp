@@ -81,6 +81,9 @@ Hilfefenster::Hilfefenster()
 void Hilfefenster::weitersuchen() {
     const QString wort = suche_->text();
     if (wort.isEmpty()) return;
+    // From the top of the place shown, unless a place found is in view.
+    if (!text_->viewport()->rect().contains(text_->cursorRect().center()))
+        text_->setTextCursor(text_->cursorForPosition(QPoint(0, 0)));
     const bool gefunden = text_->find(wort) || [&] {
         text_->moveCursor(QTextCursor::Start);
         return text_->find(wort);
