@@ -290,6 +290,12 @@ int Tafel::WINPROCFELD(WindowId feld, const Message& m) {
 int Tafel::taste(WindowId feld, platform::Key k, int keys) {
     using platform::Key;
     if (!plan.AbfrageAngelegt()) return 0;
+    // A key that acts on the cursor cell brings it into view first, painted
+    // at once: a dialog it opens may take the key's release.
+    auto vorzeigen = [this] {
+        sicht.zeigen(markierung.cursorx, markierung.cursory);
+        sicht.TastenUpMsg();
+    };
     switch (k) {
         case Key::escape:
             // A drag ends, and its cursor goes at once, not at the next move;
@@ -302,15 +308,19 @@ int Tafel::taste(WindowId feld, platform::Key k, int keys) {
             }
             return 1;
         case Key::space:
+            vorzeigen();
             zeigen(feld, markierung.tastenklick(keys).ergebnis);
             return 1;
         case Key::enter:
+            vorzeigen();
             if (markierung.beauswahl() > 0) {
                 zeigen(feld, markierung.tastenklick(keys).ergebnis);
                 return 1;
             }
-            [[fallthrough]];
+            karteoeffnen(feld);
+            return 1;
         case Key::f2:
+            vorzeigen();
             karteoeffnen(feld);
             return 1;
         case Key::del:

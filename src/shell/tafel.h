@@ -88,8 +88,9 @@ private:
     // A key goes down on the field: 1 when it was used. Escape ends a drag
     // or the operation that waits; Leertaste clicks on the cursor cell, and
     // Return does so while an operation waits for its target; else Return
-    // and F2 open the card dialog of the cursor cell; Entf removes the
-    // marked cards; the other keys move the cursor cell or the view.
+    // and F2 open the card dialog of the cursor cell (these three bring the
+    // cursor cell into view first); Entf removes the marked cards; the
+    // other keys move the cursor cell or the view.
     int taste(platform::WindowId feld, platform::Key k, int keys);
     void karteoeffnen(platform::WindowId feld);
     // The children are shown once when a plan is there, and hidden once

@@ -273,6 +273,23 @@ TEST_F(Tastatur, EscapeCancelsTheWaitingOperationAndKeepsTheMarking) {
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TEK");
 }
 
+// The view scrolled away by its bars: a key that acts on the cursor cell
+// brings it back into view, painted at once.
+TEST_F(Tastatur, AKeyThatActsOnTheCursorCellBringsItIntoView) {
+    karte(8, 6);
+    markierung.cursorx = 8;
+    markierung.cursory = 6;
+    ansicht(0, 0);
+    p.windows.invalidations.clear();
+    Message m(Message::keyDown);
+    m.key = Key::space;
+    feld(platform::feld, m);
+    EXPECT_EQ(sichtbar(), (Ansicht{6, 4, 0}));
+    EXPECT_TRUE(p.windows.invalidated(platform::feld)) << "before the key comes up";
+    EXPECT_EQ(markierung.feldan(), 1);
+    EXPECT_EQ((Zelle{markierung.begx, markierung.begy}), (Zelle{8, 6}));
+}
+
 // A click or double click makes the cell hit the cursor cell; a plan loaded
 // starts at its first cell.
 TEST_F(Tastatur, AClickMovesTheCursorCellAndANewPlanStartsAtTheFirstCell) {
