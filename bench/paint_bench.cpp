@@ -87,7 +87,7 @@ void Feld(benchmark::State& state) {
     for (auto _ : state) {
         QPainter p(&bild);
         platform::qt::QtCanvas c(p);
-        zeifeld(w.sicht, w.ziehen, platform::feld, c);
+        zeifeld(w.sicht, w.markierung, w.ziehen, platform::feld, c);
     }
 }
 BENCHMARK(Feld)->Unit(benchmark::kMillisecond);
@@ -110,7 +110,7 @@ BENCHMARK(RechteckeOhneKennzeichen)->Unit(benchmark::kMillisecond);
 void FeldOhneZeichnen(benchmark::State& state) {
     Feldbank& w = tafelbauen();
     Nichts c;
-    for (auto _ : state) zeifeld(w.sicht, w.ziehen, platform::feld, c);
+    for (auto _ : state) zeifeld(w.sicht, w.markierung, w.ziehen, platform::feld, c);
 }
 BENCHMARK(FeldOhneZeichnen)->Unit(benchmark::kMicrosecond);
 

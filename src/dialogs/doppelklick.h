@@ -9,6 +9,8 @@
 #include "platform/window.h"
 
 void MoPoBeFeld(const Umfeld& u, Markierung& m, platform::WindowId feld, int x, int y);
+// The card dialog that a double click on the cursor cell opens.
+void kartedialog(const Umfeld& u, const Markierung& m, platform::WindowId feld);
 void MoPoBeX(const Umfeld& u, const Sicht& s, platform::WindowId randx, int x);
 void MoPoBeY(const Umfeld& u, const Sicht& s, platform::WindowId randy, int y);
 void MoPoBeZ(const Umfeld& u, const Sicht& s, platform::WindowId ecke);

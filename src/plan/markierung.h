@@ -10,6 +10,7 @@
 #include "board/karte.h"
 #include "plan/beobachter.h"
 #include "platform/ergebnis.h"
+#include "platform/message.h"
 
 class Planer;
 class Sicht;
@@ -63,7 +64,8 @@ public:
     int yan() const { return ymarkiert; }
     int zan() const { return zmarkiert; }
 
-    // Nothing marked and nothing chosen, as a new plan starts.
+    // Nothing marked and nothing chosen, as a new plan starts; the cursor
+    // cell is the first one.
     void init();
     // Every marking ends, and an operation that waits for its target waits
     // no more.
@@ -84,6 +86,21 @@ public:
     // The hit test of a click on the field: the cursor cell follows each axis
     // that is hit; true when both are.
     bool feldtreffer(int x, int y);
+
+    // ---- The keys on the field (keys: platform::shiftKey and
+    // platform::controlKey)
+    // A key that moves the cursor cell on the sheet on show: an arrow by one
+    // cell, Pos1 and Ende to the first and last column, with Strg to the
+    // first and last cell, Bild auf and Bild ab by a page of the rows in
+    // view. With Umschalt the marking is extended to it as Umschalt+click
+    // extends it, begun at the cell left when it holds a card and nothing
+    // on this sheet is marked. False for every other key, and for Strg+Bild
+    // auf and Strg+Bild ab, which change the sheet.
+    bool cursortaste(platform::Key taste, int keys);
+    // The click that a key gives on the cursor cell: while an operation on
+    // columns, rows or a sheet waits, on the title of the cursor cell's
+    // column or row or of the sheet; else on the cell itself.
+    Klick tastenklick(int keys);
 
     // ---- The marked field area (markieren.cpp)
     void setzfeldbeg();
@@ -133,6 +150,8 @@ public:
     Menuestand& menue;
 
 private:
+    // The click on the cursor cell of the field, and on a title.
+    Klick feldklick(int keys);
     Klick mopoke(Achse a, int keys);
     // The cells of the marked rectangle are drawn anew.
     void meldefeld();

@@ -35,6 +35,7 @@ constexpr int knopfhoehe = 18;
 constexpr int etikett = 17;          // height of the sheet label
 constexpr int blattbalkenoben = 36;  // the sheet scroll bar inside the corner
 constexpr int blattbalkenhoehe = 19;
+constexpr int statushoehe = 20;  // the status line along the bottom
 
 void setzen(WindowId w, int x, int y, int breite, int hoehe) {
     platform::windows().move(w, {x, y, x + breite, y + hoehe});
@@ -116,9 +117,10 @@ void Sicht::eckeauf() {
     setzen(platform::blattscroll, 0, blattbalkenoben, eckebreite, blattbalkenhoehe);
 }
 
+// The board takes the client area above the status line.
 void Sicht::auf() {
     aufgestellt_ = true;
-    const int W = fensterbreite, H = fensterhoehe;
+    const int W = fensterbreite, H = fensterhoehe - statushoehe;
     setzen(platform::randx, eckebreite, 0, W - eckebreite - knopfbreite, bandhoehe);
     int y = 0;
     for (WindowId knopf : {platform::knopfW, platform::knopfS, platform::knopfM}) {
@@ -129,6 +131,7 @@ void Sicht::auf() {
     setzen(platform::randy, 0, bandhoehe, eckebreite, H - bandhoehe - etikett);
     setzen(platform::feld, eckebreite, bandhoehe, W - eckebreite, H - bandhoehe);
     setzen(platform::ecke2, 0, H - etikett, eckebreite, etikett);
+    setzen(platform::statuszeile, 0, H, W, statushoehe);
 }
 
 void Sicht::fensterneu() {

@@ -245,8 +245,7 @@ constexpr Befehl befehle[] = {
     {idm::suchen, [](Tafel& t, WindowId haupt) { ReadDiasuchen(t.markierung, t.sicht, haupt); }},
     {idm::suchenweiter,
      [](Tafel& t, WindowId haupt) {
-         if (zeigen(haupt, suchen(t.markierung)))
-             zeigen(haupt, stellensu(t.sicht, t.markierung.suche));
+         if (zeigen(haupt, suchen(t.markierung))) zeigen(haupt, stellensu(t.markierung, t.sicht));
      }},
     {idm::position,
      [](Tafel& t, WindowId haupt) { ReadDiaposition(t.markierung, t.sicht, haupt); }},

@@ -105,13 +105,16 @@ TEST_F(Position, TheCardFoundIsShownAndNamedWhenItCannotComeToTheTopLeft) {
     markierung.suche.suchkarte.obentext = 1;
     markierung.suche.zielpos = {-1, 0, 0};
     ASSERT_TRUE(suchen(markierung).erledigt());
-    const Ergebnis e = stellensu(sicht, markierung.suche);
+    const Ergebnis e = stellensu(markierung, sicht);
     EXPECT_EQ(ansicht(), (Pos{5, 3, 2}));
     EXPECT_EQ(e.art, Ergebnis::Art::erledigt);
-    EXPECT_EQ(e.meldungen,
-              (std::vector<Meldung>{
-                  {"Die gesuchte Karte ist in\nZeile  : 5\nSpalte : 8", "Suchen von Karten"}}));
+    EXPECT_EQ(
+        e.meldungen,
+        (std::vector<Meldung>{{"Die gesuchte Karte ist in\nBlatt  : 3\nZeile  : 5\nSpalte : 8",
+                               "Suchen von Karten"}}));
     EXPECT_EQ(plan.tafel.gibkzelle(7, 4, 2).zustand, 0) << "not selected";
+    EXPECT_EQ(markierung.cursorx, 7) << "the cursor cell";
+    EXPECT_EQ(markierung.cursory, 4);
     auto lage = [&](platform::WindowId w, platform::Bar b) {
         return p.windows.scrolls[{w, b}].pos;
     };
@@ -121,7 +124,7 @@ TEST_F(Position, TheCardFoundIsShownAndNamedWhenItCannotComeToTheTopLeft) {
     EXPECT_TRUE(neugemalt());
 
     markierung.suche.zielpos = {2, 1, 2};
-    const Ergebnis oben = stellensu(sicht, markierung.suche);
+    const Ergebnis oben = stellensu(markierung, sicht);
     EXPECT_EQ(ansicht(), (Pos{2, 1, 2}));
     EXPECT_EQ(oben.art, Ergebnis::Art::erledigt);
     EXPECT_TRUE(oben.meldungen.empty()) << "no message for a card that comes to the top left";
@@ -131,7 +134,7 @@ TEST_F(Position, ASheetChangeRecountsTheSheet) {
     legen(0, 0, 1, 1);
     plan.setzsammler(plan.tafel.gibkzelle(0, 0, 1), bereichAlles);
     markierung.suche.zielpos = {0, 0, 1};
-    stellen(sicht, markierung.suche);
+    stellen(markierung, sicht);
     EXPECT_EQ(sicht.aktblatt, 1);
     EXPECT_EQ(plan.blatt(), 1) << "the sheet on show is the one counted";
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));

@@ -145,8 +145,11 @@ TEST_F(Suchdialog, TheSearchStartsAtTheCellTypedAndShowsTheCardFound) {
     EXPECT_EQ(markierung.suche.zielpos, (Pos{2, 4, 1}));
     EXPECT_EQ(ansicht(), (Pos{2, 3, 1}));
     ASSERT_EQ(p.messages.shown.size(), 1u) << "its row is beyond the scroll range";
-    EXPECT_EQ(p.messages.shown[0].text, "Die gesuchte Karte ist in\nZeile  : 5\nSpalte : 3");
+    EXPECT_EQ(p.messages.shown[0].text,
+              "Die gesuchte Karte ist in\nBlatt  : 2\nZeile  : 5\nSpalte : 3");
     EXPECT_EQ(plan.tafel.gibkzelle(2, 4, 1).zustand, 0) << "not selected";
+    EXPECT_EQ(markierung.cursorx, 2) << "the cursor cell";
+    EXPECT_EQ(markierung.cursory, 4);
 }
 
 TEST_F(Suchdialog, NoCardFoundKeepsTheDialogOpenAndThePatternForTheNextSearch) {

@@ -369,7 +369,7 @@ TEST_F(Ziehen, AMarkedAreaGoesAlongWithThePressedCardUnderTheMouse) {
 
     // The cells the area would cover are outlined.
     scripted::RecordingCanvas c;
-    zeifeld(sicht, tafel.ziehen, feld, c);
+    zeifeld(sicht, markierung, tafel.ziehen, feld, c);
     const std::vector<scripted::Drawn> kaesten = c.only(scripted::Drawn::rectangle);
     ASSERT_FALSE(kaesten.empty());
     EXPECT_EQ(kaesten.back().rect, (platform::Rect{300, 165, 500, 275}));
@@ -534,7 +534,7 @@ TEST_F(Schattierung, ThePaintingShadesTheRefusedCells) {
     while (!aufbauen(tafel, seed, k)) ++seed;
     anheben(tafel, mitte(k.x, k.y));
     scripted::RecordingCanvas c;
-    zeifeld(sicht, tafel.ziehen, feld, c);
+    zeifeld(sicht, markierung, tafel.ziehen, feld, c);
     std::set<std::pair<int, int>> gemalt, gesperrt;
     for (const scripted::Drawn& d : c.only(scripted::Drawn::line))
         if (d.pen.colour == platform::rgb(128, 128, 128))

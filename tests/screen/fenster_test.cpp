@@ -32,9 +32,10 @@ void layoutpruefen(scripted::Platform& p, Sicht& sicht, int W, int H,
         EXPECT_TRUE(p.windows.shown[k]);
 }
 
+// The board above a status line of 20 pixels along the bottom.
 TEST_F(FensterTest, TheChildrenStandWhereTheLayoutPutsThem) {
     // Rectangles as left, top, right, bottom.
-    layoutpruefen(p, sicht, 400, 300,
+    layoutpruefen(p, sicht, 400, 320,
                   {{platform::ecke, {0, 0, 100, 55}},
                    {platform::blattscroll, {0, 36, 100, 55}},
                    {platform::randx, {100, 0, 383, 55}},
@@ -43,14 +44,16 @@ TEST_F(FensterTest, TheChildrenStandWhereTheLayoutPutsThem) {
                    {platform::knopfM, {383, 36, 400, 54}},
                    {platform::randy, {0, 55, 100, 283}},
                    {platform::feld, {100, 55, 400, 300}},
-                   {platform::ecke2, {0, 283, 100, 300}}});
-    layoutpruefen(p, sicht, 1024, 700,
+                   {platform::ecke2, {0, 283, 100, 300}},
+                   {platform::statuszeile, {0, 300, 400, 320}}});
+    layoutpruefen(p, sicht, 1024, 720,
                   {{platform::ecke, {0, 0, 100, 55}},
                    {platform::randx, {100, 0, 1007, 55}},
                    {platform::knopfM, {1007, 36, 1024, 54}},
                    {platform::randy, {0, 55, 100, 683}},
                    {platform::feld, {100, 55, 1024, 700}},
-                   {platform::ecke2, {0, 683, 100, 700}}});
+                   {platform::ecke2, {0, 683, 100, 700}},
+                   {platform::statuszeile, {0, 700, 1024, 720}}});
 }
 
 struct Zeigerfall {
@@ -116,7 +119,8 @@ TEST_F(HauptTest, WithoutAPlanThePictureShowsAndTheChildrenAreHiddenOnce) {
     EXPECT_EQ(c.calls[0].what, scripted::Drawn::picture);
     EXPECT_EQ(c.calls[0].string, "bitmap_2");
     EXPECT_EQ(c.calls[0].points[0], (platform::Point{200, 200}));
-    for (WindowId w : {platform::feld, platform::randx, platform::randy, platform::ecke2})
+    for (WindowId w :
+         {platform::feld, platform::randx, platform::randy, platform::ecke2, platform::statuszeile})
         EXPECT_FALSE(p.windows.shown.at(w));
 
     p.windows.shown.clear();
@@ -128,15 +132,17 @@ TEST_F(HauptTest, WithAPlanTheChildrenAreShownOnceAndLaidOutAtEveryPaint) {
     anlegen(5, 5, 2);
     malen();
     EXPECT_TRUE(c.calls.empty());
-    for (WindowId w : {platform::feld, platform::randx, platform::randy, platform::ecke2})
+    for (WindowId w :
+         {platform::feld, platform::randx, platform::randy, platform::ecke2, platform::statuszeile})
         EXPECT_TRUE(p.windows.shown.at(w));
-    EXPECT_EQ(p.windows.placed[platform::feld], (Rect{100, 55, 400, 300}));
+    EXPECT_EQ(p.windows.placed[platform::feld], (Rect{100, 55, 400, 280}));
 
     p.windows.shown.clear();
     p.windows.placed.clear();
     p.windows.sizes[platform::mainWindow] = {500, 300};
     senden(Message::size);
-    EXPECT_EQ(p.windows.placed[platform::feld], (Rect{100, 55, 500, 300}));
+    EXPECT_EQ(p.windows.placed[platform::feld], (Rect{100, 55, 500, 280}));
+    EXPECT_EQ(p.windows.placed[platform::statuszeile], (Rect{0, 280, 500, 300}));
     EXPECT_EQ(p.windows.updates.back(), platform::mainWindow);
     malen();
     EXPECT_EQ(p.windows.shown.size(), 3u) << "only the buttons, shown by the layout";

@@ -112,7 +112,7 @@ TEST_F(MalenTest, TheFieldPaintsTheVisibleRangeThenSetsTheScrollRanges) {
     sicht.yletzt = 2;
     sicht.randbreite = 250;
     sicht.randhoehe = 120;
-    zeifeld(sicht, tafel.ziehen, platform::feld, c);
+    zeifeld(sicht, markierung, tafel.ziehen, platform::feld, c);
     // Cells (1,1) (1,2) (2,1) (2,2): the card at (2,1) has the origin
     // (100, 0) of the second column.
     const auto r = c.only(Drawn::rectangle);
@@ -145,8 +145,33 @@ TEST_F(MalenTest, ScrollRangesWhenEverythingFitsAndWhenTheLastColumnIsTooWide) {
 TEST_F(MalenTest, AFieldLeftFromABiggerBoardDrawsOnlyCellsOfThisOne) {
     sicht.xletzt = 30;
     sicht.yletzt = 30;
-    zeifeld(sicht, tafel.ziehen, platform::feld, c);
-    EXPECT_EQ(c.only(Drawn::rectangle).size(), 2u * 4 * 3);
+    zeifeld(sicht, markierung, tafel.ziehen, platform::feld, c);
+    EXPECT_EQ(c.only(Drawn::rectangle).size(), 2u * 4 * 3 + 1) << "and the cursor cell's frame";
+}
+
+// The frame lies in the cell's box, over the gap between cells and the
+// card's own black frame, after the cells; a marked cell keeps its cross.
+TEST_F(MalenTest, TheCursorCellHasAFrameOfItsOwnWhenItIsInView) {
+    sicht.xletzt = 3;
+    sicht.yletzt = 2;
+    plan.tafel.gibkzelle(2, 1, 0) = karteMit(1);
+    plan.tafel.setzen(2, 1, 0);
+    markierung.cursorx = 2;
+    markierung.cursory = 1;
+    zeifeld(sicht, markierung, tafel.ziehen, platform::feld, c);
+    const auto r = c.only(Drawn::rectangle);
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r.back().rect, (Rect{200, 55, 300, 110}));
+    EXPECT_EQ(r.back().pen, platform::Pen::solid(cursorfarbe, cursorbreite));
+    EXPECT_TRUE(r.back().brush.none);
+    EXPECT_EQ(c.only(Drawn::line).size(), 2u) << "the marking's cross";
+    for (std::size_t i = 0; i + 1 < r.size(); ++i) EXPECT_NE(r[i].pen.colour, cursorfarbe);
+
+    // Out of view: no frame.
+    sicht.xerst = 3;
+    c.calls.clear();
+    zeifeld(sicht, markierung, tafel.ziehen, platform::feld, c);
+    for (const auto& z : c.only(Drawn::rectangle)) EXPECT_NE(z.pen.colour, cursorfarbe);
 }
 
 TEST_F(MalenTest, CardsInDialogsHaveTheSizeOfTheirCell) {

@@ -184,30 +184,66 @@ TEST_F(BlattTest, TheEndOfASheetScrollRepaintsCornerStripsAndField) {
                            ganz(platform::randy, true), ganz(platform::feld, true)}));
 }
 
-TEST_F(ScrollenTest, ArrowKeysScrollOnKeyDownAndRepaintTheFieldOnKeyUp) {
-    sicht.xerst = sicht.yerst = 5;
-    sicht.TastenDownMsg(Key::right);
-    sicht.TastenDownMsg(Key::right);
-    sicht.TastenDownMsg(Key::up);
-    EXPECT_EQ(sicht.xerst, 7);
-    EXPECT_EQ(sicht.yerst, 4);
-    sicht.TastenDownMsg(Key::left);
-    sicht.TastenDownMsg(Key::down);
-    EXPECT_EQ(sicht.xerst, 6);
+TEST_F(ScrollenTest, PageKeysScrollAPageOrChangeTheSheetAndTheFieldFollowsOnKeyUp) {
+    sicht.yerst = 10;
+    EXPECT_EQ(sicht.seite(), 5);
+    EXPECT_TRUE(sicht.TastenDownMsg(Key::pageDown, 0));
+    EXPECT_EQ(sicht.yerst, 15);
+    EXPECT_TRUE(sicht.TastenDownMsg(Key::pageUp, 0));
+    EXPECT_TRUE(sicht.TastenDownMsg(Key::pageUp, 0));
     EXPECT_EQ(sicht.yerst, 5);
+    EXPECT_TRUE(sicht.TastenDownMsg(Key::pageDown, platform::controlKey));
+    EXPECT_TRUE(sicht.TastenDownMsg(Key::pageDown, platform::controlKey));
+    EXPECT_EQ(sicht.aktblatt, 2);
+    EXPECT_TRUE(sicht.TastenDownMsg(Key::pageUp, platform::controlKey));
+    EXPECT_EQ(sicht.aktblatt, 1);
+    EXPECT_EQ(sicht.yerst, 5) << "the sheet changes, not the rows";
     EXPECT_FALSE(p.windows.invalidated(platform::feld));
 
-    sicht.TastenUpMsg(Key::left);
+    sicht.TastenUpMsg();
     EXPECT_TRUE(p.windows.invalidated(platform::feld));
-
     p.windows.invalidations.clear();
-    for (Key k : {Key::pageUp, Key::pageDown, Key::other}) {
-        sicht.TastenDownMsg(k);
-        sicht.TastenUpMsg(k);
+    sicht.TastenUpMsg();
+    EXPECT_TRUE(p.windows.invalidations.empty()) << "once";
+
+    // The keys of the cursor cell are not the view's.
+    for (Key k :
+         {Key::left, Key::right, Key::up, Key::down, Key::home, Key::end, Key::enter, Key::other}) {
+        EXPECT_FALSE(sicht.TastenDownMsg(k, 0));
+        sicht.TastenUpMsg();
     }
-    EXPECT_EQ(sicht.xerst, 6);
     EXPECT_EQ(sicht.yerst, 5);
     EXPECT_TRUE(p.windows.invalidations.empty());
+}
+
+// Columns of 20 pixels in a strip of 100: five show whole.
+TEST_F(ScrollenTest, ACellComesIntoViewWithTheViewMovedAsLittleAsCanBe) {
+    plan.spalten.setzbreite(7, 150);  // wider than the strip
+    sicht.VorgabeScroll();
+    struct Fall {
+        int erst, spalte, danach;
+    };
+    for (const Fall& f : {Fall{10, 12, 10}, Fall{10, 14, 10}, Fall{10, 15, 11}, Fall{10, 9, 9},
+                          Fall{10, 29, 25}, Fall{0, 0, 0}, Fall{0, 7, 7}, Fall{8, 7, 7}}) {
+        SCOPED_TRACE(testing::Message() << f.erst << " " << f.spalte);
+        sicht.xerst = f.erst;
+        sicht.yerst = 3;
+        p.windows.invalidations.clear();
+        sicht.zeigen(f.spalte, 3);
+        EXPECT_EQ(sicht.xerst, f.danach);
+        EXPECT_EQ(sicht.yerst, 3);
+        EXPECT_EQ(p.windows.invalidated(platform::randx), f.danach != f.erst);
+        EXPECT_FALSE(p.windows.invalidated(platform::randy));
+        EXPECT_FALSE(p.windows.invalidated(platform::feld)) << "the field follows on key up";
+        if (f.danach != f.erst) {
+            EXPECT_EQ((p.windows.scrolls[{platform::feld, Bar::horizontal}].pos), f.danach);
+        }
+        sicht.TastenUpMsg();
+        EXPECT_EQ(p.windows.invalidated(platform::feld), f.danach != f.erst);
+    }
+    sicht.xerst = 0;
+    sicht.zeigen(0, 29);
+    EXPECT_EQ(sicht.yerst, 25);
 }
 
 TEST_F(ScrollenTest, TheWheelScrollsRowsAndWithShiftColumnsThenRepaintsTheField) {

@@ -52,9 +52,10 @@ Message nachricht(Message::Kind art, platform::Point wo = A, int tasten = 0) {
     return m;
 }
 
+// Ende: the cursor cell goes to the last column, beyond the view.
 Message taste(Message::Kind art) {
     Message m(art);
-    m.key = platform::Key::right;
+    m.key = platform::Key::end;
     return m;
 }
 
@@ -149,9 +150,10 @@ std::vector<Art> arten() {
         {"vScroll", {rollen(Message::vScroll)},
          {"", "", "", "", "", "sicht 0,1, neu randy"}},
         {"keyDown", {taste(Message::keyDown)},
-         {"sicht 1,0, neu randx", "", "", "", "", "sicht 1,0, neu randx"}},
-        {"keyUp", {taste(Message::keyUp)},
-         {"neu randx, neu feld", "", "", "", "", "neu randx, neu feld"}},
+         {"sicht 9,0, neu randx", "", "", "", "", "sicht 9,0, neu randx"}},
+        {"keyUp", {taste(Message::keyDown), taste(Message::keyUp)},
+         {"sicht 9,0, neu randx, neu randy, neu feld", "", "", "", "",
+          "sicht 9,0, neu randx, neu randy, neu feld"}},
         {"setCursor", {Message(Message::setCursor)},
          {"", "zeiger ecke cursor_9", "", "zeiger randx cursor_9", "zeiger randy cursor_9",
           "zeiger feld cursor_4"}, true},

@@ -452,7 +452,7 @@ TEST_F(Verlauf, UndoAndRedoShowTheCellsThatChanged) {
         planmachen(30, 25, 3);
         const auto ansehen = [&](std::array<int, 3> ort) {
             markierung.suche.zielpos = ort;
-            stellen(sicht, markierung.suche);
+            stellen(markierung, sicht);
         };
         ansehen({f.zelle[0], f.zelle[1], f.zelle[2]});
         malen();
@@ -494,7 +494,7 @@ TEST_F(Verlauf, UndoShowsWhereAMovedCardCameFromAndRedoWhereItWent) {
     for (const auto& [id, ort] : {std::pair{idm::rueckgaengig, std::array{2, 1}},
                                   std::pair{idm::wiederholen, std::array{22, 17}}}) {
         markierung.suche.zielpos = {10, 10, 0};
-        stellen(sicht, markierung.suche);
+        stellen(markierung, sicht);
         malen();
         befehl(id);
         EXPECT_EQ((std::array{sicht.xerst, sicht.yerst}), ort) << id;

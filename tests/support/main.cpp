@@ -81,6 +81,7 @@ public:
     }
     void stopTimer(WindowId) override { ohnePlattform("Windows::stopTimer"); }
     int dragDistance() override { ohnePlattform("Windows::dragDistance"); }
+    void focusMoved(WindowId) override { ohnePlattform("Windows::focusMoved"); }
 
     int run(WindowId, std::string_view, DialogProcedure&) override { ohnePlattform("a dialog"); }
     bool chooseColour(WindowId, Colour&) override { ohnePlattform("the colour dialog"); }

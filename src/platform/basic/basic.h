@@ -79,6 +79,7 @@ public:
     void startTimer(WindowId, std::chrono::milliseconds) override {}
     void stopTimer(WindowId) override {}
     int dragDistance() override { return 0; }
+    void focusMoved(WindowId) override {}
 };
 
 // No mouse, no cursors.
