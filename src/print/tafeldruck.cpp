@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "plan/fenstermasse.h"
-#include "plan/kartezeichnen.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "platform/files.h"
@@ -64,7 +63,7 @@ Tafellayout tafellayout(const Planer& p, const Tafelauftrag& auftrag, platform::
 }
 
 void tafelzeichnen(const Planer& p, platform::Canvas& c, int blatt, Abschnitt spalten,
-                   Abschnitt zeilen) {
+                   Abschnitt zeilen, Ausgabe ausgabe) {
     p.blaetter.rahmen(c, {0, 0, eckebreite, bandhoehe}, blatt);
     const Datumsbezug d = p.blaetter.datumsbezug(blatt);
     int x = eckebreite;
@@ -77,7 +76,7 @@ void tafelzeichnen(const Planer& p, platform::Canvas& c, int blatt, Abschnitt sp
         y = bandhoehe;
         for (int j = zeilen.erst; j < zeilen.ende; ++j) {
             const int y1 = y + p.zeilen.angabehoehe(j);
-            rahmen(p, c, i, j, blatt, x, y, x1, y1);
+            rahmen(p, c, i, j, blatt, x, y, x1, y1, ausgabe);
             y = y1;
         }
         x = x1;
@@ -107,7 +106,7 @@ Ergebnis tafeldrucken(const Planer& p, const Druckbezug& bezug, const Tafelauftr
             kfdrucken(drucker, bezug.seite.kopfzeile, Druckmodus::karte, titel, bezug.planname,
                       nummer, rahmen, rahmen.top, h);
             drucker.draw(raum, layout.massstab, [&](platform::Canvas& c) {
-                tafelzeichnen(p, c, s.blatt, s.spalten, s.zeilen);
+                tafelzeichnen(p, c, s.blatt, s.spalten, s.zeilen, Ausgabe::papier);
             });
             kfdrucken(drucker, bezug.seite.fusszeile, Druckmodus::karte, titel, bezug.planname,
                       nummer, rahmen, raum.bottom + h, h);
@@ -130,7 +129,8 @@ Ergebnis tafelvorschau(platform::WindowId owner, const Planer& p, const Druckbez
 Ergebnis blattbildschreiben(const Planer& p, int blatt, const std::string& pfad) {
     const std::vector<std::uint8_t> png =
         platform::printer().picture(blattgroesse(p), [&](platform::Canvas& c) {
-            tafelzeichnen(p, c, blatt, {0, p.tafel.gibanzx()}, {0, p.tafel.gibanzy()});
+            tafelzeichnen(p, c, blatt, {0, p.tafel.gibanzx()}, {0, p.tafel.gibanzy()},
+                          Ausgabe::bildschirm);
         });
     if (!png.empty() && platform::writeWhole(platform::files(), pfad, png)) return {};
     return Ergebnis::abgelehnt(
