@@ -90,10 +90,10 @@ platform::Size blattgroesse(const Planer& p) {
 Ergebnis tafeldrucken(const Planer& p, const Druckbezug& bezug, const Tafelauftrag& auftrag,
                       const platform::PrintChoice& wahl) {
     platform::Printer& drucker = platform::printer();
-    const std::optional<Druckseite> seite = druckseite(bezug.seite, drucker);
-    if (!seite) return keineseite();
-    const int h = seite->zeilenhoehe;
-    const platform::Rect rahmen = seite->rahmen;
+    Druckseite seite;
+    if (Ergebnis e = druckseite(bezug.seite, drucker, seite); !e) return e;
+    const int h = seite.zeilenhoehe;
+    const platform::Rect rahmen = seite.rahmen;
     const platform::Rect raum{rahmen.left, inhaltoben(rahmen, h), rahmen.right,
                               inhaltunten(rahmen, h)};
     const Tafellayout layout = tafellayout(p, auftrag, {raum.width(), raum.height()});

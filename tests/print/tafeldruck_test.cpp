@@ -216,6 +216,19 @@ TEST_F(Tafeldruck, APrinterWithoutPageOrDocumentSaysSo) {
     EXPECT_EQ(ohneStart.meldungen[0].text, "Druck starten nicht m\xF6glich.");
 }
 
+// The page is 1400 x 800 units, 11.9 x 6.8 cm.
+TEST_F(Tafeldruck, MarginsThatLeaveNoRoomPrintNothing) {
+    tafel.seite.randrechts = 10;
+    const Ergebnis e = drucken({0, 1, false});
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
+    ASSERT_EQ(e.meldungen.size(), 1u);
+    EXPECT_EQ(e.meldungen[0].text,
+              "Die R\xE4nder links (0.00 cm) und rechts (10.00 cm) lassen von der 11.9 cm "
+              "breiten Seite weniger als 2 cm f\xFCr die Zeilen.");
+    EXPECT_EQ(p.printer.started, 0);
+    EXPECT_TRUE(p.printer.drawings.empty());
+}
+
 TEST_F(Tafeldruck, ThePictureIsTheWholeSheetAtTheScreensScale) {
     plan.spalten.setzbreite(5, 140);
     plan.tafel.gibkzelle(5, 5, 1).kartenfarbe = 1;

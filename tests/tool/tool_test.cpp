@@ -313,6 +313,29 @@ TEST_F(ToolTest, PrintMakesAPdfOfTheDescriptionWithThePageSetupAndNoDisplay) {
         << l.err;
 }
 
+// "Left=20", meant as 2.0, leaves no line on A4: print and board say so and
+// write no file.
+TEST_F(ToolTest, MarginsThatLeaveNoRoomWriteNoFile) {
+    const std::string pfad = plandatei();
+    std::filesystem::create_directories(p.files.folder / "kw36");
+    std::ofstream(p.files.path("kw36/kw36.ini")) << "[PAGE]\nLeft=20\n";
+    ::setenv("XDG_CONFIG_HOME", p.files.folder.c_str(), 1);
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(v);
+    const std::string pdf = p.files.path("eng.pdf");
+    for (const std::vector<std::string>& aufruf :
+         {std::vector<std::string>{"print", pfad, "--cell", "1,1,1", "--pdf", pdf},
+          {"board", pfad, "--sheet", "1", "--pdf", pdf}}) {
+        const Lauf l = tool(aufruf);
+        EXPECT_EQ(l.code, 1) << aufruf[0];
+        EXPECT_NE(l.err.find("Seite einrichten: Die R\xC3\xA4nder links (20.00 cm) und rechts "
+                             "(2.00 cm) lassen von der 21.0 cm breiten Seite weniger als 2 cm "
+                             "f\xC3\xBCr die Zeilen.\n"),
+                  std::string::npos)
+            << l.err;
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << aufruf[0];
+    }
+}
+
 // A sheet of three columns, the middle one 900 pixels wide, and two rows: 1200
 // x 165 pixels, on A4 without margins three pages across.
 TEST_F(ToolTest, BoardPrintsASheetIntoAPdfOrSavesItsPictureWithoutADisplay) {
