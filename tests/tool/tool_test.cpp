@@ -1,6 +1,7 @@
 // kw36-tool, run as its own program on plan files.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,14 +32,18 @@ std::string lesen(const std::string& pfad) {
 
 class ToolTest : public ::testing::Test {
 protected:
-    // Runs kw36-tool with the arguments; its output goes through files.
-    Lauf tool(std::vector<std::string> args) {
+    // Runs kw36-tool with the arguments, under a file size limit in bytes
+    // when one is given; its output goes through files. The code is -1 when
+    // the program did not end by itself.
+    Lauf tool(std::vector<std::string> args, rlim_t dateigrenze = RLIM_INFINITY) {
         const std::string out = p.files.path("stdout"), err = p.files.path("stderr");
         args.insert(args.begin(), KW36_TOOL);
         const pid_t kind = ::fork();
         if (kind == 0) {
             ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
             ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            const rlimit grenze{dateigrenze, dateigrenze};
+            ::setrlimit(RLIMIT_FSIZE, &grenze);
             std::vector<char*> argv;
             for (std::string& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
@@ -199,6 +204,21 @@ TEST_F(ToolTest, ResaveWritesWhatTheProgramWouldSave) {
     EXPECT_EQ(l.err, "DATEI OPENFEHLER: Die Datei " + ohneordner +
                          " kann nicht ge\xC3\xB6"
                          "ffnet werden!\n");
+}
+
+// A file size limit (ulimit -f) below the plan's size: the save fails as on
+// a full disk, with the program's message, and the file it would replace
+// stays as it was.
+TEST_F(ToolTest, AFileSizeLimitIsAWriteError) {
+    const std::string ein = plandatei();
+    const std::string aus = p.files.put("neu.pla", {'a', 'l', 't'});
+    const std::uintmax_t groesse = std::filesystem::file_size(ein);
+    ASSERT_GT(groesse, 600u) << "room for the message on standard error";
+    const Lauf l = tool({"resave", ein, aus}, groesse / 2);
+    EXPECT_EQ(l.code, 1) << "not ended by SIGXFSZ";
+    EXPECT_EQ(l.err, "DATEI SCHREIBFEHLER: Die Datei " + aus +
+                         " kann nicht vollst\xC3\xA4ndig geschrieben werden!\n");
+    EXPECT_EQ(p.files.get("neu.pla"), (std::vector<std::uint8_t>{'a', 'l', 't'}));
 }
 
 TEST_F(ToolTest, ExportCsvWritesTheCardListToStandardOutputOrAFile) {

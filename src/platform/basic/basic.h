@@ -189,4 +189,9 @@ public:
     std::string programFile() override;
 };
 
+// A write beyond the file size limit of the process (ulimit -f) fails with
+// EFBIG, which the writers report as the write error it is, instead of the
+// signal SIGXFSZ ending the program. Each program calls it at its start.
+void ignoreFileSizeSignal();
+
 }  // namespace platform

@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,6 +23,10 @@ bool SystemMemory::obtain(std::size_t bytes) {
 
 void SystemMemory::release(std::size_t bytes) {
     live_ -= bytes;
+}
+
+void ignoreFileSizeSignal() {
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::tm SystemClock::now() {
