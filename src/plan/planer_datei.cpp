@@ -150,29 +150,38 @@ void rastersp(const Planer& p, Schreiber& d, int nx, int ny, int nz) {
 
 // The lock of the plan file pfad for the plan p, which may hold it already.
 // Nothing when the user does not open the plan; else the lock, none when
-// the plan is opened only for reading, which hinweis then says.
+// the plan is opened only for reading, which hinweis then says when the
+// user did not choose it.
 std::optional<Sperre> sperrenehmen(Planer& p, Rueckfrage& frage, const std::string& pfad,
                                    Ergebnis& hinweis) {
     if (!p.dateizustand.sperren) return Sperre();
     if (p.dateizustand.sperre.datei() == sperrdatei(pfad)) return std::move(p.dateizustand.sperre);
     Sperre sperre;
     Sperrinhaber inhaber;
-    switch (sperre.nehmen(pfad, inhaber)) {
-        case Sperrlage::genommen:
-            return sperre;
-        case Sperrlage::unmoeglich:
-            hinweis.dazu(
-                "Im Ordner des Plans kann keine Sperrdatei angelegt werden.\n"
-                "Der Plan wird nur zum Lesen ge\366ffnet.",
-                "Plan \366ffnen");
-            return Sperre();
-        case Sperrlage::fremd:
-            break;
+    Sperrlage lage = sperre.nehmen(pfad, inhaber);
+    if (lage == Sperrlage::fremd)
+        return frage.frage(sperrfrage(inhaber), "Plan \366ffnen", platform::Buttons::yesNo) ==
+                       platform::Answer::yes
+                   ? std::optional<Sperre>(Sperre())
+                   : std::nullopt;
+    if (lage == Sperrlage::fraglich) {
+        switch (frage.frage(sperrwarnung(inhaber), "Plan \366ffnen",
+                            platform::Buttons::editReadOnlyCancel)) {
+            case platform::Answer::yes:
+                lage = sperre.uebernehmen();
+                break;
+            case platform::Answer::no:
+                return Sperre();
+            default:
+                return std::nullopt;
+        }
     }
-    if (frage.frage(sperrfrage(inhaber), "Plan \366ffnen", platform::Buttons::yesNo) ==
-        platform::Answer::yes)
-        return Sperre();
-    return std::nullopt;
+    if (lage == Sperrlage::genommen) return sperre;
+    hinweis.dazu(
+        "Im Ordner des Plans kann keine Sperrdatei angelegt werden.\n"
+        "Der Plan wird nur zum Lesen ge\366ffnet.",
+        "Plan \366ffnen");
+    return Sperre();
 }
 
 }  // namespace
@@ -234,7 +243,8 @@ Ergebnis Planer::speichernals(Rueckfrage& frage, const std::string& pfad, const 
     // Another file: its lock first, so that no program has it open.
     Sperre sperre;
     Sperrinhaber inhaber;
-    if (sperre.nehmen(pfad, inhaber) == Sperrlage::fremd)
+    const Sperrlage lage = sperre.nehmen(pfad, inhaber);
+    if (lage == Sperrlage::fremd || lage == Sperrlage::fraglich)
         return Ergebnis::abgelehnt(sperrtext(inhaber), "Speichern unter");
     Ergebnis e = allesspeichern(frage, pfad);
     if (!e) {

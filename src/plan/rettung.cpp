@@ -194,6 +194,7 @@ Ergebnis anbieten(Planer& plan, Rueckfrage& frage, const fs::path& folder) {
         Sperre sperre;
         Sperrinhaber inhaber;
         plan.dateizustand.nurlesen = sperre.nehmen(k.original, inhaber) != Sperrlage::genommen;
+        if (plan.dateizustand.nurlesen) sperre.freigeben();
         plan.dateizustand.sperre = std::move(sperre);
         plan.dateizustand.stand = dateistand(k.original);
         plan.planpfad = k.original;

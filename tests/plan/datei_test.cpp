@@ -764,6 +764,7 @@ TEST_F(PlanFileTest, SaveAsAsksForTheFileAndNamesThePlanAfterIt) {
     plan.texteoben.setztitel(1, "Ayse");
     EXPECT_TRUE(tafel.nurspeichern(platform::mainWindow));
     Planer zurueck;
+    zurueck.dateizustand.sperren = false;  // the plan holds the file's lock
     zurueck.laden(frage, pfad, "neu.tpl");
     EXPECT_STREQ(zurueck.texteoben.gibtitel(1), "Ayse");
 }

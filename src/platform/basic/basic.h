@@ -182,7 +182,9 @@ public:
     std::unique_ptr<OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
     void remove(const std::string& path) override;
-    CreateResult createExclusive(const std::string& path, std::string_view text) override;
+    // The system's lock is flock on the file; on a file system that has
+    // none, the file's text alone decides, as it does for older programs.
+    LockAttempt lockFile(const std::string& path) override;
     std::optional<FileStamp> stamp(const std::string& path) override;
     ProcessIdentity identity() override;
     bool processAlive(long process) override;

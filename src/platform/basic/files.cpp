@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,6 +92,79 @@ void syncFolder(const std::filesystem::path& folder) {
     Descriptor d(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
     if (d) ::fsync(d.get());
 }
+
+// Takes the system's lock on the open file; true when another program holds
+// it. A file system without locks takes none: the file's text decides.
+bool heldByAnother(int fd) {
+    int r;
+    while ((r = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    return r != 0 && errno == EWOULDBLOCK;
+}
+
+// The file open is the one that the name names now.
+bool sameFile(int fd, const std::string& path) {
+    struct stat offen {
+    }, benannt{};
+    return ::fstat(fd, &offen) == 0 && ::lstat(path.c_str(), &benannt) == 0 &&
+           offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino;
+}
+
+// A lock file with the system's lock on it, which goes when the descriptor
+// is closed.
+class HeldLock : public LockFile {
+public:
+    HeldLock(int fd, std::string path, bool created)
+        : fd_(fd), path_(std::move(path)), created_(created) {}
+    ~HeldLock() override { ::close(fd_); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+    std::optional<std::string> read(std::size_t most) override {
+        std::string text(most + 1, '\0');
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::pread(fd_, text.data() + done, text.size() - done, off_t(done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return std::nullopt;
+            if (n == 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        if (done > most) return std::nullopt;
+        text.resize(done);
+        return text;
+    }
+
+    bool write(std::string_view text) override {
+        // A file found is replaced: another user's may not be writable, and
+        // a program that opened the old one finds it gone once it has the
+        // old one's lock. The new one is locked before it holds the text.
+        if (!created_) {
+            if (::unlink(path_.c_str()) != 0 && errno != ENOENT) return false;
+            const int neu =
+                ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+            if (neu < 0) return false;
+            if (heldByAnother(neu)) {
+                ::close(neu);
+                return false;
+            }
+            ::close(std::exchange(fd_, neu));
+            created_ = true;
+        }
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+        return ::fchmod(fd_, 0644) == 0 && ::ftruncate(fd_, 0) == 0 &&
+               ::lseek(fd_, 0, SEEK_SET) == 0 && writeAll(fd_, {bytes, text.size()});
+    }
+
+    void remove() override {
+        if (sameFile(fd_, path_)) ::unlink(path_.c_str());
+    }
+
+private:
+    int fd_;
+    std::string path_;
+    bool created_;
+};
 
 // The new file under a temporary name; commit renames it over the target.
 class NewFile : public OutputFile {
@@ -184,13 +258,27 @@ void SystemFiles::remove(const std::string& path) {
     ::unlink(path.c_str());
 }
 
-CreateResult SystemFiles::createExclusive(const std::string& path, std::string_view text) {
-    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
-    if (!fd) return errno == EEXIST ? CreateResult::exists : CreateResult::impossible;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    if (writeAll(fd.get(), {bytes, text.size()}) && fd.close()) return CreateResult::created;
-    ::unlink(path.c_str());
-    return CreateResult::impossible;
+LockAttempt SystemFiles::lockFile(const std::string& path) {
+    using Result = LockAttempt::Result;
+    // Once more when the file went, or was replaced, between the steps.
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        bool created = true;
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0) {
+            if (errno != EEXIST) return {Result::impossible, nullptr, false};
+            created = false;
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+            if (fd < 0 && errno == ENOENT) continue;
+            // One that this user may not read is someone's all the same.
+            if (fd < 0) return {Result::held, nullptr, false};
+        }
+        Descriptor d(fd);
+        if (heldByAnother(d.get())) return {Result::held, nullptr, false};
+        if (!sameFile(d.get(), path)) continue;
+        if (created) ::fchmod(d.get(), 0644);
+        return {Result::locked, std::make_unique<HeldLock>(d.release(), path, created), created};
+    }
+    return {Result::held, nullptr, false};
 }
 
 std::optional<FileStamp> SystemFiles::stamp(const std::string& path) {

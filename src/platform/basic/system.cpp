@@ -48,7 +48,12 @@ Answer StderrMessages::show(WindowId, std::string_view text, std::string_view ca
         case Buttons::yesNoCancel:
             return Answer::cancel;
         case Buttons::okCancel:
+        case Buttons::restoreLaterDiscard:
+        case Buttons::editReadOnlyCancel:
             return Answer::cancel;
+        case Buttons::yesReloadNo:
+        case Buttons::yesNoDefaultNo:
+            return Answer::no;
     }
     return Answer::ok;
 }
