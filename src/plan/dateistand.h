@@ -14,6 +14,9 @@ struct Dateistand {
     std::uint64_t pruefsumme = 0;  // of all its bytes
 };
 
+// A file whose state is not known: every file that exists differs from it.
+constexpr Dateistand unbekannterstand{{~std::uint64_t{0}, 0}, 0};
+
 // The FNV-1a sum (64 bits) of bytes, going on from summe.
 constexpr std::uint64_t fnvanfang = 14695981039346656037ull;
 std::uint64_t fnv1a(std::span<const std::uint8_t> bytes, std::uint64_t summe = fnvanfang);
