@@ -109,34 +109,30 @@ Sperrlage Sperre::nehmen(const std::string& pfad, Sperrinhaber& inhaber) {
     platform::Files& f = platform::files();
     const std::string datei = sperrdatei(pfad);
     const platform::ProcessIdentity ich = f.identity();
-    // Once more when another program made a new lock file while this one
-    // replaced the one it found.
-    for (int versuch = 0; versuch < 2; ++versuch) {
-        platform::LockAttempt a = f.lockFile(datei);
-        switch (a.result) {
-            case platform::LockAttempt::Result::impossible:
-                return Sperrlage::unmoeglich;
-            case platform::LockAttempt::Result::held:
-                inhaber = zerlegen(lesen(datei).value_or(""));
-                return Sperrlage::fremd;
-            case platform::LockAttempt::Result::locked:
-                break;
-        }
-        datei_ = std::move(a.file);
-        name_ = datei;
-        zeile_ = sperrzeile(ich);
-        if (!a.created) {
-            const std::optional<std::string> text = datei_->read(hoechstlaenge);
-            inhaber = zerlegen(text.value_or(""));
-            if (!text || !herrenlos(inhaber, ich)) return Sperrlage::fraglich;
-        }
-        if (uebernehmen() == Sperrlage::genommen) return Sperrlage::genommen;
+    const std::string zeile = sperrzeile(ich);
+    platform::LockAttempt a = f.lockFile(datei, zeile);
+    switch (a.result) {
+        case platform::LockAttempt::Result::impossible:
+            return Sperrlage::unmoeglich;
+        case platform::LockAttempt::Result::held:
+            inhaber = zerlegen(lesen(datei).value_or(""));
+            return Sperrlage::fremd;
+        case platform::LockAttempt::Result::locked:
+            break;
     }
-    return Sperrlage::unmoeglich;
+    datei_ = std::move(a.file);
+    name_ = datei;
+    zeile_ = zeile;
+    gehalten_ = a.created;
+    if (gehalten_) return Sperrlage::genommen;
+    const std::optional<std::string> text = datei_->read(hoechstlaenge);
+    inhaber = zerlegen(text.value_or(""));
+    if (!text || !herrenlos(inhaber, ich)) return Sperrlage::fraglich;
+    return uebernehmen();
 }
 
 Sperrlage Sperre::uebernehmen() {
-    if (!gehalten_ && datei_ && datei_->write(zeile_)) gehalten_ = true;
+    if (!gehalten_ && datei_ && datei_->replace(zeile_)) gehalten_ = true;
     if (gehalten_) return Sperrlage::genommen;
     datei_.reset();
     return Sperrlage::unmoeglich;

@@ -73,10 +73,9 @@ public:
     virtual ~LockFile() = default;
     // Its text; nothing when it cannot be read or holds more than most bytes.
     virtual std::optional<std::string> read(std::size_t most) = 0;
-    // Makes the file hold the text, readable by all: a file this object made
-    // is written, one it found is replaced by a new one under its name, which
-    // the lock goes with. False when it cannot be.
-    virtual bool write(std::string_view text) = 0;
+    // Puts a new lock file with the text, readable by all, in the place of
+    // this one, in one step; the lock goes with it. False when it cannot be.
+    virtual bool replace(std::string_view text) = 0;
     // Removes the file while its name still names the file locked.
     virtual void remove() = 0;
 };
@@ -89,7 +88,7 @@ struct LockAttempt {
         impossible,  // the folder takes no lock file (read-only medium, no right to write)
     } result = Result::impossible;
     std::unique_ptr<LockFile> file;
-    bool created = false;  // the file is new, without a text yet
+    bool created = false;  // there was none: the file is new, with the text
 };
 
 // The running program: its user, the machine it runs on, its process.
@@ -133,9 +132,11 @@ public:
     virtual std::string temporary(std::string_view prefix) = 0;
     virtual void remove(const std::string& path) = 0;
 
-    // Locks the lock file of that name, made new when there is none: in one
-    // step, so that of two programs that try at once only one has it.
-    virtual LockAttempt lockFile(const std::string& path) = 0;
+    // Locks the lock file of that name. When there is none, one is made
+    // with the text, readable by all: it appears under the name with its text
+    // and its lock at once, so that of two programs that try at once only one
+    // has it, and none finds it empty.
+    virtual LockAttempt lockFile(const std::string& path, std::string_view text) = 0;
     // Size and time of change of the file; nothing when there is none.
     virtual std::optional<FileStamp> stamp(const std::string& path) = 0;
     virtual ProcessIdentity identity() = 0;

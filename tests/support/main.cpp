@@ -118,7 +118,9 @@ public:
     }
     std::string temporary(std::string_view) override { ohnePlattform("Files::temporary"); }
     void remove(const std::string&) override { ohnePlattform("Files::remove"); }
-    LockAttempt lockFile(const std::string&) override { ohnePlattform("Files::lockFile"); }
+    LockAttempt lockFile(const std::string&, std::string_view) override {
+        ohnePlattform("Files::lockFile");
+    }
     std::optional<FileStamp> stamp(const std::string&) override { ohnePlattform("Files::stamp"); }
     ProcessIdentity identity() override { ohnePlattform("Files::identity"); }
     bool processAlive(long) override { ohnePlattform("Files::processAlive"); }

@@ -130,9 +130,9 @@ private:
 
 }  // namespace
 
-platform::LockAttempt Files::lockFile(const std::string& path) {
+platform::LockAttempt Files::lockFile(const std::string& path, std::string_view text) {
     if (noLocks) return {platform::LockAttempt::Result::impossible, nullptr, false};
-    return SystemFiles::lockFile(path);
+    return SystemFiles::lockFile(path, text);
 }
 
 std::unique_ptr<platform::InputFile> Files::open(const std::string& path) {

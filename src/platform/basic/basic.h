@@ -184,7 +184,7 @@ public:
     void remove(const std::string& path) override;
     // The system's lock is flock on the file; on a file system that has
     // none, the file's text alone decides, as it does for older programs.
-    LockAttempt lockFile(const std::string& path) override;
+    LockAttempt lockFile(const std::string& path, std::string_view text) override;
     std::optional<FileStamp> stamp(const std::string& path) override;
     ProcessIdentity identity() override;
     bool processAlive(long process) override;

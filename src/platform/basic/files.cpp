@@ -110,12 +110,26 @@ bool sameFile(int fd, const std::string& path) {
            offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino;
 }
 
+// A new lock file with the text and its lock, under a temporary name
+// beside path, which names it; -1 when none can be made.
+int neueSperrdatei(const std::string& path, std::string_view text, std::string& name) {
+    const std::filesystem::path p(path);
+    name = (p.parent_path() / (p.filename().string() + "-XXXXXX")).string();
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (::fchmod(fd, 0644) == 0 && !heldByAnother(fd) && writeAll(fd, {bytes, text.size()}))
+        return fd;
+    ::close(fd);
+    ::unlink(name.c_str());
+    return -1;
+}
+
 // A lock file with the system's lock on it, which goes when the descriptor
 // is closed.
 class HeldLock : public LockFile {
 public:
-    HeldLock(int fd, std::string path, bool created)
-        : fd_(fd), path_(std::move(path)), created_(created) {}
+    HeldLock(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
     ~HeldLock() override { ::close(fd_); }
     HeldLock(const HeldLock&) = delete;
     HeldLock& operator=(const HeldLock&) = delete;
@@ -135,25 +149,19 @@ public:
         return text;
     }
 
-    bool write(std::string_view text) override {
-        // A file found is replaced: another user's may not be writable, and
-        // a program that opened the old one finds it gone once it has the
-        // old one's lock. The new one is locked before it holds the text.
-        if (!created_) {
-            if (::unlink(path_.c_str()) != 0 && errno != ENOENT) return false;
-            const int neu =
-                ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-            if (neu < 0) return false;
-            if (heldByAnother(neu)) {
-                ::close(neu);
-                return false;
-            }
-            ::close(std::exchange(fd_, neu));
-            created_ = true;
+    // A program that waits for the old file's lock finds the name naming
+    // another file once it has it, and looks again.
+    bool replace(std::string_view text) override {
+        std::string name;
+        const int neu = neueSperrdatei(path_, text, name);
+        if (neu < 0) return false;
+        if (::rename(name.c_str(), path_.c_str()) != 0) {
+            ::close(neu);
+            ::unlink(name.c_str());
+            return false;
         }
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-        return ::fchmod(fd_, 0644) == 0 && ::ftruncate(fd_, 0) == 0 &&
-               ::lseek(fd_, 0, SEEK_SET) == 0 && writeAll(fd_, {bytes, text.size()});
+        ::close(std::exchange(fd_, neu));
+        return true;
     }
 
     void remove() override {
@@ -163,7 +171,6 @@ public:
 private:
     int fd_;
     std::string path_;
-    bool created_;
 };
 
 // The new file under a temporary name; commit renames it over the target.
@@ -258,25 +265,46 @@ void SystemFiles::remove(const std::string& path) {
     ::unlink(path.c_str());
 }
 
-LockAttempt SystemFiles::lockFile(const std::string& path) {
+LockAttempt SystemFiles::lockFile(const std::string& path, std::string_view text) {
     using Result = LockAttempt::Result;
-    // Once more when the file went, or was replaced, between the steps.
+    // Once more when the file went, or came, or was replaced between the
+    // steps.
     for (int versuch = 0; versuch < 100; ++versuch) {
-        bool created = true;
-        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd < 0) {
-            if (errno != EEXIST) return {Result::impossible, nullptr, false};
-            created = false;
-            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-            if (fd < 0 && errno == ENOENT) continue;
-            // One that this user may not read is someone's all the same.
-            if (fd < 0) return {Result::held, nullptr, false};
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd >= 0) {
+            Descriptor d(fd);
+            if (heldByAnother(d.get())) return {Result::held, nullptr, false};
+            if (!sameFile(d.get(), path)) continue;
+            return {Result::locked, std::make_unique<HeldLock>(d.release(), path), false};
         }
-        Descriptor d(fd);
-        if (heldByAnother(d.get())) return {Result::held, nullptr, false};
-        if (!sameFile(d.get(), path)) continue;
-        if (created) ::fchmod(d.get(), 0644);
-        return {Result::locked, std::make_unique<HeldLock>(d.release(), path, created), created};
+        // One that this user may not read is someone's all the same.
+        if (errno == EACCES) return {Result::held, nullptr, false};
+        if (errno != ENOENT) return {Result::impossible, nullptr, false};
+        // None there: a new one takes the name, unless another took it first.
+        std::string name;
+        const int neu = neueSperrdatei(path, text, name);
+        if (neu < 0) return {Result::impossible, nullptr, false};
+        const bool verlinkt = ::link(name.c_str(), path.c_str()) == 0;
+        const int fehler = errno;
+        ::unlink(name.c_str());
+        if (verlinkt) return {Result::locked, std::make_unique<HeldLock>(neu, path), true};
+        ::close(neu);
+        if (fehler == EEXIST) continue;
+        // A file system without hard links (FAT): the name is taken by
+        // making it, and the text follows.
+        Descriptor d(
+            ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644));
+        if (!d) {
+            if (errno == EEXIST) continue;
+            return {Result::impossible, nullptr, false};
+        }
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+        if (heldByAnother(d.get()) || ::fchmod(d.get(), 0644) != 0 ||
+            !writeAll(d.get(), {bytes, text.size()})) {
+            ::unlink(path.c_str());
+            return {Result::impossible, nullptr, false};
+        }
+        return {Result::locked, std::make_unique<HeldLock>(d.release(), path), true};
     }
     return {Result::held, nullptr, false};
 }
