@@ -110,11 +110,16 @@ public:
     // Writes every section of the plan to the file; the plan is unchanged
     // then. Over the plan's own file only when it is not open only for
     // reading, and after the user's Yes to the question when another program
-    // has changed the file since. With neuername the plan takes the file as
-    // its own: it holds the file's lock instead (a file another program
-    // holds is refused), and planpfad and planname name it.
+    // has changed the file since; there "Neu laden" opens the file as it is
+    // now instead (neuladen; nothing is saved, the outcome is cancelled). With
+    // speichernals the plan takes the file as its own: it holds the file's
+    // lock instead (a file another program holds is refused), and planpfad
+    // and planname name it.
     Ergebnis allesspeichern(Rueckfrage& frage, const std::string& pfad);
     Ergebnis speichernals(Rueckfrage& frage, const std::string& pfad, const std::string& name);
+    // The plan's own file loaded as it is now, in place of the plan; a file
+    // that does not load is refused and leaves the plan as it was.
+    Ergebnis neuladen(Rueckfrage& frage);
     // The sections of a whole plan before the board (the titles of nx
     // columns, ny rows and nz sheets) and behind it (the catalogues, the
     // masks, the tray and the end).

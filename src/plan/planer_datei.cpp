@@ -268,16 +268,43 @@ Ergebnis Planer::allesspeichern(Rueckfrage& frage, const std::string& pfad) {
             "seinem Namen gespeichert.\nSpeichern Sie ihn mit \"Speichern "
             "unter\" unter einem anderen Namen.",
             "Speichern");
-    if (eigene && dateizustand.stand && ::geaendert(*dateizustand.stand, pfad) &&
-        frage.frage("Die Datei wurde inzwischen von einem anderen Programm ge\xE4ndert. "
-                    "Trotzdem \374berschreiben?",
-                    "Speichern", platform::Buttons::yesNo) != platform::Answer::yes)
-        return Ergebnis::abgebrochen();
+    if (eigene && dateizustand.stand && ::geaendert(*dateizustand.stand, pfad)) {
+        switch (
+            frage.frage("Die Datei wurde inzwischen von einem anderen Programm ge\xE4ndert. "
+                        "Trotzdem \374berschreiben?\n\xBBNeu laden\xAB \xF6"
+                        "ffnet die Datei, wie sie jetzt ist; Ihre \xC4nderungen seit dem "
+                        "letzten Speichern gehen dabei verloren.",
+                        "Speichern", platform::Buttons::yesReloadNo)) {
+            case platform::Answer::yes:
+                break;
+            case platform::Answer::reload:
+                return neuladen(frage);
+            default:
+                return Ergebnis::abgebrochen();
+        }
+    }
     Ergebnis e = dateispeichern(pfad, [this](Schreiber& d) { plansp(d); });
     if (!e) return e;
     if (eigene) dateizustand.stand = dateistand(pfad);
     stand.altdatei = 1;
     verlauf.gespeichert();
+    return e;
+}
+
+Ergebnis Planer::neuladen(Rueckfrage& frage) {
+    // The file is tried first: one that does not load must not take the
+    // plan with it.
+    Planer probe;
+    probe.dateizustand.sperren = false;
+    Ergebnis versuch = probe.laden(frage, planpfad, planname);
+    if (!versuch) {
+        Ergebnis e = Ergebnis::abgelehnt(
+            "Die Datei l\xE4sst sich nicht laden; der Plan bleibt, wie er ist.", "Speichern");
+        return e.dazu(versuch.meldungen);
+    }
+    const std::string pfad = planpfad, name = planname;
+    Ergebnis e = laden(frage, pfad, name);
+    if (e) e.art = Ergebnis::Art::abgebrochen;  // nothing was saved
     return e;
 }
 

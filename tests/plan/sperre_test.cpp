@@ -235,10 +235,14 @@ TEST_F(SperreTest, AFolderWithoutLocksOpensThePlanForReading) {
 
 // Another writer changes the file after it was loaded: its size, or only
 // its bytes with size and time as they were.
+const std::string ueberschreiben =
+    "Die Datei wurde inzwischen von einem anderen Programm ge\xE4ndert. Trotzdem \xFC"
+    "berschreiben?\n\xBBNeu laden\xAB \xF6"
+    "ffnet die Datei, wie sie jetzt ist; Ihre \xC4nderungen seit dem letzten Speichern gehen "
+    "dabei verloren.";
+
 TEST_F(SperreTest, APlanChangedOnDiskIsOverwrittenOnlyAfterTheQuestion) {
-    const std::string frage =
-        "Die Datei wurde inzwischen von einem anderen Programm ge\xE4ndert. Trotzdem \xFC"
-        "berschreiben?";
+    const std::string& frage = ueberschreiben;
     for (const bool gleichgross : {false, true}) {
         SCOPED_TRACE(gleichgross);
         p.files.put("plan.pla", inhalt);
@@ -258,6 +262,7 @@ TEST_F(SperreTest, APlanChangedOnDiskIsOverwrittenOnlyAfterTheQuestion) {
         p.messages.answer(Answer::no);
         EXPECT_FALSE(tc.nurspeichern(mainWindow));
         EXPECT_EQ(texte(), std::vector<std::string>{frage});
+        EXPECT_EQ(p.messages.shown[0].buttons, platform::Buttons::yesReloadNo);
         EXPECT_EQ(p.files.get("plan.pla"), anders);
 
         p.messages.answer(Answer::yes);
@@ -269,6 +274,51 @@ TEST_F(SperreTest, APlanChangedOnDiskIsOverwrittenOnlyAfterTheQuestion) {
         EXPECT_TRUE(tc.nurspeichern(mainWindow));
         EXPECT_TRUE(p.messages.shown.empty());
     }
+}
+
+// "Neu laden" opens the file as another program left it, in place of the
+// plan with its changes; a file that does not load leaves the plan as it was.
+TEST_F(SperreTest, NeuLadenOpensTheFileAsItIsNow) {
+    ASSERT_EQ(oeffnen(a, anna), 1);
+    Planer anderer;
+    anderer.dateizustand.sperren = false;
+    Fensterfrage frage(mainWindow);
+    ASSERT_TRUE(anderer.laden(frage, pfad, "plan.pla"));
+    anderer.tafel.gibkzelle(2, 1, 0).kartenfarbe = 3;
+    ASSERT_TRUE(anderer.allesspeichern(frage, pfad));
+    const std::vector<std::uint8_t> jetzt = p.files.get("plan.pla");
+
+    a.tafel.gibkzelle(0, 0, 0).kartenfarbe = 1;
+    a.geaendert();
+    p.messages.answer(Answer::reload);
+    EXPECT_FALSE(ta.nurspeichern(mainWindow));
+    EXPECT_EQ(texte(), std::vector<std::string>{ueberschreiben});
+    EXPECT_EQ(p.files.get("plan.pla"), jetzt);
+    EXPECT_EQ(a.tafel.gibkzelle(2, 1, 0).kartenfarbe, 3);
+    EXPECT_FALSE(a.tafel.kzelleaktiv(0, 0, 0));
+    EXPECT_EQ(a.stand.altdatei, 1);
+    EXPECT_EQ(sperrzeile(), "anna pult1 100 24.12.2026 09:15\n") << "the lock stays";
+    p.messages.shown.clear();
+    a.tafel.gibkzelle(0, 0, 0).kartenfarbe = 1;
+    a.geaendert();
+    EXPECT_TRUE(ta.nurspeichern(mainWindow)) << "the file is the plan's own again";
+    EXPECT_TRUE(p.messages.shown.empty());
+
+    const std::vector<std::uint8_t> kaputt(jetzt.begin(), jetzt.begin() + 40);
+    p.files.put("plan.pla", kaputt);
+    a.tafel.gibkzelle(1, 0, 0).kartenfarbe = 2;
+    a.geaendert();
+    p.messages.shown.clear();
+    p.messages.answer(Answer::reload);
+    EXPECT_FALSE(ta.nurspeichern(mainWindow));
+    // The question, the refusal, and what the reader found.
+    ASSERT_GE(p.messages.shown.size(), 2u);
+    EXPECT_EQ(p.messages.shown[1].text,
+              "Die Datei l\xE4sst sich nicht laden; der Plan bleibt, wie er ist.");
+    EXPECT_TRUE(a.AbfrageAngelegt());
+    EXPECT_EQ(a.tafel.gibkzelle(1, 0, 0).kartenfarbe, 2);
+    EXPECT_EQ(a.stand.altdatei, 0);
+    EXPECT_EQ(p.files.get("plan.pla"), kaputt);
 }
 
 // Two processes: while the first holds the plan, the second opens it only
