@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <utility>
+#include <vector>
 
 #include "platform/basic/basic.h"
 
@@ -47,6 +48,33 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
         bytes = bytes.subspan(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+bool writeAllAt(int fd, std::span<const std::uint8_t> bytes, off_t at) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+        at += n;
+    }
+    return true;
+}
+
+// What the file from holds, written over the file to, which ends there; true
+// when all of it is on the disk.
+bool copyAll(int from, int to) {
+    std::vector<std::uint8_t> puffer(1 << 16);
+    off_t at = 0;
+    for (;;) {
+        const ssize_t n = ::pread(from, puffer.data(), puffer.size(), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        if (!writeAllAt(to, {puffer.data(), static_cast<std::size_t>(n)}, at)) return false;
+        at += n;
+    }
+    return ::ftruncate(to, at) == 0 && ::fsync(to) == 0;
 }
 
 // The permissions the new file gets: the old file's, else the usual ones.
@@ -202,6 +230,58 @@ private:
     bool committed_ = false;
 };
 
+// The file written in place, for one whose owner or group a new file cannot
+// be given: a copy of its old bytes, made beside it first, puts them back
+// when the new ones cannot all be written, and goes once they are on the
+// disk. A copy that cannot be put back stays, with the old bytes in it.
+class InPlaceFile : public OutputFile {
+public:
+    InPlaceFile(int fd, int copy, std::string copyName)
+        : fd_(fd), copy_(copy), copyName_(std::move(copyName)) {}
+    ~InPlaceFile() override {
+        if (!done_) restore();
+    }
+    bool write(std::span<const std::uint8_t> bytes) override {
+        written_ = written_ && writeAllAt(fd_.get(), bytes, at_);
+        at_ += static_cast<off_t>(bytes.size());
+        return written_;
+    }
+    FileResult commit() override {
+        done_ = true;
+        if (written_ && ::ftruncate(fd_.get(), at_) == 0 && ::fsync(fd_.get()) == 0) {
+            ::unlink(copyName_.c_str());
+            return FileResult::ok;
+        }
+        restore();
+        return FileResult::notWritten;
+    }
+
+private:
+    void restore() {
+        if (copyAll(copy_.get(), fd_.get())) ::unlink(copyName_.c_str());
+    }
+
+    Descriptor fd_, copy_;
+    std::string copyName_;
+    off_t at_ = 0;
+    bool written_ = true;
+    bool done_ = false;
+};
+
+// The target opened to be written in place, after the copy of its bytes.
+std::unique_ptr<OutputFile> inPlace(const std::filesystem::path& target) {
+    Descriptor d(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
+    std::string name = (target.parent_path() / (newFilePrefix(target) + "alt-XXXXXX")).string();
+    if (!d) return nullptr;
+    Descriptor copy(::mkostemp(name.data(), O_CLOEXEC));
+    if (!copy) return nullptr;
+    if (!copyAll(d.get(), copy.get())) {
+        ::unlink(name.c_str());
+        return nullptr;
+    }
+    return std::make_unique<InPlaceFile>(d.release(), copy.release(), std::move(name));
+}
+
 // A regular file opened for reading.
 class OpenFile : public InputFile {
 public:
@@ -248,6 +328,14 @@ std::unique_ptr<OutputFile> SystemFiles::create(const std::string& path) {
     std::string temp = (target.parent_path() / (newFilePrefix(target) + "XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return nullptr;
+    // The new file takes the old one's owner and group; where the system
+    // does not let it, the old one is written in place.
+    struct stat alt {};
+    if (::stat(target.c_str(), &alt) == 0 && ::fchown(fd, alt.st_uid, alt.st_gid) != 0) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return inPlace(target);
+    }
     ::fchmod(fd, permissions(target));
     return std::make_unique<NewFile>(fd, std::move(temp), std::move(target));
 }
