@@ -6,6 +6,7 @@
 
 #include "format/datei.h"
 #include "plan/planer.h"
+#include "plan/schritt.h"
 #include "platform/basic/codepage.h"
 #include "platform/cursors.h"
 #include "platform/dateiwahl.h"
@@ -390,25 +391,40 @@ Ergebnis Planer::planerladen(const std::string& pfad, int dx, int dy, int dz) {
         }
         if (!a->lesen(*this, d, {dx, dy, dz})) break;
     }
-    // Titles or board may be gone by now: without the whole file there is no plan.
-    init();
     Ergebnis e;
     e.dazu(d.meldungen());
     if (!gelesen) {
+        // Titles or board may be gone by now: without the whole file there is
+        // no plan.
+        init();
         meldeneu();
         e.art = Ergebnis::Art::abgelehnt;
         return e;
     }
     angelegt = kenangelegt = 1;
-    Zaehlersetzen();
+    umgebaut();
     return e;
 }
 
-Ergebnis Planer::planerumbauen(int x, int y, int z) {
+Ergebnis Planer::planerumbauen(Rueckfrage& frage, int x, int y, int z) {
     int altx = 0, alty = 0, altz = 0;
     if (!AbfrageVorgaben(altx, alty, altz) || x < 1 || y < 1 || z < 1)
         return Ergebnis::abgebrochen();
     const int bx = std::min(altx, x), by = std::min(alty, y), bz = std::min(altz, z);
+    Aufzeichnung schritt(*this,
+                         "Planer Gr\xF6\xDF"
+                         "e \xE4ndern");
+    if (!schritt.groesse(x, y, z)) {
+        if (frage.frage("Diese Gr\xF6\xDF"
+                        "en\xE4nderung l\xE4sst sich nicht r\xFC"
+                        "ckg\xE4ngig machen: was sie entfernt, braucht mehr Speicher, als der "
+                        "Verlauf hat. Mit OK endet der Verlauf, und Sie k\xF6nnen auch die "
+                        "Schritte davor nicht mehr zur\xFC"
+                        "cknehmen.",
+                        "Planer \xC4nderung", platform::Buttons::okCancel) != platform::Answer::ok)
+            return Ergebnis::abgebrochen();
+        verlauf.leeren();
+    }
     platform::WaitCursor warten;
     const std::string temp = platform::files().temporary("pla");
     if (temp.empty())
