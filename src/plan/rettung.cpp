@@ -198,10 +198,9 @@ std::string frage(const Kopie& k) {
                                                 : "den Plan " + codepage::fromUtf8(k.original);
     return "F\xFCr " + plan + " gibt es eine Wiederherstellungskopie vom " + k.zeit +
            ".\nWiederherstellen \xF6"
-           "ffnet sie mit den \xC4nderungen, die nicht gespeichert "
-           "wurden; Sp\xE4ter l\xE4sst sie liegen und fragt beim n\xE4"
-           "chsten Start wieder; "
-           "Verwerfen l\xF6scht sie.";
+           "ffnet sie mit den \xC4nderungen, die nicht gespeichert wurden; Sp\xE4ter l\xE4sst "
+           "sie liegen und fragt beim n\xE4"
+           "chsten Start wieder; Verwerfen l\xF6scht sie.";
 }
 
 std::string verwerfenfrage(const Kopie& k) {
@@ -314,14 +313,8 @@ void Rettung::ticken() {
                 "fter.",
             "Wiederherstellung"));
     }
-    const std::string n = name();
-    if (n != name_) {
-        loeschen(name_);
-        name_ = n;
-    }
     const Aenderungsstand& s = plan_.stand;
-    if (!plan_.AbfrageAngelegt() || s.altdatei) {
-        loeschen(name_);
+    if (!ungespeichert()) {
         ruhe_ = offen_ = 0;
         gesehen_ = s.aenderungen;
         ungesichert_ = false;
@@ -343,16 +336,20 @@ void Rettung::ticken() {
 bool Rettung::sichern() {
     abwarten();
     behalten_ = true;
-    if (name() != name_) {
-        loeschen(name_);
-        name_ = name();
-    }
-    if (!plan_.AbfrageAngelegt() || plan_.stand.altdatei) {
-        loeschen(name_);
-        return true;
-    }
+    if (!ungespeichert()) return true;
     schreiben();
     return schreiben_.get();
+}
+
+bool Rettung::ungespeichert() {
+    const std::string n = name();
+    if (n != name_) {
+        loeschen(name_);
+        name_ = n;
+    }
+    if (plan_.AbfrageAngelegt() && !plan_.stand.altdatei) return true;
+    loeschen(name_);
+    return false;
 }
 
 void Rettung::schreiben() {

@@ -107,6 +107,9 @@ public:
 private:
     std::string name() const;
     void loeschen(const std::string& name);
+    // The copy follows the plan's name, and goes while the plan has no
+    // unsaved changes; true when it has.
+    bool ungespeichert();
     void schreiben();
 
     Planer& plan_;

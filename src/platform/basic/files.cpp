@@ -64,14 +64,14 @@ bool writeAllAt(int fd, std::span<const std::uint8_t> bytes, off_t at) {
 // What the file from holds, written over the file to, which ends there; true
 // when all of it is on the disk.
 bool copyAll(int from, int to) {
-    std::vector<std::uint8_t> puffer(1 << 16);
+    std::vector<std::uint8_t> buffer(1 << 16);
     off_t at = 0;
     for (;;) {
-        const ssize_t n = ::pread(from, puffer.data(), puffer.size(), at);
+        const ssize_t n = ::pread(from, buffer.data(), buffer.size(), at);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) break;
-        if (!writeAllAt(to, {puffer.data(), static_cast<std::size_t>(n)}, at)) return false;
+        if (!writeAllAt(to, {buffer.data(), static_cast<std::size_t>(n)}, at)) return false;
         at += n;
     }
     return ::ftruncate(to, at) == 0 && ::fsync(to) == 0;
@@ -132,15 +132,15 @@ bool heldByAnother(int fd) {
 
 // The file open is the one that the name names now.
 bool sameFile(int fd, const std::string& path) {
-    struct stat offen {
-    }, benannt{};
-    return ::fstat(fd, &offen) == 0 && ::lstat(path.c_str(), &benannt) == 0 &&
-           offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino;
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 // A new lock file with the text and its lock, under a temporary name
 // beside path, which names it; -1 when none can be made.
-int neueSperrdatei(const std::string& path, std::string_view text, std::string& name) {
+int newLockFile(const std::string& path, std::string_view text, std::string& name) {
     const std::filesystem::path p(path);
     name = (p.parent_path() / (p.filename().string() + "-XXXXXX")).string();
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -181,14 +181,14 @@ public:
     // another file once it has it, and looks again.
     bool replace(std::string_view text) override {
         std::string name;
-        const int neu = neueSperrdatei(path_, text, name);
-        if (neu < 0) return false;
+        const int fresh = newLockFile(path_, text, name);
+        if (fresh < 0) return false;
         if (::rename(name.c_str(), path_.c_str()) != 0) {
-            ::close(neu);
+            ::close(fresh);
             ::unlink(name.c_str());
             return false;
         }
-        ::close(std::exchange(fd_, neu));
+        ::close(std::exchange(fd_, fresh));
         return true;
     }
 
@@ -330,8 +330,8 @@ std::unique_ptr<OutputFile> SystemFiles::create(const std::string& path) {
     if (fd < 0) return nullptr;
     // The new file takes the old one's owner and group; where the system
     // does not let it, the old one is written in place.
-    struct stat alt {};
-    if (::stat(target.c_str(), &alt) == 0 && ::fchown(fd, alt.st_uid, alt.st_gid) != 0) {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
         ::close(fd);
         ::unlink(temp.c_str());
         return inPlace(target);
@@ -357,7 +357,7 @@ LockAttempt SystemFiles::lockFile(const std::string& path, std::string_view text
     using Result = LockAttempt::Result;
     // Once more when the file went, or came, or was replaced between the
     // steps.
-    for (int versuch = 0; versuch < 100; ++versuch) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd >= 0) {
             Descriptor d(fd);
@@ -370,14 +370,14 @@ LockAttempt SystemFiles::lockFile(const std::string& path, std::string_view text
         if (errno != ENOENT) return {Result::impossible, nullptr, false};
         // None there: a new one takes the name, unless another took it first.
         std::string name;
-        const int neu = neueSperrdatei(path, text, name);
-        if (neu < 0) return {Result::impossible, nullptr, false};
-        const bool verlinkt = ::link(name.c_str(), path.c_str()) == 0;
-        const int fehler = errno;
+        const int fresh = newLockFile(path, text, name);
+        if (fresh < 0) return {Result::impossible, nullptr, false};
+        const bool linked = ::link(name.c_str(), path.c_str()) == 0;
+        const int error = errno;
         ::unlink(name.c_str());
-        if (verlinkt) return {Result::locked, std::make_unique<HeldLock>(neu, path), true};
-        ::close(neu);
-        if (fehler == EEXIST) continue;
+        if (linked) return {Result::locked, std::make_unique<HeldLock>(fresh, path), true};
+        ::close(fresh);
+        if (error == EEXIST) continue;
         // A file system without hard links (FAT): the name is taken by
         // making it, and the text follows.
         Descriptor d(
