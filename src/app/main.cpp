@@ -8,12 +8,14 @@
 
 #include "app/start.h"
 #include "plan/befehlszeile.h"
+#include "platform/basic/basic.h"
 #include "platform/qt/hilfe.h"
 
 // The command line is read before Qt starts, so that the answers to
 // "--help", "--version" and a wrong option need no display. Qt's own options
 // are not taken: its platform is chosen with QT_QPA_PLATFORM.
 int main(int argc, char** argv) {
+    platform::ignoreFileSizeSignal();
     const Aufruf a = befehlszeile(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     if (a.art == Aufruf::Art::ausgabe) {
         std::fputs(a.text.c_str(), stdout);

@@ -24,17 +24,25 @@ Programm::Programm(std::string befehlszeile) : tafel(plan, std::move(befehlszeil
     plattform.menus.tasten("accelerators_1", platform::mainWindow);
     Fensterfrage frage(platform::mainWindow);
     zeigen(platform::mainWindow, rettung::anbieten(plan, frage, rettung::ordner()));
-    rettung_ = std::make_unique<rettung::Rettung>(plattform.takt, plan, rettung::ordner());
+    rettung_ = std::make_unique<rettung::Rettung>(
+        plattform.takt, plan, rettung::ordner(),
+        [](const Ergebnis& e) { zeigen(platform::mainWindow, e); });
 
-    // The end of the session asks the main window whether it may come.
+    // The end of the session asks the main window whether it may come; one
+    // that allows no question ends the program from outside.
     QObject::connect(
         qGuiApp, &QGuiApplication::commitDataRequest, haupt_.get(),
         [this](QSessionManager& sitzung) {
-            if (!sitzung.allowsInteraction()) return;
+            if (!sitzung.allowsInteraction()) return notende();
             const int erlaubt =
                 haupt_->flaeche().senden(platform::Message(platform::Message::queryEnd));
             sitzung.release();
             if (!erlaubt) sitzung.cancel();
         },
         Qt::DirectConnection);
+}
+
+void Programm::notende() {
+    if (rettung_) rettung_->sichern();
+    plan.dateifreigeben();
 }

@@ -36,6 +36,28 @@ long KZelle::neu(int x, int y, int z) {
     return bytes;
 }
 
+bool KZelle::groesse(int x, int y, int z) {
+    const double needed = double(z) * sizeof(Zeilentabelle) + double(z) * y * sizeof(Zeile) +
+                          double(z) * y * x * sizeof(karte);
+    if (speicherstand_ != komplett || needed > double(platform::memory().freeSpace())) return false;
+    // The new storage is made whole before the old goes.
+    platform::Block<Zeilentabelle> neu = platform::Block<Zeilentabelle>::obtain(z);
+    if (!neu) return false;
+    for (int s = 0; s < z; ++s) {
+        if (!(neu[s] = Zeilentabelle::obtain(y))) return false;
+        for (int r = 0; r < y; ++r) {
+            if (!(neu[s][r] = Zeile::obtain(x))) return false;
+            for (int i = 0; i < x; ++i)
+                neu[s][r][i] = s < anzz_ && r < anzy_ && i < anzx_ ? blaetter_[s][r][i] : karte{};
+        }
+    }
+    blaetter_ = std::move(neu);
+    anzx_ = x;
+    anzy_ = y;
+    anzz_ = z;
+    return true;
+}
+
 void KZelle::null() {
     // Every block owns the blocks below it, so releasing the sheet table
     // releases exactly what a complete or a failed creation obtained.

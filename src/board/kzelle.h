@@ -32,6 +32,10 @@ public:
     long neu(int x, int y, int z);
     // Releases whatever storage exists; the dimensions stay.
     void null();
+    // The matrix at x * y * z, with the cards of the part both sizes share
+    // where they were and the other cells empty; false, with the matrix as
+    // it was, when memory is short.
+    bool groesse(int x, int y, int z);
     void grund();
     void nullsetzen(int x, int y, int z);
 

@@ -4,6 +4,8 @@
 #include "dialogs/blattrand.h"
 
 #include "dialogs/readdialog.h"
+#include "platform/print.h"
+#include "print/druckausgabe.h"
 
 namespace {
 
@@ -42,10 +44,16 @@ public:
     void command(platform::Dialog& d, int id, platform::Notify) override {
         if (id == 3) d.end(0);
         if (id != 1) return;
-        Seite& s = seite_;
+        Seite s;
         for (const Randfeld& r : randfelder) s.*r.rand = randwert(feld(d, r.id, 28));
         s.kopfzeile = feld(d, kopffeld, 254);
         s.fusszeile = feld(d, fussfeld, 254);
+        // Margins that leave too little of the printer's page, or of A4
+        // while there is no printer, keep the dialog open.
+        platform::Size papier = platform::printer().pageSize();
+        if (papier.width <= 0 || papier.height <= 0) papier = {einheiten(21.0f), einheiten(29.7f)};
+        if (!zeigen(d.window(), raumpruefen(s, papier))) return;
+        seite_ = s;
         randspeichern(platform::profile(), s);
         d.end(1);
     }

@@ -106,8 +106,11 @@ void diavorgabenaendern::command(platform::Dialog& d, int id, platform::Notify) 
                                  platform::Buttons::okCancel) != platform::Answer::ok)
             return d.end(0);
     }
-    zeigen(d.window(), plan_.planerumbauen(n[0], n[1], n[2]));
-    plan_.geaendert();
+    Fensterfrage frage(d.window());
+    const Ergebnis e = zeigen(d.window(), plan_.planerumbauen(frage, n[0], n[1], n[2]));
+    if (e.art == Ergebnis::Art::abgebrochen) return d.end(0);
+    // A rebuild that failed leaves the plan as it was, but counted as changed.
+    if (!e) plan_.geaendert();
     d.end(1);
 }
 

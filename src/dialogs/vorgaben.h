@@ -22,8 +22,8 @@ private:
 };
 
 // The open plan rebuilt at the size entered: its kept part goes through a
-// temporary file and comes back enlarged; what falls away is lost after a
-// warning.
+// temporary file and comes back enlarged; what falls away goes after a
+// warning, kept by the step of the history that undo takes back.
 class diavorgabenaendern : public platform::DialogProcedure {
 public:
     explicit diavorgabenaendern(Planer& plan) : plan_(plan) {}

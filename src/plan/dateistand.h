@@ -15,6 +15,9 @@ struct Dateistand {
     std::uint64_t pruefsumme = 0;  // of all its bytes (Pruefsumme)
 };
 
+// A file whose state is not known: every file that exists differs from it.
+constexpr Dateistand unbekannterstand{{~std::uint64_t{0}, 0}, 0};
+
 // The FNV-1a sum (64 bits) of bytes, going on from summe: the names of the
 // recovery copies.
 constexpr std::uint64_t fnvanfang = 14695981039346656037ull;

@@ -25,7 +25,8 @@ void karteausgeben(const Planer& p, Canvas& c, const Rect& r, const karte& k) {
     kartenzeichen(p, c, r, k);
 }
 
-void rahmen(const Planer& p, Canvas& c, int i, int j, int z, int x0, int y0, int x1, int y1) {
+void rahmen(const Planer& p, Canvas& c, int i, int j, int z, int x0, int y0, int x1, int y1,
+            Ausgabe ausgabe) {
     const KZelle& tafel = p.tafel;
     const karte& k = tafel.gibkzelle(i, j, z);
     const Rect r{x0 + 1, y0 + 1, x1 - 1, y1 - 1};
@@ -35,12 +36,17 @@ void rahmen(const Planer& p, Canvas& c, int i, int j, int z, int x0, int y0, int
     e.right = e.left + static_cast<int>(0.75 * (x1 - x0));
     e.bottom = e.top + static_cast<int>(0.75 * (y1 - y0));
 
-    // A card is white with its marks; an empty cell is black. The marking
-    // is drawn in the colour that stands out.
+    // A card is white with its marks; an empty cell is black on screen and
+    // a grey frame on paper. The marking is drawn in the colour that stands
+    // out.
     const bool mitkarte = tafel.kzelleaktiv(i, j, z);
     platform::Colour zeichen = platform::black;
     if (mitkarte) {
         karteausgeben(p, c, r, k);
+    } else if (ausgabe == Ausgabe::papier) {
+        c.setPen(Pen::solid(platform::rgb(160, 160, 160)));
+        c.setBrush(Brush::empty());
+        c.rectangle(r);
     } else {
         c.setPen(Pen::solid(platform::black));
         c.setBrush(Brush::solid(platform::black));

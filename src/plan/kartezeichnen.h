@@ -11,10 +11,14 @@ class Planer;
 void kartenzeichen(const Planer& p, platform::Canvas& c, const platform::Rect& r, const karte& k);
 // The same on a white card with a black frame.
 void karteausgeben(const Planer& p, platform::Canvas& c, const platform::Rect& r, const karte& k);
-// Cell (i, j) of sheet z in the box x0..x1, y0..y1: its card, or a black
-// empty cell, with the marking drawn over it.
+// Where the board is drawn: on screen an empty cell is black; on paper it is
+// a thin grey frame on the white page, so that a large plan with few cards
+// does not print black pages.
+enum class Ausgabe { bildschirm, papier };
+// Cell (i, j) of sheet z in the box x0..x1, y0..y1: its card, or an empty
+// cell, with the marking drawn over it in the colour that stands out.
 void rahmen(const Planer& p, platform::Canvas& c, int i, int j, int z, int x0, int y0, int x1,
-            int y1);
+            int y1, Ausgabe ausgabe = Ausgabe::bildschirm);
 // The card of cell (i, j) of sheet z in a dialog, with its top left corner at
 // (links, oben), in the size of its cell.
 void rahmenindia(const Planer& p, platform::Canvas& c, int links, int oben, int i, int j, int z);

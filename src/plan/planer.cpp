@@ -17,6 +17,11 @@ void Planer::init() {
     meldeverlauf();
 }
 
+void Planer::umgebaut() {
+    for (Planbeobachter* b : beobachter_) b->leer();
+    Zaehlersetzen();
+}
+
 long Planer::AnlegenSpeicher(int x, int y, int z) {
     init();
     auto freigeben = [this] {

@@ -72,6 +72,10 @@ public:
     // After a plan was made, loaded or rebuilt: areas 1 and 2 counted anew
     // for sheet 0, and the observers told that the plan is new.
     void Zaehlersetzen();
+    // The plan is at another size: nothing that referred to its cells holds
+    // any more, as the observers learn, and it is counted anew; its history
+    // stays.
+    void umgebaut();
     void setzsammler(const karte& k, int bereich);
     void senksammler(const karte& k, int bereich);
     void senkfeld(int x, int y, int z);
@@ -110,11 +114,16 @@ public:
     // Writes every section of the plan to the file; the plan is unchanged
     // then. Over the plan's own file only when it is not open only for
     // reading, and after the user's Yes to the question when another program
-    // has changed the file since. With neuername the plan takes the file as
-    // its own: it holds the file's lock instead (a file another program
-    // holds is refused), and planpfad and planname name it.
+    // has changed the file since; there "Neu laden" opens the file as it is
+    // now instead (neuladen; nothing is saved, the outcome is cancelled). With
+    // speichernals the plan takes the file as its own: it holds the file's
+    // lock instead (a file another program holds is refused), and planpfad
+    // and planname name it.
     Ergebnis allesspeichern(Rueckfrage& frage, const std::string& pfad);
     Ergebnis speichernals(Rueckfrage& frage, const std::string& pfad, const std::string& name);
+    // The plan's own file loaded as it is now, in place of the plan; a file
+    // that does not load is refused and leaves the plan as it was.
+    Ergebnis neuladen(Rueckfrage& frage);
     // The sections of a whole plan before the board (the titles of nx
     // columns, ny rows and nz sheets) and behind it (the catalogues, the
     // masks, the tray and the end).
@@ -143,12 +152,15 @@ public:
     // The change of the plan size: the titles and the cards of the first nx
     // columns, ny rows and nz sheets go to a file, and are read back enlarged
     // by dx, dy, dz (done when the plan is complete again; a failure leaves
-    // no plan, unless the file could not be opened: then nothing changed).
-    // planerumbauen does the whole change to x columns, y rows and z sheets
-    // through a temporary file; done when the plan has the new size.
+    // no plan and ends the history, unless the file could not be opened: then
+    // nothing changed). planerumbauen does the whole change to x columns, y
+    // rows and z sheets through a temporary file, as one step of the history
+    // that keeps what the change drops; a change whose step would not fit
+    // into the history's memory asks first, and ends the history after OK.
+    // Done when the plan has the new size.
     Ergebnis planerspeichern(const std::string& pfad, int nx, int ny, int nz);
     Ergebnis planerladen(const std::string& pfad, int dx, int dy, int dz);
-    Ergebnis planerumbauen(int x, int y, int z);
+    Ergebnis planerumbauen(Rueckfrage& frage, int x, int y, int z);
 
     // The plan file as the document holds it: the lock beside it, whether it
     // is open only for reading, and what it was like when last read or

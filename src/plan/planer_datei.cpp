@@ -6,6 +6,7 @@
 
 #include "format/datei.h"
 #include "plan/planer.h"
+#include "plan/schritt.h"
 #include "platform/basic/codepage.h"
 #include "platform/cursors.h"
 #include "platform/dateiwahl.h"
@@ -150,29 +151,38 @@ void rastersp(const Planer& p, Schreiber& d, int nx, int ny, int nz) {
 
 // The lock of the plan file pfad for the plan p, which may hold it already.
 // Nothing when the user does not open the plan; else the lock, none when
-// the plan is opened only for reading, which hinweis then says.
+// the plan is opened only for reading, which hinweis then says when the
+// user did not choose it.
 std::optional<Sperre> sperrenehmen(Planer& p, Rueckfrage& frage, const std::string& pfad,
                                    Ergebnis& hinweis) {
     if (!p.dateizustand.sperren) return Sperre();
     if (p.dateizustand.sperre.datei() == sperrdatei(pfad)) return std::move(p.dateizustand.sperre);
     Sperre sperre;
     Sperrinhaber inhaber;
-    switch (sperre.nehmen(pfad, inhaber)) {
-        case Sperrlage::genommen:
-            return sperre;
-        case Sperrlage::unmoeglich:
-            hinweis.dazu(
-                "Im Ordner des Plans kann keine Sperrdatei angelegt werden.\n"
-                "Der Plan wird nur zum Lesen ge\366ffnet.",
-                "Plan \366ffnen");
-            return Sperre();
-        case Sperrlage::fremd:
-            break;
+    Sperrlage lage = sperre.nehmen(pfad, inhaber);
+    if (lage == Sperrlage::fremd)
+        return frage.frage(sperrfrage(inhaber), "Plan \366ffnen", platform::Buttons::yesNo) ==
+                       platform::Answer::yes
+                   ? std::optional<Sperre>(Sperre())
+                   : std::nullopt;
+    if (lage == Sperrlage::fraglich) {
+        switch (frage.frage(sperrwarnung(inhaber), "Plan \366ffnen",
+                            platform::Buttons::editReadOnlyCancel)) {
+            case platform::Answer::yes:
+                lage = sperre.uebernehmen();
+                break;
+            case platform::Answer::no:
+                return Sperre();
+            default:
+                return std::nullopt;
+        }
     }
-    if (frage.frage(sperrfrage(inhaber), "Plan \366ffnen", platform::Buttons::yesNo) ==
-        platform::Answer::yes)
-        return Sperre();
-    return std::nullopt;
+    if (lage == Sperrlage::genommen) return sperre;
+    hinweis.dazu(
+        "Im Ordner des Plans kann keine Sperrdatei angelegt werden.\n"
+        "Der Plan wird nur zum Lesen ge\366ffnet.",
+        "Plan \366ffnen");
+    return Sperre();
 }
 
 }  // namespace
@@ -234,7 +244,8 @@ Ergebnis Planer::speichernals(Rueckfrage& frage, const std::string& pfad, const 
     // Another file: its lock first, so that no program has it open.
     Sperre sperre;
     Sperrinhaber inhaber;
-    if (sperre.nehmen(pfad, inhaber) == Sperrlage::fremd)
+    const Sperrlage lage = sperre.nehmen(pfad, inhaber);
+    if (lage == Sperrlage::fremd || lage == Sperrlage::fraglich)
         return Ergebnis::abgelehnt(sperrtext(inhaber), "Speichern unter");
     Ergebnis e = allesspeichern(frage, pfad);
     if (!e) {
@@ -258,11 +269,21 @@ Ergebnis Planer::allesspeichern(Rueckfrage& frage, const std::string& pfad) {
             "seinem Namen gespeichert.\nSpeichern Sie ihn mit \"Speichern "
             "unter\" unter einem anderen Namen.",
             "Speichern");
-    if (eigene && dateizustand.stand && ::geaendert(*dateizustand.stand, pfad) &&
-        frage.frage("Die Datei wurde inzwischen von einem anderen Programm ge\xE4ndert. "
-                    "Trotzdem \374berschreiben?",
-                    "Speichern", platform::Buttons::yesNo) != platform::Answer::yes)
-        return Ergebnis::abgebrochen();
+    if (eigene && dateizustand.stand && ::geaendert(*dateizustand.stand, pfad)) {
+        switch (
+            frage.frage("Die Datei wurde inzwischen von einem anderen Programm ge\xE4ndert. "
+                        "Trotzdem \374berschreiben?\n\xBBNeu laden\xAB \xF6"
+                        "ffnet die Datei, wie sie jetzt ist; Ihre \xC4nderungen seit dem "
+                        "letzten Speichern gehen dabei verloren.",
+                        "Speichern", platform::Buttons::yesReloadNo)) {
+            case platform::Answer::yes:
+                break;
+            case platform::Answer::reload:
+                return neuladen(frage);
+            default:
+                return Ergebnis::abgebrochen();
+        }
+    }
     // The file's checksum is that of the bytes written: it is not read again.
     std::uint64_t summe = 0;
     Ergebnis e = dateispeichern(pfad, [&](Schreiber& d) {
@@ -277,6 +298,23 @@ Ergebnis Planer::allesspeichern(Rueckfrage& frage, const std::string& pfad) {
     }
     stand.altdatei = 1;
     verlauf.gespeichert();
+    return e;
+}
+
+Ergebnis Planer::neuladen(Rueckfrage& frage) {
+    // The file is tried first: one that does not load must not take the
+    // plan with it.
+    Planer probe;
+    probe.dateizustand.sperren = false;
+    Ergebnis versuch = probe.laden(frage, planpfad, planname);
+    if (!versuch) {
+        Ergebnis e = Ergebnis::abgelehnt(
+            "Die Datei l\xE4sst sich nicht laden; der Plan bleibt, wie er ist.", "Speichern");
+        return e.dazu(versuch.meldungen);
+    }
+    const std::string pfad = planpfad, name = planname;
+    Ergebnis e = laden(frage, pfad, name);
+    if (e) e.art = Ergebnis::Art::abgebrochen;  // nothing was saved
     return e;
 }
 
@@ -362,25 +400,40 @@ Ergebnis Planer::planerladen(const std::string& pfad, int dx, int dy, int dz) {
         }
         if (!a->lesen(*this, d, {dx, dy, dz})) break;
     }
-    // Titles or board may be gone by now: without the whole file there is no plan.
-    init();
     Ergebnis e;
     e.dazu(d.meldungen());
     if (!gelesen) {
+        // Titles or board may be gone by now: without the whole file there is
+        // no plan.
+        init();
         meldeneu();
         e.art = Ergebnis::Art::abgelehnt;
         return e;
     }
     angelegt = kenangelegt = 1;
-    Zaehlersetzen();
+    umgebaut();
     return e;
 }
 
-Ergebnis Planer::planerumbauen(int x, int y, int z) {
+Ergebnis Planer::planerumbauen(Rueckfrage& frage, int x, int y, int z) {
     int altx = 0, alty = 0, altz = 0;
     if (!AbfrageVorgaben(altx, alty, altz) || x < 1 || y < 1 || z < 1)
         return Ergebnis::abgebrochen();
     const int bx = std::min(altx, x), by = std::min(alty, y), bz = std::min(altz, z);
+    Aufzeichnung schritt(*this,
+                         "Planer Gr\xF6\xDF"
+                         "e \xE4ndern");
+    if (!schritt.groesse(x, y, z)) {
+        if (frage.frage("Diese Gr\xF6\xDF"
+                        "en\xE4nderung l\xE4sst sich nicht r\xFC"
+                        "ckg\xE4ngig machen: was sie entfernt, braucht mehr Speicher, als der "
+                        "Verlauf hat. Mit OK endet der Verlauf, und Sie k\xF6nnen auch die "
+                        "Schritte davor nicht mehr zur\xFC"
+                        "cknehmen.",
+                        "Planer \xC4nderung", platform::Buttons::okCancel) != platform::Answer::ok)
+            return Ergebnis::abgebrochen();
+        verlauf.leeren();
+    }
     platform::WaitCursor warten;
     const std::string temp = platform::files().temporary("pla");
     if (temp.empty())

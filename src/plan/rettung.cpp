@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,9 +53,36 @@ bool kopiename(std::string_view s) {
            std::all_of(s.begin() + h + 1, s.end(), ziffer);
 }
 
-std::string info(const std::string& original, long pid, const std::tm& t) {
-    return "pfad=" + original + "\npid=" + std::to_string(pid) +
-           "\nzeit=" + platform::dateAndTime(t) + "\n";
+std::string info(const std::string& original, long pid, const std::tm& t,
+                 const std::optional<Dateistand>& stand) {
+    std::string text = "pfad=" + original + "\npid=" + std::to_string(pid) +
+                       "\nzeit=" + platform::dateAndTime(t) + "\n";
+    if (stand)
+        text += "stand=" + std::to_string(stand->marke.size) + " " +
+                std::to_string(stand->marke.modified) + " " + std::to_string(stand->pruefsumme) +
+                "\n";
+    return text;
+}
+
+// "SIZE MODIFIED SUM" as info writes it: three decimal numbers, the time
+// may be negative.
+std::optional<Dateistand> standlesen(std::string_view text) {
+    Dateistand stand;
+    const char* a = text.data();
+    const char* e = text.data() + text.size();
+    auto zahl = [&](auto& wert, bool letzte) {
+        const auto [ende, fehler] = std::from_chars(a, e, wert);
+        if (fehler != std::errc() || ende == a) return false;
+        a = ende;
+        if (letzte) return a == e;
+        if (a == e || *a != ' ') return false;
+        ++a;
+        return true;
+    };
+    if (!zahl(stand.marke.size, false) || !zahl(stand.marke.modified, false) ||
+        !zahl(stand.pruefsumme, true))
+        return std::nullopt;
+    return stand;
 }
 
 // The fields of a text file beside a copy; nothing when one is missing, given
@@ -63,8 +91,8 @@ std::optional<Kopie> lesen(platform::Files& files, const fs::path& plan, const f
     const std::optional<std::string> inhalt = textlesen(files, info.string(), infohoechstens);
     if (!inhalt) return std::nullopt;
     const std::string& text = *inhalt;
-    Kopie k{plan, info, "", 0, ""};
-    int gelesen = 0;  // bit 0 pfad, 1 pid, 2 zeit
+    Kopie k{plan, info, "", 0, "", std::nullopt};
+    int gelesen = 0;  // bit 0 pfad, 1 pid, 2 zeit, 3 stand (which may be missing)
     for (std::size_t a = 0, e; (e = text.find('\n', a)) != std::string::npos; a = e + 1) {
         const std::string_view zeile = std::string_view(text).substr(a, e - a);
         const std::size_t gleich = zeile.find('=');
@@ -87,11 +115,13 @@ std::optional<Kopie> lesen(platform::Files& files, const fs::path& plan, const f
                    })) {
             k.zeit = wert;
             bit = 4;
+        } else if (key == "stand" && (k.stand = standlesen(wert))) {
+            bit = 8;
         }
         if (!bit || gelesen & bit) return std::nullopt;
         gelesen |= bit;
     }
-    if (gelesen != 7 || k.pid <= 0) return std::nullopt;
+    if ((gelesen & 7) != 7 || k.pid <= 0) return std::nullopt;
     return k;
 }
 
@@ -160,59 +190,94 @@ void entfernen(const Kopie& k) {
     fs::remove(k.info, ec);
 }
 
-Ergebnis anbieten(Planer& plan, Rueckfrage& frage, const fs::path& folder) {
+namespace {
+
+// The question about a copy, and the one before it is deleted.
+std::string frage(const Kopie& k) {
+    const std::string plan = k.original.empty() ? std::string("einen neuen, nie gespeicherten Plan")
+                                                : "den Plan " + codepage::fromUtf8(k.original);
+    return "F\xFCr " + plan + " gibt es eine Wiederherstellungskopie vom " + k.zeit +
+           ".\nWiederherstellen \xF6"
+           "ffnet sie mit den \xC4nderungen, die nicht gespeichert wurden; Sp\xE4ter l\xE4sst "
+           "sie liegen und fragt beim n\xE4"
+           "chsten Start wieder; Verwerfen l\xF6scht sie.";
+}
+
+std::string verwerfenfrage(const Kopie& k) {
+    return "Die Wiederherstellungskopie vom " + k.zeit +
+           " wird gel\xF6scht, und mit ihr die \xC4nderungen, die nur sie enth\xE4lt. "
+           "Wirklich verwerfen?";
+}
+
+// The copy restored into plan as the plan with unsaved changes under its
+// original name; the copy is this program's from now on.
+void wiederherstellen(Planer& plan, const Kopie& k, const std::string& name) {
+    const std::string eigene = kopiename(k.original, ::getpid());
+    std::error_code ec;
+    fs::rename(k.plan, k.plan.parent_path() / (eigene + std::string(plantyp)), ec);
+    fs::remove(k.info, ec);
+    platform::SystemFiles files;
+    platform::writeWhole(files, (k.info.parent_path() / (eigene + std::string(infotyp))).string(),
+                         info(k.original, ::getpid(), platform::now(), k.stand));
+    // The plan is the original's again: its lock, taken over from the
+    // program that is gone (held by another program, the plan is open only
+    // for reading), and the file as it was when the copy was made, so that a
+    // save asks first when another program has changed it since.
+    plan.dateifreigeben();
+    Sperre sperre;
+    Sperrinhaber inhaber;
+    plan.dateizustand.nurlesen = sperre.nehmen(k.original, inhaber) != Sperrlage::genommen;
+    if (plan.dateizustand.nurlesen) sperre.freigeben();
+    plan.dateizustand.sperre = std::move(sperre);
+    plan.dateizustand.stand = k.stand.value_or(unbekannterstand);
+    plan.planpfad = k.original;
+    plan.planname = name;
+    plan.geaendert();
+    plan.meldedatei();
+}
+
+}  // namespace
+
+Ergebnis anbieten(Planer& plan, Rueckfrage& rueckfrage, const fs::path& folder) {
     Ergebnis ergebnis;
     for (const Kopie& k : verwaiste(folder)) {
-        const std::string name = fs::path(k.original).filename().string();
-        const std::string text =
-            "F\xFCr den Plan " + codepage::fromUtf8(name.empty() ? "(neu)" : name) +
-            " gibt es eine Wiederherstellungskopie vom " + k.zeit + ". Wiederherstellen?";
-        if (frage.frage(text, "Wiederherstellung", platform::Buttons::yesNo) !=
-            platform::Answer::yes) {
-            entfernen(k);
-            continue;
+        switch (rueckfrage.frage(frage(k), "Wiederherstellung",
+                                 platform::Buttons::restoreLaterDiscard)) {
+            case platform::Answer::yes:
+                break;
+            case platform::Answer::no:
+                if (rueckfrage.frage(verwerfenfrage(k), "Wiederherstellung",
+                                     platform::Buttons::yesNoDefaultNo) == platform::Answer::yes)
+                    entfernen(k);
+                continue;
+            default:
+                continue;  // later
         }
-        Ergebnis geladen = plan.laden(frage, k.plan.string(), name);
+        const std::string name = fs::path(k.original).filename().string();
+        Ergebnis geladen = plan.laden(rueckfrage, k.plan.string(), name);
         ergebnis.dazu(geladen.meldungen);
         if (!geladen) {
             entfernen(k);  // damaged: nothing to restore
             continue;
         }
-        // The copy is this program's now: it goes when the plan is saved.
-        const std::string eigene = kopiename(k.original, ::getpid());
-        std::error_code ec;
-        fs::rename(k.plan, k.plan.parent_path() / (eigene + std::string(plantyp)), ec);
-        fs::remove(k.info, ec);
-        platform::SystemFiles files;
-        platform::writeWhole(files,
-                             (k.info.parent_path() / (eigene + std::string(infotyp))).string(),
-                             info(k.original, ::getpid(), platform::now()));
-        // The plan is the original's again: its lock, taken over from the
-        // program that is gone, and the file as it is on disk now. Held by
-        // another program, it is open only for reading.
-        plan.dateifreigeben();
-        Sperre sperre;
-        Sperrinhaber inhaber;
-        plan.dateizustand.nurlesen = sperre.nehmen(k.original, inhaber) != Sperrlage::genommen;
-        plan.dateizustand.sperre = std::move(sperre);
-        plan.dateizustand.stand = dateistand(k.original);
-        plan.planpfad = k.original;
-        plan.planname = name;
-        plan.geaendert();
-        plan.meldedatei();
+        wiederherstellen(plan, k, name);
         return ergebnis;
     }
     return ergebnis;
 }
 
-Rettung::Rettung(platform::Timer& timer, Planer& plan, fs::path folder)
-    : plan_(plan), folder_(std::move(folder)) {
+Rettung::Rettung(platform::Timer& timer, Planer& plan, fs::path folder, Melden melden)
+    : plan_(plan),
+      folder_(std::move(folder)),
+      melden_(std::move(melden)),
+      gesehen_(plan.stand.aenderungen),
+      ungesichert_(plan.AbfrageAngelegt() && !plan.stand.altdatei) {
     timer.every(takt, [this] { ticken(); });
 }
 
 Rettung::~Rettung() {
     abwarten();
-    loeschen(name_);
+    if (!behalten_) loeschen(name_);
 }
 
 std::string Rettung::name() const {
@@ -224,7 +289,7 @@ fs::path Rettung::datei() const {
 }
 
 void Rettung::abwarten() {
-    if (schreiben_.valid()) schreiben_.get();
+    if (schreiben_.valid() && !schreiben_.get()) gescheitert_ = true;
 }
 
 void Rettung::loeschen(const std::string& name) {
@@ -238,32 +303,69 @@ void Rettung::ticken() {
     using namespace std::chrono_literals;
     if (schreiben_.valid() && schreiben_.wait_for(0s) != std::future_status::ready) return;
     abwarten();
+    if (gescheitert_ && !gemeldet_) {
+        gemeldet_ = true;
+        melden_(Ergebnis::abgelehnt(
+            "Wiederherstellungskopien lassen sich nicht in den Ordner " +
+                codepage::fromUtf8(folder_.string()) +
+                " schreiben. Endet KW36 unerwartet, sind die \xC4nderungen seit dem letzten "
+                "Speichern verloren; speichern Sie den Plan darum \xF6"
+                "fter.",
+            "Wiederherstellung"));
+    }
+    const Aenderungsstand& s = plan_.stand;
+    if (!ungespeichert()) {
+        ruhe_ = offen_ = 0;
+        gesehen_ = s.aenderungen;
+        ungesichert_ = false;
+        return;
+    }
+    // A burst of changes ends with a pause of a few ticks; one without a
+    // pause is copied all the same once it has gone on for a minute.
+    if (s.aenderungen != gesehen_) {
+        gesehen_ = s.aenderungen;
+        ruhe_ = 1;
+        ungesichert_ = true;
+    } else {
+        ++ruhe_;
+    }
+    if (!ungesichert_ || (++offen_ < laengstens && ruhe_ < ruhetakte)) return;
+    schreiben();
+}
+
+bool Rettung::sichern() {
+    abwarten();
+    behalten_ = true;
+    if (!ungespeichert()) return true;
+    schreiben();
+    return schreiben_.get();
+}
+
+bool Rettung::ungespeichert() {
     const std::string n = name();
     if (n != name_) {
         loeschen(name_);
         name_ = n;
-        takte_ = 0;
     }
-    const Aenderungsstand& s = plan_.stand;
-    if (!plan_.AbfrageAngelegt() || s.altdatei) {
-        loeschen(name_);
-        takte_ = 0;
-        stand_ = s.aenderungen;
-        return;
-    }
-    if (++takte_ < taktejekopie && s.aenderungen - stand_ < aenderungenjekopie) return;
-    takte_ = 0;
-    stand_ = s.aenderungen;
+    if (plan_.AbfrageAngelegt() && !plan_.stand.altdatei) return true;
+    loeschen(name_);
+    return false;
+}
+
+void Rettung::schreiben() {
+    offen_ = 0;
+    ungesichert_ = false;
     auto bild = std::make_shared<const Schnappschuss>(plan_);
     schreiben_ = std::async(std::launch::async, [bild, folder = folder_, name = name_,
                                                  text = info(ganzerpfad(plan_.planpfad), ::getpid(),
-                                                             platform::now())] {
+                                                             platform::now(),
+                                                             plan_.dateizustand.stand)] {
         platform::SystemFiles files;
         std::error_code ec;
         // The copies are the user's alone.
         if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
-        if (bild->schreiben(files, (folder / (name + std::string(plantyp))).string()))
-            platform::writeWhole(files, (folder / (name + std::string(infotyp))).string(), text);
+        return bild->schreiben(files, (folder / (name + std::string(plantyp))).string()) &&
+               platform::writeWhole(files, (folder / (name + std::string(infotyp))).string(), text);
     });
 }
 

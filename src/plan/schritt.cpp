@@ -215,6 +215,97 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
+// The size of the board.
+struct Groesse {
+    int x, y, z;
+    friend bool operator==(const Groesse&, const Groesse&) = default;
+};
+
+Groesse groesse(const Planer& p) {
+    return {p.tafel.gibanzx(), p.tafel.gibanzy(), p.tafel.gibanzz()};
+}
+
+// Calls f with each cell of the board that lies outside the part it shares
+// with a board of the size g, sheet by sheet, row by row.
+template <class F>
+void aussen(Planer& p, Groesse g, F f) {
+    const Groesse jetzt = groesse(p);
+    for (int z = 0; z < jetzt.z; ++z)
+        for (int y = 0; y < jetzt.y; ++y)
+            for (int x = z < g.z && y < g.y ? g.x : 0; x < jetzt.x; ++x)
+                f(p.tafel.gibkzelle(x, y, z));
+}
+
+bool karten(Planer& p, Groesse g) {
+    bool da = false;
+    aussen(p, g, [&da](const karte& k) { da = da || k.aktiv(); });
+    return da;
+}
+
+// The plan at another size: the size of the board, the titles of the
+// columns, rows and sheets in their file form, and the cards of the cells
+// that the plan at the other size lacks (none kept while all of them are
+// empty). Exchanging it puts the plan at the size kept, with those cards and
+// titles, and keeps the same of the plan as it was.
+class Groessenbild : public Teil {
+public:
+    // Of the plan p before its change to the size andere.
+    Groessenbild(Planer& p, Groesse andere)
+        : groesse_(groesse(p)), titel_(titelbytes(p)), karten_(aussenkarten(p, andere)) {}
+
+    bool tauschen(Planer& p) override {
+        const Groesse jetzt = groesse(p);
+        std::vector<std::uint8_t> titel = titelbytes(p);
+        std::vector<karte> karten = aussenkarten(p, groesse_);
+        if (!titellesen(p, titel_)) {
+            titellesen(p, titel);
+            return false;
+        }
+        if (!p.tafel.groesse(groesse_.x, groesse_.y, groesse_.z)) {
+            titellesen(p, titel);
+            return false;
+        }
+        std::size_t i = 0;
+        if (!karten_.empty())
+            aussen(p, jetzt, [&](karte& k) {
+                if (i < karten_.size()) k = karten_[i++];
+            });
+        titel_ = std::move(titel);
+        karten_ = std::move(karten);
+        groesse_ = jetzt;
+        p.umgebaut();
+        return true;
+    }
+    bool zuschneiden(Planer& p) override { return groesse(p) != groesse_; }
+    std::size_t bytes() const override {
+        return sizeof(*this) + titel_.capacity() + karten_.capacity() * sizeof(karte);
+    }
+
+private:
+    static std::vector<std::uint8_t> titelbytes(const Planer& p) {
+        Schreiber d;
+        p.titelsp(d, p.spalten.gibanz(), p.zeilen.gibanz(), p.blaetter.gibanz());
+        return d.bytes();
+    }
+    // The three title sections; false when one could not be read.
+    static bool titellesen(Planer& p, const std::vector<std::uint8_t>& bytes) {
+        Leser d(bytes);
+        for (int i = 0; i < 3; ++i)
+            if (!p.abschnittlesen(d)) return false;
+        return true;
+    }
+    static std::vector<karte> aussenkarten(Planer& p, Groesse g) {
+        std::vector<karte> k;
+        if (karten(p, g)) aussen(p, g, [&k](const karte& c) { k.push_back(c); });
+        for (karte& c : k) c.zustand = 0;
+        return k;
+    }
+
+    Groesse groesse_;
+    std::vector<std::uint8_t> titel_;
+    std::vector<karte> karten_;
+};
+
 }  // namespace
 
 Aufzeichnung::Aufzeichnung(Planer& p, const std::string& name) : p_(p) {
@@ -262,6 +353,19 @@ Aufzeichnung& Aufzeichnung::tafel() {
 Aufzeichnung& Aufzeichnung::satz(Satz s) {
     if (p_.verlauf.nimmtauf()) p_.verlauf.hinzufuegen(std::make_unique<Satzbild>(p_, s));
     return *this;
+}
+
+bool Aufzeichnung::groesse(int x, int y, int z) {
+    if (!p_.verlauf.nimmtauf()) return true;
+    // What the step keeps of the cards, at the most: every cell dropped.
+    const Groesse g = ::groesse(p_), andere{x, y, z};
+    const auto zellen = [](Groesse a) { return std::size_t(a.x) * std::size_t(a.y) * a.z; };
+    const Groesse gemeinsam{std::min(g.x, x), std::min(g.y, y), std::min(g.z, z)};
+    const std::size_t bytes =
+        karten(p_, andere) ? (zellen(g) - zellen(gemeinsam)) * sizeof(karte) : 0;
+    if (bytes > p_.verlauf.hoechstbytes || bytes > platform::memory().freeSpace()) return false;
+    p_.verlauf.hinzufuegen(std::make_unique<Groessenbild>(p_, andere));
+    return true;
 }
 
 Aufzeichnung& Aufzeichnung::kataloge() {

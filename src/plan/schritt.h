@@ -28,6 +28,10 @@ public:
     Aufzeichnung& satz(Satz s);
     // The five mark catalogues.
     Aufzeichnung& kataloge();
+    // A change of the plan to x columns, y rows and z sheets: its size, its
+    // titles and the cards of the cells the change drops. False, with
+    // nothing recorded, when these would not fit into the history's memory.
+    bool groesse(int x, int y, int z);
 
 private:
     Planer& p_;

@@ -83,18 +83,25 @@ bool herrenlos(const Sperrinhaber& inhaber, const platform::ProcessIdentity& ich
 }  // namespace
 
 std::string sperrdatei(const std::string& pfad) {
-    const std::filesystem::path p(pfad);
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::weakly_canonical(ganzerpfad(pfad), ec);
+    if (ec || p.empty()) p = pfad;
     return (p.parent_path() / ("." + p.filename().string() + ".kw36-lock")).string();
 }
 
 Sperre::Sperre(Sperre&& andere) noexcept
-    : datei_(std::exchange(andere.datei_, {})), zeile_(std::exchange(andere.zeile_, {})) {}
+    : datei_(std::move(andere.datei_)),
+      name_(std::exchange(andere.name_, {})),
+      zeile_(std::exchange(andere.zeile_, {})),
+      gehalten_(std::exchange(andere.gehalten_, false)) {}
 
 Sperre& Sperre::operator=(Sperre&& andere) noexcept {
     if (this == &andere) return *this;
     freigeben();
-    datei_ = std::exchange(andere.datei_, {});
+    datei_ = std::move(andere.datei_);
+    name_ = std::exchange(andere.name_, {});
     zeile_ = std::exchange(andere.zeile_, {});
+    gehalten_ = std::exchange(andere.gehalten_, false);
     return *this;
 }
 
@@ -103,31 +110,40 @@ Sperrlage Sperre::nehmen(const std::string& pfad, Sperrinhaber& inhaber) {
     const std::string datei = sperrdatei(pfad);
     const platform::ProcessIdentity ich = f.identity();
     const std::string zeile = sperrzeile(ich);
-    // Once more after a lock left behind by a crash, or our own, was removed.
-    for (int versuch = 0; versuch < 2; ++versuch) {
-        switch (f.createExclusive(datei, zeile)) {
-            case platform::CreateResult::created:
-                datei_ = datei;
-                zeile_ = zeile;
-                return Sperrlage::genommen;
-            case platform::CreateResult::impossible:
-                return Sperrlage::unmoeglich;
-            case platform::CreateResult::exists:
-                break;
-        }
-        const std::optional<std::string> text = lesen(datei);
-        inhaber = zerlegen(text.value_or(""));
-        if (!text || !herrenlos(inhaber, ich)) return Sperrlage::fremd;
-        f.remove(datei);
+    platform::LockAttempt a = f.lockFile(datei, zeile);
+    switch (a.result) {
+        case platform::LockAttempt::Result::impossible:
+            return Sperrlage::unmoeglich;
+        case platform::LockAttempt::Result::held:
+            inhaber = zerlegen(lesen(datei).value_or(""));
+            return Sperrlage::fremd;
+        case platform::LockAttempt::Result::locked:
+            break;
     }
-    return Sperrlage::fremd;
+    datei_ = std::move(a.file);
+    name_ = datei;
+    zeile_ = zeile;
+    gehalten_ = a.created;
+    if (gehalten_) return Sperrlage::genommen;
+    const std::optional<std::string> text = datei_->read(hoechstlaenge);
+    inhaber = zerlegen(text.value_or(""));
+    if (!text || !herrenlos(inhaber, ich)) return Sperrlage::fraglich;
+    return uebernehmen();
+}
+
+Sperrlage Sperre::uebernehmen() {
+    if (!gehalten_ && datei_ && datei_->replace(zeile_)) gehalten_ = true;
+    if (gehalten_) return Sperrlage::genommen;
+    datei_.reset();
+    return Sperrlage::unmoeglich;
 }
 
 void Sperre::freigeben() {
-    if (datei_.empty()) return;
-    if (lesen(datei_) == zeile_) platform::files().remove(datei_);
-    datei_.clear();
+    if (gehalten_ && datei_->read(hoechstlaenge) == zeile_) datei_->remove();
+    datei_.reset();
+    name_.clear();
     zeile_.clear();
+    gehalten_ = false;
 }
 
 std::string sperrtext(const Sperrinhaber& inhaber) {
@@ -138,4 +154,12 @@ std::string sperrtext(const Sperrinhaber& inhaber) {
 
 std::string sperrfrage(const Sperrinhaber& inhaber) {
     return sperrtext(inhaber) + " Nur zum Lesen \366ffnen?";
+}
+
+std::string sperrwarnung(const Sperrinhaber& inhaber) {
+    return sperrtext(inhaber) +
+           "\nL\xE4uft das Programm dort nicht mehr, etwa nach einem Absturz oder einem Neustart "
+           "des Rechners, k\xF6nnen Sie den Plan trotzdem bearbeiten. Arbeitet dort aber noch "
+           "jemand an ihm, \xFC"
+           "berschreibt das sp\xE4tere Speichern die \xC4nderungen des anderen.";
 }

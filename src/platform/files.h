@@ -64,10 +64,31 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
-enum class CreateResult {
-    created,
-    exists,      // a file of that name is there already
-    impossible,  // the folder takes no new file (read-only medium, no right to write)
+// A lock file held with the system's lock on it (flock): no other program
+// takes that lock while the object lives, and the system drops it when the
+// process ends, however it ends.
+class LockFile {
+public:
+    // Lets go of the system's lock; the file stays.
+    virtual ~LockFile() = default;
+    // Its text; nothing when it cannot be read or holds more than most bytes.
+    virtual std::optional<std::string> read(std::size_t most) = 0;
+    // Puts a new lock file with the text, readable by all, in the place of
+    // this one, in one step; the lock goes with it. False when it cannot be.
+    virtual bool replace(std::string_view text) = 0;
+    // Removes the file while its name still names the file locked.
+    virtual void remove() = 0;
+};
+
+// What the attempt to lock a lock file found.
+struct LockAttempt {
+    enum class Result {
+        locked,      // the lock is this program's: file
+        held,        // another program holds the system's lock on the file
+        impossible,  // the folder takes no lock file (read-only medium, no right to write)
+    } result = Result::impossible;
+    std::unique_ptr<LockFile> file;
+    bool created = false;  // there was none: the file is new, with the text
 };
 
 // The running program: its user, the machine it runs on, its process.
@@ -111,9 +132,11 @@ public:
     virtual std::string temporary(std::string_view prefix) = 0;
     virtual void remove(const std::string& path) = 0;
 
-    // Creates the file with the text, only when no file of that name exists,
-    // in one step (two programs never both create it), readable by all.
-    virtual CreateResult createExclusive(const std::string& path, std::string_view text) = 0;
+    // Locks the lock file of that name. When there is none, one is made
+    // with the text, readable by all: it appears under the name with its text
+    // and its lock at once, so that of two programs that try at once only one
+    // has it, and none finds it empty.
+    virtual LockAttempt lockFile(const std::string& path, std::string_view text) = 0;
     // Size and time of change of the file; nothing when there is none.
     virtual std::optional<FileStamp> stamp(const std::string& path) = 0;
     virtual ProcessIdentity identity() = 0;

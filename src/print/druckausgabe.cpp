@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -18,11 +19,55 @@ platform::Rect seitenrahmen(const Seite& s, platform::Size seite) {
             seite.height - einheiten(s.randunten)};
 }
 
+Ergebnis raumpruefen(const Seite& s, platform::Size seite) {
+    const platform::Rect r = seitenrahmen(s, seite);
+    std::string text;
+    // One line for each direction whose room is too small.
+    const auto pruefen = [&](int raum, const char* erster, float a, const char* zweiter, float b,
+                             int laenge, const char* wie, const char* wofuer) {
+        if (raum >= einheiten(mindestraum)) return;
+        char zeile[300];
+        std::snprintf(zeile, sizeof zeile,
+                      "Die R\xE4nder %s (%.2f cm) und %s (%.2f cm) lassen von der %.1f cm %s "
+                      "Seite weniger als %g cm f\xFCr %s.",
+                      erster, double(a), zweiter, double(b),
+                      double(laenge) / double(platform::unitsPerCm), wie, double(mindestraum),
+                      wofuer);
+        text += (text.empty() ? "" : "\n") + std::string(zeile);
+    };
+    pruefen(r.width(), "links", s.randlinks, "rechts", s.randrechts, seite.width, "breiten",
+            "die Zeilen");
+    pruefen(r.height(), "oben", s.randoben, "unten", s.randunten, seite.height, "hohen",
+            "den Text");
+    if (text.empty()) return {};
+    return Ergebnis::abgelehnt(text, "Seite einrichten");
+}
+
+namespace {
+
+// The line cut to the width: a line on the left loses its end, one on the
+// right its start, a centred one both, its end first.
+std::string abschneiden(platform::Printer& drucker, std::string text, platform::LineAlign a,
+                        int breite) {
+    bool ende = a != platform::LineAlign::right;
+    while (!text.empty() && drucker.textWidth(text) > breite) {
+        if (ende)
+            text.pop_back();
+        else
+            text.erase(0, 1);
+        if (a == platform::LineAlign::centre) ende = !ende;
+    }
+    return text;
+}
+
+}  // namespace
+
 void kfdrucken(platform::Printer& drucker, const std::string& vorlage, Druckmodus modus,
                std::string_view titel, std::string_view planname, int seite,
                const platform::Rect& rahmen, int y, int zeilenhoehe) {
     const Kopfzeile z = kfzeil(vorlage, modus, titel, seite, planname);
-    drucker.text({rahmen.left, y, rahmen.right, y + zeilenhoehe}, z.text, z.ausrichtung);
+    drucker.text({rahmen.left, y, rahmen.right, y + zeilenhoehe},
+                 abschneiden(drucker, z.text, z.ausrichtung, rahmen.width()), z.ausrichtung);
 }
 
 bool Druckausgabe::drucken(std::string_view t) {

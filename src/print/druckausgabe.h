@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ergebnis.h"
 #include "platform/print.h"
 #include "print/kfzeil.h"
 #include "print/seite.h"
@@ -16,6 +17,12 @@ inline int einheiten(float cm) {
 
 // The page inside the margins of the page setup on a page of the size.
 platform::Rect seitenrahmen(const Seite& einrichtung, platform::Size seite);
+// What the margins must leave of a page, in cm: across for the lines and
+// down for the text.
+constexpr float mindestraum = 2;
+// Refused, with a message that names the margins, when they leave less than
+// that of a page of the size.
+Ergebnis raumpruefen(const Seite& einrichtung, platform::Size seite);
 // Where the page's own content ends above its foot line, for lines of the
 // height: the head line stands at the frame's top, the content begins two
 // lines below it, and the foot line follows one line below its end.

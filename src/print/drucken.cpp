@@ -25,10 +25,10 @@ Ergebnis meldung(std::string text) {
 Ergebnis drucklauf(std::string_view text, Druckauftrag& auftrag, bool abbrechbar,
                    const bool& abbruch) {
     platform::Printer& drucker = platform::printer();
-    const std::optional<Druckseite> seite = druckseite(auftrag.bezug.seite, drucker);
-    if (!seite) return keineseite();
-    auftrag.zeilenhoehe = seite->zeilenhoehe;
-    auftrag.rahmen = seite->rahmen;
+    Druckseite seite;
+    if (Ergebnis e = druckseite(auftrag.bezug.seite, drucker, seite); !e) return e;
+    auftrag.zeilenhoehe = seite.zeilenhoehe;
+    auftrag.rahmen = seite.rahmen;
     if (!abbrechbar) return meldung("Druckvorbereitung nicht m\xF6glich.");
     if (!drucker.start(auftrag.bezug.planname)) return keinstart();
     // A copy that ends early leaves the others to be tried; after the
@@ -41,16 +41,15 @@ Ergebnis drucklauf(std::string_view text, Druckauftrag& auftrag, bool abbrechbar
 
 }  // namespace
 
-std::optional<Druckseite> druckseite(const Seite& einrichtung, platform::Printer& drucker) {
+Ergebnis druckseite(const Seite& einrichtung, platform::Printer& drucker, Druckseite& ergebnis) {
     const platform::Size seite = drucker.pageSize();
-    if (seite.width <= 0 || seite.height <= 0) return std::nullopt;
-    return Druckseite{seitenrahmen(einrichtung, seite), std::max(1, drucker.lineHeight())};
-}
-
-Ergebnis keineseite() {
-    return meldung(
-        "Keine Seitengr\xF6\xDF"
-        "e.Druck nicht m\xF6glich.");
+    if (seite.width <= 0 || seite.height <= 0)
+        return meldung(
+            "Keine Seitengr\xF6\xDF"
+            "e.Druck nicht m\xF6glich.");
+    if (Ergebnis e = raumpruefen(einrichtung, seite); !e) return e;
+    ergebnis = {seitenrahmen(einrichtung, seite), std::max(1, drucker.lineHeight())};
+    return {};
 }
 
 Ergebnis keinstart() {

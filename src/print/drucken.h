@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string_view>
 
 #include "platform/ergebnis.h"
@@ -21,13 +20,13 @@ Ergebnis druckenvorlauf(platform::WindowId owner, const Druckbezug& bezug, bool 
                         std::string_view text, Druckmodus modus, std::string_view titel);
 
 // The printer's page inside the margins of the page setup, and its line
-// height (1 at least). None when the printer reports no page.
+// height (1 at least). Refused with the message when the printer reports no
+// page or the margins leave too little of it (raumpruefen).
 struct Druckseite {
     platform::Rect rahmen;
     int zeilenhoehe = 1;
 };
-std::optional<Druckseite> druckseite(const Seite& seite, platform::Printer& drucker);
-// The messages when the printer reports no page, and when the document,
-// named after the plan's file name, could not be started.
-Ergebnis keineseite();
+Ergebnis druckseite(const Seite& seite, platform::Printer& drucker, Druckseite& ergebnis);
+// The message when the document, named after the plan's file name, could
+// not be started.
 Ergebnis keinstart();

@@ -7,7 +7,6 @@
 #include <span>
 
 #include "plan/fenstermasse.h"
-#include "plan/kartezeichnen.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "platform/files.h"
@@ -47,7 +46,7 @@ void kopfzeichnen(const Planer& p, platform::Canvas& c, int blatt, Abschnitt spa
 // The titles of the rows, the first with its top edge at oben, and their
 // cells.
 void zeilenzeichnen(const Planer& p, platform::Canvas& c, int blatt, Abschnitt spalten,
-                    Abschnitt zeilen, int oben) {
+                    Abschnitt zeilen, int oben, Ausgabe ausgabe) {
     const Datumsbezug d = p.blaetter.datumsbezug(blatt);
     int y = oben;
     for (int j = zeilen.erst; j < zeilen.ende; ++j) y += p.zeilen.rahmen(c, j, y, eckebreite, d);
@@ -57,7 +56,7 @@ void zeilenzeichnen(const Planer& p, platform::Canvas& c, int blatt, Abschnitt s
         y = oben;
         for (int j = zeilen.erst; j < zeilen.ende; ++j) {
             const int y1 = y + p.zeilen.angabehoehe(j);
-            rahmen(p, c, i, j, blatt, x, y, x1, y1);
+            rahmen(p, c, i, j, blatt, x, y, x1, y1, ausgabe);
             y = y1;
         }
         x = x1;
@@ -98,9 +97,9 @@ Tafellayout tafellayout(const Planer& p, const Tafelauftrag& auftrag, platform::
 }
 
 void tafelzeichnen(const Planer& p, platform::Canvas& c, int blatt, Abschnitt spalten,
-                   Abschnitt zeilen) {
+                   Abschnitt zeilen, Ausgabe ausgabe) {
     kopfzeichnen(p, c, blatt, spalten);
-    zeilenzeichnen(p, c, blatt, spalten, zeilen, bandhoehe);
+    zeilenzeichnen(p, c, blatt, spalten, zeilen, bandhoehe, ausgabe);
 }
 
 platform::Size blattgroesse(const Planer& p) {
@@ -110,10 +109,10 @@ platform::Size blattgroesse(const Planer& p) {
 Ergebnis tafeldrucken(const Planer& p, const Druckbezug& bezug, const Tafelauftrag& auftrag,
                       const platform::PrintChoice& wahl) {
     platform::Printer& drucker = platform::printer();
-    const std::optional<Druckseite> seite = druckseite(bezug.seite, drucker);
-    if (!seite) return keineseite();
-    const int h = seite->zeilenhoehe;
-    const platform::Rect rahmen = seite->rahmen;
+    Druckseite seite;
+    if (Ergebnis e = druckseite(bezug.seite, drucker, seite); !e) return e;
+    const int h = seite.zeilenhoehe;
+    const platform::Rect rahmen = seite.rahmen;
     const platform::Rect raum{rahmen.left, inhaltoben(rahmen, h), rahmen.right,
                               inhaltunten(rahmen, h)};
     const Tafellayout layout = tafellayout(p, auftrag, {raum.width(), raum.height()});
@@ -126,7 +125,7 @@ Ergebnis tafeldrucken(const Planer& p, const Druckbezug& bezug, const Tafelauftr
             kfdrucken(drucker, bezug.seite.kopfzeile, Druckmodus::karte, titel, bezug.planname,
                       nummer, rahmen, rahmen.top, h);
             drucker.draw(raum, layout.massstab, [&](platform::Canvas& c) {
-                tafelzeichnen(p, c, s.blatt, s.spalten, s.zeilen);
+                tafelzeichnen(p, c, s.blatt, s.spalten, s.zeilen, Ausgabe::papier);
             });
             kfdrucken(drucker, bezug.seite.fusszeile, Druckmodus::karte, titel, bezug.planname,
                       nummer, rahmen, raum.bottom + h, h);
@@ -174,7 +173,8 @@ Ergebnis blattbildschreiben(const Planer& p, int blatt, const std::string& pfad)
                       const int von = std::max(static_cast<int>(erste - oben.begin()) - 1, 0);
                       const int bis = static_cast<int>(
                           std::lower_bound(erste, oben.end() - 1, band.bottom) - oben.begin());
-                      zeilenzeichnen(p, c, blatt, spalten, {von, bis}, oben[std::size_t(von)]);
+                      zeilenzeichnen(p, c, blatt, spalten, {von, bis}, oben[std::size_t(von)],
+                                     Ausgabe::bildschirm);
                   },
                   [&](std::span<const std::uint8_t> zeile) { return png.zeile(zeile); }) &&
               png.ende() && datei->commit() == platform::FileResult::ok;

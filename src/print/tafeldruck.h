@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "plan/kartezeichnen.h"
 #include "platform/ergebnis.h"
 #include "platform/print.h"
 #include "print/druckausgabe.h"
@@ -51,9 +52,10 @@ struct Tafellayout {
 Tafellayout tafellayout(const Planer& p, const Tafelauftrag& auftrag, platform::Size raum);
 
 // Draws the corner with the sheet title at (0, 0), the titles of the columns
-// to its right, those of the rows below it and their cells, in pixels.
+// to its right, those of the rows below it and their cells, in pixels: for
+// the paper, or as the screen shows them.
 void tafelzeichnen(const Planer& p, platform::Canvas& c, int blatt, Abschnitt spalten,
-                   Abschnitt zeilen);
+                   Abschnitt zeilen, Ausgabe ausgabe);
 // The size of a whole sheet so drawn.
 platform::Size blattgroesse(const Planer& p);
 

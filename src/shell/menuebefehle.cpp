@@ -249,7 +249,7 @@ constexpr Befehl befehle[] = {
      }},
     {idm::position,
      [](Tafel& t, WindowId haupt) { ReadDiaposition(t.markierung, t.sicht, haupt); }},
-    {idm::alleloeschen, [](Tafel& t, WindowId haupt) { allekartenloeschen(t.plan, haupt); },
+    {idm::alleloeschen, [](Tafel& t, WindowId haupt) { allekartenloeschen(t.markierung, haupt); },
      "Alle Karten l\xF6schen", 0, true},
     {idm::kartenfarbe, [](Tafel& t, WindowId haupt) { farbinfeld(t.umfeld(), haupt); },
      "Kartenfarben \xE4ndern", bit(Satz::kartenfarben)},

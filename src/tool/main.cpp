@@ -53,6 +53,7 @@ const Befehl befehle[] = {
 const int befehlanzahl = sizeof befehle / sizeof befehle[0];
 
 int main(int argc, char** argv) {
+    platform::ignoreFileSizeSignal();
     if (argc < 2) return aufruf(stderr);
     if (std::strcmp(argv[1], "--help") == 0) return aufruf(stdout), 0;
     if (std::strcmp(argv[1], "--version") == 0) return std::puts("kw36-tool " KW36_VERSION), 0;

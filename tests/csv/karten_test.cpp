@@ -44,6 +44,7 @@ void leeren(Planer& p) {
 TEST(Beispielplan, AnExportImportedIntoAnEmptiedCopyGivesTheSameBoard) {
     scripted::Platform pf;
     Planer original, kopie;
+    kopie.dateizustand.sperren = false;  // the original holds the file's lock
     const std::string beispiel = pf.files.copy(KW36_BEISPIEL);
     ASSERT_TRUE(laden(original, beispiel, "werkstatt.pla"));
     ASSERT_TRUE(laden(kopie, beispiel, "werkstatt.pla"));

@@ -193,12 +193,12 @@ TEST_F(Position, DeletingAllCardsAsksFirstAndLeavesTitlesCataloguesAndTray) {
     plan.stand.altdatei = 1;
 
     p.messages.answer(Answer::no);
-    allekartenloeschen(plan, platform::mainWindow);
+    allekartenloeschen(markierung, platform::mainWindow);
     EXPECT_TRUE(plan.tafel.gibkzelle(3, 2, 2).aktiv());
     EXPECT_EQ(plan.stand.altdatei, 1);
 
     p.messages.answer(Answer::yes);
-    allekartenloeschen(plan, platform::mainWindow);
+    allekartenloeschen(markierung, platform::mainWindow);
     ASSERT_EQ(p.messages.shown.size(), 2u);
     EXPECT_EQ(p.messages.shown[1].text, "Sollen alle Karten gel\xF6scht werden!");
     EXPECT_EQ(p.messages.shown[1].caption, "Planer: Karten l\xF6schen!!");
@@ -220,7 +220,7 @@ TEST_F(Position, DeletingAllCardsAsksFirstAndLeavesTitlesCataloguesAndTray) {
 
 TEST_F(Position, DeletingAllCardsDoesNothingWithoutMarks) {
     plan.init();
-    allekartenloeschen(plan, platform::mainWindow);
+    allekartenloeschen(markierung, platform::mainWindow);
     EXPECT_TRUE(p.messages.shown.empty());
 }
 

@@ -69,4 +69,36 @@ TEST_F(Seite, OkTakesWhatFormsANumberBetween0And99AndWritesKw36Ini) {
     EXPECT_EQ(tafel.seite.fusszeile, "Seite &S&R");
 }
 
+// The margins are checked against the printer's page (2400 x 3300 units,
+// 20.3 x 28.0 cm), or A4 while the printer has none; the dialog stays open
+// with the margins as typed.
+TEST_F(Seite, MarginsThatLeaveNoRoomOnThePageAreRefusedAndTheDialogStays) {
+    for (const platform::Size papier : {platform::Size{2400, 3300}, platform::Size{}}) {
+        p.printer.size = papier;
+        p.messages.shown.clear();
+        p.dialogs.opened.clear();
+        oeffnen([](OpenDialog& d) {
+            d.type(2520, "20");
+            d.type(2522, "99");
+            d.type(2523, "99");
+            d.press(1);
+            EXPECT_FALSE(d.ended);
+            EXPECT_EQ(d.text(2520), "20");
+            d.press(3);
+        });
+        const bool a4 = papier.width == 0;
+        ASSERT_EQ(p.messages.shown.size(), 1u);
+        EXPECT_EQ(
+            p.messages.shown[0].text,
+            std::string("Die R\xE4nder links (20.00 cm) und rechts (1.50 cm) lassen von der ") +
+                (a4 ? "21.0" : "20.3") +
+                " cm breiten Seite weniger als 2 cm f\xFCr die Zeilen.\nDie R\xE4nder oben "
+                "(99.00 cm) und unten (99.00 cm) lassen von der " +
+                (a4 ? "29.7" : "28.0") + " cm hohen Seite weniger als 2 cm f\xFCr den Text.");
+        EXPECT_EQ(p.messages.shown[0].caption, "Seite einrichten");
+        EXPECT_EQ(raender(), (std::array{2.0f, 1.5f, 0.0f, 12.25f}));
+        EXPECT_TRUE(p.profile.files.empty());
+    }
+}
+
 }  // namespace

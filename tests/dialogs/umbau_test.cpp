@@ -3,6 +3,7 @@
 
 #include "dialogs/readdialog.h"
 #include "dialogs/vorgaben.h"
+#include "plan/schritt.h"
 #include "screen/planfixture.h"
 #include "support/zaehler.h"
 
@@ -116,6 +117,117 @@ TEST_F(Umbau, OkWithoutChangeRebuildsWithoutLoss) {
     EXPECT_EQ(std::string(plan.spalten.gibtitel(9)), "S10");
     EXPECT_EQ(p.files.temporaries, 1) << "through the temporary file";
     EXPECT_EQ(plan.stand.altdatei, 0);
+}
+
+// A change of the size is a step of the history, which keeps the cards and
+// titles it drops: undo gives the plan back as it was, redo the plan as the
+// change left it, and the steps before stay.
+TEST_F(Umbau, AChangeOfTheSizeIsAStepThatUndoTakesBack) {
+    {
+        Aufzeichnung schritt(plan, "Titel");
+        schritt.satz(Satz::spalten);
+        plan.spalten.setztitel(0, "Erste");
+        plan.geaendert();
+    }
+    ASSERT_EQ(plan.verlauf.schritte(), 1u);
+    p.messages.answer(Answer::ok);
+    EXPECT_EQ(aendern("8", "3", "2"), 1);
+    EXPECT_EQ(groesse(), (std::array{8, 3, 2}));
+    ASSERT_NE(plan.verlauf.rueckschritt(), nullptr);
+    EXPECT_EQ(plan.verlauf.rueckschritt()->name,
+              "Planer Gr\xF6\xDF"
+              "e \xE4ndern");
+    EXPECT_EQ(plan.verlauf.schritte(), 2u) << "the steps before stay";
+
+    ASSERT_NE(markierung.schrittnehmen(true), nullptr);
+    EXPECT_EQ(groesse(), (std::array{10, 4, 3}));
+    EXPECT_TRUE(kartenda(10, 4, 3));
+    EXPECT_EQ(std::string(plan.spalten.gibtitel(9)), "S10");
+    EXPECT_EQ(std::string(plan.zeilen.gibtitel(3)), "Anna");
+    EXPECT_EQ(std::string(plan.blaetter.gibtitel(2)), "KW 3");
+    EXPECT_EQ(plan.spalten.gibanz(), 10);
+    EXPECT_EQ(plan.blaetter.gibanz(), 3);
+    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
+    EXPECT_EQ(plan.blatt(), sicht.aktblatt);
+
+    ASSERT_NE(markierung.schrittnehmen(false), nullptr);
+    EXPECT_EQ(groesse(), (std::array{8, 3, 2}));
+    EXPECT_TRUE(kartenda(8, 3, 2));
+    EXPECT_EQ(plan.zeilen.gibanz(), 3);
+    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
+
+    // Back to the start: the plan as saved.
+    ASSERT_NE(markierung.schrittnehmen(true), nullptr);
+    ASSERT_NE(markierung.schrittnehmen(true), nullptr);
+    EXPECT_EQ(std::string(plan.spalten.gibtitel(0)), "S1");
+    EXPECT_EQ(plan.stand.altdatei, 1);
+}
+
+// Memory short at any request of the undo: the plan stays as the change
+// left it, and the step can still be taken later.
+TEST_F(Umbau, AnUndoWithoutMemoryChangesNothing) {
+    p.messages.answer(Answer::ok);
+    ASSERT_EQ(aendern("8", "3", "2"), 1);
+    for (long n = 1; n < 200; ++n) {
+        p.memory.failAt(n);
+        if (markierung.schrittnehmen(true)) {
+            EXPECT_GT(n, 1);
+            break;
+        }
+        EXPECT_EQ(groesse(), (std::array{8, 3, 2})) << n;
+        EXPECT_EQ(plan.spalten.gibanz(), 8) << n;
+        EXPECT_EQ(plan.blaetter.gibanz(), 2) << n;
+        EXPECT_TRUE(kartenda(8, 3, 2)) << n;
+    }
+    p.memory.failAt(0);
+    EXPECT_EQ(groesse(), (std::array{10, 4, 3}));
+    EXPECT_TRUE(kartenda(10, 4, 3));
+}
+
+TEST_F(Umbau, GrowingKeepsNoCellsAndIsUndone) {
+    EXPECT_EQ(aendern("12", "5", "4"), 1);
+    ASSERT_NE(plan.verlauf.rueckschritt(), nullptr);
+    EXPECT_LT(plan.verlauf.bytes(), std::size_t(4096)) << "an enlargement drops nothing";
+    ASSERT_NE(markierung.schrittnehmen(true), nullptr);
+    EXPECT_EQ(groesse(), (std::array{10, 4, 3}));
+    EXPECT_TRUE(kartenda(10, 4, 3));
+}
+
+// What the change drops does not fit into the history's memory: the user is
+// told before the history ends, and Cancel leaves the plan and its steps.
+TEST_F(Umbau, AChangeThatCannotBeKeptSaysSoBeforeItEndsTheHistory) {
+    {
+        Aufzeichnung schritt(plan, "Titel");
+        schritt.satz(Satz::spalten);
+        plan.spalten.setztitel(0, "Erste");
+        plan.geaendert();
+    }
+    plan.verlauf.hoechstbytes = 100;
+    const std::string warnung =
+        "Diese Gr\xF6\xDF"
+        "en\xE4nderung l\xE4sst sich nicht r\xFC"
+        "ckg\xE4ngig machen: "
+        "was sie entfernt, braucht mehr Speicher, als der Verlauf hat. Mit OK endet der "
+        "Verlauf, und Sie k\xF6nnen auch die Schritte davor nicht mehr zur\xFC"
+        "cknehmen.";
+    for (const Answer a : {Answer::cancel, Answer::ok}) {
+        p.messages.shown.clear();
+        p.messages.answer(Answer::ok);
+        p.messages.answer(a);
+        EXPECT_EQ(aendern("8", "4", "3"), a == Answer::ok ? 1 : 0);
+        ASSERT_EQ(p.messages.shown.size(), 2u);
+        EXPECT_EQ(p.messages.shown[1].text, warnung);
+        EXPECT_EQ(p.messages.shown[1].caption, "Planer \xC4nderung");
+        EXPECT_EQ(p.messages.shown[1].buttons, platform::Buttons::okCancel);
+        if (a == Answer::cancel) {
+            EXPECT_EQ(groesse(), (std::array{10, 4, 3}));
+            EXPECT_EQ(plan.verlauf.schritte(), 1u);
+            plan.spalten.setztitel(0, "S1");  // as SetUp made it, for aendern
+        } else {
+            EXPECT_EQ(groesse(), (std::array{8, 4, 3}));
+            EXPECT_EQ(plan.verlauf.schritte(), 0u);
+        }
+    }
 }
 
 }  // namespace

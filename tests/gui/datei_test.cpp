@@ -111,6 +111,57 @@ TEST_F(Dateien, SaveAsAsksForTheNameWithThePlanFileTypesAndBeforeReplacingAFile)
     EXPECT_EQ(plan.stand.altdatei, 1);
 }
 
+// Another program has changed the plan's file: Return and Escape at the
+// question before it is overwritten keep its work; "Neu laden" opens it.
+TEST_F(Dateien, TheQuestionBeforeOverwritingAChangedFileDefaultsToNo) {
+    const QString pfad = ordner.filePath("werk.pla");
+    {
+        Programm programm("");
+        demoplanbauen(programm.plan, 5, 4, 2);
+        Fensterfrage frage(platform::mainWindow);
+        ASSERT_TRUE(programm.plan.allesspeichern(frage, pfad.toStdString()));
+        programm.plan.init();
+    }
+    Programm programm(pfad.toStdString());
+    Planer& plan = programm.plan;
+    ASSERT_TRUE(plan.AbfrageAngelegt());
+    const auto aendern = [&] {
+        plan.spalten.setztitel(0, "Meins");
+        plan.geaendert();
+    };
+    aendern();
+    {
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::Append));
+        datei.write("anders");
+    }
+    const QByteArray fremd = [&] {
+        QFile datei(pfad);
+        datei.open(QIODevice::ReadOnly);
+        return datei.readAll();
+    }();
+    const auto gelesen = [&] {
+        QFile datei(pfad);
+        datei.open(QIODevice::ReadOnly);
+        return datei.readAll();
+    };
+    QStringList knoepfe;
+    Benutzer benutzer({
+        [&](QDialog& d) {
+            for (QAbstractButton* b : static_cast<QMessageBox&>(d).buttons()) knoepfe << b->text();
+            Benutzer::taste(d, Qt::Key_Return);
+        },
+        [&](QDialog& d) { Benutzer::taste(d, Qt::Key_Escape); },
+    });
+    waehlen(programm, idm::speichern);
+    EXPECT_EQ(gelesen(), fremd) << "Return is Nein";
+    waehlen(programm, idm::speichern);
+    EXPECT_EQ(gelesen(), fremd) << "Escape is Nein";
+    EXPECT_EQ(plan.stand.altdatei, 0);
+    knoepfe.sort();
+    EXPECT_EQ(knoepfe, (QStringList{"Ja", "Nein", "Neu laden"}));
+}
+
 TEST_F(Dateien, OpenLoadsThePlanChosenAndTheCommandLineOpensItAtStart) {
     const QString pfad = ordner.filePath("lager.pla");
     {

@@ -7,9 +7,11 @@ int main(int argc, char** argv) {
     // Offscreen unless a display is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // kw36.ini of the tests (page setup, the plans last used) is their own.
-    const QTemporaryDir einstellungen;
+    // kw36.ini of the tests (page setup, the plans last used) and the
+    // recovery copies are their own.
+    const QTemporaryDir einstellungen, zustand;
     qputenv("XDG_CONFIG_HOME", einstellungen.path().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", zustand.path().toLocal8Bit());
     // The tests close their windows; the application's loop never ran and
     // must not be told to end.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -764,6 +764,7 @@ TEST_F(PlanFileTest, SaveAsAsksForTheFileAndNamesThePlanAfterIt) {
     plan.texteoben.setztitel(1, "Ayse");
     EXPECT_TRUE(tafel.nurspeichern(platform::mainWindow));
     Planer zurueck;
+    zurueck.dateizustand.sperren = false;  // the plan holds the file's lock
     zurueck.laden(frage, pfad, "neu.tpl");
     EXPECT_STREQ(zurueck.texteoben.gibtitel(1), "Ayse");
 }
@@ -797,7 +798,7 @@ TEST_F(PlanFileTest, ResizingKeepsTitlesCardsAndCatalogues) {
     sicht.fensterneu();
     p.windows.placed.clear();
     plan.stand.altdatei = 1;
-    const Ergebnis e = plan.planerumbauen(5, 2, 2);
+    const Ergebnis e = plan.planerumbauen(frage, 5, 2, 2);
     ASSERT_TRUE(e);
     EXPECT_TRUE(e.meldungen.empty()) << erstemeldung(e);
     EXPECT_TRUE(p.messages.shown.empty()) << meldungen().front();
@@ -820,7 +821,7 @@ TEST_F(PlanFileTest, ResizingKeepsTitlesCardsAndCatalogues) {
     EXPECT_FALSE(std::filesystem::exists(p.files.path("pla-temp1")));
     EXPECT_TRUE(p.windows.placed.count(platform::feld));
 
-    ASSERT_TRUE(plan.planerumbauen(1, 1, 1));
+    ASSERT_TRUE(plan.planerumbauen(frage, 1, 1, 1));
     EXPECT_EQ(plan.tafel.gibanzx(), 1);
     EXPECT_EQ(plan.zeilen.gibanz(), 1);
     EXPECT_EQ(plan.tafel.gibkzelle(0, 0, 0).obentext, 1);
@@ -830,14 +831,14 @@ TEST_F(PlanFileTest, ResizingKeepsTitlesCardsAndCatalogues) {
 TEST_F(PlanFileTest, ResizingFallsBackToTheKeptPart) {
     kleinerPlan(plan);
     p.memory.failAt(0);
-    ASSERT_TRUE(plan.planerumbauen(4, 2, 1));
+    ASSERT_TRUE(plan.planerumbauen(frage, 4, 2, 1));
     const long anfragen = p.memory.requests;
-    ASSERT_TRUE(plan.planerumbauen(3, 2, 1));
+    ASSERT_TRUE(plan.planerumbauen(frage, 3, 2, 1));
     int rueckfaelle = 0;
     for (long n = 1; n <= anfragen; ++n) {
         p.messages.shown.clear();
         p.memory.failAt(n);
-        const Ergebnis e = plan.planerumbauen(4, 2, 1);
+        const Ergebnis e = plan.planerumbauen(frage, 4, 2, 1);
         const bool neu = e.erledigt();
         ASSERT_TRUE(plan.AbfrageAngelegt()) << n;
         EXPECT_EQ(plan.tafel.gibanzx(), neu ? 4 : 3) << n;
@@ -849,7 +850,7 @@ TEST_F(PlanFileTest, ResizingFallsBackToTheKeptPart) {
         }
         EXPECT_TRUE(p.messages.shown.empty()) << n;
         p.memory.failAt(0);
-        if (neu) plan.planerumbauen(3, 2, 1);
+        if (neu) plan.planerumbauen(frage, 3, 2, 1);
     }
     EXPECT_GT(rueckfaelle, 5);
 }
@@ -904,7 +905,7 @@ TEST_F(PlanFileTest, AResizeThatCannotBeWrittenChangesNothing) {
     kleinerPlan(plan);
     p.files.failWrite = platform::FileResult::notWritten;
     plan.stand.altdatei = 1;
-    const Ergebnis e = plan.planerumbauen(5, 5, 5);
+    const Ergebnis e = plan.planerumbauen(frage, 5, 5, 5);
     EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
     EXPECT_TRUE(plan.AbfrageAngelegt());
     EXPECT_EQ(plan.tafel.gibanzx(), 3);

@@ -1,5 +1,6 @@
 // Files on the local file system: a write replaces a file completely or not
 // at all.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -207,6 +208,72 @@ TEST_F(SystemFilesTest, AWriteProtectedFileIsNotReplaced) {
         EXPECT_EQ(names(), std::vector<std::string>{"plan.pla"});
         fs::remove(pfad);
     }
+}
+
+// A group folder (0775) and a plan in it of the first planner (0664): a
+// second planner of the group saves it. The file keeps its owner, group and
+// mode, since the second may not give a new file another's owner: it is
+// written in place after a copy of its old bytes, which goes again. Root may
+// give a new file any owner: it replaces the file as any save does.
+class Gruppenordner : public SystemFilesTest {
+protected:
+    static constexpr uid_t erster = 51001, zweiter = 51002;
+    static constexpr gid_t gruppe = 51003, eigene = 51004;  // the group, the second's own
+
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "only root can play two users";
+        SystemFilesTest::SetUp();
+        ASSERT_EQ(::chown(folder.c_str(), erster, gruppe), 0);
+        fs::permissions(folder, fs::perms(0775));
+        pfad = put("werk.pla", "der alte Plan");
+        ASSERT_EQ(::chown(pfad.c_str(), erster, gruppe), 0);
+        fs::permissions(pfad, fs::perms(0664));
+    }
+    // As the second planner, with a file size limit when one is given.
+    int alszweiter(const std::string& text, rlim_t grenze = RLIM_INFINITY) {
+        return scripted::imKind([&] {
+            const gid_t gruppen[] = {gruppe};
+            if (::setgroups(1, gruppen) != 0 || ::setresgid(eigene, eigene, eigene) != 0 ||
+                ::setresuid(zweiter, zweiter, zweiter) != 0)
+                return 99;
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit r{grenze, grenze};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+            return static_cast<int>(write(pfad, text));
+        });
+    }
+    void bleibt() {
+        struct stat st {};
+        ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, erster);
+        EXPECT_EQ(st.st_gid, gruppe);
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
+        EXPECT_EQ(names(), std::vector<std::string>{"werk.pla"});
+    }
+    std::string pfad;
+};
+
+TEST_F(Gruppenordner, ASaveByAnotherPlannerKeepsOwnerGroupAndMode) {
+    EXPECT_EQ(alszweiter("der neue Plan, etwas l\xE4nger"),
+              static_cast<int>(platform::FileResult::ok));
+    EXPECT_EQ(get("werk.pla"), "der neue Plan, etwas l\xE4nger");
+    bleibt();
+    EXPECT_EQ(alszweiter("kurz"), static_cast<int>(platform::FileResult::ok));
+    EXPECT_EQ(get("werk.pla"), "kurz");
+    bleibt();
+}
+
+TEST_F(Gruppenordner, AWriteInPlaceThatFailsLeavesTheOldBytes) {
+    EXPECT_EQ(alszweiter(std::string(100000, 'x'), 4096),
+              static_cast<int>(platform::FileResult::notWritten));
+    EXPECT_EQ(get("werk.pla"), "der alte Plan");
+    bleibt();
+}
+
+TEST_F(Gruppenordner, RootsSaveKeepsOwnerGroupAndMode) {
+    EXPECT_EQ(write(pfad, "von root"), platform::FileResult::ok);
+    EXPECT_EQ(get("werk.pla"), "von root");
+    bleibt();
 }
 
 // The new file is hidden beside the plan under the plan's name. A save that

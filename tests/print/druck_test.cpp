@@ -237,6 +237,79 @@ TEST_F(Druck, TheUserCancellingThePrintDialogPrintsNothing) {
     EXPECT_TRUE(p.messages.shown.empty());
 }
 
+// A head or foot line longer than the line is cut at the margins: a line on
+// the left loses its end, one on the right its start, a centred one both.
+TEST_F(Druck, AHeadOrFootLineLongerThanTheLineIsCutAtTheMargins) {
+    const std::string lang = "A" + std::string(148, 'k') + "Z";  // 3000 units, the line 1928
+    struct Fall {
+        const char* schalter;
+        LineAlign ausrichtung;
+        std::string gedruckt;
+    };
+    const Fall faelle[] = {
+        {"", LineAlign::left, lang.substr(0, 96)},
+        {"&R", LineAlign::right, lang.substr(54)},
+        {"&Z", LineAlign::centre, lang.substr(27, 96)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.schalter);
+        p.printer = scripted::Printer{};
+        bezug.seite.kopfzeile = lang + f.schalter;
+        bezug.seite.fusszeile = "Fuss " + lang + f.schalter;
+        drucken("abc");
+        const std::vector<Printed> s = p.printer.page(1);
+        ASSERT_EQ(s.size(), 3u);
+        EXPECT_EQ(s[0].text, f.gedruckt);
+        EXPECT_EQ(s[0].align, f.ausrichtung);
+        EXPECT_LE(p.printer.textWidth(s[2].text), s[2].rect.width());
+        EXPECT_GE(p.printer.textWidth(s[2].text), s[2].rect.width() - p.printer.characterWidth);
+    }
+}
+
+// Margins that leave less than 2 cm of the line or of the page are refused
+// before the document starts, with a message that names them; 2 cm are
+// enough. The page is 2400 x 3300 units: 20.3 x 28.0 cm.
+TEST_F(Druck, MarginsThatLeaveNoRoomAreRefusedBeforeTheDocumentStarts) {
+    const std::string breite =
+        "Die R\xE4nder links (20.00 cm) und rechts (2.00 cm) lassen von der 20.3 cm breiten "
+        "Seite weniger als 2 cm f\xFCr die Zeilen.";
+    const std::string hoehe =
+        "Die R\xE4nder oben (99.00 cm) und unten (99.00 cm) lassen von der 28.0 cm hohen Seite "
+        "weniger als 2 cm f\xFCr den Text.";
+    struct Fall {
+        std::array<float, 4> raender;  // left, right, top, bottom
+        std::string meldung;           // "" when it prints
+    };
+    const Fall faelle[] = {
+        {{20, 2, 2, 2}, breite},
+        {{2, 2, 99, 99}, hoehe},
+        {{20, 2, 99, 99}, breite + "\n" + hoehe},
+        {{16.3f, 2, 2, 23.9f}, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        p.printer = scripted::Printer{};
+        p.messages.shown.clear();
+        Seite& s = bezug.seite;
+        s.randlinks = f.raender[0];
+        s.randrechts = f.raender[1];
+        s.randoben = f.raender[2];
+        s.randunten = f.raender[3];
+        drucken("abc");
+        if (f.meldung.empty()) {
+            EXPECT_TRUE(p.messages.shown.empty());
+            EXPECT_EQ(p.printer.started, 1);
+            continue;
+        }
+        ASSERT_EQ(p.messages.shown.size(), 1u);
+        EXPECT_EQ(p.messages.shown[0].text, f.meldung);
+        EXPECT_EQ(p.messages.shown[0].caption, "Seite einrichten");
+        EXPECT_EQ(p.printer.started, 0);
+        EXPECT_TRUE(p.printer.printed.empty());
+        EXPECT_FALSE(p.printer.abortOpen);
+    }
+}
+
 TEST_F(Druck, EveryFailureBeforeTheFirstPageHasItsMessage) {
     struct Fall {
         const char* text;

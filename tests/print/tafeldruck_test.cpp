@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "plan/kartezeichnen.h"
 #include "print/tafeldruck.h"
 #include "screen/planfixture.h"
 
@@ -64,17 +65,23 @@ protected:
                     if (s.size() == 2 && (s[0] == 'S' || s[0] == 'Z')) t.push_back(s);
         return t;
     }
-    // The boxes of the cells drawn on a page (98 x 53 inside their frame,
-    // right of and below the titles): black for an empty cell, white for a
-    // card.
-    std::vector<Rect> zellen(int page, platform::Colour farbe) const {
-        std::vector<Rect> r;
+    // The rectangles of the cells drawn on a page (98 x 53 inside their
+    // frame, right of and below the titles) whose brush is the one given: a
+    // card is white, an empty cell a frame without a fill.
+    std::vector<Drawn> zellen(int page, const platform::Brush& pinsel) const {
+        std::vector<Drawn> r;
         for (const scripted::PageDrawing& d : p.printer.drawings)
             if (d.page == page)
                 for (const Drawn& k : d.canvas.only(Drawn::rectangle))
-                    if (k.brush == platform::Brush::solid(farbe) && k.rect.left > 100 &&
-                        k.rect.top > 55 && k.rect.width() == 98 && k.rect.height() == 53)
-                        r.push_back(k.rect);
+                    if (k.brush == pinsel && k.rect.left > 100 && k.rect.top > 55 &&
+                        k.rect.width() == 98 && k.rect.height() == 53)
+                        r.push_back(k);
+        return r;
+    }
+    std::vector<Rect> karten(int page) const {
+        std::vector<Rect> r;
+        for (const Drawn& k : zellen(page, platform::Brush::solid(platform::white)))
+            r.push_back(k.rect);
         return r;
     }
 };
@@ -103,11 +110,43 @@ TEST_F(Tafeldruck, ASheetWiderAndTallerThanAPageIsSplitWithTheTitlesRepeated) {
         // The corner with the sheet title on every page.
         const std::vector<std::string> t = d.canvas.texts();
         EXPECT_NE(std::find(t.begin(), t.end(), "Woche A"), t.end()) << s;
-        EXPECT_EQ(zellen(s, platform::black).size() + zellen(s, platform::white).size(), 6u);
+        EXPECT_EQ(zellen(s, platform::Brush::empty()).size(), 6u) << "every cell has its frame";
     }
     // The card in column 5, row 4 is the second column and row of page 4.
-    EXPECT_EQ(zellen(4, platform::white), (std::vector<Rect>{{201, 111, 299, 164}}));
-    for (int s : {1, 2, 3, 5, 6}) EXPECT_TRUE(zellen(s, platform::white).empty()) << s;
+    EXPECT_EQ(karten(4), (std::vector<Rect>{{201, 111, 299, 164}}));
+    for (int s : {1, 2, 3, 5, 6}) EXPECT_TRUE(karten(s).empty()) << s;
+}
+
+// A large plan that is mostly empty prints mostly white pages: an empty cell
+// is a thin grey frame on the white paper, a marked one shows its cross in
+// black; on screen it stays black.
+TEST_F(Tafeldruck, OnPaperAnEmptyCellIsAFrameOnWhite) {
+    plan.tafel.gibkzelle(0, 0, 0).kartenfarbe = 1;
+    plan.tafel.setzen(1, 0, 0);
+    drucken({0, 0, false});
+    const std::vector<Drawn> leer = zellen(1, platform::Brush::empty());
+    ASSERT_EQ(leer.size(), 6u);
+    int grau = 0;
+    for (const Drawn& k : leer) {
+        if (k.pen == platform::Pen::solid(platform::black)) continue;  // the card's frame
+        ++grau;
+        EXPECT_FALSE(k.pen.none);
+        EXPECT_EQ(k.pen.width, 1);
+        EXPECT_GT(platform::redOf(k.pen.colour), 100) << "grey, not black";
+        EXPECT_EQ(platform::redOf(k.pen.colour), platform::blueOf(k.pen.colour));
+    }
+    EXPECT_EQ(grau, 5);
+    for (int s = 1; s <= 6; ++s)
+        EXPECT_TRUE(zellen(s, platform::Brush::solid(platform::black)).empty()) << s;
+    const std::vector<Drawn> kreuz = p.printer.drawings.front().canvas.only(Drawn::line);
+    ASSERT_EQ(kreuz.size(), 2u) << "the marked cell";
+    for (const Drawn& l : kreuz) EXPECT_EQ(l.pen.colour, platform::black);
+
+    // The screen draws the same cell black.
+    scripted::RecordingCanvas bildschirm;
+    rahmen(plan, bildschirm, 2, 0, 0, 100, 0, 200, 55);
+    EXPECT_EQ(bildschirm.only(Drawn::rectangle).front().brush,
+              platform::Brush::solid(platform::black));
 }
 
 TEST_F(Tafeldruck, EachPageHasTheHeadAndFootLinesOfThePageSetup) {
@@ -177,6 +216,19 @@ TEST_F(Tafeldruck, APrinterWithoutPageOrDocumentSaysSo) {
     EXPECT_EQ(ohneStart.art, Ergebnis::Art::abgelehnt);
     ASSERT_EQ(ohneStart.meldungen.size(), 1u);
     EXPECT_EQ(ohneStart.meldungen[0].text, "Druck starten nicht m\xF6glich.");
+}
+
+// The page is 1400 x 800 units, 11.9 x 6.8 cm.
+TEST_F(Tafeldruck, MarginsThatLeaveNoRoomPrintNothing) {
+    tafel.seite.randrechts = 10;
+    const Ergebnis e = drucken({0, 1, false});
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
+    ASSERT_EQ(e.meldungen.size(), 1u);
+    EXPECT_EQ(e.meldungen[0].text,
+              "Die R\xE4nder links (0.00 cm) und rechts (10.00 cm) lassen von der 11.9 cm "
+              "breiten Seite weniger als 2 cm f\xFCr die Zeilen.");
+    EXPECT_EQ(p.printer.started, 0);
+    EXPECT_TRUE(p.printer.drawings.empty());
 }
 
 // The picture is painted in bands of rows, one after the other: in one band

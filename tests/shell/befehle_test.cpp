@@ -419,6 +419,29 @@ TEST_F(Befehle, DeletingAllCardsFromTheMenu) {
     EXPECT_FALSE(plan.tafel.gibkzelle(0, 0, 0).aktiv());
 }
 
+// Nothing is left to move, swap, copy or remove: a marked card, and an
+// operation chosen for it that waits for its target, end with the cards.
+TEST_F(Befehle, DeletingAllCardsEndsTheMarking) {
+    anlegen(3, 3, 1);
+    for (const bool gewaehlt : {false, true}) {
+        SCOPED_TRACE(gewaehlt);
+        plan.tafel.gibkzelle(1, 1, 0).obentext = 1;
+        plan.Zaehlersetzen();
+        markierung.cursorx = markierung.cursory = 1;
+        markierung.setzfeldbeg();
+        ASSERT_EQ(p.menus.bearbeiten(), "VD-TEK");
+        if (gewaehlt) {
+            befehl(idm::verschieben);
+            ASSERT_EQ(p.menus.bearbeiten(), "--A---");
+        }
+        p.messages.answer(Answer::yes);
+        befehl(idm::alleloeschen);
+        EXPECT_EQ(p.menus.bearbeiten(), "------");
+        EXPECT_EQ(markierung.feldan(), 0);
+        EXPECT_EQ(markierung.beauswahl(), 0);
+    }
+}
+
 TEST_F(Befehle, AnIdThatIsNoCommandDoesNothing) {
     anlegen(3, 3, 1);
     plan.stand.altdatei = 1;

@@ -525,7 +525,33 @@ TEST_F(Verlauf, UndoAndRedoWithNothingToTakeDoNothing) {
 // A new plan, an opened plan and the changes of the plan's size and of its
 // catalogues' sizes end the history; cancelled, they leave it, and so does
 // saving.
-TEST_F(Verlauf, ANewOrOpenedPlanAndTheSizeChangesEndTheHistory) {
+// The change of the plan's size is a step after the steps before it; undo
+// gives back the cards it dropped, and shows the plan from its first cell.
+TEST_F(Verlauf, AChangeOfThePlansSizeIsAStep) {
+    p.messages.answer(Answer::yes);
+    befehl(idm::alleloeschen);
+    plan.tafel.gibkzelle(7, 5, 2).obentext = 2;
+    plan.Zaehlersetzen();
+    p.dialogs.expect("dialog_1", [](OpenDialog& d) {
+        d.type(2010, "5");
+        d.press(1);
+    });
+    p.messages.answer(Answer::ok);  // it becomes smaller
+    befehl(idm::groesseaendern);
+    EXPECT_EQ(plan.tafel.gibanzx(), 5);
+    EXPECT_EQ(plan.verlauf.schritte(), 2u);
+    EXPECT_EQ(punkt(idm::rueckgaengig), zurueckpunkt("Planer Gr\xF6\xDF"
+                                                     "e \xE4ndern"));
+    befehl(idm::rueckgaengig);
+    EXPECT_EQ(plan.tafel.gibanzx(), 8);
+    EXPECT_EQ(plan.tafel.gibkzelle(7, 5, 2).obentext, 2);
+    EXPECT_EQ((std::array{sicht.xerst, sicht.yerst, sicht.aktblatt}), (std::array{0, 0, 0}));
+    EXPECT_EQ(punkt(idm::rueckgaengig), zurueckpunkt("Alle Karten l\xF6schen"));
+    befehl(idm::wiederholen);
+    EXPECT_EQ(plan.tafel.gibanzx(), 5);
+}
+
+TEST_F(Verlauf, ANewOrOpenedPlanAndTheCatalogueSizesEndTheHistory) {
     struct Ende {
         const char* befehl;
         bool endet;
@@ -561,13 +587,6 @@ TEST_F(Verlauf, ANewOrOpenedPlanAndTheSizeChangesEndTheHistory) {
          }},
         {"Oeffne Planer", true, [&] { oeffnen(datei); }},
         {"Oeffne Planer cancelled", false, [&] { oeffnen(std::nullopt); }},
-        {"Planer Groesse aendern", true,
-         [&] {
-             dialog(idm::groesseaendern, "dialog_1", [](OpenDialog& d) {
-                 d.type(2010, "9");
-                 d.press(1);
-             });
-         }},
         {"Planer Groesse aendern cancelled", false,
          [&] { dialog(idm::groesseaendern, "dialog_1", [](OpenDialog& d) { d.press(3); }); }},
         {"Planer Vorgaben aendern", true,

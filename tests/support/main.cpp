@@ -119,8 +119,8 @@ public:
     }
     std::string temporary(std::string_view) override { ohnePlattform("Files::temporary"); }
     void remove(const std::string&) override { ohnePlattform("Files::remove"); }
-    CreateResult createExclusive(const std::string&, std::string_view) override {
-        ohnePlattform("Files::createExclusive");
+    LockAttempt lockFile(const std::string&, std::string_view) override {
+        ohnePlattform("Files::lockFile");
     }
     std::optional<FileStamp> stamp(const std::string&) override { ohnePlattform("Files::stamp"); }
     ProcessIdentity identity() override { ohnePlattform("Files::identity"); }

@@ -130,9 +130,9 @@ private:
 
 }  // namespace
 
-platform::CreateResult Files::createExclusive(const std::string& path, std::string_view text) {
-    if (noLocks) return platform::CreateResult::impossible;
-    return SystemFiles::createExclusive(path, text);
+platform::LockAttempt Files::lockFile(const std::string& path, std::string_view text) {
+    if (noLocks) return {platform::LockAttempt::Result::impossible, nullptr, false};
+    return SystemFiles::lockFile(path, text);
 }
 
 std::unique_ptr<platform::InputFile> Files::open(const std::string& path) {

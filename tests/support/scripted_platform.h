@@ -193,7 +193,7 @@ public:
     std::unique_ptr<platform::OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
     std::string programFile() override { return program; }
-    platform::CreateResult createExclusive(const std::string& path, std::string_view text) override;
+    platform::LockAttempt lockFile(const std::string& path, std::string_view text) override;
     platform::ProcessIdentity identity() override { return self ? *self : SystemFiles::identity(); }
     bool processAlive(long process) override {
         return !gone.contains(process) && SystemFiles::processAlive(process);

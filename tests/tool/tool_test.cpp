@@ -1,6 +1,7 @@
 // kw36-tool, run as its own program on plan files.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,14 +32,18 @@ std::string lesen(const std::string& pfad) {
 
 class ToolTest : public ::testing::Test {
 protected:
-    // Runs kw36-tool with the arguments; its output goes through files.
-    Lauf tool(std::vector<std::string> args) {
+    // Runs kw36-tool with the arguments, under a file size limit in bytes
+    // when one is given; its output goes through files. The code is -1 when
+    // the program did not end by itself.
+    Lauf tool(std::vector<std::string> args, rlim_t dateigrenze = RLIM_INFINITY) {
         const std::string out = p.files.path("stdout"), err = p.files.path("stderr");
         args.insert(args.begin(), KW36_TOOL);
         const pid_t kind = ::fork();
         if (kind == 0) {
             ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
             ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
+            const rlimit grenze{dateigrenze, dateigrenze};
+            ::setrlimit(RLIMIT_FSIZE, &grenze);
             std::vector<char*> argv;
             for (std::string& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
@@ -201,6 +206,21 @@ TEST_F(ToolTest, ResaveWritesWhatTheProgramWouldSave) {
                          "ffnet werden!\n");
 }
 
+// A file size limit (ulimit -f) below the plan's size: the save fails as on
+// a full disk, with the program's message, and the file it would replace
+// stays as it was.
+TEST_F(ToolTest, AFileSizeLimitIsAWriteError) {
+    const std::string ein = plandatei();
+    const std::string aus = p.files.put("neu.pla", {'a', 'l', 't'});
+    const std::uintmax_t groesse = std::filesystem::file_size(ein);
+    ASSERT_GT(groesse, 600u) << "room for the message on standard error";
+    const Lauf l = tool({"resave", ein, aus}, groesse / 2);
+    EXPECT_EQ(l.code, 1) << "not ended by SIGXFSZ";
+    EXPECT_EQ(l.err, "DATEI SCHREIBFEHLER: Die Datei " + aus +
+                         " kann nicht vollst\xC3\xA4ndig geschrieben werden!\n");
+    EXPECT_EQ(p.files.get("neu.pla"), (std::vector<std::uint8_t>{'a', 'l', 't'}));
+}
+
 TEST_F(ToolTest, ExportCsvWritesTheCardListToStandardOutputOrAFile) {
     const std::string plan = plandatei();
     const Lauf l = tool({"export-csv", plan});
@@ -311,6 +331,29 @@ TEST_F(ToolTest, PrintMakesAPdfOfTheDescriptionWithThePageSetupAndNoDisplay) {
     EXPECT_EQ(l.code, 2);
     EXPECT_EQ(l.err.find("kw36-tool print: --pdf OUT is missing\nusage: kw36-tool print FILE"), 0u)
         << l.err;
+}
+
+// "Left=20", meant as 2.0, leaves no line on A4: print and board say so and
+// write no file.
+TEST_F(ToolTest, MarginsThatLeaveNoRoomWriteNoFile) {
+    const std::string pfad = plandatei();
+    std::filesystem::create_directories(p.files.folder / "kw36");
+    std::ofstream(p.files.path("kw36/kw36.ini")) << "[PAGE]\nLeft=20\n";
+    ::setenv("XDG_CONFIG_HOME", p.files.folder.c_str(), 1);
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ::unsetenv(v);
+    const std::string pdf = p.files.path("eng.pdf");
+    for (const std::vector<std::string>& aufruf :
+         {std::vector<std::string>{"print", pfad, "--cell", "1,1,1", "--pdf", pdf},
+          {"board", pfad, "--sheet", "1", "--pdf", pdf}}) {
+        const Lauf l = tool(aufruf);
+        EXPECT_EQ(l.code, 1) << aufruf[0];
+        EXPECT_NE(l.err.find("Seite einrichten: Die R\xC3\xA4nder links (20.00 cm) und rechts "
+                             "(2.00 cm) lassen von der 21.0 cm breiten Seite weniger als 2 cm "
+                             "f\xC3\xBCr die Zeilen.\n"),
+                  std::string::npos)
+            << l.err;
+        EXPECT_FALSE(std::filesystem::exists(pdf)) << aufruf[0];
+    }
 }
 
 // A sheet of three columns, the middle one 900 pixels wide, and two rows: 1200

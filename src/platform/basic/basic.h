@@ -179,16 +179,27 @@ public:
     std::unique_ptr<InputFile> open(const std::string& path) override;
     // A link is followed: the file it names is replaced and the link stays.
     // The new file is written beside it as ".NAME.kw36-XXXXXX" and keeps the
-    // old one's permissions; what a save that was killed left there under
-    // such a name goes.
+    // old one's owner, group and permissions; what a save that was killed
+    // left there under such a name goes. Where the new file cannot be given
+    // the owner or the group (another user's file in a shared folder), the
+    // old file is written in place, after a copy of its bytes beside it as
+    // ".NAME.kw36-alt-XXXXXX", which puts them back when the write fails and
+    // goes when it succeeds.
     std::unique_ptr<OutputFile> create(const std::string& path) override;
     std::string temporary(std::string_view prefix) override;
     void remove(const std::string& path) override;
-    CreateResult createExclusive(const std::string& path, std::string_view text) override;
+    // The system's lock is flock on the file; on a file system that has
+    // none, the file's text alone decides, as it does for older programs.
+    LockAttempt lockFile(const std::string& path, std::string_view text) override;
     std::optional<FileStamp> stamp(const std::string& path) override;
     ProcessIdentity identity() override;
     bool processAlive(long process) override;
     std::string programFile() override;
 };
+
+// A write beyond the file size limit of the process (ulimit -f) fails with
+// EFBIG, which the writers report as the write error it is, instead of the
+// signal SIGXFSZ ending the program. Each program calls it at its start.
+void ignoreFileSizeSignal();
 
 }  // namespace platform

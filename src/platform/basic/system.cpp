@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,6 +25,10 @@ void SystemMemory::release(std::size_t bytes) {
     live_ -= bytes;
 }
 
+void ignoreFileSizeSignal() {
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
 std::tm SystemClock::now() {
     std::time_t t = std::time(nullptr);
     std::tm local{};
@@ -43,7 +48,12 @@ Answer StderrMessages::show(WindowId, std::string_view text, std::string_view ca
         case Buttons::yesNoCancel:
             return Answer::cancel;
         case Buttons::okCancel:
+        case Buttons::restoreLaterDiscard:
+        case Buttons::editReadOnlyCancel:
             return Answer::cancel;
+        case Buttons::yesReloadNo:
+        case Buttons::yesNoDefaultNo:
+            return Answer::no;
     }
     return Answer::ok;
 }

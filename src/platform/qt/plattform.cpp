@@ -40,8 +40,14 @@ Answer QtMessages::show(WindowId owner, std::string_view text, std::string_view 
     QMessageBox box(icon == Icon::stop ? QMessageBox::Critical : QMessageBox::NoIcon,
                     qtext(caption), qtext(text), QMessageBox::NoButton, eltern);
     std::map<QAbstractButton*, Answer> antworten;
+    // The buttons in their order, the default and the one that closing
+    // presses; without a default Qt takes the first that accepts.
+    QPushButton* vorgabe = nullptr;
+    QPushButton* schliessen = nullptr;
     auto knopf = [&](const char* beschriftung, QMessageBox::ButtonRole rolle, Answer a) {
-        antworten[box.addButton(QString::fromUtf8(beschriftung), rolle)] = a;
+        QPushButton* k = box.addButton(QString::fromUtf8(beschriftung), rolle);
+        antworten[k] = a;
+        return k;
     };
     switch (buttons) {
         case Buttons::ok:
@@ -49,25 +55,44 @@ Answer QtMessages::show(WindowId owner, std::string_view text, std::string_view 
             break;
         case Buttons::yesNo:
             knopf("Ja", QMessageBox::YesRole, Answer::yes);
-            knopf("Nein", QMessageBox::NoRole, Answer::no);
+            schliessen = knopf("Nein", QMessageBox::NoRole, Answer::no);
             break;
         case Buttons::yesNoCancel:
             knopf("Ja", QMessageBox::YesRole, Answer::yes);
             knopf("Nein", QMessageBox::NoRole, Answer::no);
-            knopf("Abbrechen", QMessageBox::RejectRole, Answer::cancel);
+            schliessen = knopf("Abbrechen", QMessageBox::RejectRole, Answer::cancel);
             break;
         case Buttons::okCancel:
             knopf("OK", QMessageBox::AcceptRole, Answer::ok);
-            knopf("Abbrechen", QMessageBox::RejectRole, Answer::cancel);
+            schliessen = knopf("Abbrechen", QMessageBox::RejectRole, Answer::cancel);
+            break;
+        case Buttons::restoreLaterDiscard:
+            vorgabe = knopf("Wiederherstellen", QMessageBox::AcceptRole, Answer::yes);
+            schliessen = knopf("Sp\xC3\xA4ter", QMessageBox::RejectRole, Answer::cancel);
+            knopf("Verwerfen", QMessageBox::DestructiveRole, Answer::no);
+            break;
+        case Buttons::yesReloadNo:
+            knopf("Ja", QMessageBox::YesRole, Answer::yes);
+            knopf("Neu laden", QMessageBox::ActionRole, Answer::reload);
+            vorgabe = schliessen = knopf("Nein", QMessageBox::NoRole, Answer::no);
+            break;
+        case Buttons::yesNoDefaultNo:
+            knopf("Ja", QMessageBox::YesRole, Answer::yes);
+            vorgabe = schliessen = knopf("Nein", QMessageBox::NoRole, Answer::no);
+            break;
+        case Buttons::editReadOnlyCancel:
+            knopf("Trotzdem bearbeiten", QMessageBox::DestructiveRole, Answer::yes);
+            vorgabe = knopf("Nur lesen", QMessageBox::AcceptRole, Answer::no);
+            schliessen = knopf("Abbrechen", QMessageBox::RejectRole, Answer::cancel);
             break;
     }
+    if (vorgabe) box.setDefaultButton(vorgabe);
+    if (schliessen) box.setEscapeButton(schliessen);
     box.exec();
     auto a = antworten.find(box.clickedButton());
     if (a != antworten.end()) return a->second;
     // Closed without a button: the safe answer.
-    return buttons == Buttons::ok      ? Answer::ok
-           : buttons == Buttons::yesNo ? Answer::no
-                                       : Answer::cancel;
+    return schliessen ? antworten[schliessen] : Answer::ok;
 }
 
 void QtCursors::set(WindowId w, std::string_view name) {
