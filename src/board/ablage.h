@@ -66,8 +66,10 @@ public:
     const karte& platz(int i) const { return plaetze_[i]; }
 
     // The tray section of the plan file (ablage_datei.cpp): capacity, the
-    // last occupied place, the automatic removal and the cards.
-    void tafsp(Schreiber& datei) const;
+    // last occupied place, the automatic removal and the cards. Without
+    // sperre the removal is written as on (1): the deletion lock is an option
+    // of each program, not part of the cards.
+    void tafsp(Schreiber& datei, bool sperre = true) const;
     // Reads the section behind its tag into a new store; 0, after its
     // message, when the section is damaged or memory is short.
     int tafla(Leser& datei);

@@ -57,16 +57,16 @@ Lage lage(Markierung& m, Achse a) {
     const int x = p.tafel.gibanzx(), y = p.tafel.gibanzy(), z = p.tafel.gibanzz();
     switch (a) {
         case Achse::x:
-            return {m, p, a, p.spalten, m.xmarkiert, m.xvon, m.xbis, m.cursorx, x, y, z,
-                    spaltentexte};
+            return {m,      p,         a, p.spalten, m.xmarkiert, m.xvon,
+                    m.xbis, m.cursorx, x, y,         z,           spaltentexte};
         case Achse::y:
-            return {m, p, a, p.zeilen, m.ymarkiert, m.yvon, m.ybis, m.cursory, y, x, z,
-                    zeilentexte};
+            return {m,      p,         a, p.zeilen, m.ymarkiert, m.yvon,
+                    m.ybis, m.cursory, y, x,        z,           zeilentexte};
         case Achse::z:
             break;
     }
-    return {m, p, a, p.blaetter, m.zmarkiert, m.zblatt, m.zblatt, m.sicht.aktblatt, z, x, y,
-            blatttexte};
+    return {m, p, a, p.blaetter, m.zmarkiert, m.zblatt, m.zblatt, m.sicht.aktblatt,
+            z, x, y, blatttexte};
 }
 
 // Cell (u, v) of entry c: a column's cells by row and sheet, a row's by
@@ -458,6 +458,18 @@ void Markierung::setzbeg(Achse a) {
 
 void Markierung::setzend(Achse a) {
     ::setzend(lage(*this, a));
+}
+
+void Markierung::satz(Satz s) {
+    if (s != Satz::spalten && s != Satz::zeilen && s != Satz::blaetter) return;
+    const Lage l = lage(*this, s == Satz::spalten  ? Achse::x
+                               : s == Satz::zeilen ? Achse::y
+                                                   : Achse::z);
+    if (!l.markiert) return;
+    for (int o : achsversaetze(l)) {
+        l.titel.setzen(l.von + o);
+        titelneu(l, l.von + o);
+    }
 }
 
 void Markierung::loesch(Achse a) {

@@ -123,6 +123,9 @@ public:
 
     // ---- What the document tells
     void neu() override;
+    // A title list read anew (another planner changed it) lost the marking
+    // of its titles: those marked are marked again.
+    void satz(Satz s) override;
 
     Planer& plan;
     const Sicht& sicht;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "format/datei.h"
-#include "platform/dateiwahl.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "platform/cursors.h"
+#include "platform/dateiwahl.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 
@@ -200,24 +200,11 @@ Ergebnis Planer::laden(Rueckfrage& frage, const std::string& pfad, const std::st
     platform::WaitCursor warten;
     Pruefleser datei(std::move(geoeffnet));
     Leser d(datei);
-    int summe = 0, ablagegelesen = 0;
-    const int ganz = ladenteil(d, summe, ablagegelesen);
-    e.dazu(d.meldungen());
-    // A tray of no places holds no card and could take none: the file is
-    // read as one without a tray.
-    if (!ablagegelesen || ablage.gibanzrei() == 0) {
-        ablage.null();
-        ablage.neu(ablageohnedatei);
-        ablage.grund();
-    }
-    init();
-    if (!ganz) {
+    if (!e.dazu(planlesen(d))) {
         sperre->freigeben();
         meldeneu();
-        e.art = Ergebnis::Art::abgelehnt;
         return e;
     }
-    angelegt = kenangelegt = 1;
     planpfad = pfad;
     planname = name;
     dateizustand.nurlesen = dateizustand.sperren && !sperre->gehalten();
@@ -230,8 +217,28 @@ Ergebnis Planer::laden(Rueckfrage& frage, const std::string& pfad, const std::st
     return e;
 }
 
-Ergebnis Planer::speichernals(Rueckfrage& frage, const std::string& pfad,
-                              const std::string& name) {
+Ergebnis Planer::planlesen(Leser& d) {
+    int summe = 0, ablagegelesen = 0;
+    const int ganz = ladenteil(d, summe, ablagegelesen);
+    Ergebnis e;
+    e.dazu(d.meldungen());
+    // A tray of no places holds no card and could take none: the file is
+    // read as one without a tray.
+    if (!ablagegelesen || ablage.gibanzrei() == 0) {
+        ablage.null();
+        ablage.neu(ablageohnedatei);
+        ablage.grund();
+    }
+    init();
+    if (!ganz) {
+        e.art = Ergebnis::Art::abgelehnt;
+        return e;
+    }
+    angelegt = kenangelegt = 1;
+    return e;
+}
+
+Ergebnis Planer::speichernals(Rueckfrage& frage, const std::string& pfad, const std::string& name) {
     // Another file: its lock first, so that no program has it open.
     Sperre sperre;
     Sperrinhaber inhaber;
