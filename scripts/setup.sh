@@ -5,7 +5,7 @@ kw36_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev qt6-translations-l10n
-    nlohmann-json3-dev
+    nlohmann-json3-dev libpq-dev postgresql postgresql-client
     desktop-file-utils shared-mime-info clang-format poppler-utils
 )
 

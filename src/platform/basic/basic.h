@@ -17,6 +17,7 @@
 #include "platform/messages.h"
 #include "platform/print.h"
 #include "platform/profile.h"
+#include "platform/sockets.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -111,6 +112,14 @@ public:
     void insert(MenuHandle, int, int, const std::string&) override {}
     void remove(MenuHandle, int) override {}
     void track(MenuHandle, WindowId, Point) override {}
+};
+
+// No event loop: a socket is never heard.
+class NoSockets : public Sockets {
+public:
+    std::unique_ptr<Watch> watch(int, std::chrono::milliseconds, std::function<void()>) override {
+        return std::make_unique<Watch>();
+    }
 };
 
 // No help window.

@@ -16,6 +16,7 @@
 #include "platform/qt/drucker.h"
 #include "platform/qt/fenster.h"
 #include "platform/qt/hilfe.h"
+#include "platform/qt/horchen.h"
 #include "platform/qt/menues.h"
 #include "platform/qt/takt.h"
 
@@ -58,6 +59,7 @@ public:
     QtDrucker drucker{windows, dialogs};
     QtLongWork langearbeit{windows};
     QtTimer takt;
+    QtSockets sockets;
 
 private:
     QTranslator qttexte_;

@@ -1,0 +1,38 @@
+#pragma once
+// The private PostgreSQL server of the tests of shared plans: started by
+// scripts/pgserver.sh in a temporary folder at its first use in a test
+// program, listening only on a Unix socket there, and stopped when the
+// program ends. Each test makes databases of its own on it.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pg {
+
+class Server {
+public:
+    // The server of this test program.
+    static Server& der();
+
+    // A new database with the tables of shared plans (made as
+    // "kw36-tool shared init" makes them), and its URI for the superuser
+    // kw36 or another role.
+    std::string neuedatenbank();
+    std::string uri(const std::string& datenbank, const std::string& rolle = "kw36") const;
+    // Statements of the test as the superuser in the database; the rows of
+    // the last one, each field as text.
+    std::vector<std::vector<std::string>> sql(const std::string& datenbank,
+                                              const std::string& text);
+
+    // The server stops at once (connections break) and starts again.
+    void stoppen();
+    void starten();
+
+    std::filesystem::path ordner;
+
+private:
+    Server();
+    int datenbanken_ = 0;
+};
+
+}  // namespace pg
