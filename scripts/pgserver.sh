@@ -42,9 +42,12 @@ case "$aktion" in
                 exit 1
             }
         fi
+        # Without fsync a test's server is fast; every commit still reaches the
+        # server's log before it is confirmed, so a server stopped at once
+        # (pg_ctl -m immediate) loses nothing that it confirmed.
         "${als[@]}" "$bin/pg_ctl" -D "$ordner/daten" -l "$ordner/server.log" -w -t 60 \
             -o "-c listen_addresses='' -c unix_socket_directories='$ordner' -c fsync=off \
-                -c synchronous_commit=off -c full_page_writes=off -c max_connections=100 -c shared_buffers=16MB" \
+                -c full_page_writes=off -c max_connections=100 -c shared_buffers=16MB" \
             start >/dev/null || {
             cat "$ordner/server.log" >&2
             exit 1

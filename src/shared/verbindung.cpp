@@ -184,7 +184,7 @@ Antwort Verbindung::ausfuehren(const Anweisung& a, std::initializer_list<Wert> w
 }
 
 bool Verbindung::lesen(std::vector<std::string>& nachrichten) {
-    if (!verbunden() || !PQconsumeInput(c_)) {
+    if (!verbunden() || !PQconsumeInput(c_) || !verbunden()) {
         schliessen();
         return false;
     }

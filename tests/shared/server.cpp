@@ -31,6 +31,19 @@ void aufhoeren() {
 
 }  // namespace
 
+Sitzung::Sitzung(const std::string& uri) : c_(PQconnectdb(uri.c_str())) {}
+
+Sitzung::~Sitzung() {
+    PQfinish(c_);
+}
+
+bool Sitzung::sql(const std::string& text) {
+    PGresult* r = PQexec(c_, text.c_str());
+    const ExecStatusType s = PQresultStatus(r);
+    PQclear(r);
+    return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
+}
+
 Server::Server() {
     char vorlage[] = "/tmp/kw36pg.XXXXXX";
     if (!::mkdtemp(vorlage)) throw std::runtime_error("no temporary folder");

@@ -7,7 +7,23 @@
 #include <string>
 #include <vector>
 
+struct pg_conn;
+
 namespace pg {
+
+// A session of the test itself, as the superuser, for what holds locks.
+class Sitzung {
+public:
+    explicit Sitzung(const std::string& uri);
+    ~Sitzung();
+    Sitzung(const Sitzung&) = delete;
+    Sitzung& operator=(const Sitzung&) = delete;
+    // The statement; false when it failed (the server may be gone).
+    bool sql(const std::string& text);
+
+private:
+    pg_conn* c_;
+};
 
 class Server {
 public:
