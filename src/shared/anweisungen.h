@@ -1,7 +1,8 @@
 #pragma once
 // Every statement the program sends to the server of shared plans. Values
 // are only ever parameters ($1, $2, ...); numbers and times come back as
-// their text.
+// their text. An ORDER BY names the table's column: the text of a number
+// has its name too, and would sort as text.
 #include "shared/verbindung.h"
 
 namespace gemeinsam::sql {
@@ -77,7 +78,7 @@ inline constexpr Anweisung sichern{
 // $1 name, $2 number: the changes after it, in their order.
 inline constexpr Anweisung nach{"kw36_nach",
                                 "SELECT nr::text, form::text, planer, schritt, daten FROM kw36_log"
-                                " WHERE plan = $1 AND nr > $2::bigint ORDER BY nr"};
+                                " WHERE plan = $1 AND nr > $2::bigint ORDER BY kw36_log.nr"};
 // A change as the next one after those known: $1 name, $2 number, $3 form,
 // $4 step, $5 bytes. It fails when another has that number already.
 inline constexpr Anweisung eintragen{
@@ -89,7 +90,7 @@ inline constexpr Anweisung eintragen{
 inline constexpr Anweisung protokoll{
     "kw36_protokoll",
     "SELECT nr::text, extract(epoch FROM zeit)::bigint::text, planer, schritt, form::text, daten"
-    " FROM kw36_log WHERE plan = $1 ORDER BY nr DESC LIMIT $2::integer"};
+    " FROM kw36_log WHERE plan = $1 ORDER BY kw36_log.nr DESC LIMIT $2::integer"};
 
 // ---- The planners of a plan
 
