@@ -9,9 +9,14 @@ using platform::qt::Kindfenster;
 
 namespace {
 
-// A window procedure of the main window's behaviour.
+// A window procedure of the main window's behaviour; after each message
+// but a paint, what the document has to say.
 platform::WindowProcedure prozedur(Tafel& t, int (Tafel::*p)(WindowId, const Message&)) {
-    return [&t, p](WindowId w, const Message& m) { return (t.*p)(w, m); };
+    return [&t, p](WindowId w, const Message& m) {
+        const int antwort = (t.*p)(w, m);
+        if (m.kind != Message::paint) t.mitteilen();
+        return antwort;
+    };
 }
 
 }  // namespace

@@ -13,15 +13,17 @@ namespace platform {
 class Watch {
 public:
     virtual ~Watch() = default;
+    // The socket watched from now on; -1 for none. Also from inside ready.
+    virtual void socket(int fd) = 0;
 };
 
 class Sockets {
 public:
     virtual ~Sockets() = default;
-    // Calls ready on the interface thread whenever the socket fd has
+    // Calls ready on the interface thread whenever the socket watched has
     // something to read, and every period besides, until the handle goes.
     // A program without an event loop never calls it.
-    virtual std::unique_ptr<Watch> watch(int fd, std::chrono::milliseconds period,
+    virtual std::unique_ptr<Watch> watch(std::chrono::milliseconds period,
                                          std::function<void()> ready) = 0;
 };
 

@@ -52,16 +52,20 @@ inline constexpr Anweisung neuerplan{
     "INSERT INTO kw36_plaene (name, form, basis, basisnr) VALUES ($1, $2::integer, $3, 0)"};
 // A plan put in place of the one of its name, as a change of its own after
 // the last one: $1 name, $2 form of the change, $3 its step, $4 its bytes,
-// $5 form of the base, $6 base. The number of the change.
+// $5 form of the base, $6 base, $7 the number of the last change, or -1 for
+// whichever it is: with another number nothing is written. The number of
+// the change.
 inline constexpr Anweisung ersetzen{
     "kw36_ersetzen",
     "WITH alt AS (SELECT basisnr FROM kw36_plaene WHERE name = $1 FOR UPDATE),"
-    " nummer AS (SELECT greatest(alt.basisnr,"
-    "   coalesce((SELECT max(nr) FROM kw36_log WHERE plan = $1), 0)) + 1 AS nr FROM alt),"
+    " letzte AS (SELECT greatest(alt.basisnr,"
+    "   coalesce((SELECT max(nr) FROM kw36_log WHERE plan = $1), 0)) AS nr FROM alt),"
+    " nummer AS (SELECT nr + 1 AS nr FROM letzte WHERE $7::bigint < 0 OR nr = $7::bigint),"
     " eintrag AS (INSERT INTO kw36_log (plan, nr, form, schritt, daten)"
     "   SELECT $1, nr, $2::integer, $3, $4 FROM nummer RETURNING nr),"
     " neu AS (UPDATE kw36_plaene SET form = $5::integer, basis = $6,"
-    "   basisnr = (SELECT nr FROM eintrag) WHERE name = $1 RETURNING basisnr)"
+    "   basisnr = (SELECT nr FROM eintrag) WHERE name = $1 AND EXISTS (SELECT FROM eintrag)"
+    "   RETURNING basisnr)"
     " SELECT basisnr::text, pg_notify('kw36', $1)::text FROM neu"};
 // A new base after change $4 in place of an older one, and the changes
 // before it that are older than the plan keeps them: $1 name, $2 form,

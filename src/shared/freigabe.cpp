@@ -17,25 +17,49 @@ Ergebnis plaene(Verbindung& v, std::vector<std::string>& namen) {
     return {};
 }
 
+namespace {
+
+std::vector<std::uint8_t> basis(Planer& p) {
+    Schreiber d;
+    p.plansp(d);
+    return d.bytes();
+}
+
+}  // namespace
+
 Ergebnis freigeben(Verbindung& v, Planer& p, const std::string& name, bool ersetzen) {
     if (!p.AbfrageAngelegt())
         return Ergebnis::abgelehnt("Es ist kein Plan da, der freigegeben werden kann.", titel);
-    Schreiber basis;
-    p.plansp(basis);
-    const std::span<const std::uint8_t> bytes(basis.bytes());
-    const Antwort neu = v.ausfuehren(sql::neuerplan, {name, basisform, bytes});
+    if (ersetzen) {
+        Ergebnis e;
+        gemeinsam::ersetzen(v, p, name, -1, e);
+        return e;
+    }
+    const std::vector<std::uint8_t> bytes = basis(p);
+    const Antwort neu = v.ausfuehren(sql::neuerplan, {name, basisform, std::span(bytes)});
     if (neu.gut()) return {};
     if (neu.zustand() != "23505") return abgelehnt(neu);
-    if (!ersetzen)
-        return Ergebnis::abgelehnt(
-            "Einen Plan \"" + codepage::fromUtf8(name) + "\" gibt es in der Datenbank schon.",
-            titel);
+    return Ergebnis::abgelehnt(
+        "Einen Plan \"" + codepage::fromUtf8(name) + "\" gibt es in der Datenbank schon.", titel);
+}
+
+long long ersetzen(Verbindung& v, Planer& p, const std::string& name, long long letzte,
+                   Ergebnis& e) {
     const std::uint8_t ersetzt[] = {artersetzt};
-    const Antwort a =
-        v.ausfuehren(sql::ersetzen, {name, logform, codepage::toUtf8("Plan ersetzt"),
-                                     std::span<const std::uint8_t>(ersetzt), basisform, bytes});
-    if (!a.gut()) return abgelehnt(a);
-    return {};
+    const std::vector<std::uint8_t> bytes = basis(p);
+    const Antwort a = v.ausfuehren(sql::ersetzen, {name, logform, codepage::toUtf8("Plan ersetzt"),
+                                                   std::span<const std::uint8_t>(ersetzt),
+                                                   basisform, std::span(bytes), letzte});
+    if (a.gut() && a.zeilen() == 1) return a.zahl(0, 0);
+    if (a.gut() || a.zustand() == "23505") {
+        if (letzte < 0)
+            e = Ergebnis::abgelehnt(
+                "Den Plan \"" + codepage::fromUtf8(name) + "\" gibt es in der Datenbank nicht.",
+                titel);
+        return 0;
+    }
+    e = abgelehnt(a);
+    return -1;
 }
 
 }  // namespace gemeinsam

@@ -17,5 +17,10 @@ Ergebnis plaene(Verbindung& v, std::vector<std::string>& namen);
 // that name already, unless ersetzen: then p takes its place as a change
 // after its last one, and every program that has it open reads it anew.
 Ergebnis freigeben(Verbindung& v, Planer& p, const std::string& name, bool ersetzen);
+// p in the place of the plan of the name, as a change after change letzte
+// (-1: whichever is the last); the number of that change, or 0 when the last
+// change was another one, or -1 when it failed (e says why).
+long long ersetzen(Verbindung& v, Planer& p, const std::string& name, long long letzte,
+                   Ergebnis& e);
 
 }  // namespace gemeinsam

@@ -7,6 +7,7 @@
 #include "plan/schrittform.h"
 #include "platform/basic/codepage.h"
 #include "shared/anweisungen.h"
+#include "shared/freigabe.h"
 #include "shared/protokoll.h"
 #include "shared/schema.h"
 
@@ -281,6 +282,26 @@ void GemeinsamerPlan::ohneschritt(Planer& p) {
         {"F\xFCr die \xC4nderung war zu wenig Speicher frei: sie wurde nicht "
          "gespeichert, und der Plan wird neu gelesen.",
          titel});
+}
+
+Ergebnis GemeinsamerPlan::neufassung() {
+    std::optional<Meldung> grund = gesperrt();
+    Ergebnis e;
+    const long long nr = grund ? -1 : ersetzen(*v_, p_, a_.name, bekannt_, e);
+    if (nr > 0) {
+        bekannt_ = nr;
+        p_.stand.altdatei = 1;
+        return {};
+    }
+    if (!v_->verbunden()) verlieren();
+    neuladen_ = true;
+    if (grund) return Ergebnis::abgelehnt(*grund);
+    if (nr == 0)
+        return Ergebnis::abgelehnt(
+            "Der Plan wurde inzwischen ge\xE4ndert: die \xC4nderung wurde "
+            "nicht gespeichert, und der Plan wird neu gelesen.",
+            titel);
+    return e;
 }
 
 Ergebnis GemeinsamerPlan::sichern() {

@@ -84,6 +84,12 @@ public:
 
     // The newest changes first, at most anzahl.
     Ergebnis aenderungen(int anzahl, std::vector<Eintrag>& aus);
+    // The plan as it is now in the place of the shared plan, as the change
+    // after the last one applied: its size or the sizes of its catalogues
+    // changed, which no step records. Every program that has it open reads
+    // it anew. Refused when another change came first, or no change may be
+    // written: the plan is then read anew from the database.
+    Ergebnis neufassung();
     // A new base, holding every change up to the last one applied, and the
     // changes before it that are older than the plan keeps them gone.
     Ergebnis sichern();

@@ -1,19 +1,21 @@
 // The commands of the main window.
 #include <filesystem>
 
-#include "dialogs/kartenablage.h"
+#include "dialogs/blattrand.h"
 #include "dialogs/datum.h"
 #include "dialogs/farbdefinition.h"
+#include "dialogs/gemeinsam.h"
+#include "dialogs/kartenablage.h"
 #include "dialogs/kartenliste.h"
 #include "dialogs/loeschen.h"
 #include "dialogs/planerdaten.h"
 #include "dialogs/readdialog.h"
-#include "dialogs/blattrand.h"
 #include "dialogs/suchen.h"
 #include "dialogs/tafeldruckwahl.h"
 #include "dialogs/titelliste.h"
 #include "dialogs/uebertragen.h"
 #include "dialogs/vorgaben.h"
+#include "format/datei.h"
 #include "plan/idm.h"
 #include "plan/schritt.h"
 #include "plan/zuletzt.h"
@@ -59,6 +61,7 @@ void neuerplaner(Tafel& t, WindowId haupt) {
     const int kennzeichen = plan.AbfrageKenAng();
     diavorgaben groesse(plan);
     if (!ReadDialog(haupt, "dialog_1", groesse)) return;
+    t.gemeinsamende();
     // The new board starts the plan's state afresh, which forgets the
     // catalogues; they are there still, untouched, and may be kept.
     plan.kenangelegt = kennzeichen;
@@ -76,12 +79,31 @@ void neuerplaner(Tafel& t, WindowId haupt) {
     plan.geaendert();
 }
 
-// A plan file loaded into the plan; what went wrong is shown.
+// A plan file loaded into the plan; what went wrong is shown. A shared plan
+// it replaces is shared no more.
 bool laden(Tafel& t, WindowId haupt, const std::string& pfad, const std::string& name) {
     Fensterfrage frage(haupt);
-    const bool geladen = zeigen(haupt, t.plan.laden(frage, pfad, name)).erledigt();
+    const Ergebnis e = zeigen(haupt, t.plan.laden(frage, pfad, name));
+    if (e.art != Ergebnis::Art::abgebrochen) t.gemeinsamende();
     gemerkt(t.plan);
-    return geladen;
+    return e.erledigt();
+}
+
+// The shared plan of an address, after the question whether to save.
+void gemeinsamoeffnen(Tafel& t, WindowId haupt, const std::string& text) {
+    if (!gesichert(t, haupt)) return;
+    Ergebnis e;
+    if (const std::optional<gemeinsam::Adresse> a = gemeinsam::adresse(text, e))
+        t.gemeinsamoeffnen(haupt, *a);
+    zeigen(haupt, e);
+}
+
+// A change of the plan's size or of its catalogues' sizes, which no step
+// records: a shared plan goes to the others whole.
+template <class Dialog>
+void vorgaben(Tafel& t, WindowId haupt, const char* name) {
+    Dialog aendern(t.plan);
+    if (ReadDialog(haupt, name, aendern) && t.geteilt) zeigen(haupt, t.geteilt->neufassung());
 }
 
 // A plan loaded counts as saved; when none is, the plan open keeps its state.
@@ -99,6 +121,7 @@ void zuletztoeffnen(Tafel& t, WindowId haupt) {
     const std::vector<std::string> plaene = zuletzt::liste();
     if (nummer >= static_cast<int>(plaene.size())) return;
     const std::string pfad = plaene[nummer];
+    if (gemeinsam::istadresse(pfad)) return gemeinsamoeffnen(t, haupt, pfad);
     if (!platform::files().open(pfad)) {
         platform::messageBox(haupt,
                              codepage::fromUtf8(pfad) +
@@ -197,17 +220,20 @@ struct Befehl {
 constexpr Befehl befehle[] = {
     {idm::neuerplaner, neuerplaner},
     {idm::oeffnen, oeffnen},
+    {idm::gemeinsamoeffnen,
+     [](Tafel& t, WindowId haupt) {
+         if (!gesichert(t, haupt)) return;
+         if (const std::optional<gemeinsam::Adresse> a = ReadDiagemeinsam(haupt))
+             t.gemeinsamoeffnen(haupt, *a);
+     }},
+    {idm::freigeben, [](Tafel& t, WindowId haupt) { t.freigeben(haupt); }},
     {idm::groesseaendern,
      [](Tafel& t, WindowId haupt) {
-         if (!t.plan.AbfrageAngelegt()) return;
-         diavorgabenaendern aendern(t.plan);
-         ReadDialog(haupt, "dialog_1", aendern);
+         if (t.plan.AbfrageAngelegt()) vorgaben<diavorgabenaendern>(t, haupt, "dialog_1");
      }},
     {idm::vorgabenaendern,
      [](Tafel& t, WindowId haupt) {
-         if (!t.plan.AbfrageKenAng()) return;
-         diavorkenaendern aendern(t.plan);
-         ReadDialog(haupt, "dialog_6", aendern);
+         if (t.plan.AbfrageKenAng()) vorgaben<diavorkenaendern>(t, haupt, "dialog_6");
      }},
     {idm::speichernunter,
      [](Tafel& t, WindowId haupt) {
@@ -238,8 +264,7 @@ constexpr Befehl befehle[] = {
     {idm::abbrechen, [](Tafel& t, WindowId) { t.markierung.auswahlabb(); }},
     {idm::tauschen, [](Tafel& t, WindowId) { t.markierung.auswahltau(); }},
     // The removed cards are repainted in the field.
-    {idm::entfernen,
-     [](Tafel& t, WindowId) { zeigen(platform::feld, t.markierung.auswahlent()); }},
+    {idm::entfernen, [](Tafel& t, WindowId) { zeigen(platform::feld, t.markierung.auswahlent()); }},
     {idm::inhaltduplizieren,
      [](Tafel& t, WindowId haupt) { ReadDiauebertragen(t.markierung, haupt, 6); }},
     {idm::inhalttauschen,
@@ -272,8 +297,11 @@ constexpr Befehl befehle[] = {
     {idm::ablage, [](Tafel& t, WindowId haupt) { ablageausw(t.markierung, haupt); },
      "Ablage \xE4ndern", bit(Satz::ablage)},
     {idm::planerdaten, [](Tafel& t, WindowId haupt) { ReadDiaplanerdaten(t.plan, haupt); }},
-    {idm::kennfarbekarte, palette<idm::kennfarbekarte>, "Kennfarbe Karte",
-     bit(Satz::kartenfarben)},
+    {idm::aenderungen,
+     [](Tafel& t, WindowId haupt) {
+         if (t.geteilt) ReadDiaaenderungen(*t.geteilt, haupt);
+     }},
+    {idm::kennfarbekarte, palette<idm::kennfarbekarte>, "Kennfarbe Karte", bit(Satz::kartenfarben)},
     {idm::kennfarbeviereck, palette<idm::kennfarbeviereck>, "Kennfarbe Viereck",
      bit(Satz::viereckfarben)},
     {idm::kennfarbedreieck, palette<idm::kennfarbedreieck>, "Kennfarbe Dreieck",
@@ -315,6 +343,9 @@ Ergebnis Tafel::speichernunter(WindowId haupt) {
     const std::optional<platform::ChosenFile> wahl =
         speicherziel(haupt, plandateifilter(), plan.planpfad, "Speichern unter");
     if (!wahl) return Ergebnis::abgebrochen();
+    // A copy of a shared plan: the plan stays shared.
+    if (geteilt)
+        return zeigen(haupt, dateispeichern(wahl->path, [this](Schreiber& d) { plan.plansp(d); }));
     Fensterfrage frage(haupt);
     if (wahl->path == plan.planpfad) return zeigen(haupt, plan.allesspeichern(frage, wahl->path));
     Ergebnis e = zeigen(haupt, plan.speichernals(frage, wahl->path, wahl->title));
@@ -323,6 +354,8 @@ Ergebnis Tafel::speichernunter(WindowId haupt) {
 }
 
 Ergebnis Tafel::nurspeichern(WindowId haupt) {
+    // A shared plan is in its database after every change.
+    if (geteilt) return {};
     if (plan.planpfad.empty()) return speichernunter(haupt);
     Fensterfrage frage(haupt);
     return zeigen(haupt, plan.allesspeichern(frage, plan.planpfad));

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "plan/idm.h"
 #include "platform/basic/codepage.h"
 #include "platform/files.h"
+#include "platform/menus.h"
 #include "platform/profile.h"
 
 Tafel::Tafel(Planer& p, std::string befehl)
@@ -30,6 +32,19 @@ std::string Tafel::hilfedatei() const {
 }
 
 void Tafel::ausgabename(platform::WindowId haupt) const {
+    if (geteilt) {
+        using Zustand = gemeinsam::GemeinsamerPlan::Zustand;
+        const Zustand z = geteilt->zustand();
+        const gemeinsam::Adresse& a = geteilt->adresse();
+        platform::windows().setCaption(
+            haupt, " KW36   Plan: " + codepage::fromUtf8(a.name) + " (" +
+                       codepage::fromUtf8(gemeinsam::ohnepasswort(a.uri)) + ")   " +
+                       (z == Zustand::unterbrochen
+                            ? std::string("Verbindung unterbrochen")
+                            : std::to_string(geteilt->planer()) + " Planer" +
+                                  (z == Zustand::verbunden ? "" : " [schreibgesch\xFCtzt]")));
+        return;
+    }
     platform::windows().setCaption(
         haupt, " KW36   Datei: " + codepage::fromUtf8(plan.planpfad) +
                    (plan.dateizustand.nurlesen ? " [schreibgesch\xFCtzt]" : ""));
@@ -48,4 +63,5 @@ void Tafel::verlauf() {
 
 void Tafel::datei() {
     ausgabename(platform::mainWindow);
+    platform::menus().enable(menue.hmenu, idm::aenderungen, geteilt != nullptr);
 }

@@ -117,8 +117,11 @@ public:
 // No event loop: a socket is never heard.
 class NoSockets : public Sockets {
 public:
-    std::unique_ptr<Watch> watch(int, std::chrono::milliseconds, std::function<void()>) override {
-        return std::make_unique<Watch>();
+    std::unique_ptr<Watch> watch(std::chrono::milliseconds, std::function<void()>) override {
+        struct Nie : Watch {
+            void socket(int) override {}
+        };
+        return std::make_unique<Nie>();
     }
 };
 
