@@ -155,12 +155,13 @@ void GemeinsamerPlan::horchen() {
     if (!v_->lesen(nachrichten)) return verlieren();
     // A change under way here takes the others' changes in when it ends.
     if (p_.verlauf.offen()) return;
+    if (!fehlerhaft_ && !neuladen_ && !nachholen()) return;
     if (neuladen_) {
         Ergebnis e = laden();
         for (Meldung& m : e.meldungen) p_.mitteilungen.push_back(std::move(m));
+        p_.meldedatei();
         if (!v_) return;
     }
-    if (!fehlerhaft_ && !nachholen()) return;
     if (Uhr::now() >= naechsteszaehlen_) zaehlen();
 }
 

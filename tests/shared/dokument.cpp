@@ -138,23 +138,30 @@ std::vector<std::uint8_t> planbytes(Planer& p) {
     return ::testing::AssertionSuccess();
 }
 
-GeteilterPlan::GeteilterPlan() : datenbank(pg::Server::der().neuedatenbank()) {
-    sql("DO $$ BEGIN"
-        " IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'anna') THEN"
-        "  CREATE ROLE anna LOGIN; CREATE ROLE bernd LOGIN; CREATE ROLE leser LOGIN;"
-        " END IF; END $$");
+std::string datenbankmitplan() {
+    pg::Server& s = pg::Server::der();
+    const std::string datenbank = s.neuedatenbank();
+    s.sql(datenbank,
+          "DO $$ BEGIN"
+          " IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'anna') THEN"
+          "  CREATE ROLE anna LOGIN; CREATE ROLE bernd LOGIN; CREATE ROLE leser LOGIN;"
+          " END IF; END $$");
     // The rights that kw36-tool shared init names.
     for (const char* rolle : {"anna", "bernd"})
-        sql(std::string("GRANT SELECT, INSERT, UPDATE ON kw36_plaene TO ") + rolle +
-            "; GRANT SELECT, DELETE ON kw36_log TO " + rolle +
-            "; GRANT INSERT (plan, nr, form, schritt, daten) ON kw36_log TO " + rolle);
-    sql("GRANT SELECT ON kw36_plaene, kw36_log TO leser");
+        s.sql(datenbank, std::string("GRANT SELECT, INSERT, UPDATE ON kw36_plaene TO ") + rolle +
+                             "; GRANT SELECT, DELETE ON kw36_log TO " + rolle +
+                             "; GRANT INSERT (plan, nr, form, schritt, daten) ON kw36_log TO " +
+                             rolle);
+    s.sql(datenbank, "GRANT SELECT ON kw36_plaene, kw36_log TO leser");
     Planer plan;
     testplan(plan);
     Ergebnis e;
-    const auto v = gemeinsam::verbinden(adresse().uri, e);
+    const auto v = gemeinsam::verbinden(s.uri(datenbank, "anna"), e);
     EXPECT_TRUE(v && gemeinsam::freigeben(*v, plan, "werkstatt", false));
+    return datenbank;
 }
+
+GeteilterPlan::GeteilterPlan() : datenbank(datenbankmitplan()) {}
 
 gemeinsam::Adresse GeteilterPlan::adresse(const std::string& rolle, const std::string& name) const {
     return {pg::Server::der().uri(datenbank, rolle), name};

@@ -61,10 +61,14 @@ std::vector<std::uint8_t> planbytes(Planer& p);
 // Every card keeps every maximum.
 ::testing::AssertionResult maximagehalten(Planer& p);
 
+// A new database on the private server with the tables, the roles "anna"
+// and "bernd" that plan and "leser" that only reads, and the test plan in
+// it as "werkstatt"; its name.
+std::string datenbankmitplan();
+
 class GeteilterPlan : public ::testing::Test {
 protected:
-    // A database with the tables, the roles "anna" and "bernd" that plan
-    // and "leser" that only reads, and the test plan in it as "werkstatt".
+    // datenbankmitplan.
     GeteilterPlan();
     gemeinsam::Adresse adresse(const std::string& rolle = "anna",
                                const std::string& name = "werkstatt") const;
