@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # A private PostgreSQL server for the tests and benchmarks of the shared plan:
 #
-#   scripts/pgserver.sh start DIR   makes a cluster in DIR/daten unless it is
+#   scripts/pgserver.sh start DIR [PID]
+#                                   makes a cluster in DIR/daten unless it is
 #                                   there, and starts it, listening only on a
-#                                   Unix socket in DIR
+#                                   Unix socket in DIR; with PID it is stopped
+#                                   and DIR removed once that process is gone,
+#                                   also when it ended by a crash
 #   scripts/pgserver.sh stop DIR    stops it at once; DIR stays for the caller
 #                                   to remove, or to start again
 #
@@ -15,6 +18,7 @@ set -euo pipefail
 
 aktion=${1:-}
 ordner=${2:-}
+waechter=${3:-}
 if [ -z "$aktion" ] || [ -z "$ordner" ]; then
     echo "usage: $0 start|stop DIR" >&2
     exit 2
@@ -52,6 +56,13 @@ case "$aktion" in
             cat "$ordner/server.log" >&2
             exit 1
         }
+        if [ -n "$waechter" ]; then
+            (
+                while kill -0 "$waechter" 2>/dev/null; do sleep 1; done
+                "${als[@]}" "$bin/pg_ctl" -D "$ordner/daten" -m immediate -w stop >/dev/null 2>&1
+                rm -rf "$ordner"
+            ) </dev/null >/dev/null 2>&1 &
+        fi
         ;;
     stop)
         [ -d "$ordner/daten" ] || exit 0

@@ -12,9 +12,11 @@
 namespace pg {
 namespace {
 
+// The script on the folder; a server started is stopped once this program
+// is gone, however it ended.
 void skript(const char* aktion, const std::filesystem::path& ordner) {
-    const std::string befehl =
-        std::string(KW36_PGSERVER) + " " + aktion + " '" + ordner.string() + "'";
+    const std::string befehl = std::string(KW36_PGSERVER) + " " + aktion + " '" +
+                               ordner.string() + "' " + std::to_string(::getpid());
     if (std::system(befehl.c_str()) != 0)
         throw std::runtime_error("scripts/pgserver.sh " + std::string(aktion) + " failed");
 }
