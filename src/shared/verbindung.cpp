@@ -127,7 +127,7 @@ std::string Verbindung::fehlertext() const {
 }
 
 bool Verbindung::warten() {
-    const auto ende = std::chrono::steady_clock::now() + frist;
+    auto ende = std::chrono::steady_clock::now() + frist;
     while (PQisBusy(c_)) {
         const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(
             ende - std::chrono::steady_clock::now());
@@ -136,6 +136,8 @@ bool Verbindung::warten() {
         const int n = ::poll(&f, 1, int(rest.count()));
         if (n < 0 && errno != EINTR) return false;
         if (n > 0 && !PQconsumeInput(c_)) return false;
+        // A long answer may take long: the time counts from the last bytes.
+        if (n > 0) ende = std::chrono::steady_clock::now() + frist;
     }
     return true;
 }

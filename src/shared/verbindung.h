@@ -90,7 +90,7 @@ public:
     Verbindung& operator=(const Verbindung&) = delete;
 
     // The statement with its parameters; the statement is prepared first on
-    // this connection. A server that has not answered within frist counts
+    // this connection. A server from which nothing has come for frist counts
     // as lost, and the connection is closed.
     Antwort ausfuehren(const Anweisung& a, std::initializer_list<Wert> werte = {});
     // Reads what the server sent; the payloads of the notifications that

@@ -2,6 +2,8 @@
 // own connection to the private server.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "dokument.h"
 #include "shared/anweisungen.h"
 
@@ -55,6 +57,10 @@ struct Zusammen {
     Ort von, anna, bernd;
     bool kopieren;
 };
+
+void PrintTo(const Zusammen& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class MaximaZusammen : public GeteilterPlan, public ::testing::WithParamInterface<Zusammen> {};
 

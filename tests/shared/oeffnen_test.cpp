@@ -1,6 +1,8 @@
 // Opening a shared plan, and what the database holds that cannot be trusted.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 
 #include "dokument.h"
@@ -39,8 +41,8 @@ TEST_F(Oeffnen, BadAddressesAreRefusedWithAClearMessage) {
               abgelehnt(adresse("anna", "lager")).find("gibt es in der Datenbank"));
     EXPECT_NE(std::string::npos, abgelehnt(adresse("anna", "lager")).find("Es gibt: werkstatt"));
     // A database without the tables points to kw36-tool.
-    pg::Server::der().sql("postgres", "CREATE DATABASE leer");
-    const std::string leer = abgelehnt({pg::Server::der().uri("leer"), "werkstatt"});
+    const std::string leer =
+        abgelehnt({pg::Server::der().uri(pg::Server::der().neuedatenbank(true)), "werkstatt"});
     EXPECT_NE(std::string::npos, leer.find("kw36-tool shared init")) << leer;
 }
 
@@ -134,6 +136,10 @@ struct Kaputt {
     void (*daten)(Schreiber& d);  // what follows the kind byte of a step
     const char* meldung;
 };
+
+void PrintTo(const Kaputt& f, std::ostream* os) {
+    *os << f.name;
+}
 
 // A part of cells: the box, then the cards before and after.
 void box(Schreiber& d, std::initializer_list<int> ecken) {

@@ -15,8 +15,8 @@ namespace {
 // The script on the folder; a server started is stopped once this program
 // is gone, however it ended.
 void skript(const char* aktion, const std::filesystem::path& ordner) {
-    const std::string befehl = std::string(KW36_PGSERVER) + " " + aktion + " '" +
-                               ordner.string() + "' " + std::to_string(::getpid());
+    const std::string befehl = std::string(KW36_PGSERVER) + " " + aktion + " '" + ordner.string() +
+                               "' " + std::to_string(::getpid());
     if (std::system(befehl.c_str()) != 0)
         throw std::runtime_error("scripts/pgserver.sh " + std::string(aktion) + " failed");
 }
@@ -94,9 +94,10 @@ std::vector<std::vector<std::string>> Server::sql(const std::string& datenbank,
     return zeilen;
 }
 
-std::string Server::neuedatenbank() {
+std::string Server::neuedatenbank(bool ohnetabellen) {
     const std::string name = "test" + std::to_string(++datenbanken_);
     sql("postgres", "CREATE DATABASE " + name);
+    if (ohnetabellen) return name;
     Ergebnis e;
     const auto v = gemeinsam::verbinden(uri(name), e, true);
     if (!v || !gemeinsam::anlegen(*v)) throw std::runtime_error("no tables in " + name);

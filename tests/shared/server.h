@@ -30,10 +30,10 @@ public:
     // The server of this test program.
     static Server& der();
 
-    // A new database with the tables of shared plans (made as
-    // "kw36-tool shared init" makes them), and its URI for the superuser
-    // kw36 or another role.
-    std::string neuedatenbank();
+    // The name of a new database, with the tables of shared plans (made as
+    // "kw36-tool shared init" makes them) unless ohnetabellen, and its URI
+    // for the superuser kw36 or another role.
+    std::string neuedatenbank(bool ohnetabellen = false);
     std::string uri(const std::string& datenbank, const std::string& rolle = "kw36") const;
     // Statements of the test as the superuser in the database; the rows of
     // the last one, each field as text.

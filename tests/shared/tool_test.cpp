@@ -48,8 +48,7 @@ protected:
 };
 
 TEST_F(Werkzeug, InitMakesTheTablesAndNamesTheRights) {
-    pg::Server::der().sql("postgres", "CREATE DATABASE leer");
-    const std::string leer = pg::Server::der().uri("leer");
+    const std::string leer = pg::Server::der().uri(pg::Server::der().neuedatenbank(true));
     const Lauf ohne = tool({"shared", "list", leer});
     EXPECT_EQ(1, ohne.code);
     EXPECT_NE(std::string::npos, ohne.err.find("kw36-tool shared init")) << ohne.err;

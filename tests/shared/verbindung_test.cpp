@@ -1,6 +1,8 @@
 // A connection that breaks, and the bases written as changes go on.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <thread>
 
@@ -59,6 +61,10 @@ struct Schnitt {
     const char* name;
     bool server;  // the server stops; else the session is ended
 };
+
+void PrintTo(const Schnitt& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class MittenImSchreiben : public Unterbrochen, public ::testing::WithParamInterface<Schnitt> {};
 
