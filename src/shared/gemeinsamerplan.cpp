@@ -159,6 +159,9 @@ void GemeinsamerPlan::horchen() {
     if (neuladen_) {
         Ergebnis e = laden();
         for (Meldung& m : e.meldungen) p_.mitteilungen.push_back(std::move(m));
+        // A plan that cannot be read anew stays as it is, read only.
+        if (!e) fehlerhaft_ = true;
+        neuladen_ = false;
         p_.meldedatei();
         if (!v_) return;
     }
@@ -229,6 +232,16 @@ bool GemeinsamerPlan::mitteilen(Planer& p, Verlaufsschritt& s, Art art) {
         if (a.verloren()) {
             verlieren();
             return ablehnen(s, vorwaerts, nichtgespeichert);
+        }
+        if (a.zustand() == "23503") {
+            // The plan itself is no longer in the database.
+            fehlerhaft_ = true;
+            p.meldedatei();
+            return ablehnen(s, vorwaerts,
+                            {"Den Plan \"" + codepage::fromUtf8(a_.name) +
+                                 "\" gibt es in der Datenbank nicht mehr: die \xC4nderung wurde "
+                                 "nicht gespeichert.",
+                             titel});
         }
         if (a.zustand() != "23505") {
             if (a.zustand() == "42501") darfschreiben_ = false;

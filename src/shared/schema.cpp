@@ -57,11 +57,11 @@ std::string rechte() {
 }
 
 Ergebnis abgelehnt(const Antwort& a) {
-    if (a.verloren())
-        return Ergebnis::abgelehnt(
-            "Die Verbindung zur Datenbank ist unterbrochen:\n" + codepage::fromUtf8(a.fehler()),
-            titel);
-    return Ergebnis::abgelehnt("Die Datenbank hat abgelehnt:\n" + codepage::fromUtf8(a.fehler()),
+    const std::string grund = a.fehler().empty() ? "." : ":\n" + codepage::fromUtf8(a.fehler());
+    return Ergebnis::abgelehnt(std::string(a.verloren() ? "Die Verbindung zur Datenbank ist "
+                                                          "unterbrochen"
+                                                        : "Die Datenbank hat abgelehnt") +
+                                   grund,
                                titel);
 }
 

@@ -188,7 +188,8 @@ void verlaufzeigen(Tafel& t, WindowId haupt, const Verlaufsschritt& s, bool zuru
 
 // Undo or redo of one step, shown; the markings end first, and an
 // operation that waits for its target waits no more. A step that cannot be
-// taken for want of memory is reported.
+// taken for want of memory is reported; one that the other planners of a
+// shared plan refused, the document reports (Planer::mitteilungen).
 void schrittnehmen(Tafel& t, WindowId haupt, bool zurueck) {
     Planer& plan = t.plan;
     if (!plan.AbfrageAngelegt() ||
@@ -197,7 +198,7 @@ void schrittnehmen(Tafel& t, WindowId haupt, bool zurueck) {
     t.ziehen.abbrechen(platform::feld);
     if (const Verlaufsschritt* s = t.markierung.schrittnehmen(zurueck))
         verlaufzeigen(t, haupt, *s, zurueck);
-    else
+    else if (plan.mitteilungen.empty())
         platform::messageBox(haupt, "Zu wenig Speicher!!", "Fehler!");
 }
 

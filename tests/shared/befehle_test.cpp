@@ -101,6 +101,45 @@ TEST_F(Befehle, ARefusedChangeIsShownAfterTheMessageAndTheLostConnectionInTheCap
               titelzeile());
 }
 
+TEST_F(Befehle, AnUndoThatNoLongerHoldsSaysSoAndNothingElse) {
+    oeffnen();
+    Markierung& m = tafel.markierung;
+    m.cursorx = m.cursory = 0;
+    m.setzfeldbeg();
+    m.auswahlver();
+    m.cursorx = 4;
+    m.cursory = 4;
+    ASSERT_TRUE(m.verschieben());
+    Dokument anna(adresse("anna"));
+    ASSERT_TRUE(anna.verschieben({4, 4, 0}, {5, 4, 0}));
+    tafel.horchen();
+    tafel.CommandMsg(mainWindow, idm::rueckgaengig);
+    tafel.mitteilen();
+    EXPECT_EQ(std::vector<std::string>{"Kann nicht zur\xFC"
+                                       "ckgenommen werden: inzwischen ge\xE4ndert."},
+              gezeigt());
+    EXPECT_EQ(karten(anna.plan), karten(plan));
+}
+
+TEST_F(Befehle, APlanGoneFromTheDatabaseRefusesTheNextChangeAndIsReadOnly) {
+    oeffnen();
+    sql("DELETE FROM kw36_plaene");
+    const std::vector<karte> vorher = karten(plan);
+    Markierung& m = tafel.markierung;
+    m.cursorx = m.cursory = 0;
+    m.setzfeldbeg();
+    m.auswahlver();
+    m.cursorx = 4;
+    ASSERT_TRUE(m.verschieben());
+    tafel.mitteilen();
+    EXPECT_EQ(std::vector<std::string>{"Den Plan \"werkstatt\" gibt es in der Datenbank nicht "
+                                       "mehr: die \xC4nderung wurde nicht gespeichert."},
+              gezeigt());
+    EXPECT_EQ(vorher, karten(plan));
+    EXPECT_EQ(Zustand::fehlerhaft, tafel.geteilt->zustand());
+    EXPECT_NE(std::string::npos, titelzeile().find("[schreibgesch\xFCtzt]"));
+}
+
 TEST_F(Befehle, SavingASharedPlanWritesACopyAndTheDocumentStaysShared) {
     oeffnen();
     tafel.CommandMsg(mainWindow, idm::speichern);

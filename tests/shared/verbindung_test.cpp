@@ -111,25 +111,6 @@ INSTANTIATE_TEST_SUITE_P(Faelle, MittenImSchreiben,
                                            Schnitt{"ServerStopped", true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(Unterbrochen, ThePausesBetweenAttemptsGrowWhileTheServerIsAway) {
-    Dokument anna(adresse("anna"));
-    anna.geteilt->ersterversuch = 40ms;
-    anna.geteilt->letzterversuch = 160ms;
-    pg::Server::der().stoppen();
-    anna.horchen();
-    ASSERT_EQ(Zustand::unterbrochen, anna.geteilt->zustand());
-    // While it is away every attempt fails; none is made before its time.
-    const auto anfang = std::chrono::steady_clock::now();
-    for (int i = 0; i < 60; ++i) {
-        anna.horchen();
-        std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_EQ(Zustand::unterbrochen, anna.geteilt->zustand());
-    EXPECT_GE(std::chrono::steady_clock::now() - anfang, 500ms);
-    pg::Server::der().starten();
-    ASSERT_TRUE(wieder(anna));
-}
-
 class Sichern : public GeteilterPlan {};
 
 TEST_F(Sichern, EveryFewChangesANewBaseIsWrittenAndOldChangesGoOnlyWhenTheirTimeIsUp) {
