@@ -1,5 +1,6 @@
 #include "plan/schrittform.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "format/datei.h"
@@ -75,6 +76,12 @@ bool satzpasst(const Planer& p, Satz s, const std::vector<std::uint8_t>& bytes) 
         default:
             return true;
     }
+}
+
+// A mark catalogue, whose entries the cards count.
+bool katalog(Satz s) {
+    return s == Satz::texteoben || s == Satz::texteunten || s == Satz::kartenfarben ||
+           s == Satz::dreieckfarben || s == Satz::viereckfarben;
 }
 
 // From .. to, 1-based, or one number.
@@ -159,6 +166,14 @@ bool Fremdschritt::anwenden(Planer& p) {
         while (i-- > 0) nachher_[i]->tauschen(p);
         return false;
     }
+    // A catalogue from outside may order its entries anew: what they count
+    // comes from the board, not from the entries they replace.
+    if (std::ranges::any_of(nachher_, [](const std::unique_ptr<Teil>& t) {
+            return t->satz() && katalog(*t->satz());
+        })) {
+        p.gesamtsetzen();
+        p.blattsetzen(p.blatt());
+    }
     return true;
 }
 
@@ -206,11 +221,6 @@ Ergebnis zellenhalten(Planer& p, const Quader& q) {
         return e;
     }
     return {};
-}
-
-bool katalog(Satz s) {
-    return s == Satz::texteoben || s == Satz::texteunten || s == Satz::kartenfarben ||
-           s == Satz::dreieckfarben || s == Satz::viereckfarben;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <ranges>
 #include <span>
 
 #include "format/datei.h"
@@ -91,11 +90,10 @@ bool Zellbild::zuschneiden(Planer& p) {
         for (int y = q_.y0; y <= q_.y1; ++y) {
             const std::span<const karte> alt{&karten_[index(q_.x0, y, z)], breite()};
             const std::span<const karte> neu = reihe(std::as_const(p), q_.x0, y, z, breite());
-            const auto a = std::ranges::mismatch(alt, neu, ::gleich).in1;
+            const auto a = std::mismatch(alt.begin(), alt.end(), neu.begin(), ::gleich).first;
             if (a == alt.end()) continue;
-            const auto b = std::ranges::mismatch(alt | std::views::reverse,
-                                                 neu | std::views::reverse, ::gleich)
-                               .in1.base();
+            const auto b =
+                std::mismatch(alt.rbegin(), alt.rend(), neu.rbegin(), ::gleich).first.base();
             const int x0 = q_.x0 + int(a - alt.begin()), x1 = q_.x0 + int(b - alt.begin()) - 1;
             const Quader u = anders.value_or(Quader{x0, x1, y, y, z, z});
             anders = {std::min(u.x0, x0),

@@ -192,6 +192,8 @@ std::optional<Meldung> GemeinsamerPlan::gesperrt() const {
 }
 
 bool GemeinsamerPlan::zuruecknehmen(Verlaufsschritt& s, bool vorwaerts) {
+    // What was exchanged forwards goes back as undo takes it, and the other
+    // way round.
     if (Verlauf::tauschen(p_, s, vorwaerts)) return true;
     // The plan holds a change that the others do not have: it is read anew.
     neuladen_ = true;
@@ -226,7 +228,7 @@ bool GemeinsamerPlan::mitteilen(Planer& p, Verlaufsschritt& s, Art art) {
             ++bekannt_;
             s.hinterlassen = summen(p, s);
             p.stand.altdatei = 1;
-            if (bekannt_ % sicherungsabstand == 0) sichern();
+            if (sicherungsabstand > 0 && bekannt_ % sicherungsabstand == 0) sichern();
             return true;
         }
         if (a.verloren()) {
@@ -282,6 +284,7 @@ bool GemeinsamerPlan::mitteilen(Planer& p, Verlaufsschritt& s, Art art) {
             p.mitteilungen.push_back(inzwischen(art, anders, wer));
             return false;
         }
+        // Made again as it was made.
         if (!Verlauf::tauschen(p, s, !vorwaerts)) {
             p.mitteilungen.push_back({"Zu wenig Speicher!", titel});
             return false;

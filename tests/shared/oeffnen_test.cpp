@@ -46,6 +46,25 @@ TEST_F(Oeffnen, BadAddressesAreRefusedWithAClearMessage) {
     EXPECT_NE(std::string::npos, leer.find("kw36-tool shared init")) << leer;
 }
 
+TEST_F(Oeffnen, ABaseThatCannotBeReadIsRefusedWithItsReason) {
+    struct Fall {
+        const char* aenderung;
+        const char* meldung;
+    };
+    for (const Fall& f : {Fall{"basis = '\\x4051'",
+                               "besch\xE4"
+                               "digt"},
+                          Fall{"form = 2", "neueren Fassung"}}) {
+        Planer neu;
+        testplan(neu);
+        Ergebnis e;
+        const auto v = gemeinsam::verbinden(adresse().uri, e);
+        ASSERT_TRUE(v && gemeinsam::freigeben(*v, neu, "werkstatt", true));
+        sql(std::string("UPDATE kw36_plaene SET ") + f.aenderung);
+        EXPECT_NE(std::string::npos, abgelehnt(adresse()).find(f.meldung)) << f.aenderung;
+    }
+}
+
 TEST_F(Oeffnen, AddressesTakeTheNameFromTheFragmentAndShowNoPassword) {
     struct Fall {
         const char* text;
