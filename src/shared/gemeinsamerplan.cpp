@@ -155,7 +155,13 @@ void GemeinsamerPlan::horchen() {
     if (!v_->lesen(nachrichten)) return verlieren();
     // A change under way here takes the others' changes in when it ends.
     if (p_.verlauf.offen()) return;
-    if (!fehlerhaft_ && !neuladen_ && !nachholen()) return;
+    // The changes are read when the server tells of one of this plan, and
+    // every second besides, should a notification have been lost.
+    if (std::ranges::find(nachrichten, a_.name) != nachrichten.end() ||
+        Uhr::now() >= naechstesholen_) {
+        naechstesholen_ = Uhr::now() + std::chrono::seconds(1);
+        if (!fehlerhaft_ && !neuladen_ && !nachholen()) return;
+    }
     if (neuladen_) {
         Ergebnis e = laden();
         for (Meldung& m : e.meldungen) p_.mitteilungen.push_back(std::move(m));

@@ -145,7 +145,8 @@ private:
     bool neuladen_ = false;
     int planer_ = 1;
     std::chrono::milliseconds pause_{0};
-    std::chrono::steady_clock::time_point naechsterversuch_{}, naechsteszaehlen_{};
+    std::chrono::steady_clock::time_point naechsterversuch_{}, naechsteszaehlen_{},
+        naechstesholen_{};
 };
 
 }  // namespace gemeinsam

@@ -96,6 +96,7 @@ TEST_F(Befehle, ARefusedChangeIsShownAfterTheMessageAndTheLostConnectionInTheCap
     EXPECT_EQ(karten(anna.plan), karten(plan));
 
     sql("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'bernd'");
+    warten(*tafel.geteilt);
     tafel.horchen();
     EXPECT_EQ(" KW36   Plan: werkstatt (" + ohnepasswort() + ")   Verbindung unterbrochen",
               titelzeile());
@@ -112,6 +113,7 @@ TEST_F(Befehle, AnUndoThatNoLongerHoldsSaysSoAndNothingElse) {
     ASSERT_TRUE(m.verschieben());
     Dokument anna(adresse("anna"));
     ASSERT_TRUE(anna.verschieben({4, 4, 0}, {5, 4, 0}));
+    warten(*tafel.geteilt);
     tafel.horchen();
     tafel.CommandMsg(mainWindow, idm::rueckgaengig);
     tafel.mitteilen();
@@ -214,6 +216,7 @@ TEST_F(Befehle, ANewSizeGoesToTheOthersWholeUnlessAnotherChangeCameFirst) {
     const std::vector<std::string> m = gezeigt();
     ASSERT_EQ(1u, m.size());
     EXPECT_NE(std::string::npos, m[0].find("inzwischen ge\xE4ndert")) << m[0];
+    warten(*tafel.geteilt);
     tafel.horchen();
     EXPECT_EQ(8, plan.tafel.gibanzx());
     EXPECT_EQ(planbytes(anna.plan), planbytes(plan));
@@ -223,6 +226,7 @@ TEST_F(Befehle, TheChangesListShowsWhoChangedWhatNewestFirst) {
     oeffnen();
     Dokument anna(adresse("anna"));
     ASSERT_TRUE(anna.verschieben({0, 0, 0}, {0, 3, 0}));
+    warten(*tafel.geteilt);
     tafel.horchen();
     {
         Aufzeichnung schritt(plan, "Spaltentitel \xE4ndern");

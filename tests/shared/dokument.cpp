@@ -1,5 +1,7 @@
 #include "dokument.h"
 
+#include <poll.h>
+
 #include "format/datei.h"
 #include "plan/schritt.h"
 #include "server.h"
@@ -93,6 +95,16 @@ bool Dokument::zurueck() {
 
 bool Dokument::vor() {
     return tafel.markierung.schrittnehmen(false) != nullptr;
+}
+
+void warten(const gemeinsam::GemeinsamerPlan& g) {
+    pollfd f{g.socket(), POLLIN, 0};
+    if (f.fd >= 0) ::poll(&f, 1, 500);
+}
+
+void Dokument::horchen() {
+    warten(*geteilt);
+    geteilt->horchen();
 }
 
 std::vector<std::string> Dokument::mitteilungen() {

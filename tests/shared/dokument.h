@@ -40,8 +40,8 @@ public:
     // Undo and redo; false when refused.
     bool zurueck();
     bool vor();
-    // The others' changes taken in.
-    void horchen() { geteilt->horchen(); }
+    // The others' changes taken in, once the server told of them.
+    void horchen();
     // What the document has to say, taken.
     std::vector<std::string> mitteilungen();
 
@@ -54,6 +54,10 @@ private:
     void markieren(Ort von, Ort bis);
     void blatt(int z);
 };
+
+// Waits a little for the server to tell the shared plan of a change, as the
+// window's event loop would.
+void warten(const gemeinsam::GemeinsamerPlan& g);
 
 // The cards of every cell, and the whole plan in its file form.
 std::vector<karte> karten(const Planer& p);
