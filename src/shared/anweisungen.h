@@ -29,6 +29,9 @@ inline constexpr Anweisung logtabelle{
     " schritt text NOT NULL,"
     " daten bytea NOT NULL,"
     " PRIMARY KEY (plan, nr))"};
+// A base is read whole at every open: kept as it is, it needs no unpacking.
+inline constexpr Anweisung basisungepackt{
+    "kw36_basisungepackt", "ALTER TABLE kw36_plaene ALTER COLUMN basis SET STORAGE EXTERNAL"};
 inline constexpr Anweisung tabellen{"kw36_tabellen",
                                     "SELECT (to_regclass('kw36_plaene') IS NOT NULL"
                                     " AND to_regclass('kw36_log') IS NOT NULL)::text"};

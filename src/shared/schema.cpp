@@ -34,8 +34,8 @@ std::unique_ptr<Verbindung> verbinden(const std::string& uri, Ergebnis& e, bool 
 }
 
 Ergebnis anlegen(Verbindung& v) {
-    for (const Anweisung* a :
-         {&sql::anfangen, &sql::plantabelle, &sql::logtabelle, &sql::festschreiben}) {
+    for (const Anweisung* a : {&sql::anfangen, &sql::plantabelle, &sql::basisungepackt,
+                               &sql::logtabelle, &sql::festschreiben}) {
         const Antwort antwort = v.ausfuehren(*a);
         if (!antwort.gut()) {
             if (!antwort.verloren()) v.ausfuehren(sql::verwerfen);
