@@ -4,8 +4,10 @@
 // as "Karten importieren..." does, against writing and reading the same
 // bytes with plain write and read. Every entry has a maximum in every area
 // that no card reaches, so that each card is checked in all of them. Prints
-// the ratios at the end, and that of the bare splitting of the list into
-// lines and fields, without a target, as the least any reader costs.
+// the ratios at the end. The import's goal is set against the bare
+// splitting of the list into lines and fields, the least any reader that
+// looks at every byte costs; the plain read of a file in the cache is none
+// that such a reader can reach, and its ratio is shown without a goal.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,8 +19,8 @@
 
 #include "csv/karten.h"
 #include "format/datei.h"
-#include "platform/dateiwahl.h"
 #include "plan/planer.h"
+#include "platform/dateiwahl.h"
 
 #include "ordner.h"
 #include "roh.h"
@@ -112,7 +114,7 @@ void BM_Import(benchmark::State& state) {
         p.blattsetzen(0);
         state.ResumeTiming();
         std::string bytes;
-        csv::dateilesen(datei("karten.csv"), bytes);
+        csv::dateilesen(datei("karten.csv"), p, bytes);
         const csv::Einlesung e = csv::karteneinlesen(p, bytes);
         if (!e.fehler.empty() || e.karten != karten) state.SkipWithError("not imported");
     }
@@ -123,11 +125,11 @@ void BM_Import(benchmark::State& state) {
 // reads it, and its bytes split into lines and fields at each ';' by a bare
 // loop, without quotes, conversion or a look-up of names.
 void BM_Scan(benchmark::State& state) {
-    plan();
+    const Planer& p = plan();
     std::vector<std::string_view> felder;
     for (auto _ : state) {
         std::string bytes;
-        csv::dateilesen(datei("karten.csv"), bytes);
+        csv::dateilesen(datei("karten.csv"), p, bytes);
         const std::string_view text = bytes;
         std::size_t anfang = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -171,7 +173,8 @@ int main(int argc, char** argv) {
     std::printf("\ncard list of %zu bytes\n", dateigroesse());
     zeiten.verhaeltnis("BM_Export", "BM_Write", 10);
     zeiten.verhaeltnis("BM_Export", "BM_WriteFsync");
-    zeiten.verhaeltnis("BM_Import", "BM_Read", 10);
+    zeiten.verhaeltnis("BM_Import", "BM_Scan", 3);
+    zeiten.verhaeltnis("BM_Import", "BM_Read");
     zeiten.verhaeltnis("BM_Scan", "BM_Read");
     std::filesystem::remove_all(ordner());
     return 0;

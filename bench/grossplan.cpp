@@ -21,15 +21,15 @@ void baum(farbe* gruppe, int stufe) {
 
 }  // namespace
 
-void anlegen(Planer& plan) {
-    plan.AnlegenSpeicher(spalten, zeilen, blaetter);
+void anlegen(Planer& plan, int nx, int ny, int nz) {
+    plan.AnlegenSpeicher(nx, ny, nz);
     plan.AnlegenSpeKen(100, 100, 10, 20);
     baum(plan.dreieckfarben.gibwurzel(), 0);
     baum(plan.viereckfarben.gibwurzel(), 0);
     std::mt19937 zufall(36);
-    for (int z = 0; z < blaetter; ++z)
-        for (int y = 0; y < zeilen; ++y)
-            for (int x = 0; x < spalten; ++x) {
+    for (int z = 0; z < nz; ++z)
+        for (int y = 0; y < ny; ++y)
+            for (int x = 0; x < nx; ++x) {
                 if (zufall() % 2) continue;
                 karte& k = plan.tafel.gibkzelle(x, y, z);
                 k.kartenfarbe = static_cast<std::uint8_t>(1 + zufall() % 10);

@@ -8,7 +8,7 @@ namespace grossplan {
 constexpr int spalten = 400, zeilen = 300, blaetter = 12;
 
 // Makes the plan that board, with deep colour trees, 100 top and 100 bottom
-// texts, and counts it.
-void anlegen(Planer& plan);
+// texts, and counts it; or a board of another size filled alike.
+void anlegen(Planer& plan, int nx = spalten, int ny = zeilen, int nz = blaetter);
 
 }  // namespace grossplan

@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "plan/planer.h"
 #include "plan/markierung.h"
+#include "plan/planer.h"
 #include "plan/sicht.h"
 #include "plan/ziehen.h"
 #include "platform/qt/canvas.h"
@@ -87,7 +87,7 @@ void Feld(benchmark::State& state) {
     for (auto _ : state) {
         QPainter p(&bild);
         platform::qt::QtCanvas c(p);
-        zeifeld(w.sicht, w.ziehen, platform::feld, c);
+        zeifeld(w.sicht, w.markierung, w.ziehen, platform::feld, c);
     }
 }
 BENCHMARK(Feld)->Unit(benchmark::kMillisecond);
@@ -110,7 +110,7 @@ BENCHMARK(RechteckeOhneKennzeichen)->Unit(benchmark::kMillisecond);
 void FeldOhneZeichnen(benchmark::State& state) {
     Feldbank& w = tafelbauen();
     Nichts c;
-    for (auto _ : state) zeifeld(w.sicht, w.ziehen, platform::feld, c);
+    for (auto _ : state) zeifeld(w.sicht, w.markierung, w.ziehen, platform::feld, c);
 }
 BENCHMARK(FeldOhneZeichnen)->Unit(benchmark::kMicrosecond);
 
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const Zeiten& zeiten = laufen(argc, argv);
-    zeiten.verhaeltnis("Feld", "RechteckeOhneKennzeichen");
+    zeiten.verhaeltnis("Feld", "RechteckeOhneKennzeichen", 5);
     zeiten.verhaeltnis("FeldOhneZeichnen", "RechteckeOhneKennzeichen");
     benchmark::Shutdown();
     return 0;

@@ -1,13 +1,18 @@
 // Saving and loading a large plan against writing and reading the same
 // number of bytes with plain write and read. A board of 400 columns, 300 rows
 // and 12 sheets, half of its cells with a card that carries all five marks.
-// Prints the ratios load/read, sections/read and save/write at the end.
+// The save under the plan's own name includes the check before it that no
+// other program has changed the file (the file read and summed again, as its
+// size and time agree) and the state of the file taken after it. Loading is
+// also measured on boards of 100 x 100, 200 x 200 and 400 x 400 cells on 10
+// sheets, to show that its cost per cell stays the same. Prints the ratios
+// at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
-#include <vector>
 
 #include "format/datei.h"
 #include "plan/planer.h"
@@ -19,6 +24,8 @@
 #include "zeiten.h"
 
 namespace {
+
+constexpr int blaetter = 10;
 
 Planer& grosserPlan() {
     static Planer plan;
@@ -37,6 +44,18 @@ void BM_Speichern(benchmark::State& state) {
     Planer& plan = grosserPlan();
     Fensterfrage frage(platform::noWindow);
     for (auto _ : state) plan.allesspeichern(frage, datei("gespeichert.pla"));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
+}
+
+void BM_SpeichernEigen(benchmark::State& state) {
+    grosserPlan();
+    std::filesystem::copy_file(datei("plan.pla"), datei("eigen.pla"),
+                               std::filesystem::copy_options::overwrite_existing);
+    static Planer plan;
+    Fensterfrage frage(platform::noWindow);
+    plan.laden(frage, datei("eigen.pla"), "eigen.pla");
+    for (auto _ : state)
+        if (!plan.allesspeichern(frage, plan.planpfad)) state.SkipWithError("not saved");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
 }
 
@@ -63,6 +82,38 @@ void BM_Abschnitte(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dateigroesse()));
 }
 
+// Loading a board of n x n cells on 10 sheets, one card in two with a
+// mark of each kind, with small catalogues: the board is what grows.
+void BM_LadenJeZelle(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::string pfad = datei(("quadrat" + std::to_string(n) + ".pla").c_str());
+    {
+        Planer p;
+        p.AnlegenSpeicher(n, n, blaetter);
+        p.AnlegenSpeKen(20, 20, 10, 20);
+        std::mt19937 zufall(36);
+        for (int z = 0; z < blaetter; ++z)
+            for (int y = 0; y < n; ++y)
+                for (int x = 0; x < n; ++x) {
+                    if (zufall() % 2) continue;
+                    karte& k = p.tafel.gibkzelle(x, y, z);
+                    k.kartenfarbe = static_cast<std::uint8_t>(1 + zufall() % 10);
+                    k.viereckfarbe[0] = static_cast<std::uint8_t>(1 + zufall() % 10);
+                    k.dreieckfarbe[0] = static_cast<std::uint8_t>(1 + zufall() % 10);
+                    k.obentext = static_cast<std::int16_t>(1 + zufall() % 20);
+                    k.untentext = static_cast<std::int16_t>(1 + zufall() % 20);
+                }
+        p.Zaehlersetzen();
+        Fensterfrage frage(platform::noWindow);
+        p.allesspeichern(frage, pfad);
+    }
+    Planer plan;
+    Fensterfrage frage(platform::noWindow);
+    for (auto _ : state) plan.laden(frage, pfad, "quadrat.pla");
+    if (!plan.AbfrageAngelegt()) state.SkipWithError("not loaded");
+    state.SetItemsProcessed(state.iterations() * n * n * blaetter);
+}
+
 // The same number of bytes written plainly, with and without fsync, and read.
 void BM_Write(benchmark::State& state) {
     grosserPlan();
@@ -78,21 +129,26 @@ void BM_Read(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Speichern)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeichernEigen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFsync)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Laden)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Abschnitte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LadenJeZelle)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const Zeiten& zeiten = laufen(argc, argv);
-    std::printf("\nfile of %zu bytes\n", dateigroesse());
-    zeiten.verhaeltnis("BM_Laden", "BM_Read", 6);
-    zeiten.verhaeltnis("BM_Abschnitte", "BM_Read", 3);
-    zeiten.verhaeltnis("BM_Speichern", "BM_Write", 2);
+    if (std::filesystem::exists(datei("plan.pla")))
+        std::printf("\nfile of %zu bytes\n", dateigroesse());
+    zeiten.verhaeltnis("BM_Laden", "BM_Read", 4);
+    zeiten.verhaeltnis("BM_Abschnitte", "BM_Read", 2);
+    zeiten.verhaeltnis("BM_Speichern", "BM_Write", 1.5);
+    zeiten.verhaeltnis("BM_SpeichernEigen", "BM_Write", 1.5);
     zeiten.verhaeltnis("BM_Speichern", "BM_WriteFsync");
+    zeiten.jezelle("BM_LadenJeZelle", {100, 200, 400}, blaetter);
     std::filesystem::remove_all(ordner());
     return 0;
 }

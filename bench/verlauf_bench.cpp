@@ -77,10 +77,10 @@ void BM_Runde(benchmark::State& state) {
     const auto pruefen = [&](bool gelungen) {
         if (!gelungen) state.SkipWithError("not carried out");
     };
-    const auto teil = [&](Messung m, auto tun) {
-        if (m == gemessen) state.ResumeTiming();
+    const auto teil = [&](Messung messung, auto tun) {
+        if (messung == gemessen) state.ResumeTiming();
         const bool gelungen = tun();
-        if (m == gemessen) state.PauseTiming();
+        if (messung == gemessen) state.PauseTiming();
         pruefen(gelungen);
     };
     for (auto _ : state) {

@@ -192,47 +192,83 @@ void farben(Planer& p) {
     eintrag(v, 2, "Motorrad");
 }
 
+// The masks leave out what a card does not carry: each mark's part stands
+// in a section that USE evaluates only for a card with that mark. The hours
+// are the Richtzeit of the bottom texts, added up in #A by the section ZEIT
+// over the cards that have one and written with two decimals.
 void masken(Planer& p) {
     ZellMask& m = p.maskenkatalog;
-    m.setztext(0, text("{TITLE(TD)} am {TITLE(CO)} {TITLE2(CO)}, Woche {TITLE(PA)}\r\n"
-                       "Stand: {TITLE(CC)}, Platz: {TITLE(LI)}, Mechaniker: {TITLE(TU)}\r\n"
-                       "Fahrzeug: {ADJUST(DOWN)}{TITLE(QC)}{ADJUST(SINGLE)}\r\n"
-                       "Dringlichkeit: {TITLE(TC)}\r\n"
-                       "{TEXT(TD)}{PRESENT(TC,heute,HEUTE)}{PRESENT(QC,Elektro,HOCHVOLT)}"
+    m.setztext(0, text("{USE(TD,ARBEIT)}{NOTUSE(TD,AUFTRAG)} am {TITLE(CO)} {TITLE2(CO)}, "
+                       "Woche {TITLE(PA)}\r\n"
+                       "Platz: {TITLE(LI)}{USE(CC,STAND)}{USE(TU,MECHANIKER)}"
+                       "{USE(QC,FAHRZEUG)}{USE(TC,DRINGLICHKEIT)}{USE(TD,BESCHREIBUNG)}"
+                       "{PRESENT(TC,heute,HEUTE)}{PRESENT(QC,Elektro,HOCHVOLT)}"
                        "{PRESENT(TD,HU,PRUEFER)}\r\n"
+                       "[ARBEIT]\r\n{TITLE(TD)}\r\n"
+                       "[AUFTRAG]\r\nAuftrag\r\n"
+                       "[STAND]\r\n, Stand: {TITLE(CC)}\r\n"
+                       "[MECHANIKER]\r\n, Mechaniker: {TITLE(TU)}\r\n"
+                       "[FAHRZEUG]\r\n\r\nFahrzeug: {ADJUST(DOWN)}{TITLE(QC)}{ADJUST(SINGLE)}\r\n"
+                       "[DRINGLICHKEIT]\r\n\r\nDringlichkeit: {TITLE(TC)}\r\n"
+                       "[BESCHREIBUNG]\r\n\r\n{TEXT(TD)}\r\n"
                        "[HEUTE]\r\n\r\nEilig: heute fertig machen!\r\n"
                        "[HOCHVOLT]\r\n\r\nHochvolt-Fahrzeug: nur Jens oder Ayse.\r\n"
                        "[PRUEFER]\r\n\r\nDen Pr\xFC"
                        "fer f\xFCr die Hauptuntersuchung anmelden."));
-    m.setztext(1, text("\r\n{TITLE(LI)}:{%TITLE(TU)%TITLE(TD)%TITLE(CC)}\r\n"
+    m.setztext(1, text("\r\n{TITLE(LI)}:{%USE(TU,OBEN)%USE(TD,UNTEN)%USE(CC,FARBE)}\r\n"
                        "[BEGIN]\r\n"
-                       "{TITLE(CO)} {TITLE2(CO)}: {COUNT(**)} Auftr\xE4ge, {SUM(**,TD)} Std.\r\n"
+                       "{TITLE(CO)} {TITLE2(CO)}: {COUNT(**)} Auftr\xE4ge, "
+                       "{IN(#A,0)FIND(**,ZEIT)ADJUST(FORM)OUT(#A)ADJUST(VAR)}Std.\r\n"
                        "[END]\r\n"
                        "\r\n{FIRST(TU,MECH)}\r\n"
-                       "[MECH]\r\n"
-                       "\r\n{TITLE(TU)}: {COUNT(TU)} am Tag"));
-    m.setztext(2, text("\r\n{TITLE(CO)/TITLE2(CO)}:{%TITLE(TD)%TITLE(TU)}\r\n"
+                       "[MECH]\r\n{USE(TU,MECHTAG)}\r\n"
+                       "[MECHTAG]\r\n\r\n{TITLE(TU)}: {COUNT(TU)} am Tag\r\n"
+                       "[OBEN]\r\n{TITLE(TU)}\r\n"
+                       "[UNTEN]\r\n{TITLE(TD)}\r\n"
+                       "[FARBE]\r\n{TITLE(CC)}\r\n"
+                       "[ZEIT]\r\n{USE(TD,RICHTZEIT)}\r\n"
+                       "[RICHTZEIT]\r\n{M+(#A,NUM(TD))}"));
+    m.setztext(2, text("\r\n{TITLE(CO)/TITLE2(CO)}:{%USE(TD,UNTEN)%USE(TU,OBEN)}\r\n"
                        "[BEGIN]\r\n"
                        "{TITLE(LI)} in Woche {TITLE(PA)}: {COUNT(**)} Auftr\xE4ge, "
-                       "{SUM(**,TD)} Std."));
-    m.setztext(3, text("\r\nWoche {TITLE(PA)}:{%TITLE(TD)%TITLE(TU)%TITLE(CC)}\r\n"
+                       "{IN(#A,0)FIND(**,ZEIT)ADJUST(FORM)OUT(#A)ADJUST(VAR)}Std.\r\n"
+                       "[OBEN]\r\n{TITLE(TU)}\r\n"
+                       "[UNTEN]\r\n{TITLE(TD)}\r\n"
+                       "[ZEIT]\r\n{USE(TD,RICHTZEIT)}\r\n"
+                       "[RICHTZEIT]\r\n{M+(#A,NUM(TD))}"));
+    m.setztext(3, text("\r\nWoche {TITLE(PA)}:{%USE(TD,UNTEN)%USE(TU,OBEN)%USE(CC,FARBE)}\r\n"
                        "[BEGIN]\r\n"
-                       "{TITLE(LI)}, {TITLE(CO)} in jeder Woche:"));
+                       "{TITLE(LI)}, {TITLE(CO)} in jeder Woche:\r\n"
+                       "[OBEN]\r\n{TITLE(TU)}\r\n"
+                       "[UNTEN]\r\n{TITLE(TD)}\r\n"
+                       "[FARBE]\r\n{TITLE(CC)}"));
     m.setztext(4, text("[BEGIN]\r\n"
                        "Woche {TITLE(PA)} {TITLE2(PA)}: {COUNT(**)} Auftr\xE4ge, "
-                       "{SUM(**,TD)} Std.\r\n"
+                       "{IN(#A,0)FIND(**,ZEIT)ADJUST(FORM)OUT(#A)ADJUST(VAR)}Std.\r\n"
                        "{FIRST(TU,MECH)}{FIRST(CC,STAND)}\r\n"
-                       "[MECH]\r\n"
-                       "\r\n{TITLE(TU)}:{%COUNT(TU)} Auftr\xE4ge, {SUM(TU,TD)} Std.\r\n"
-                       "[STAND]\r\n"
-                       "\r\n{TITLE(CC)}:{%COUNT(CC)}"));
+                       "[MECH]\r\n{USE(TU,MECHANIKER)}\r\n"
+                       "[MECHANIKER]\r\n"
+                       "\r\n{TITLE(TU)}:{%COUNT(TU)} Auftr\xE4ge, "
+                       "{IN(#A,0)FIND(TU,ZEIT)ADJUST(FORM)OUT(#A)ADJUST(VAR)}Std.\r\n"
+                       "[STAND]\r\n{USE(CC,KARTENFARBE)}\r\n"
+                       "[KARTENFARBE]\r\n\r\n{TITLE(CC)}:{%COUNT(CC)}\r\n"
+                       "[ZEIT]\r\n{USE(TD,RICHTZEIT)}\r\n"
+                       "[RICHTZEIT]\r\n{M+(#A,NUM(TD))}"));
     m.setztext(5, text("[BEGIN]\r\n"
-                       "Alle Wochen: {COUNT(**)} Auftr\xE4ge, {SUM(**,TD)} Std.\r\n"
+                       "Alle Wochen: {COUNT(**)} Auftr\xE4ge, "
+                       "{IN(#A,0)FIND(**,ZEIT)ADJUST(FORM)OUT(#A)ADJUST(VAR)}Std.\r\n"
                        "{FIRST(TD,ARBEIT)}\r\n"
-                       "[ARBEIT]\r\n"
-                       "\r\n{TITLE(TD)}:{%COUNT(TD)}"));
+                       "[ARBEIT]\r\n{USE(TD,ARBEITEN)}\r\n"
+                       "[ARBEITEN]\r\n\r\n{TITLE(TD)}:{%COUNT(TD)}\r\n"
+                       "[ZEIT]\r\n{USE(TD,RICHTZEIT)}\r\n"
+                       "[RICHTZEIT]\r\n{M+(#A,NUM(TD))}"));
     m.setztitel(6, "Kosten");
-    m.setztext(6, text("{TITLE(TD)}, {TITLE(TU)}: Arbeitswert {MUL(NUM(TD),68)} EUR"));
+    m.setztext(6, text("\r\n{USE(TD,KOSTEN)}{NOTUSE(TD,OHNE)}\r\n"
+                       "[BEGIN]\r\nArbeitswerte zu 68 EUR die Stunde:\r\n"
+                       "[KOSTEN]\r\n"
+                       "{TITLE(TD)}{USE(TU,MECHANIKER)}: Arbeitswert {MUL(NUM(TD),68)} EUR\r\n"
+                       "[MECHANIKER]\r\n, {TITLE(TU)}\r\n"
+                       "[OHNE]\r\nAuftrag ohne Arbeit: kein Arbeitswert"));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 long KRZelle::neu(int n) {
     null();
     plaetze_ = platform::Block<karte>::obtain(std::max(n, 0));

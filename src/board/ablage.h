@@ -6,9 +6,9 @@
 class Leser;
 class Schreiber;
 
-// A fixed number of card places, each holding the marks of one card (never
-// its flags). The tray uses it, and so do the move and swap operations as
-// their temporary store.
+// A fixed number of card places (KRZelle: a room of cards, "Kartenraum"), each
+// holding the marks of one card (never its flags). The tray uses it, and so
+// do the move and swap operations as their temporary store.
 class KRZelle : public NNZelle {
 public:
     virtual ~KRZelle() = default;
@@ -16,8 +16,8 @@ public:
     // Releases the places and obtains n new ones (contents empty); the bytes
     // obtained, 0 when memory is short (the store then has no places).
     long neu(int n);
-    // Resizes to n places keeping the first ones; 0 and unchanged when memory
-    // is short.
+    // Resizes to n places keeping the first ones (graen: "Größe ändern"); 0
+    // and unchanged when memory is short.
     int graen(int n);
     void null();
     void grund();
@@ -33,7 +33,7 @@ protected:
     platform::Block<karte> plaetze_;
 };
 
-// The tray of removed cards: places 0 .. letztepos hold cards, oldest first.
+// The tray of removed cards (ABZelle: "Ablage"): places 0 .. letztepos hold cards, oldest first.
 // When it is full the oldest card is dropped, unless the deletion lock
 // ("Löschsperre") is on (loauto = 0); then it refuses. A card put in or
 // deleted marks the plan whose tray it is changed.
@@ -65,14 +65,15 @@ public:
     karte& platz(int i) { return plaetze_[i]; }
     const karte& platz(int i) const { return plaetze_[i]; }
 
-    // The tray section of the plan file (ablage_datei.cpp): capacity, the
+    // The tray section of the plan file (ablage_datei.cpp; absp writes, abla
+    // reads, as every record of the plan does: ..sp and ..la): capacity, the
     // last occupied place, the automatic removal and the cards. Without
     // sperre the removal is written as on (1): the deletion lock is an option
     // of each program, not part of the cards.
-    void tafsp(Schreiber& datei, bool sperre = true) const;
+    void absp(Schreiber& datei, bool sperre = true) const;
     // Reads the section behind its tag into a new store; 0, after its
     // message, when the section is damaged or memory is short.
-    int tafla(Leser& datei);
+    int abla(Leser& datei);
 
 private:
     void nachvorne(int ab);  // places ab+1 .. letztepos move one place down

@@ -7,7 +7,7 @@ constexpr std::size_t kartenbytes = sizeof(karte::Stored);
 
 }  // namespace
 
-void ABZelle::tafsp(Schreiber& datei, bool sperre) const {
+void ABZelle::absp(Schreiber& datei, bool sperre) const {
     datei.tag(abschnitt::ablage);
     datei.b16(gibanzrei());
     datei.b16(letztepos_);
@@ -15,7 +15,7 @@ void ABZelle::tafsp(Schreiber& datei, bool sperre) const {
     for (int i = 0; i <= letztepos_; ++i) platz(i).speichern(datei.platz(kartenbytes));
 }
 
-int ABZelle::tafla(Leser& datei) {
+int ABZelle::abla(Leser& datei) {
     int plaetze = 0, letzte = 0, autom = 0;
     if (!datei.b16(plaetze) || !datei.b16(letzte) || !datei.b16(autom)) return 0;
     if (plaetze < 0 || letzte < -1 || letzte >= plaetze || (autom != 0 && autom != 1))

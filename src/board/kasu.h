@@ -11,6 +11,7 @@
 //   4 BEHIND  the reference column and row on every sheet, z ascending
 //   5 PAGE    the reference sheet, column by column, each top to bottom
 //   6 ALL     the whole board: sheet by sheet, each as PAGE
+// (kasu: "Karten suchen", the walk that searches the cards of an area.)
 class kasu {
 public:
     static constexpr int zelle = 1, zeile = 2, spalte = 3, hinter = 4, blatt = 5, alles = 6;

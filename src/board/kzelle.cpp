@@ -23,7 +23,7 @@ long KZelle::neu(int x, int y, int z) {
         }
         bytes += zeilen.bytes();
         for (int r = 0; r < y; ++r) {
-            if (!(zeilen[r] = Zeile::obtain(x))) {
+            if (!(zeilen[r] = Zeile::obtainForOverwrite(x))) {
                 speicherstand_ = fehlerZeile;
                 fehlblatt_ = s;
                 fehlzeile_ = r;

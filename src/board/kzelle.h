@@ -8,11 +8,11 @@
 class Leser;
 class Schreiber;
 
-// The board matrix: one card per cell of anzx columns, anzy rows and anzz
-// sheets (0-based x, y, z). The storage has three levels so that no block
-// grows with more than one dimension: the sheet table, a row table per sheet
-// and a block of anzx cards per row. No operation checks its coordinates.
-// Emptying a cell marks the plan whose board it is changed.
+// The board matrix (KZelle: the cells of the cards, "Karten"): one card per cell of anzx columns,
+// anzy rows and anzz sheets (0-based x, y, z). The storage has three levels so that no block grows
+// with more than one dimension: the sheet table, a row table per sheet and a block of anzx cards
+// per row. No operation checks its coordinates. Emptying a cell marks the plan whose board it is
+// changed.
 class KZelle : public NNZelle {
 public:
     // States of the storage.
@@ -26,8 +26,9 @@ public:
     KZelle(const KZelle&) = delete;
     KZelle& operator=(const KZelle&) = delete;
 
-    // Creates the storage for x * y * z cards (contents not cleared); the
-    // bytes obtained, 0 when memory is short.
+    // Creates the storage for x * y * z cards, whose contents are undefined
+    // until they are cleared (grund) or read (tafla); the bytes obtained, 0
+    // when memory is short.
     long neu(int x, int y, int z);
     // Releases whatever storage exists; the dimensions stay.
     void null();

@@ -40,8 +40,11 @@ int KZelle::tafla(Leser& datei, int dx, int dy, int dz) {
     for (int z = 0; z < nz; ++z)
         for (int y = 0; y < ny; ++y) {
             const std::uint8_t* p = nullptr;
-            if (!datei.bytes(zeile, p)) return 0;  // the file became shorter
-            karte* karten = &gibkzelle(0, y, z);   // a row is one block
+            if (!datei.bytes(zeile, p)) {  // the file became shorter
+                grund();
+                return 0;
+            }
+            karte* karten = &gibkzelle(0, y, z);  // a row is one block
             for (int x = 0; x < nx; ++x, p += kartenbytes) karten[x].laden(p);
         }
     return 1;

@@ -467,7 +467,7 @@ private:
     const Zeilen& z_;
     const Blockzaehlung& karten_;
     const Kataloge kataloge_;
-    std::vector<Wert> werte_;                      // the values to count, by their number
+    std::vector<Wert> werte_;                             // the values to count, by their number
     Schluesselwerte& nummer_ = p_.zaehltabellen.nummern;  // per value to count: its number
     std::vector<std::array<int, 5>> kartenwerte_;  // per card and catalogue: its value's number
     int auftafel_ = 0;                             // the areas to count on the board
@@ -476,13 +476,23 @@ private:
 
 }  // namespace
 
+std::uint64_t groesstedatei(const KZelle& t) {
+    const std::uint64_t felder = std::uint64_t(t.gibanzx()) * t.gibanzy() * t.gibanzz();
+    // A line the reader takes has at most laengste bytes before its "\n".
+    return bom.size() + (felder + 1) * (Zeilenleser::laengste + 1);
+}
+
+std::string zugross(std::string_view name) {
+    return "Die Datei " + (name.empty() ? std::string() : std::string(name) + " ") +
+           "ist gr\xF6\xDF"
+           "er, als eine Kartenliste dieses Plans sein kann (eine Zeile je Feld, jede bis " +
+           std::to_string(Zeilenleser::laengste) + " Bytes).";
+}
+
 Einlesung karteneinlesen(Planer& p, std::string_view datei) {
     Einlesung e;
-    if (datei.size() > groesstedatei) {
-        e.fehler.push_back(
-            "Die Datei ist gr\xF6\xDF"
-            "er als " +
-            std::to_string(groesstedatei >> 20) + " MB.");
+    if (datei.size() > groesstedatei(p.tafel)) {
+        e.fehler.push_back(zugross({}));
         return e;
     }
     std::string umgewandelt;
@@ -524,7 +534,11 @@ Einlesung karteneinlesen(Planer& p, std::string_view datei) {
     karten->buchen(bereichAlles, 1);
     Blockzaehlung(p, gezeigt).buchen(bereichBlatt, 1);
     e.karten = int(z.karten.size());
-    if (e.karten) p.geaendert();
+    if (e.karten) {
+        p.geaendert();
+        const KZelle& t = p.tafel;
+        p.meldezellen({0, t.gibanzx() - 1, 0, t.gibanzy() - 1, 0, t.gibanzz() - 1});
+    }
     return e;
 }
 

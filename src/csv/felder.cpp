@@ -1,6 +1,7 @@
 #include "csv/felder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 
@@ -63,7 +64,36 @@ std::string kopf() {
     return text;
 }
 
+bool bleibttext(std::string_view text) {
+    if (text.empty()) return true;
+    if (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@') return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // The digits of a name by number ("#3", "PKW > #5") count for none.
+        if (text[i] == '#')
+            while (i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])))
+                ++i;
+        else if (std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    for (std::string_view wort : {"TRUE", "FALSE", "WAHR", "FALSCH"})
+        if (std::equal(text.begin(), text.end(), wort.begin(), wort.end(), [](char a, char b) {
+                return std::toupper(static_cast<unsigned char>(a)) == b;
+            }))
+            return false;
+    return true;
+}
+
 void feld(std::string& zeile, std::string_view wert) {
+    if (!bleibttext(wert)) {
+        // ="wert" with its quotes doubled, in quotes with all quotes doubled again.
+        zeile += "\"=\"\"";
+        for (char c : wert) {
+            if (c == '"') zeile += "\"\"\"";
+            zeile += c;
+        }
+        zeile += "\"\"\"";
+        return;
+    }
     if (wert.find_first_of(";,\"\r\n") == std::string_view::npos) {
         zeile += wert;
         return;
@@ -74,6 +104,14 @@ void feld(std::string& zeile, std::string_view wert) {
         zeile += c;
     }
     zeile += '"';
+}
+
+bool formelform(std::string_view f) {
+    if (f.size() < 3 || !f.starts_with("=\"") || f.back() != '"') return false;
+    const std::string_view innen = f.substr(2, f.size() - 3);
+    for (std::size_t i = 0; i < innen.size(); ++i)
+        if (innen[i] == '"' && (i + 1 == innen.size() || innen[++i] != '"')) return false;
+    return true;
 }
 
 std::string_view alsutf8(std::string_view datei, std::string& umgewandelt) {
@@ -97,12 +135,28 @@ std::string zitat(std::string_view utf8) {
 }
 
 // A line's fields with doubled quotes together hold fewer bytes than the
-// line, so the views into them stay valid while the line is read.
+// line, and the texts of its formulas fewer again, so the views into them
+// stay valid while the line is read.
 Zeilenleser::Zeilenleser(std::string_view text) : text_(text) {
     const std::string_view erste = text.substr(0, text.find('\n'));
     trenner_ = erste.find(';') != std::string_view::npos ? ';' : ',';
     for (char c : {trenner_, '\n', '"'}) halt_[static_cast<unsigned char>(c)] = true;
     ungequotet_.reserve(2 * laengste);
+}
+
+// The text of a field of the form ="text"; any other field as it is. Its
+// quotes undoubled go behind the line's other fields, which hold fewer bytes
+// than the line.
+std::string_view Zeilenleser::formeltext(std::string_view f) {
+    if (!formelform(f)) return f;
+    const std::string_view innen = f.substr(2, f.size() - 3);
+    if (innen.find('"') == std::string_view::npos) return innen;
+    const std::size_t von = ungequotet_.size();
+    for (std::size_t i = 0; i < innen.size(); ++i) {
+        ungequotet_ += innen[i];
+        if (innen[i] == '"') ++i;
+    }
+    return std::string_view(ungequotet_).substr(von);
 }
 
 void Zeilenleser::ueberspringen() {
@@ -170,7 +224,7 @@ bool Zeilenleser::naechste(std::vector<std::string_view>& felder, std::string& f
             pos_ = bis;
         }
         if (pos_ > letzte) return fehlerhaft("Zeile zu lang");
-        felder.push_back(getrimmt(wert));
+        felder.push_back(formeltext(getrimmt(wert)));
         if (pos_ < text_.size() && text_[pos_] == trenner_) {
             ++pos_;
             continue;

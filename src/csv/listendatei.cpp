@@ -3,9 +3,11 @@
 
 #include "csv/karten.h"
 #include "format/datei.h"
+#include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "platform/dateiwahl.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 
 namespace csv {
 namespace {
@@ -22,15 +24,13 @@ Ergebnis listespeichern(const Planer& p, const std::string& pfad) {
     });
 }
 
-Ergebnis dateilesen(const std::string& pfad, std::string& bytes) {
+Ergebnis dateilesen(const std::string& pfad, const Planer& p, std::string& bytes) {
     const std::unique_ptr<platform::InputFile> datei = platform::files().open(pfad);
     if (!datei) return Ergebnis::abgelehnt(oeffnenfehler(pfad));
-    if (datei->size() > groesstedatei)
-        return Ergebnis::abgelehnt("Die Datei " + codepage::fromUtf8(pfad) +
-                                       " ist gr\xF6\xDF"
-                                       "er als " +
-                                       std::to_string(groesstedatei >> 20) + " MB.",
-                                   importtitel);
+    if (datei->size() > groesstedatei(p.tafel))
+        return Ergebnis::abgelehnt(zugross(codepage::fromUtf8(pfad)), importtitel);
+    if (datei->size() > platform::memory().freeSpace())
+        return Ergebnis::abgelehnt(NNZelle::speicherzuklein);
     bytes.assign(datei->size(), '\0');
     bytes.resize(datei->read({reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()}));
     return {};

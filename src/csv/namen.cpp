@@ -17,6 +17,15 @@ std::string nummername(int nummer) {
     return "#" + std::to_string(nummer);
 }
 
+// The title with each CR LF as LF: a spreadsheet gives a line break back as
+// LF alone, and it is the same title.
+std::string zeilengleich(std::string_view titel) {
+    std::string t(titel);
+    for (std::size_t i = t.find("\r\n"); i != std::string::npos; i = t.find("\r\n", i))
+        t.erase(i, 1);
+    return t;
+}
+
 // "#" and digits.
 bool nummerform(std::string_view s, int* nummer = nullptr) {
     if (s.size() < 2 || s.size() > 7 || s[0] != '#') return false;
@@ -60,14 +69,15 @@ std::uint64_t namenhash(std::string_view name) {
 }
 
 std::vector<std::string> gruppennamen(std::span<const std::string_view> titel, int ersternummer) {
-    std::unordered_map<std::string_view, int> haeufig;
-    for (std::string_view t : titel) ++haeufig[t];
+    std::unordered_map<std::string, int> haeufig;
+    for (std::string_view t : titel) ++haeufig[zeilengleich(t)];
     std::vector<std::string> namen;
     namen.reserve(titel.size());
     for (std::size_t i = 0; i < titel.size(); ++i) {
         const std::string_view t = titel[i];
-        const bool lesbar = !t.empty() && haeufig[t] == 1 && getrimmt(t).size() == t.size() &&
-                            t.find('>') == std::string_view::npos && !nummerform(t);
+        const bool lesbar =
+            !t.empty() && haeufig[zeilengleich(t)] == 1 && getrimmt(t).size() == t.size() &&
+            t.find('>') == std::string_view::npos && !nummerform(t) && !formelform(t);
         namen.push_back(lesbar ? codepage::toUtf8(t) : nummername(ersternummer + int(i)));
     }
     return namen;
@@ -75,7 +85,7 @@ std::vector<std::string> gruppennamen(std::span<const std::string_view> titel, i
 
 Titelindex::Titelindex(std::span<const std::string_view> titel, int ersternummer)
     : ersternummer_(ersternummer) {
-    for (std::string_view t : titel) titel_.push_back(codepage::toUtf8(t));
+    for (std::string_view t : titel) titel_.push_back(zeilengleich(codepage::toUtf8(t)));
     for (std::size_t i = 0; i < titel_.size(); ++i) {
         const auto [platz, neu] = index_.try_emplace(titel_[i], int(i));
         if (!neu) platz->second = -1;
@@ -89,7 +99,9 @@ Treffer Titelindex::finden(std::string_view name) const {
         if (index >= 0 && index < long(titel_.size())) return {int(index), {}};
         return {-1, "Nummer " + std::string(name) + " gibt es nicht"};
     }
-    const auto treffer = index_.find(name);
+    const std::string gleich =
+        name.find('\r') == std::string_view::npos ? std::string() : zeilengleich(name);
+    const auto treffer = index_.find(gleich.empty() ? name : std::string_view(gleich));
     if (treffer == index_.end()) return {-1, zitat(name) + " ist unbekannt"};
     if (treffer->second < 0) return {-1, zitat(name) + " ist nicht eindeutig"};
     return {treffer->second, {}};

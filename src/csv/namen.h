@@ -23,8 +23,9 @@ inline constexpr std::string_view pfadtrenner = " > ";
 // The names of the entries of one group (a colour group, or all the texts of
 // a catalogue) in UTF-8, from their titles in code page 1252: the title, or
 // "#" and the number when the title is empty, shared with another entry of
-// the group, has whitespace at either end, holds a '>' (which separates the
-// levels of a path) or looks like a number itself.
+// the group (a CR LF in it counts as LF), has whitespace at either end, holds
+// a '>' (which separates the levels of a path), looks like a number itself or
+// has the form ="text" of a field that a spreadsheet would change.
 std::vector<std::string> gruppennamen(std::span<const std::string_view> titel, int ersternummer);
 
 // An entry named in a group: its index, or the reason (code page 1252) why
@@ -36,7 +37,7 @@ struct Treffer {
 
 // The entries of a group by their titles, for reading names: a name of the
 // form "#n" is the entry with number n, any other the one entry with that
-// title.
+// title, a CR LF in either counting as LF.
 class Titelindex {
 public:
     Titelindex() = default;

@@ -9,7 +9,6 @@
 #include "plan/planer.h"
 #include "platform/messages.h"
 
-
 namespace {
 
 constexpr int ok = 1;

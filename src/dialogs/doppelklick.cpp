@@ -5,7 +5,10 @@
 #include "plan/schritt.h"
 
 void MoPoBeFeld(const Umfeld& u, Markierung& m, platform::WindowId window, int x, int y) {
-    if (!m.feldtreffer(x, y)) return;
+    if (m.feldtreffer(x, y)) kartedialog(u, m, window);
+}
+
+void kartedialog(const Umfeld& u, const Markierung& m, platform::WindowId window) {
     const int x0 = m.cursorx, y0 = m.cursory, z0 = m.sicht.aktblatt;
     // The card dialog may also change the catalogues whose entries it offers,
     // and the masks through "Maske bearbeiten".

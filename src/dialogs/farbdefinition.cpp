@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <utility>
+#include <tuple>
 
 #include "dialogs/beschreibung.h"
 #include "dialogs/kennzeichenwahl.h"
@@ -213,46 +213,40 @@ int ReadDiafarbeozahl(const Umfeld& u, FZelle& f, platform::WindowId window) {
 
 // ---- The commands; the field shows what changed.
 
-namespace {
-
-void feldzeigen() {
-    platform::windows().invalidate(platform::feld, true);
-}
-
-}  // namespace
-
 void farbinfeld(const Umfeld& u, platform::WindowId window) {
     ReadDiafarbestart(u, u.plan.kartenfarben, window);
-    feldzeigen();
+    u.plan.meldesatz(Satz::kartenfarben);
 }
 
 void farbvier(const Umfeld& u, platform::WindowId window) {
     ReadDiafarbestart(u, u.plan.viereckfarben, window);
-    feldzeigen();
+    u.plan.meldesatz(Satz::viereckfarben);
 }
 
 void farbdrei(const Umfeld& u, platform::WindowId window) {
     ReadDiafarbestart(u, u.plan.dreieckfarben, window);
-    feldzeigen();
+    u.plan.meldesatz(Satz::dreieckfarben);
 }
 
 void farbeeinst(const Umfeld& u, platform::WindowId window, int befehl) {
     Planer& p = u.plan;
-    const std::pair<int, FZelle*> paletten[] = {
-        {1410, &p.kartenfarben}, {1420, &p.viereckfarben}, {1430, &p.dreieckfarben}};
-    for (auto [id, f] : paletten) {
+    const std::tuple<int, FZelle*, Satz> paletten[] = {
+        {1410, &p.kartenfarben, Satz::kartenfarben},
+        {1420, &p.viereckfarben, Satz::viereckfarben},
+        {1430, &p.dreieckfarben, Satz::dreieckfarben}};
+    for (auto [id, f, satz] : paletten) {
         if (id != befehl) continue;
         ReadDiafarbeausw(u, *f, window);
-        feldzeigen();
+        p.meldesatz(satz);
     }
 }
 
 void vieroderzahl(const Umfeld& u, platform::WindowId window) {
     ReadDiafarbeozahl(u, u.plan.viereckfarben, window);
-    feldzeigen();
+    u.plan.meldesatz(Satz::viereckfarben);
 }
 
 void dreioderzahl(const Umfeld& u, platform::WindowId window) {
     ReadDiafarbeozahl(u, u.plan.dreieckfarben, window);
-    feldzeigen();
+    u.plan.meldesatz(Satz::dreieckfarben);
 }

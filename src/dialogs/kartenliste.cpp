@@ -28,7 +28,7 @@ void kartenimportieren(Planer& plan, platform::WindowId haupt) {
         platform::files().openDialog(haupt, filter, startordner(plan.planpfad));
     if (!wahl) return;
     std::string bytes;
-    if (!zeigen(haupt, csv::dateilesen(wahl->path, bytes))) return;
+    if (!zeigen(haupt, csv::dateilesen(wahl->path, plan, bytes))) return;
     csv::Einlesung e;
     {
         platform::WaitCursor warten;
@@ -38,7 +38,6 @@ void kartenimportieren(Planer& plan, platform::WindowId haupt) {
         platform::messageBox(haupt, csv::bericht(e), csv::importtitel);
         return;
     }
-    platform::windows().invalidate(platform::feld, true);
     platform::messageBox(haupt,
                          std::to_string(e.karten) +
                              " Karten \xFC"

@@ -13,8 +13,11 @@ bool hierist(const Sicht& s, const std::array<int, 3>& pos) {
 
 }  // namespace
 
-void stellen(Sicht& s, const Suche& suche) {
-    s.ansicht(suche.zielpos[0], suche.zielpos[1], suche.zielpos[2]);
+void stellen(Markierung& m, Sicht& s) {
+    const std::array<int, 3>& ziel = m.suche.zielpos;
+    s.ansicht(ziel[0], ziel[1], ziel[2]);
+    m.cursorx = ziel[0];
+    m.cursory = ziel[1];
 }
 
 void merk(Markierung& m) {

@@ -58,7 +58,7 @@ public:
     void command(platform::Dialog& d, int id, platform::Notify) override {
         if (id == schliessen) d.end(1);
         if (id != 3100 || !zielgelesen(d, m_.plan, m_.suche.zielpos)) return;
-        stellen(s_, m_.suche);
+        stellen(m_, s_);
         d.end(1);
     }
 
@@ -113,7 +113,7 @@ private:
         if (!zielgelesen(d, p_, start)) return;
         m_.suche.zielpos = {start[0] - 1, start[1], start[2]};
         if (!zeigen(haupt_, suchen(m_))) return;
-        zeigen(haupt_, stellensu(s_, m_.suche));
+        zeigen(haupt_, stellensu(m_, s_));
         d.end(1);
     }
 

@@ -52,11 +52,13 @@ Ergebnis suchen(Markierung& m) {
     return Ergebnis::abgelehnt("Keine Karte gefunden.", "Suchen");
 }
 
-Ergebnis stellensu(Sicht& sicht, const Suche& suche) {
-    stellen(sicht, suche);
+Ergebnis stellensu(Markierung& m, Sicht& sicht) {
+    const Suche& suche = m.suche;
+    stellen(m, sicht);
     if (suche.zielpos[0] <= sicht.xmax && suche.zielpos[1] <= sicht.ymax) return {};
     char text[120];
-    std::snprintf(text, sizeof text, "%s\n%s%d\n%s%d", "Die gesuchte Karte ist in",
-                  "Zeile  : ", suche.zielpos[1] + 1, "Spalte : ", suche.zielpos[0] + 1);
+    std::snprintf(text, sizeof text, "%s\n%s%d\n%s%d\n%s%d", "Die gesuchte Karte ist in",
+                  "Blatt  : ", suche.zielpos[2] + 1, "Zeile  : ", suche.zielpos[1] + 1,
+                  "Spalte : ", suche.zielpos[0] + 1);
     return Ergebnis().dazu(text, "Suchen von Karten");
 }

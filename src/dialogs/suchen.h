@@ -13,11 +13,13 @@
 // with "Keine Karte gefunden.", or cancelled without a word when the pattern
 // is empty.
 Ergebnis suchen(Markierung& m);
-// The view moved to zielpos; a card that cannot come to the top left is
-// named in a message.
-Ergebnis stellensu(Sicht& s, const Suche& suche);
-// The view moved to zielpos, as far as the scroll ranges allow.
-void stellen(Sicht& s, const Suche& suche);
+// The view moved to zielpos, whose cell is the cursor cell then; a card that
+// cannot come to the top left is named in a message with its sheet, row and
+// column.
+Ergebnis stellensu(Markierung& m, Sicht& s);
+// The view moved to zielpos, as far as the scroll ranges allow, and its cell
+// made the cursor cell.
+void stellen(Markierung& m, Sicht& s);
 // The remembered position: the view's, or the start of a field marking
 // ("M"); jumping to it ("S"); exchanging it with the view's ("W").
 void merk(Markierung& m);

@@ -189,12 +189,12 @@ int beardipos(const Umfeld& u, ZellMask& m, platform::WindowId window, int maske
 
 void textoben(const Umfeld& u, platform::WindowId window) {
     ReadDiaktext(u, u.plan.texteoben, window);
-    platform::windows().invalidate(platform::feld, true);
+    u.plan.meldesatz(Satz::texteoben);
 }
 
 void textunten(const Umfeld& u, platform::WindowId window) {
     ReadDiaktext(u, u.plan.texteunten, window);
-    platform::windows().invalidate(platform::feld, true);
+    u.plan.meldesatz(Satz::texteunten);
 }
 
 void masken(const Umfeld& u, platform::WindowId window) {

@@ -20,8 +20,8 @@ public:
 
     void init(platform::Dialog& d) override {
         char text[64];
-        std::snprintf(text, sizeof text, "von Karte in Feld S:%03d Z:%03d B:%03d",
-                      m_.begx + 1, m_.begy + 1, m_.sicht.aktblatt + 1);
+        std::snprintf(text, sizeof text, "von Karte in Feld S:%03d Z:%03d B:%03d", m_.begx + 1,
+                      m_.begy + 1, m_.sicht.aktblatt + 1);
         d.setCaption(text);
         d.check(knoepfe[m_.suche.uebertragart - 1], true);
     }

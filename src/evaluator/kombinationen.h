@@ -4,13 +4,34 @@
 #include <cstdint>
 #include <vector>
 
-// The combinations of card properties that a walk has met: a set of keys of
-// three words in one open-addressed table that doubles as it fills, so that
-// each card of a walk costs one look-up.
+// The combinations of card properties that a walk has met, each card one
+// look-up. Where only the cards' places are compared, a combination is a
+// place: one bit per place in a bitmap. Otherwise it is a key of three words
+// in an open-addressed table that doubles as it fills.
 class Kombinationen {
 public:
     // Word 0 of a key is never 0.
     using Schluessel = std::array<std::uint64_t, 3>;
+
+    // Compares places only: place (x, y, z) is number x * sx + y * sy + z *
+    // sz below plaetze.
+    void nurlagen(std::size_t plaetze, std::size_t sx, std::size_t sy, std::size_t sz) {
+        bits_.assign(plaetze / 64 + 1, 0);
+        schritt_ = {sx, sy, sz};
+        lagen_ = true;
+    }
+    bool nurlagen() const { return lagen_; }
+
+    // Adds the place; true when it was not there yet.
+    bool neu(int x, int y, int z) {
+        const std::size_t i = std::size_t(x) * schritt_[0] + std::size_t(y) * schritt_[1] +
+                              std::size_t(z) * schritt_[2];
+        std::uint64_t& wort = bits_[i / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        const bool neu = !(wort & bit);
+        wort |= bit;
+        return neu;
+    }
 
     // Adds the key; true when it was not there yet.
     bool neu(const Schluessel& s) {
@@ -45,4 +66,7 @@ private:
 
     std::vector<Schluessel> feld_;  // word 0 = 0: a free place
     std::size_t anzahl_ = 0;
+    bool lagen_ = false;
+    std::vector<std::uint64_t> bits_;  // the places met
+    std::array<std::size_t, 3> schritt_{};
 };

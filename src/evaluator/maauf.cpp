@@ -103,6 +103,7 @@ const char* maauf::matext(platform::WindowId owner, const char* maske, int x, in
     schreibpos = puffer.get();
     *schreibpos = '\0';
     maskenstart = lesepos = maske;
+    gefunden.assign(std::strlen(maske) + 1, 0);
     std::fill(std::begin(variablen), std::end(variablen), 0.0);
 
     funinfo f;

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/karte.h"
 #include "board/kasu.h"
+#include "evaluator/blatttreffer.h"
 #include "format/nnzelle.h"
 #include "platform/ergebnis.h"
 #include "platform/longwork.h"
@@ -43,6 +45,7 @@ struct funinfo {
     int mitkarte = 1;                  // area walks visit the current card
     int biskarte = 0;                  // area walks end at the current card
     kasu suche;
+    Blatttreffer treffer;  // of the walk over whole sheets
     const karte* bezugskarte = nullptr;
     int sx = 0, sy = 0, sz = 0;  // where the walk stands
     std::uint8_t vergleich = 0;  // flags: walked cards must equal bezugskarte in these
@@ -56,8 +59,8 @@ struct funinfo {
 };
 
 // The mask evaluator (maauf: "Masken-Auswertung"): turns a mask text into the
-// description of one card or of the cards of an area. The result lives in one buffer of the evaluator
-// and stays valid until the next evaluation.
+// description of one card or of the cards of an area. The result lives in one buffer of the
+// evaluator and stays valid until the next evaluation.
 //
 // The scan position (lesepos) and the output position (schreibpos) of the
 // running evaluation are members; every step gives true to go on, or false
@@ -269,15 +272,17 @@ private:
     // The first number of the result (zahlsuchen), and it written (zahlsu).
     bool zahlsuchen(funinfo& f);
     bool zahlsu(funinfo& f);
-    // The cell (x, y, z) holds a card that equals the card mit at (mx, my,
-    // mz) in every identifier of vergleich.
-    bool passt(const funinfo& f, int x, int y, int z, const karte& mit, int mx, int my,
-               int mz) const;
     // One step of a walk over cells: false once the user has cancelled.
     bool weiter() { return arbeit->step(); }
     bool gestoppt() const { return arbeit->cancelled(); }
     // bezugskarte = the card; starts the walk over the record's area.
     void startsuche(funinfo& f, int mitkarte);
+    // The same for FIRST, whose combinations gesehen are prepared for the area.
+    void startfirst(funinfo& f, Kombinationen& gesehen);
+    // Goes on to the walk's next cell for which filter(x, y, z), which
+    // looks at nothing but the cell, and then test(x, y, z) hold.
+    template <class Filter, class Test>
+    bool naechste(funinfo& f, Filter filter, Test test);
     // kaver ("Karte vergleichen"): the next card of the walk that matches;
     // kaverfirst: the next one whose combination is new.
     bool kaver(funinfo& f);
@@ -362,6 +367,9 @@ private:
     int schachtel = 0;  // the nesting counter
     double variablen[26] = {};
     std::string zwischen;  // generated titles and number texts, reused
+    // Per place of the mask behind a call's "(": 1 + the number of the
+    // function called there in funktionen, 0 while it was not looked up.
+    std::vector<std::uint8_t> gefunden;
 
     const KZelle* tafel = nullptr;
     const TZelleX* spalten = nullptr;

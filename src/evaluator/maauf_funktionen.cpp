@@ -3,6 +3,7 @@
 // position on the ")" that closes the call.
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "evaluator/kombinationen.h"
@@ -48,9 +49,17 @@ const maauf::Eintrag maauf::funktionen[] = {
     {"M-", &maauf::funmsub},                // variable, numeric
 };
 
+// A call in the mask is looked up once: the function found is kept for its
+// place in the mask, which the walks of an area pass again and again.
 bool maauf::sufun(funinfo& f) {
-    for (const Eintrag& e : funktionen)
-        if (std::strcmp(e.name, f.funktionsname) == 0) return (this->*e.behandlung)(f);
+    const auto stelle = static_cast<std::size_t>(lesepos - maskenstart);
+    std::uint8_t* bekannt = stelle < gefunden.size() ? &gefunden[stelle] : nullptr;
+    if (bekannt && *bekannt) return (this->*funktionen[*bekannt - 1].behandlung)(f);
+    for (std::size_t i = 0; i < std::size(funktionen); ++i)
+        if (std::strcmp(funktionen[i].name, f.funktionsname) == 0) {
+            if (bekannt) *bekannt = static_cast<std::uint8_t>(i + 1);
+            return (this->*funktionen[i].behandlung)(f);
+        }
     return feme(unbekannt, gFunktionsname, static_cast<int>(std::strlen(f.funktionsname)) + 1);
 }
 
@@ -375,7 +384,10 @@ bool maauf::bereichabschnitte(funinfo& f, bool erste) {
     if (!ftmmarke(f)) return false;
     Kombinationen gesehen;
     // FIRST walks the current card even when it is excluded (kaverfirst).
-    startsuche(f, erste ? 1 : f.mitkarte);
+    if (erste)
+        startfirst(f, gesehen);
+    else
+        startsuche(f, f.mitkarte);
     while (erste ? kaverfirst(f, gesehen) : kaver(f)) {
         funinfo karte = copyfun(f);
         if (!abschnitt(karte, f.maskenstelle)) return tranfepos(karte), false;

@@ -2,9 +2,12 @@
 // text and use for an identifier, text marks, mask sections and numbers in
 // texts; the walks over the matching cards of an area; the writing of
 // numbers and texts into the output; the copies of the evaluation record.
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -16,6 +19,7 @@
 #include "marks/farbvier.h"
 #include "marks/zelltext.h"
 #include "titles/achsentitel.h"
+#include "titles/woche.h"
 
 namespace {
 
@@ -116,8 +120,8 @@ const char* maauf::achsentitel(const funinfo& f, Kennung k, bool zweite) {
     if (*titel) return titel;
     // An empty title shows the generated date title of the column, row or
     // sheet, as it shows with the card's own sheet.
-    zwischen = ermtitel(zweite ? liste.gibtize2() : liste.gibtize1(), blaetter->datumsbezug(f.z),
-                        index);
+    zwischen =
+        ermtitel(zweite ? liste.gibtize2() : liste.gibtize1(), blaetter->datumsbezug(f.z), index);
     return zwischen.c_str();
 }
 
@@ -250,29 +254,122 @@ bool maauf::zahlsu(funinfo& f) {
 // A walk ends early when the user cancels the evaluation; its caller then
 // gives false.
 
-bool maauf::passt(const funinfo& f, int x, int y, int z, const karte& mit, int mx, int my,
-                  int mz) const {
-    const karte& k = tafel->gibkzelle(x, y, z);
-    if (!k.aktiv()) return false;
-    const std::uint8_t v = f.vergleich;
-    return !(hat(v, CO) && x != mx) && !(hat(v, LI) && y != my) && !(hat(v, PA) && z != mz) &&
-           !(hat(v, CC) && k.kartenfarbe != mit.kartenfarbe) &&
-           !(hat(v, TC) && std::memcmp(k.dreieckfarbe, mit.dreieckfarbe, 5) != 0) &&
-           !(hat(v, QC) && std::memcmp(k.viereckfarbe, mit.viereckfarbe, 5) != 0) &&
-           !(hat(v, TU) && k.obentext != mit.obentext) &&
-           !(hat(v, TD) && k.untentext != mit.untentext);
-}
+namespace {
+
+// The test of the cards that a walk yields: cells that hold a card equal to
+// the reference card mit at (mx, my, mz) in every identifier of vergleich.
+// The marks compared are masks over the card's bytes, so that each cell is
+// tested without a branch per identifier.
+class Gleichheit {
+public:
+    Gleichheit(std::uint8_t vergleich, const karte& mit, int mx, int my, int mz)
+        : mx_(hat(vergleich, maauf::CO) ? mx : -1),
+          my_(hat(vergleich, maauf::LI) ? my : -1),
+          mz_(hat(vergleich, maauf::PA) ? mz : -1) {
+        std::array<std::uint8_t, sizeof(karte)> maske{};
+        auto feld = [&](maauf::Kennung k, std::size_t ab, std::size_t n) {
+            if (hat(vergleich, k)) std::fill_n(maske.begin() + ab, n, 0xFF);
+        };
+        feld(maauf::CC, offsetof(karte, kartenfarbe), 1);
+        feld(maauf::QC, offsetof(karte, viereckfarbe), 5);
+        feld(maauf::TC, offsetof(karte, dreieckfarbe), 5);
+        feld(maauf::TU, offsetof(karte, obentext), 2);
+        feld(maauf::TD, offsetof(karte, untentext), 2);
+        std::memcpy(maske_.data(), maske.data(), sizeof maske_);
+        woerter(mit, bezug_);
+        for (int i = 0; i < 2; ++i) bezug_[i] &= maske_[i];
+    }
+
+    bool operator()(const karte& k, int x, int y, int z) const {
+        std::array<std::uint64_t, 2> w;
+        woerter(k, w);
+        const bool gleich = ((w[0] & maske_[0]) == bezug_[0]) & ((w[1] & maske_[1]) == bezug_[1]) &
+                            (mx_ < 0 || x == mx_) & (my_ < 0 || y == my_) & (mz_ < 0 || z == mz_);
+        return k.aktiv() & gleich;
+    }
+
+private:
+    static void woerter(const karte& k, std::array<std::uint64_t, 2>& w) {
+        static_assert(sizeof w == sizeof k);
+        std::memcpy(w.data(), &k, sizeof k);
+    }
+
+    std::array<std::uint64_t, 2> maske_, bezug_;
+    int mx_, my_, mz_;  // -1: not compared
+};
+
+}  // namespace
 
 void maauf::startsuche(funinfo& f, int mitkarte) {
     f.bezugskarte = &kartevon(f);
     f.suche.startkaho(f.x, f.y, f.z, anzx, anzy, anzz, f.sx, f.sy, f.sz, f.bereichsart, mitkarte,
                       f.biskarte);
+    f.treffer.vergessen();
+}
+
+// Each cell is tested once, in walk order, and each is a step of the work.
+// Where the walk goes down the columns, the cells below the position are
+// tested right away, and those that fail are passed without the walk: its
+// ends and its reference cell are left to it, as no cell passed is one it
+// would yield. Over whole sheets the filter is asked of each sheet at once.
+template <class Filter, class Test>
+bool maauf::naechste(funinfo& f, Filter filter, Test test) {
+    const int art = f.suche.bereichsart;
+    const bool abwaerts = art == kasu::spalte || art == kasu::blatt || art == kasu::alles;
+    const bool ganzeblaetter = art == kasu::blatt || art == kasu::alles;
+    auto blatt = [&](int z) {
+        f.treffer.blatt(z, anzx, anzy, [&](int i, int j) { return filter(i, j, z); });
+    };
+    for (;;) {
+        int geprueft = -1;  // the row below the position, tested with success
+        if (abwaerts) {
+            const int x = f.sx, z = f.sz;
+            int y = f.sy;
+            if (ganzeblaetter) {
+                blatt(z);
+                while (y + 1 < anzy) {
+                    const int kandidat = f.treffer.abwaerts(x, y + 1, anzy);
+                    while (y + 1 < kandidat && weiter()) ++y;
+                    if (y + 1 < kandidat || y + 1 == anzy || !weiter() || test(x, y + 1, z)) break;
+                    ++y;
+                }
+            } else {
+                while (y + 1 < anzy && weiter() && !(filter(x, y + 1, z) && test(x, y + 1, z))) ++y;
+            }
+            f.sy = y;
+            if (y + 1 < anzy) geprueft = y + 1;
+        }
+        const int x = f.sx, z = f.sz;
+        if (!weiter() || !f.suche.kaho(f.sx, f.sy, f.sz)) return false;
+        if (f.sy == geprueft && f.sx == x && f.sz == z) return true;
+        if (ganzeblaetter) blatt(f.sz);
+        if ((ganzeblaetter ? f.treffer(f.sx, f.sy) : filter(f.sx, f.sy, f.sz)) &&
+            test(f.sx, f.sy, f.sz))
+            return true;
+    }
 }
 
 bool maauf::kaver(funinfo& f) {
-    while (weiter() && f.suche.kaho(f.sx, f.sy, f.sz))
-        if (passt(f, f.sx, f.sy, f.sz, *f.bezugskarte, f.x, f.y, f.z)) return true;
-    return false;
+    const Gleichheit gleich(f.vergleich, *f.bezugskarte, f.x, f.y, f.z);
+    return naechste(
+        f, [&](int x, int y, int z) { return gleich(tafel->gibkzelle(x, y, z), x, y, z); },
+        [](int, int, int) { return true; });
+}
+
+void maauf::startfirst(funinfo& f, Kombinationen& gesehen) {
+    startsuche(f, 1);
+    const std::uint8_t v = f.vergleich;
+    if (v & ~(1u << CO | 1u << LI | 1u << PA)) return;
+    // Only the places are compared, in the coordinates that change over the area.
+    const int art = f.bereichsart;
+    const bool x = hat(v, CO) && (art == kasu::zeile || art == kasu::blatt || art == kasu::alles);
+    const bool y = hat(v, LI) && (art == kasu::spalte || art == kasu::blatt || art == kasu::alles);
+    const bool z = hat(v, PA) && (art == kasu::hinter || art == kasu::alles);
+    std::size_t plaetze = 1, sx = 0, sy = 0, sz = 0;
+    if (x) sx = plaetze, plaetze *= std::size_t(anzx);
+    if (y) sy = plaetze, plaetze *= std::size_t(anzy);
+    if (z) sz = plaetze, plaetze *= std::size_t(anzz);
+    gesehen.nurlagen(plaetze, sx, sy, sz);
 }
 
 // A card is yielded when no card before it in walk order has the same
@@ -287,25 +384,26 @@ bool maauf::kaverfirst(funinfo& f, Kombinationen& gesehen) {
         for (int i = 0; i < 5; ++i) w |= std::uint64_t{b[i]} << (8 * i);
         return w;
     };
-    while (weiter() && f.suche.kaho(f.sx, f.sy, f.sz)) {
-        const karte& k = tafel->gibkzelle(f.sx, f.sy, f.sz);
-        if (!k.aktiv()) continue;
+    auto neu = [&](int x, int y, int z) -> bool {
+        const karte& k = tafel->gibkzelle(x, y, z);
+        const bool ausgenommen = !f.mitkarte && x == f.x && y == f.y && z == f.z;
+        if (gesehen.nurlagen()) return gesehen.neu(x, y, z) && !ausgenommen;
         const Kombinationen::Schluessel s = {
-            std::uint64_t{1} << 63 | teil(CO, std::uint64_t(f.sx) << 40) |
-                teil(LI, std::uint64_t(f.sy) << 24) | teil(PA, std::uint64_t(f.sz) << 8) |
+            std::uint64_t{1} << 63 | teil(CO, std::uint64_t(x) << 40) |
+                teil(LI, std::uint64_t(y) << 24) | teil(PA, std::uint64_t(z) << 8) |
                 teil(CC, k.kartenfarbe),
             teil(TC, bytes(k.dreieckfarbe)) |
                 teil(TU, std::uint64_t(static_cast<std::uint16_t>(k.obentext)) << 40),
             teil(QC, bytes(k.viereckfarbe)) |
                 teil(TD, std::uint64_t(static_cast<std::uint16_t>(k.untentext)) << 40),
         };
-        const bool ausgenommen = !f.mitkarte && f.sx == f.x && f.sy == f.y && f.sz == f.z;
-        if (gesehen.neu(s) && !ausgenommen) {
-            f.bezugskarte = &k;
-            return true;
-        }
-    }
-    return false;
+        return gesehen.neu(s) && !ausgenommen;
+    };
+    if (!naechste(
+            f, [&](int x, int y, int z) { return tafel->kzelleaktiv(x, y, z) != 0; }, neu))
+        return false;
+    f.bezugskarte = &tafel->gibkzelle(f.sx, f.sy, f.sz);
+    return true;
 }
 
 // The run of matching cells that ends (backward) or starts (forward) at
@@ -314,10 +412,11 @@ long maauf::kabegend(funinfo& f, bool vorwaerts) {
     long anzahl = f.mitkarte ? 1 : 0;
     int mx = f.x, my = f.y, mz = f.z;
     f.bezugskarte = &kartevon(f);
+    const Gleichheit gleich(f.vergleich, *f.bezugskarte, f.x, f.y, f.z);
     f.suche.startkahobegend(f.x, f.y, f.z, anzx, anzy, anzz, f.sx, f.sy, f.sz, f.bereichsart);
     while (weiter() &&
            (vorwaerts ? f.suche.kahoend(f.sx, f.sy, f.sz) : f.suche.kahobeg(f.sx, f.sy, f.sz)) &&
-           passt(f, f.sx, f.sy, f.sz, *f.bezugskarte, f.x, f.y, f.z)) {
+           gleich(tafel->gibkzelle(f.sx, f.sy, f.sz), f.sx, f.sy, f.sz)) {
         ++anzahl;
         mx = f.sx, my = f.sy, mz = f.sz;
     }

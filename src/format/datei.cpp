@@ -7,7 +7,6 @@
 
 #include "platform/dateiwahl.h"
 
-
 namespace {
 
 // The longest text a 16-bit length can hold with its NUL.
@@ -45,8 +44,15 @@ std::uint8_t* Schreiber::platz(std::size_t n) {
 
 void Schreiber::weiter() {
     if (bytes_.empty()) return;
+    if (summieren_) weitergegeben_.dazu(bytes_);
     geschrieben_ = datei_->write(bytes_) && geschrieben_;
     bytes_.clear();
+}
+
+std::uint64_t Schreiber::pruefsumme() const {
+    Pruefsumme s = weitergegeben_;
+    s.dazu(bytes_);
+    return s.wert();
 }
 
 bool Schreiber::ende() {

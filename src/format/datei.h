@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "format/nnzelle.h"
+#include "format/pruefsumme.h"
 #include "format/titelfeld.h"
 #include "platform/ergebnis.h"
 #include "platform/files.h"
@@ -62,6 +63,11 @@ public:
 
     // What was written, when it went into memory.
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    // From now on the bytes are summed as they pass on to the file; the
+    // checksum (Pruefsumme) of every byte written, once summieren was called
+    // before the first.
+    void summieren() { summieren_ = true; }
+    std::uint64_t pruefsumme() const;
     // Passes the rest on to the file; false when any write to it failed.
     bool ende();
 
@@ -70,6 +76,8 @@ private:
 
     std::vector<std::uint8_t> bytes_;
     platform::OutputFile* datei_ = nullptr;
+    Pruefsumme weitergegeben_;  // of the bytes passed on to the file
+    bool summieren_ = false;
     bool geschrieben_ = true;
 };
 

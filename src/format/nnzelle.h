@@ -9,7 +9,8 @@
 using Textblock = platform::Block<char>;
 
 // The small base of the board, the tray store, the title lists and the
-// colour catalogues: text blocks and the one out-of-memory message.
+// colour catalogues (NNZelle: the base of every ...Zelle): text blocks and
+// the one out-of-memory message.
 class NNZelle {
 public:
     // A new block of n + 1 bytes (zeroed), or an empty one when memory is short.

@@ -13,8 +13,8 @@
 template <class Satz>
 class Satzliste : public TZelle {
 public:
-    // Frees the list and creates count records (contents not yet made new:
-    // grund follows). The bytes obtained; 0 when memory is short: then
+    // Frees the list and creates count records (neub: "neu beschaffen";
+    // contents not yet made new: grund follows). The bytes obtained; 0 when memory is short: then
     // status 1 and teilanz tell how many records exist, or, when not even the
     // reference array could be had, nothing exists and status stays 99.
     long neub(int count);

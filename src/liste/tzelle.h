@@ -9,7 +9,7 @@
 struct Nutzung;
 struct karte;
 
-// The base of every numbered list of titled records: the column, row and
+// The base of every numbered list of titled records (TZelle: "Titel"): the column, row and
 // sheet titles, the top and bottom texts and the masks. It keeps the state of
 // the storage, the current record and the operations that the dialogs call on
 // whatever list they were opened on. The records themselves are held by

@@ -17,7 +17,7 @@
 class Leser;
 class Schreiber;
 
-// A colour catalogue: a tree of groups of ten entries, at most five levels deep
+// A colour catalogue (FZelle: "Farbe"): a tree of groups of ten entries, at most five levels deep
 // (root group = level 0), with a palette of ten colours. A card names an entry
 // by a path of up to five bytes, each 1 + the entry's index on its level and 0
 // for "no choice"; the path ends at the first 0. FarbFeld, FarbDrei and
@@ -123,7 +123,8 @@ public:
     // Frees any tree and obtains a root group of new entries; status 0 and art
     // = kind. The group's bytes, 0 when memory is short (then no tree, status 99).
     long neub(int kind);
-    // A new group of ten new entries; empty when memory is short.
+    // A new group of ten new entries (neub2: neub for a second level and
+    // below); empty when memory is short.
     static farbe::Gruppe neub2() { return farbe::Gruppe::obtain(farbe::gruppengroesse); }
     // Makes the entries of the root group new entries.
     void grund();
@@ -152,7 +153,8 @@ public:
     using Besuch = std::function<bool(int stufe, farbe* gruppe)>;
     bool jedegruppe(const Besuch& besuch);
 
-    // ---- drawing (marks/zeika.cpp, marks/listenzeichnen.cpp)
+    // ---- drawing (marks/zeika.cpp: "zeichne Karte", a mark on a card;
+    // marks/listenzeichnen.cpp)
     // The colour of a level's byte v: palette colour v - 1, white for 0.
     platform::Colour farbevon(int v) const;
     // Item d.item of the group the open mark dialog shows (knoten[ebene]):
@@ -164,7 +166,8 @@ public:
     void zeichneneinf(const platform::DrawItem& d) const;
     // The sample of the entry being edited (mpos at ebene) in its editor.
     void zeichnentitel(platform::Canvas& c) const;
-    // The bevel of a list item: left and top edges in a, bottom and right in b.
+    // The bevel of a list item (zeit2: two edge colours): left and top edges
+    // in a, bottom and right in b.
     static void zeit2(const platform::DrawItem& d, platform::Colour a, platform::Colour b);
 
     // ---- the section of the plan file (fzelle_datei.cpp)
@@ -179,13 +182,13 @@ public:
     // Reads the section behind its tag into a new tree. A record's path leads
     // from the root to the first entry that has no sub-group yet, which gets
     // the record as its new sub-group; the bytes behind that step do not
-    // matter. kflaa0 reads the older form: nine colours (the tenth becomes
+    // matter. kflaalt reads the older form: nine colours (the tenth becomes
     // its default), nine entries per group (the tenth stays new), and a
     // stored maximum of 0 sets no limit. Both give 0 after "Dateifehler
     // Farbe" for a broken tree, and after their message when the section is
     // damaged or memory is short.
     int kfla(Leser& datei);
-    int kflaa0(Leser& datei);
+    int kflaalt(Leser& datei);
 
     // ---- working state of the mark dialogs, the drawing and the file code
     std::array<farbe*, ebenen> knoten{};  // the group shown at each level

@@ -53,7 +53,7 @@ int FZelle::kfla(Leser& datei) {
     return kflesen(datei, farbe::gruppengroesse);
 }
 
-int FZelle::kflaa0(Leser& datei) {
+int FZelle::kflaalt(Leser& datei) {
     return kflesen(datei, farbe::gruppengroesse - 1);
 }
 

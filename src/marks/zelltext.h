@@ -6,9 +6,9 @@
 
 #include "board/karte.h"
 #include "board/nutzung.h"
+#include "liste/satzliste.h"
 #include "marks/kennzeichen.h"
 #include "platform/canvas.h"
-#include "liste/satzliste.h"
 
 class Leser;
 class Schreiber;
@@ -87,13 +87,13 @@ public:
     // The section of the plan file (zelltext_datei.cpp): ktsp writes the
     // tag of the catalogue and ktouusp the count and the texts with their
     // maxima. ktla reads the section behind its tag into a catalogue of the
-    // size stored; ktlaa0 reads the older form, in which a stored maximum of
+    // size stored; ktlaalt reads the older form, in which a stored maximum of
     // 0 sets no limit. Both give 0, after their message, when the section is
     // damaged or memory is short.
     void ktsp(Schreiber& datei) const;
     void ktouusp(Schreiber& datei) const;
     int ktla(Leser& datei);
-    int ktlaa0(Leser& datei);
+    int ktlaalt(Leser& datei);
 
 protected:
     ZellText() : Satzliste(41) {}

@@ -34,7 +34,7 @@ int ZellText::ktla(Leser& datei) {
     return ktlesen(datei, false);
 }
 
-int ZellText::ktlaa0(Leser& datei) {
+int ZellText::ktlaalt(Leser& datei) {
     return ktlesen(datei, true);
 }
 

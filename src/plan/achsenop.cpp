@@ -87,8 +87,22 @@ karte& zelle(const Lage& l, const Ort& o) {
     return l.p.tafel.gibkzelle(o[0], o[1], o[2]);
 }
 
-void zellneu(const Lage& l, const Ort& o) {
-    l.p.meldezelle(o[0], o[1], o[2]);
+// The cells of entries a to b.
+Quader eintraege(const Lage& l, int a, int b) {
+    const int x = l.p.tafel.gibanzx() - 1, y = l.p.tafel.gibanzy() - 1, z = l.p.tafel.gibanzz() - 1;
+    switch (l.achse) {
+        case Achse::x:
+            return {a, b, 0, y, 0, z};
+        case Achse::y:
+            return {0, x, a, b, 0, z};
+        case Achse::z:
+            break;
+    }
+    return {0, x, 0, y, a, b};
+}
+
+void zellneu(const Lage& l, int c) {
+    l.p.meldezellen(eintraege(l, c, c));
 }
 
 void titelneu(const Lage& l, int c) {
@@ -136,22 +150,9 @@ void aufzeichnen(const Lage& l, Aufzeichnung& schritt, bool mitkarten) {
                                        : Satz::blaetter);
     if (!mitkarten) return;
     const int lang = std::abs(l.bis - l.von);
-    const auto eintraege = [&](int a, int b) -> Quader {
-        const int x = l.p.tafel.gibanzx() - 1, y = l.p.tafel.gibanzy() - 1,
-                  z = l.p.tafel.gibanzz() - 1;
-        switch (l.achse) {
-            case Achse::x:
-                return {a, b, 0, y, 0, z};
-            case Achse::y:
-                return {0, x, a, b, 0, z};
-            case Achse::z:
-                break;
-        }
-        return {0, x, 0, y, a, b};
-    };
     const int ziel = l.ziel + std::min(0, l.bis - l.von);
-    schritt.zellen(eintraege(std::min(l.von, l.bis), std::min(l.von, l.bis) + lang),
-                   eintraege(ziel, ziel + lang));
+    schritt.zellen(eintraege(l, std::min(l.von, l.bis), std::min(l.von, l.bis) + lang),
+                   eintraege(l, ziel, ziel + lang));
 }
 
 Ergebnis meldung(const char* caption, const char* format, auto... werte) {
@@ -169,8 +170,8 @@ void karten(const Lage& l, int c, bool an) {
                 l.p.tafel.setzen(o[0], o[1], o[2]);
             else
                 l.p.tafel.setzenaus(o[0], o[1], o[2]);
-            zellneu(l, o);
         }
+    zellneu(l, c);
 }
 
 void markieren(const Lage& l, int c) {
@@ -333,7 +334,7 @@ Ergebnis achsever(const Lage& l) {
         return e;
     }
     if (l.m.mitkarten && l.ziel != l.von) {
-        for (int o : os)
+        for (int o : os) {
             for (int u = 0; u < l.quer1; ++u)
                 for (int v = 0; v < l.quer2; ++v) {
                     const Ort q = ort(l, l.von + o, u, v);
@@ -341,9 +342,10 @@ Ergebnis achsever(const Lage& l) {
                     zelle(l, w) = zelle(l, q);
                     zelle(l, w).zustand = 0;
                     l.p.tafel.nullsetzen(q[0], q[1], q[2]);
-                    zellneu(l, q);
-                    zellneu(l, w);
                 }
+            zellneu(l, l.von + o);
+            zellneu(l, l.ziel + o);
+        }
     }
     blattzaehlen(l);
     loesch(l);
@@ -368,16 +370,17 @@ Ergebnis achsetau(const Lage& l) {
         titelneu(l, l.ziel + o);
     }
     if (l.m.mitkarten) {
-        for (int o : achsversaetze(l))
+        for (int o : achsversaetze(l)) {
             for (int u = 0; u < l.quer1; ++u)
                 for (int v = 0; v < l.quer2; ++v) {
                     karte& q = zelle(l, ort(l, l.von + o, u, v));
                     karte& w = zelle(l, ort(l, l.ziel + o, u, v));
                     std::swap(q, w);
                     q.zustand = w.zustand = 0;
-                    zellneu(l, ort(l, l.von + o, u, v));
-                    zellneu(l, ort(l, l.ziel + o, u, v));
                 }
+            zellneu(l, l.von + o);
+            zellneu(l, l.ziel + o);
+        }
     }
     blattzaehlen(l);
     loesch(l);

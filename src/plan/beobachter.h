@@ -8,8 +8,11 @@
 class Planbeobachter {
 public:
     virtual ~Planbeobachter() = default;
-    // The plan was made, loaded or rebuilt at another size, or is gone:
-    // nothing shown of the plan before holds.
+    // The plan starts afresh (a new board, a load, a rebuild): nothing that
+    // referred to its cells holds any more.
+    virtual void leer() {}
+    // The plan was made, loaded or rebuilt at another size, and counted, or
+    // a load failed: it is to be shown anew.
     virtual void neu() {}
     // Cells of the box changed: their cards or their marking.
     virtual void zellen(const Quader&) {}

@@ -136,7 +136,8 @@ bool Blockzaehlung::haelt(const Rechteck& r, int blatt) const {
     const Schluesselfeld schluessel(tafel, kataloge, r);
     Schluesselwerte& gefunden = p_.zaehltabellen.block[2];
     gefunden.vorbereiten(kataloge);
-    Schluesselwerte& eintrag = p_.zaehltabellen.block[3];  // per value to count: its place in werte_ + 1
+    Schluesselwerte& eintrag =
+        p_.zaehltabellen.block[3];  // per value to count: its place in werte_ + 1
     eintrag.vorbereiten(kataloge);
     for (std::size_t c = 0; c < kataloge.size(); ++c)
         for (std::size_t i = 0; i < werte_[c].size(); ++i)

@@ -9,7 +9,7 @@ std::uint64_t fnv1a(std::span<const std::uint8_t> bytes, std::uint64_t summe) {
 
 std::size_t Pruefleser::read(std::span<std::uint8_t> puffer) {
     const std::size_t n = datei_->read(puffer);
-    summe_ = fnv1a(puffer.first(n), summe_);
+    summe_.dazu(puffer.first(n));
     return n;
 }
 
@@ -17,7 +17,7 @@ std::uint64_t Pruefleser::summe() {
     std::array<std::uint8_t, 65536> puffer;
     while (read(puffer) == puffer.size()) {
     }
-    return summe_;
+    return summe_.wert();
 }
 
 std::optional<Dateistand> dateistand(const std::string& pfad) {

@@ -7,18 +7,21 @@
 #include <span>
 #include <string>
 
+#include "format/pruefsumme.h"
 #include "platform/files.h"
 
 struct Dateistand {
     platform::FileStamp marke;
-    std::uint64_t pruefsumme = 0;  // of all its bytes
+    std::uint64_t pruefsumme = 0;  // of all its bytes (Pruefsumme)
 };
 
-// The FNV-1a sum (64 bits) of bytes, going on from summe.
+// The FNV-1a sum (64 bits) of bytes, going on from summe: the names of the
+// recovery copies.
 constexpr std::uint64_t fnvanfang = 14695981039346656037ull;
 std::uint64_t fnv1a(std::span<const std::uint8_t> bytes, std::uint64_t summe = fnvanfang);
 
-// A file being read whose bytes are summed on the way (fnv1a).
+// A file being read whose bytes are summed on the way, each block as it
+// arrives.
 class Pruefleser : public platform::InputFile {
 public:
     explicit Pruefleser(std::unique_ptr<platform::InputFile> datei) : datei_(std::move(datei)) {}
@@ -29,7 +32,7 @@ public:
 
 private:
     std::unique_ptr<platform::InputFile> datei_;
-    std::uint64_t summe_ = fnvanfang;
+    Pruefsumme summe_;
 };
 
 // The state of the file now; nothing when it cannot be read.

@@ -19,4 +19,5 @@ void rahmen(const Planer& p, platform::Canvas& c, int i, int j, int z, int x0, i
 // (links, oben), in the size of its cell.
 void rahmenindia(const Planer& p, platform::Canvas& c, int links, int oben, int i, int j, int z);
 // The pattern of the card search, in the size of the first cell.
-void rahmenindiasuka(const Planer& p, platform::Canvas& c, int links, int oben, const karte& muster);
+void rahmenindiasuka(const Planer& p, platform::Canvas& c, int links, int oben,
+                     const karte& muster);

@@ -1,5 +1,5 @@
-// Marking of field areas, the choice of an operation and the mouse on the
-// field.
+// Marking of field areas, the choice of an operation, and the mouse and the
+// keys on the field.
 #include <algorithm>
 
 #include "plan/markierung.h"
@@ -17,6 +17,7 @@ Markierung::~Markierung() {
 }
 
 void Markierung::init() {
+    cursorx = cursory = 0;
     feldmarkiert = xmarkiert = ymarkiert = zmarkiert = 0;
     auswahl = 0;
     mitkarten = 0;
@@ -26,7 +27,7 @@ void Markierung::init() {
     suche.suchkarte = karte{};
 }
 
-void Markierung::neu() {
+void Markierung::leer() {
     init();
     menue.endfeldmenue();  // nothing is marked any more
 }
@@ -83,11 +84,9 @@ void Markierung::setzfeldend() {
     const auto [x0, x1] = bereich(begx, endx);
     const auto [y0, y1] = bereich(begy, endy);
     for (int x = x0; x <= x1; ++x)
-        for (int y = y0; y <= y1; ++y) {
-            if (x == begx && y == begy) continue;
-            plan.tafel.setzen(x, y, begz);
-            plan.meldezelle(x, y, begz);
-        }
+        for (int y = y0; y <= y1; ++y)
+            if (x != begx || y != begy) plan.tafel.setzen(x, y, begz);
+    plan.meldezellen({x0, x1, y0, y1, begz, begz});
     feldmarkiert = 1;
     menue.beafeldmenue();
 }
@@ -97,11 +96,9 @@ void Markierung::setzfeldend2() {
     endx = cursorx;
     endy = cursory;
     for (int x = std::min(begx, endx); x <= std::max(begx, endx); ++x)
-        for (int y = std::min(begy, endy); y <= std::max(begy, endy); ++y) {
-            if (x == begx && y == begy) continue;
-            plan.tafel.setzen(x, y, begz);
-            plan.meldezelle(x, y, begz);
-        }
+        for (int y = std::min(begy, endy); y <= std::max(begy, endy); ++y)
+            if (x != begx || y != begy) plan.tafel.setzen(x, y, begz);
+    meldefeld();
     feldmarkiert = 1;
     menue.beafeldmenue2();
 }
@@ -109,11 +106,14 @@ void Markierung::setzfeldend2() {
 void Markierung::loeschteilfeld() {
     if (!feldmarkiert) return;
     for (int x = std::min(begx, endx); x <= std::max(begx, endx); ++x)
-        for (int y = std::min(begy, endy); y <= std::max(begy, endy); ++y) {
-            if (x == begx && y == begy) continue;
-            plan.tafel.setzenaus(x, y, begz);
-            plan.meldezelle(x, y, begz);
-        }
+        for (int y = std::min(begy, endy); y <= std::max(begy, endy); ++y)
+            if (x != begx || y != begy) plan.tafel.setzenaus(x, y, begz);
+    meldefeld();
+}
+
+void Markierung::meldefeld() {
+    plan.meldezellen({std::min(begx, endx), std::max(begx, endx), std::min(begy, endy),
+                      std::max(begy, endy), begz, begz});
 }
 
 void Markierung::loeschfeld() {
@@ -153,7 +153,10 @@ void Markierung::auswahlabb() {
 
 Klick Markierung::MoPoKeFeld(int keys, int x, int y) {
     if (!feldtreffer(x, y)) return {};
+    return feldklick(keys);
+}
 
+Klick Markierung::feldklick(int keys) {
     loesch(Achse::x);
     loesch(Achse::y);
     loesch(Achse::z);
@@ -200,4 +203,68 @@ Klick Markierung::MoPoKeFeld(int keys, int x, int y) {
         return {1, {}};
     }
     return {};
+}
+
+// ---- The keys on the field
+
+bool Markierung::cursortaste(platform::Key taste, int keys) {
+    using platform::Key;
+    const int letztx = plan.tafel.gibanzx() - 1, letzty = plan.tafel.gibanzy() - 1;
+    if (letztx < 0 || letzty < 0) return false;
+    const bool strg = keys & platform::controlKey;
+    int x = cursorx, y = cursory;
+    switch (taste) {
+        case Key::left:
+            --x;
+            break;
+        case Key::right:
+            ++x;
+            break;
+        case Key::up:
+            --y;
+            break;
+        case Key::down:
+            ++y;
+            break;
+        case Key::home:
+            x = 0;
+            if (strg) y = 0;
+            break;
+        case Key::end:
+            x = letztx;
+            if (strg) y = letzty;
+            break;
+        case Key::pageUp:
+            if (strg) return false;
+            y -= sicht.seite();
+            break;
+        case Key::pageDown:
+            if (strg) return false;
+            y += sicht.seite();
+            break;
+        default:
+            return false;
+    }
+    const bool erweitern = (keys & platform::shiftKey) && auswahl <= 0;
+    auto markiert = [this] { return feldmarkiert && begz == sicht.aktblatt; };
+    // Nothing marked here: the card left begins the marking, as a click on it.
+    if (erweitern && !markiert() && plan.tafel.kzelleaktiv(cursorx, cursory, sicht.aktblatt))
+        feldklick(0);
+    cursorx = std::clamp(x, 0, letztx);
+    cursory = std::clamp(y, 0, letzty);
+    if (!erweitern || !markiert()) return true;
+    if (cursorx == begx || cursory == begy)
+        setzfeldend();
+    else
+        setzfeldend2();
+    return true;
+}
+
+Klick Markierung::tastenklick(int keys) {
+    if (auswahl > 0) {
+        if (xmarkiert) return mopoke(Achse::x, keys);
+        if (ymarkiert) return mopoke(Achse::y, keys);
+        if (zmarkiert) return mopoke(Achse::z, keys);
+    }
+    return feldklick(keys);
 }

@@ -10,6 +10,7 @@
 #include "board/karte.h"
 #include "plan/beobachter.h"
 #include "platform/ergebnis.h"
+#include "platform/message.h"
 
 class Planer;
 class Sicht;
@@ -63,7 +64,8 @@ public:
     int yan() const { return ymarkiert; }
     int zan() const { return zmarkiert; }
 
-    // Nothing marked and nothing chosen, as a new plan starts.
+    // Nothing marked and nothing chosen, as a new plan starts; the cursor
+    // cell is the first one.
     void init();
     // Every marking ends, and an operation that waits for its target waits
     // no more.
@@ -75,7 +77,8 @@ public:
 
     // ---- The mouse (x and y in the window's client coordinates, keys the
     // flags platform::shiftKey and platform::controlKey): the left button
-    // on the field, the column strip, the row strip and the corner.
+    // goes down (MoPoKe: "Mausposition, Klick") on the field, the column
+    // strip, the row strip and the corner.
     Klick MoPoKeFeld(int keys, int x, int y);
     Klick MoPoKeX(int keys, int x);
     Klick MoPoKeY(int keys, int y);
@@ -83,6 +86,21 @@ public:
     // The hit test of a click on the field: the cursor cell follows each axis
     // that is hit; true when both are.
     bool feldtreffer(int x, int y);
+
+    // ---- The keys on the field (keys: platform::shiftKey and
+    // platform::controlKey)
+    // A key that moves the cursor cell on the sheet on show: an arrow by one
+    // cell, Pos1 and Ende to the first and last column, with Strg to the
+    // first and last cell, Bild auf and Bild ab by a page of the rows in
+    // view. With Umschalt the marking is extended to it as Umschalt+click
+    // extends it, begun at the cell left when it holds a card and nothing
+    // on this sheet is marked. False for every other key, and for Strg+Bild
+    // auf and Strg+Bild ab, which change the sheet.
+    bool cursortaste(platform::Key taste, int keys);
+    // The click that a key gives on the cursor cell: while an operation on
+    // columns, rows or a sheet waits, on the title of the cursor cell's
+    // column or row or of the sheet; else on the cell itself.
+    Klick tastenklick(int keys);
 
     // ---- The marked field area (markieren.cpp)
     void setzfeldbeg();
@@ -97,7 +115,10 @@ public:
     void auswahlabb();
 
     // ---- The operations on the marked cards (feldop.cpp); the cursor cell
-    // of the sheet on show is the target of the begin cell.
+    // of the sheet on show is the target of the begin cell. feldok: the
+    // targets lie inside the plan; feldokmax...: the cards placed keep every
+    // maximum, for the copy (kop), the move (ver) and the swap (tau), which
+    // check both.
     Ergebnis feldok();
     Ergebnis duplizieren();
     Ergebnis feldokmaxkop();
@@ -122,7 +143,7 @@ public:
     Ergebnis tauschen(Achse a);
 
     // ---- What the document tells
-    void neu() override;
+    void leer() override;
     // A title list read anew (another planner changed it) lost the marking
     // of its titles: those marked are marked again.
     void satz(Satz s) override;
@@ -132,5 +153,9 @@ public:
     Menuestand& menue;
 
 private:
+    // The click on the cursor cell of the field, and on a title.
+    Klick feldklick(int keys);
     Klick mopoke(Achse a, int keys);
+    // The cells of the marked rectangle are drawn anew.
+    void meldefeld();
 };

@@ -12,6 +12,7 @@
 
 void Planer::init() {
     angelegt = kenangelegt = 0;
+    for (Planbeobachter* b : beobachter_) b->leer();
     verlauf.leeren();
     meldeverlauf();
 }
@@ -44,7 +45,6 @@ long Planer::AnlegenSpeicher(int x, int y, int z) {
     dateifreigeben();
     planpfad.clear();
     planname.clear();
-    meldeneu();
     return summe;
 }
 

@@ -39,11 +39,12 @@ public:
 
     // ---- Creation and queries
 
-    // No plan any more (angelegt and kenangelegt 0); the history ends.
+    // No plan any more (angelegt and kenangelegt 0): the observers learn that
+    // nothing of the plan before holds; the history ends.
     void init();
-    // A new, empty board and title lists of x columns, y rows and z sheets,
-    // which the observers learn of; then the catalogues, the masks and the
-    // tray. Each gives the bytes obtained, 0 when memory is short.
+    // A new, empty board and title lists of x columns, y rows and z sheets
+    // (it begins with init); then the catalogues, the masks and the tray.
+    // Each gives the bytes obtained, 0 when memory is short.
     long AnlegenSpeicher(int x, int y, int z);
     long AnlegenSpeKen(int oben, int unten, int masken, int ablage);
     int AbfrageAngelegt() const { return angelegt && kenangelegt; }

@@ -68,7 +68,7 @@ const Abschnitt abschnitte[] = {
     {abschnitt::texteobenalt, 16, false,
      [](Planer& p, Leser& d, Zuwachs) {
          p.texteoben.null();
-         return p.texteoben.ktlaa0(d);
+         return p.texteoben.ktlaalt(d);
      }},
     {abschnitt::texteunten, 32, false,
      [](Planer& p, Leser& d, Zuwachs) {
@@ -78,7 +78,7 @@ const Abschnitt abschnitte[] = {
     {abschnitt::texteuntenalt, 32, false,
      [](Planer& p, Leser& d, Zuwachs) {
          p.texteunten.null();
-         return p.texteunten.ktlaa0(d);
+         return p.texteunten.ktlaalt(d);
      }},
     {abschnitt::kartenfarben, 64, false,
      [](Planer& p, Leser& d, Zuwachs) {
@@ -88,7 +88,7 @@ const Abschnitt abschnitte[] = {
     {abschnitt::kartenfarbenalt, 64, false,
      [](Planer& p, Leser& d, Zuwachs) {
          p.kartenfarben.null();
-         return p.kartenfarben.kflaa0(d);
+         return p.kartenfarben.kflaalt(d);
      }},
     {abschnitt::dreieckfarben, 128, false,
      [](Planer& p, Leser& d, Zuwachs) {
@@ -98,7 +98,7 @@ const Abschnitt abschnitte[] = {
     {abschnitt::dreieckfarbenalt, 128, false,
      [](Planer& p, Leser& d, Zuwachs) {
          p.dreieckfarben.null();
-         return p.dreieckfarben.kflaa0(d);
+         return p.dreieckfarben.kflaalt(d);
      }},
     {abschnitt::viereckfarben, 256, false,
      [](Planer& p, Leser& d, Zuwachs) {
@@ -108,7 +108,7 @@ const Abschnitt abschnitte[] = {
     {abschnitt::viereckfarbenalt, 256, false,
      [](Planer& p, Leser& d, Zuwachs) {
          p.viereckfarben.null();
-         return p.viereckfarben.kflaa0(d);
+         return p.viereckfarben.kflaalt(d);
      }},
     {abschnitt::masken, 512, false,
      [](Planer& p, Leser& d, Zuwachs) {
@@ -118,7 +118,7 @@ const Abschnitt abschnitte[] = {
     {abschnitt::ablage, 0, false,
      [](Planer& p, Leser& d, Zuwachs) {
          p.ablage.null();
-         return p.ablage.tafla(d);
+         return p.ablage.abla(d);
      }},
 };
 
@@ -271,9 +271,18 @@ Ergebnis Planer::allesspeichern(Rueckfrage& frage, const std::string& pfad) {
                     "Trotzdem \374berschreiben?",
                     "Speichern", platform::Buttons::yesNo) != platform::Answer::yes)
         return Ergebnis::abgebrochen();
-    Ergebnis e = dateispeichern(pfad, [this](Schreiber& d) { plansp(d); });
+    // The file's checksum is that of the bytes written: it is not read again.
+    std::uint64_t summe = 0;
+    Ergebnis e = dateispeichern(pfad, [&](Schreiber& d) {
+        if (eigene) d.summieren();
+        plansp(d);
+        summe = d.pruefsumme();
+    });
     if (!e) return e;
-    if (eigene) dateizustand.stand = dateistand(pfad);
+    if (eigene) {
+        const std::optional<platform::FileStamp> marke = platform::files().stamp(pfad);
+        dateizustand.stand = marke ? std::optional(Dateistand{*marke, summe}) : std::nullopt;
+    }
     stand.altdatei = 1;
     verlauf.gespeichert();
     return e;
@@ -297,7 +306,7 @@ void Planer::katalogsp(Schreiber& d) {
     dreieckfarben.kfsp(d);
     viereckfarben.kfsp(d);
     maskenkatalog.massp(d);
-    ablage.tafsp(d);
+    ablage.absp(d);
     endsp(d);
 }
 

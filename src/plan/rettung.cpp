@@ -12,12 +12,12 @@
 
 #include "format/datei.h"
 #include "plan/dateistand.h"
-#include "platform/dateiwahl.h"
 #include "plan/planer.h"
 #include "plan/sperre.h"
 #include "platform/basic/basic.h"
 #include "platform/basic/codepage.h"
 #include "platform/clock.h"
+#include "platform/dateiwahl.h"
 
 namespace rettung {
 namespace {

@@ -35,6 +35,7 @@ constexpr int knopfhoehe = 18;
 constexpr int etikett = 17;          // height of the sheet label
 constexpr int blattbalkenoben = 36;  // the sheet scroll bar inside the corner
 constexpr int blattbalkenhoehe = 19;
+constexpr int statushoehe = 20;  // the status line along the bottom
 
 void setzen(WindowId w, int x, int y, int breite, int hoehe) {
     platform::windows().move(w, {x, y, x + breite, y + hoehe});
@@ -65,8 +66,7 @@ int Sicht::zeileunter(int y) const {
 platform::Rect Sicht::feldrahmen(int x, int y) const {
     const int links = anfang(x, xerst, [this](int i) { return plan_.spalten.angabebreite(i); });
     const int oben = anfang(y, yerst, [this](int i) { return plan_.zeilen.angabehoehe(i); });
-    return {links, oben, links + plan_.spalten.angabebreite(x),
-            oben + plan_.zeilen.angabehoehe(y)};
+    return {links, oben, links + plan_.spalten.angabebreite(x), oben + plan_.zeilen.angabehoehe(y)};
 }
 
 platform::Rect Sicht::xrahmen(WindowId window, int x) const {
@@ -117,9 +117,10 @@ void Sicht::eckeauf() {
     setzen(platform::blattscroll, 0, blattbalkenoben, eckebreite, blattbalkenhoehe);
 }
 
+// The board takes the client area above the status line.
 void Sicht::auf() {
     aufgestellt_ = true;
-    const int W = fensterbreite, H = fensterhoehe;
+    const int W = fensterbreite, H = fensterhoehe - statushoehe;
     setzen(platform::randx, eckebreite, 0, W - eckebreite - knopfbreite, bandhoehe);
     int y = 0;
     for (WindowId knopf : {platform::knopfW, platform::knopfS, platform::knopfM}) {
@@ -130,6 +131,7 @@ void Sicht::auf() {
     setzen(platform::randy, 0, bandhoehe, eckebreite, H - bandhoehe - etikett);
     setzen(platform::feld, eckebreite, bandhoehe, W - eckebreite, H - bandhoehe);
     setzen(platform::ecke2, 0, H - etikett, eckebreite, etikett);
+    setzen(platform::statuszeile, 0, H, W, statushoehe);
 }
 
 void Sicht::fensterneu() {
@@ -152,6 +154,11 @@ void Sicht::ansicht(int x, int y, int z) {
 }
 
 // ---- What the document tells
+
+// A plan begun afresh is shown from its first cell.
+void Sicht::leer() {
+    xerst = yerst = aktblatt = 0;
+}
 
 // A plan made, loaded or rebuilt is shown from its first cell, with the
 // children laid out anew once they have been; the main window shows
@@ -184,8 +191,9 @@ void Sicht::titel(Achse a, int c) {
     }
 }
 
-// A title list may change sizes and titles, the sheet titles the weeks of
-// the date titles too; the catalogues change how the cards look.
+// A title list may change sizes and titles, the sheet titles the year and
+// weeks of the date titles on every strip; the catalogues change how the
+// cards look.
 void Sicht::satz(Satz s) {
     switch (s) {
         case Satz::spalten:
@@ -195,7 +203,9 @@ void Sicht::satz(Satz s) {
             iryf(platform::feld);
             return VorgabeScroll();
         case Satz::blaetter:
-            irxyfe(platform::feld);
+            irx(platform::feld);
+            iry(platform::feld);
+            platform::windows().invalidate(platform::ecke, true);
             return;
         case Satz::texteoben:
         case Satz::texteunten:

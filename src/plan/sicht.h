@@ -46,7 +46,8 @@ public:
     void yneu(int y) const;
     void zneu(int z) const;
 
-    // ---- Layout of the main window's children (plan/sicht_fenster.cpp)
+    // ---- Layout of the main window's children: the board, and the status
+    // line along the bottom
     void Fenstergroesse(platform::WindowId haupt);
     void eckeauf();
     void auf();
@@ -54,14 +55,25 @@ public:
     void fensterneu();
 
     // ---- Scrolling (plan/sicht_scrollen.cpp): the scroll ranges, the field
-    // by columns and rows, the sheet on show; the arrow keys and the mouse
-    // wheel.
+    // by columns and rows, the sheet on show; the keys and the mouse wheel.
     void VorgabeScroll();
     void HScrollMsg(platform::ScrollCode code, int position);
     void VScrollMsg(platform::ScrollCode code, int position);
     void HScrollMsgEcke(platform::ScrollCode code, int position);
-    void TastenDownMsg(platform::Key taste);
-    void TastenUpMsg(platform::Key taste);
+    // The rows in view from the first one on that show whole, at least 1:
+    // the page of Bild auf and Bild ab.
+    int seite() const;
+    // Cell (x, y) of the sheet on show comes into view, whole where it
+    // fits, with the view moved as little as can be (the cursor cell after
+    // a key). The strips follow at once, the field when the key comes up.
+    void zeigen(int x, int y);
+    // The keys that move the view itself: Bild auf and Bild ab a page of
+    // rows, as the scroll bar's page steps, and with Strg the sheet before or
+    // after it. False for every other key.
+    bool TastenDownMsg(platform::Key taste, int tasten);
+    // A key comes up: the field and the strips are painted anew when the
+    // keys moved the view.
+    void TastenUpMsg();
     // Wheel steps away from the user scroll up, with Shift to the left.
     void RadMsg(int schritte, int tasten);
     // The view shows column x, row y and sheet z from its top left, as far
@@ -69,6 +81,7 @@ public:
     void ansicht(int x, int y, int z);
 
     // ---- What the document tells
+    void leer() override;
     void neu() override;
     void zellen(const Quader& q) override;
     void titel(Achse a, int c) override;
@@ -77,4 +90,5 @@ public:
 private:
     Planer& plan_;
     bool aufgestellt_ = false;  // the children have been laid out
+    bool gerollt_ = false;      // keys moved the view; the field follows
 };

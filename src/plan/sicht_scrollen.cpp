@@ -1,5 +1,6 @@
 // Scrolling the field by columns and rows, changing the current sheet, the
-// scroll ranges, and the arrow keys and the mouse wheel that scroll.
+// scroll ranges, and the keys and the mouse wheel that scroll.
+#include <algorithm>
 #include <functional>
 
 #include "plan/invalidieren.h"
@@ -98,6 +99,19 @@ void zurueckholen(int& erst, int max, Bar balken, WindowId streifen) {
     irf(feld);
 }
 
+// The first visible entry that shows entry c whole, moved from erst as
+// little as can be: c itself when it lies before erst, else erst moved on
+// until c ends within the strip, but not beyond max nor beyond c.
+template <class Groesse>
+int ganzsichtbar(int c, int erst, int max, int laenge, Groesse groesse) {
+    if (c < erst) return c;
+    int summe = 0;  // the sizes from ab to c
+    for (int i = erst; i <= c; ++i) summe += groesse(i);
+    int ab = erst;
+    while (ab < max && ab < c && summe > laenge) summe -= groesse(ab++);
+    return ab;
+}
+
 }  // namespace
 
 void Sicht::VorgabeScroll() {
@@ -172,38 +186,58 @@ void Sicht::HScrollMsgEcke(ScrollCode code, int position) {
     }
 }
 
-void Sicht::TastenDownMsg(Key taste) {
-    switch (taste) {
-        case Key::left:
-            HScrollMsg(ScrollCode::lineUp, 0);
-            break;
-        case Key::right:
-            HScrollMsg(ScrollCode::lineDown, 0);
-            break;
-        case Key::up:
-            VScrollMsg(ScrollCode::lineUp, 0);
-            break;
-        case Key::down:
-            VScrollMsg(ScrollCode::lineDown, 0);
-            break;
-        default:
-            break;
+int Sicht::seite() const {
+    int zeilen = 0;
+    for (int j = yerst, summe = 0; j < plan_.tafel.gibanzy(); ++j, ++zeilen) {
+        summe += plan_.zeilen.angabehoehe(j);
+        if (summe > randhoehe) break;
+    }
+    return std::max(zeilen, 1);
+}
+
+void Sicht::zeigen(int x, int y) {
+    const int spalte = ganzsichtbar(x, xerst, xmax, randbreite,
+                                    [this](int i) { return plan_.spalten.angabebreite(i); });
+    const int zeile = ganzsichtbar(y, yerst, ymax, randhoehe,
+                                   [this](int j) { return plan_.zeilen.angabehoehe(j); });
+    // As a dragged thumb moves the view: the strip follows at once.
+    if (spalte != xerst) {
+        HScrollMsg(ScrollCode::thumbTrack, spalte);
+        gerollt_ = true;
+    }
+    if (zeile != yerst) {
+        VScrollMsg(ScrollCode::thumbTrack, zeile);
+        gerollt_ = true;
     }
 }
 
-void Sicht::TastenUpMsg(Key taste) {
+bool Sicht::TastenDownMsg(Key taste, int tasten) {
+    const bool strg = tasten & platform::controlKey;
+    const int zeile = yerst, blatt = aktblatt;
     switch (taste) {
-        case Key::left:
-        case Key::right:
-            HScrollMsg(ScrollCode::endScroll, 0);
+        case Key::pageUp:
+            if (strg)
+                HScrollMsgEcke(ScrollCode::lineUp, 0);
+            else
+                VScrollMsg(ScrollCode::pageUp, 0);
             break;
-        case Key::up:
-        case Key::down:
-            VScrollMsg(ScrollCode::endScroll, 0);
+        case Key::pageDown:
+            if (strg)
+                HScrollMsgEcke(ScrollCode::lineDown, 0);
+            else
+                VScrollMsg(ScrollCode::pageDown, 0);
             break;
         default:
-            break;
+            return false;
     }
+    gerollt_ = gerollt_ || yerst != zeile || aktblatt != blatt;
+    return true;
+}
+
+void Sicht::TastenUpMsg() {
+    if (!gerollt_) return;
+    gerollt_ = false;
+    irxyf(platform::feld);
 }
 
 void Sicht::RadMsg(int schritte, int tasten) {

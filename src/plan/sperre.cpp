@@ -5,9 +5,9 @@
 #include <optional>
 #include <utility>
 
-#include "platform/dateiwahl.h"
 #include "platform/basic/codepage.h"
 #include "platform/clock.h"
+#include "platform/dateiwahl.h"
 #include "platform/files.h"
 
 namespace {

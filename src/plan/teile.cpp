@@ -186,7 +186,7 @@ std::vector<std::uint8_t> Satzbild::abschnitt(Planer& p, Satz s) {
             p.maskenkatalog.massp(d);
             break;
         case Satz::ablage:
-            p.ablage.tafsp(d, false);
+            p.ablage.absp(d, false);
             break;
     }
     return d.bytes();

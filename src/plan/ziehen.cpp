@@ -42,8 +42,12 @@ Rechteck markiert(const Markierung& m) {
 class Probe {
 public:
     Probe(Markierung& m, bool kopieren)
-        : p_(m.plan), blatt_(m.sicht.aktblatt), q_(markiert(m)), breite_(q_.x1 - q_.x0 + 1),
-          kopieren_(kopieren), karten_(p_, q_) {
+        : p_(m.plan),
+          blatt_(m.sicht.aktblatt),
+          q_(markiert(m)),
+          breite_(q_.x1 - q_.x0 + 1),
+          kopieren_(kopieren),
+          karten_(p_, q_) {
         buchen(1);
         vor_ = karten_.vorpruefen();
         for (int y = q_.y0; y <= q_.y1; ++y) {
@@ -73,9 +77,7 @@ public:
     }
 
 private:
-    void buchen(int vorzeichen) const {
-        karten_.ankunft(kopieren_, q_.z != blatt_, vorzeichen);
-    }
+    void buchen(int vorzeichen) const { karten_.ankunft(kopieren_, q_.z != blatt_, vorzeichen); }
     karte* reihe(const Rechteck& r, int j) const {
         return &p_.tafel.gibkzelle(r.x0, r.y0 + j, r.z);
     }

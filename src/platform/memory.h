@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <limits>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "platform/services.h"
@@ -50,18 +51,14 @@ public:
     Block& operator=(const Block&) = delete;
 
     static Block obtain(std::size_t n) {
-        Block b;
-        if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) return b;
-        Memory& m = memory();
-        if (!m.obtain(n * sizeof(T))) return b;
-        b.data_ = new (std::nothrow) T[n]();
-        if (!b.data_) {
-            m.release(n * sizeof(T));
-            return b;
-        }
-        b.size_ = n;
-        b.from_ = &m;
-        return b;
+        return obtainWith(n, [n] { return new (std::nothrow) T[n](); });
+    }
+    // The same for a block whose caller writes every element before any is
+    // read: its elements are left as they come, which spares a pass over
+    // the memory (the rows of the board, cleared or read from a file next).
+    static Block obtainForOverwrite(
+        std::size_t n) requires std::is_trivially_default_constructible_v<T> {
+        return obtainWith(n, [n] { return new (std::nothrow) T[n]; });
     }
 
     void reset() {
@@ -86,6 +83,22 @@ public:
     const T* end() const { return data_ + size_; }
 
 private:
+    template <class New>
+    static Block obtainWith(std::size_t n, New neu) {
+        Block b;
+        if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) return b;
+        Memory& m = memory();
+        if (!m.obtain(n * sizeof(T))) return b;
+        b.data_ = neu();
+        if (!b.data_) {
+            m.release(n * sizeof(T));
+            return b;
+        }
+        b.size_ = n;
+        b.from_ = &m;
+        return b;
+    }
+
     T* data_ = nullptr;
     std::size_t size_ = 0;
     Memory* from_ = nullptr;

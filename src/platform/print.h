@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -74,15 +75,20 @@ public:
     // lies at the top left of box and one of whose units is scale printer
     // units; nothing is drawn outside box.
     virtual void draw(const Rect& box, float scale, const std::function<void(Canvas&)>& paint) = 0;
-    // The print preview of a document that job prints (start, the pages,
-    // end): the job runs for the preview with every page, and again for the
-    // printer with the pages chosen once the user prints from the preview.
-    // True when it was printed.
-    virtual bool preview(WindowId owner, const std::function<void(const PrintChoice&)>& job) = 0;
-    // A picture of the size in pixels, painted on white, as the bytes of a
-    // PNG file; none when no picture can be made.
-    virtual std::vector<std::uint8_t> picture(Size size,
-                                              const std::function<void(Canvas&)>& paint) = 0;
+    // The print preview of the document `name` that job prints (start, the
+    // pages, end): the job runs for the preview with every page, and again
+    // for the printer with the pages chosen once the user prints from the
+    // preview. True when it was printed.
+    virtual bool preview(WindowId owner, std::string_view name,
+                         const std::function<void(const PrintChoice&)>& job) = 0;
+    // A picture of the size in pixels, made in bands of rows one after the
+    // other, so that its memory does not grow with it: paint(c, band) paints
+    // the band on white, in the picture's coordinates (nothing is drawn
+    // outside the band), and rows(pixels) then takes each of its rows in
+    // turn, top to bottom, as the red, green and blue bytes of each pixel.
+    // False when a band could not be made or rows gave false.
+    virtual bool picture(Size size, const std::function<void(Canvas&, const Rect&)>& paint,
+                         const std::function<bool(std::span<const std::uint8_t>)>& rows) = 0;
 };
 
 inline Printer& printer() {

@@ -75,6 +75,7 @@ public:
     const DialogResource* dialog(std::string_view name) const;
     const std::vector<MenuItem>* menu(std::string_view name) const;
     const std::vector<Accelerator>* accelerators(std::string_view name) const;
+    const std::vector<DialogResource>& dialogs() const { return dialogs_; }
     const std::vector<std::string>& faults() const { return faults_; }
 
 private:

@@ -7,7 +7,7 @@
 namespace platform {
 
 // Windows are known by their identifiers: the main window, its children
-// 8888 ... 8892, the sheet scroll bar 8020, the buttons 8030 ... 8032, and the
+// 8888 ... 8893, the sheet scroll bar 8020, the buttons 8030 ... 8032, and the
 // dialogs while they are open.
 using WindowId = int;
 
@@ -18,6 +18,7 @@ constexpr WindowId ecke2 = 8889;        // sheet label "Blatt: %d"
 constexpr WindowId randx = 8890;        // column-title strip
 constexpr WindowId randy = 8891;        // row-title strip
 constexpr WindowId feld = 8892;         // field of cards, with both scroll bars
+constexpr WindowId statuszeile = 8893;  // the status line under the board: its caption
 constexpr WindowId blattscroll = 8020;  // sheet scroll bar inside the corner
 constexpr WindowId knopfW = 8030;
 constexpr WindowId knopfS = 8031;
@@ -64,6 +65,10 @@ public:
     // How far the mouse moves with the button held, in pixels, before it
     // drags: the desktop's setting.
     virtual int dragDistance() = 0;
+    // The part of the window that has the focus, as its describe message
+    // gives it, is another one now (the cursor cell of the field moved, or
+    // the view under it): assistive technology is told.
+    virtual void focusMoved(WindowId w) = 0;
 };
 
 inline Windows& windows() {

@@ -1,6 +1,10 @@
 #include "print/tafeldruck.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <span>
 
 #include "plan/fenstermasse.h"
 #include "plan/kartezeichnen.h"
@@ -8,6 +12,7 @@
 #include "platform/basic/codepage.h"
 #include "platform/files.h"
 #include "print/drucken.h"
+#include "print/pngdatei.h"
 
 namespace {
 
@@ -28,6 +33,35 @@ int summe(const std::vector<int>& g) {
     int s = 0;
     for (int n : g) s += n;
     return s;
+}
+
+// The corner with the sheet title at (0, 0) and the titles of the columns
+// to its right.
+void kopfzeichnen(const Planer& p, platform::Canvas& c, int blatt, Abschnitt spalten) {
+    p.blaetter.rahmen(c, {0, 0, eckebreite, bandhoehe}, blatt);
+    const Datumsbezug d = p.blaetter.datumsbezug(blatt);
+    int x = eckebreite;
+    for (int i = spalten.erst; i < spalten.ende; ++i) x += p.spalten.rahmen(c, i, x, bandhoehe, d);
+}
+
+// The titles of the rows, the first with its top edge at oben, and their
+// cells.
+void zeilenzeichnen(const Planer& p, platform::Canvas& c, int blatt, Abschnitt spalten,
+                    Abschnitt zeilen, int oben) {
+    const Datumsbezug d = p.blaetter.datumsbezug(blatt);
+    int y = oben;
+    for (int j = zeilen.erst; j < zeilen.ende; ++j) y += p.zeilen.rahmen(c, j, y, eckebreite, d);
+    int x = eckebreite;
+    for (int i = spalten.erst; i < spalten.ende; ++i) {
+        const int x1 = x + p.spalten.angabebreite(i);
+        y = oben;
+        for (int j = zeilen.erst; j < zeilen.ende; ++j) {
+            const int y1 = y + p.zeilen.angabehoehe(j);
+            rahmen(p, c, i, j, blatt, x, y, x1, y1);
+            y = y1;
+        }
+        x = x1;
+    }
 }
 
 }  // namespace
@@ -65,24 +99,8 @@ Tafellayout tafellayout(const Planer& p, const Tafelauftrag& auftrag, platform::
 
 void tafelzeichnen(const Planer& p, platform::Canvas& c, int blatt, Abschnitt spalten,
                    Abschnitt zeilen) {
-    p.blaetter.rahmen(c, {0, 0, eckebreite, bandhoehe}, blatt);
-    const Datumsbezug d = p.blaetter.datumsbezug(blatt);
-    int x = eckebreite;
-    for (int i = spalten.erst; i < spalten.ende; ++i)
-        x += p.spalten.rahmen(c, i, x, bandhoehe, d);
-    int y = bandhoehe;
-    for (int j = zeilen.erst; j < zeilen.ende; ++j) y += p.zeilen.rahmen(c, j, y, eckebreite, d);
-    x = eckebreite;
-    for (int i = spalten.erst; i < spalten.ende; ++i) {
-        const int x1 = x + p.spalten.angabebreite(i);
-        y = bandhoehe;
-        for (int j = zeilen.erst; j < zeilen.ende; ++j) {
-            const int y1 = y + p.zeilen.angabehoehe(j);
-            rahmen(p, c, i, j, blatt, x, y, x1, y1);
-            y = y1;
-        }
-        x = x1;
-    }
+    kopfzeichnen(p, c, blatt, spalten);
+    zeilenzeichnen(p, c, blatt, spalten, zeilen, bandhoehe);
 }
 
 platform::Size blattgroesse(const Planer& p) {
@@ -122,18 +140,46 @@ Ergebnis tafeldrucken(const Planer& p, const Druckbezug& bezug, const Tafelauftr
 Ergebnis tafelvorschau(platform::WindowId owner, const Planer& p, const Druckbezug& bezug,
                        const Tafelauftrag& auftrag) {
     Ergebnis e;
-    platform::printer().preview(owner, [&](const platform::PrintChoice& wahl) {
+    platform::printer().preview(owner, bezug.planname, [&](const platform::PrintChoice& wahl) {
         e = tafeldrucken(p, bezug, auftrag, wahl);
     });
     return e;
 }
 
+// The picture is painted and written in bands of rows: each band draws the
+// head where it reaches into it and the rows that reach into it, so that
+// the time grows with the picture and its memory does not.
 Ergebnis blattbildschreiben(const Planer& p, int blatt, const std::string& pfad) {
-    const std::vector<std::uint8_t> png =
-        platform::printer().picture(blattgroesse(p), [&](platform::Canvas& c) {
-            tafelzeichnen(p, c, blatt, {0, p.tafel.gibanzx()}, {0, p.tafel.gibanzy()});
-        });
-    if (!png.empty() && platform::writeWhole(platform::files(), pfad, png)) return {};
+    // A sheet has at most 32767 columns and rows of at most 32767 pixels:
+    // PNG holds its picture whatever its size.
+    constexpr long long groesste = std::numeric_limits<std::int16_t>::max();
+    static_assert(std::max(eckebreite, bandhoehe) + groesste * groesste <= PngDatei::hoechstens);
+    const std::vector<int> hoehe = hoehen(p);
+    // The top edge of each row, and behind the last the picture's bottom.
+    std::vector<int> oben{bandhoehe};
+    for (int h : hoehe) oben.push_back(oben.back() + h);
+    const Abschnitt spalten{0, p.tafel.gibanzx()};
+    const platform::Size groesse = blattgroesse(p);
+    const std::unique_ptr<platform::OutputFile> datei = platform::files().create(pfad);
+    bool gut = false;
+    if (datei) {
+        PngDatei png(*datei, groesse.width, groesse.height);
+        gut = platform::printer().picture(
+                  groesse,
+                  [&](platform::Canvas& c, const platform::Rect& band) {
+                      if (band.top < bandhoehe) kopfzeichnen(p, c, blatt, spalten);
+                      // The rows from the one at the band's top to the
+                      // last that begins above its bottom.
+                      const auto erste = std::upper_bound(oben.begin(), oben.end() - 1, band.top);
+                      const int von = std::max(static_cast<int>(erste - oben.begin()) - 1, 0);
+                      const int bis = static_cast<int>(
+                          std::lower_bound(erste, oben.end() - 1, band.bottom) - oben.begin());
+                      zeilenzeichnen(p, c, blatt, spalten, {von, bis}, oben[std::size_t(von)]);
+                  },
+                  [&](std::span<const std::uint8_t> zeile) { return png.zeile(zeile); }) &&
+              png.ende() && datei->commit() == platform::FileResult::ok;
+    }
+    if (gut) return {};
     return Ergebnis::abgelehnt(
         "Das Bild " + codepage::fromUtf8(pfad) + " kann nicht gespeichert werden!",
         "Blatt als Bild speichern");

@@ -4,14 +4,16 @@
 #include <filesystem>
 
 #include "dialogs/doppelklick.h"
-#include "plan/idm.h"
-#include "plan/zuletzt.h"
+#include "plan/benennung.h"
 #include "platform/cursors.h"
 #include "platform/help.h"
 #include "platform/menus.h"
+#include "shell/auskunft.h"
+#include "shell/idm.h"
 #include "shell/malen.h"
 #include "shell/tafel.h"
 #include "shell/zeiger.h"
+#include "shell/zuletzt.h"
 
 using platform::Message;
 using platform::WindowId;
@@ -19,7 +21,8 @@ using platform::WindowId;
 namespace {
 
 void kinderzeigen(bool sichtbar) {
-    for (WindowId w : {platform::feld, platform::randx, platform::randy, platform::ecke2})
+    for (WindowId w :
+         {platform::feld, platform::randx, platform::randy, platform::ecke2, platform::statuszeile})
         platform::windows().show(w, sichtbar);
 }
 
@@ -112,6 +115,9 @@ int Tafel::WINPROC(WindowId haupt, const Message& m) {
             else
                 CommandMsg(haupt, m.id);
             return 1;
+        case Message::toolTip:
+            m.description->toolTip = knopftipp(m.id);
+            return 1;
         case Message::close: {
             Message befehl(Message::command);
             befehl.id = idm::beenden;
@@ -163,15 +169,26 @@ int Tafel::WINPROCECKE(WindowId ecke, const Message& m) {
             return 1;
         case Message::wheel:
             return WINPROCFELD(platform::feld, m);
+        case Message::describe:
+            if (plan.AbfrageAngelegt()) m.description->name = blattname(plan, sicht.aktblatt);
+            return 1;
         default:
             return 0;
     }
 }
 
 int Tafel::WINPROCECKE2(WindowId ecke2, const Message& m) {
-    if (m.kind != Message::paint) return 0;
-    if (plan.AbfrageAngelegt()) eckeausgabe2(sicht, ecke2);
-    return 1;
+    if (!plan.AbfrageAngelegt()) return m.kind == Message::paint ? 1 : 0;
+    switch (m.kind) {
+        case Message::paint:
+            eckeausgabe2(sicht, ecke2);
+            return 1;
+        case Message::toolTip:
+            m.description->toolTip = etikettipp(sicht);
+            return 1;
+        default:
+            return 0;
+    }
 }
 
 int Tafel::WINPROCRANDX(WindowId randx, const Message& m) {
@@ -186,6 +203,9 @@ int Tafel::WINPROCRANDX(WindowId randx, const Message& m) {
             return 1;
         case Message::leftDouble:
             MoPoBeX(umfeld(), sicht, randx, m.point.x);
+            return 1;
+        case Message::describe:
+            if (plan.AbfrageAngelegt()) streifenauskunft(sicht, Achse::x, *m.description);
             return 1;
         case Message::rightDown:
             bearbeitenmenue(menue, randx, m.point);
@@ -210,6 +230,9 @@ int Tafel::WINPROCRANDY(WindowId randy, const Message& m) {
         case Message::leftDouble:
             MoPoBeY(umfeld(), sicht, randy, m.point.y);
             return 1;
+        case Message::describe:
+            if (plan.AbfrageAngelegt()) streifenauskunft(sicht, Achse::y, *m.description);
+            return 1;
         case Message::rightDown:
             bearbeitenmenue(menue, randy, m.point);
             return 1;
@@ -223,23 +246,14 @@ int Tafel::WINPROCRANDY(WindowId randy, const Message& m) {
 int Tafel::WINPROCFELD(WindowId feld, const Message& m) {
     switch (m.kind) {
         case Message::paint:
-            if (plan.AbfrageAngelegt()) zeifeld(sicht, ziehen, feld, *m.canvas);
+            if (plan.AbfrageAngelegt()) zeifeld(sicht, markierung, ziehen, feld, *m.canvas);
             return 1;
         case Message::setCursor:
             return zeiger(feld);
         case Message::keyDown:
-            if (m.key != platform::Key::escape) {
-                sicht.TastenDownMsg(m.key);
-                return 1;
-            }
-            // A drag ends, and its cursor goes at once, not at the next move.
-            if (ziehen.zieht()) {
-                ziehen.abbrechen(feld);
-                if (!zeiger(feld)) platform::cursors().set(feld, "");
-            }
-            return 1;
+            return taste(feld, m.key, m.keys);
         case Message::keyUp:
-            sicht.TastenUpMsg(m.key);
+            sicht.TastenUpMsg();
             return 1;
         case Message::wheel:
             sicht.RadMsg(m.steps, m.keys);
@@ -265,10 +279,76 @@ int Tafel::WINPROCFELD(WindowId feld, const Message& m) {
         case Message::leftDouble:
             MoPoBeFeld(umfeld(), markierung, feld, m.point.x, m.point.y);
             return 1;
+        case Message::toolTip:
+            if (plan.AbfrageAngelegt()) m.description->toolTip = feldtipp(sicht, m.point);
+            return 1;
+        case Message::describe:
+            if (plan.AbfrageAngelegt()) feldauskunft(sicht, markierung, *m.description);
+            return 1;
         case Message::rightDown:
             bearbeitenmenue(menue, feld, m.point);
             return 1;
         default:
             return 0;
     }
+}
+
+int Tafel::taste(WindowId feld, platform::Key k, int keys) {
+    using platform::Key;
+    if (!plan.AbfrageAngelegt()) return 0;
+    // A key that acts on the cursor cell brings it into view first, painted
+    // at once: a dialog it opens may take the key's release.
+    auto vorzeigen = [this] {
+        sicht.zeigen(markierung.cursorx, markierung.cursory);
+        sicht.TastenUpMsg();
+    };
+    switch (k) {
+        case Key::escape:
+            // A drag ends, and its cursor goes at once, not at the next move;
+            // else the operation that waits for its target.
+            if (ziehen.zieht()) {
+                ziehen.abbrechen(feld);
+                if (!zeiger(feld)) platform::cursors().set(feld, "");
+            } else if (markierung.beauswahl() > 0) {
+                markierung.auswahlabb();
+            }
+            return 1;
+        case Key::space:
+            vorzeigen();
+            zeigen(feld, markierung.tastenklick(keys).ergebnis);
+            return 1;
+        case Key::enter:
+            vorzeigen();
+            if (markierung.beauswahl() > 0) {
+                zeigen(feld, markierung.tastenklick(keys).ergebnis);
+                return 1;
+            }
+            karteoeffnen(feld);
+            return 1;
+        case Key::f2:
+            vorzeigen();
+            karteoeffnen(feld);
+            return 1;
+        case Key::del:
+            if (markierung.feldan() && markierung.beauswahl() == 0)
+                CommandMsg(platform::mainWindow, idm::entfernen);
+            return 1;
+        default:
+            break;
+    }
+    const bool zelle = markierung.cursortaste(k, keys);
+    if (!sicht.TastenDownMsg(k, keys) && !zelle) return 0;
+    sicht.zeigen(markierung.cursorx, markierung.cursory);
+    return 1;
+}
+
+// The card dialog of the cursor cell; the card it leaves there is marked
+// as a click on it marks it, unless it is marked already or an operation
+// waits for its target.
+void Tafel::karteoeffnen(WindowId feld) {
+    kartedialog(umfeld(), markierung, feld);
+    const int x = markierung.cursorx, y = markierung.cursory, z = sicht.aktblatt;
+    if (markierung.beauswahl() == 0 && plan.tafel.kzelleaktiv(x, y, z) &&
+        !plan.tafel.setzenok(x, y, z))
+        zeigen(feld, markierung.tastenklick(0).ergebnis);
 }

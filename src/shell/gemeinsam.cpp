@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "dialogs/gemeinsam.h"
-#include "plan/zuletzt.h"
 #include "platform/basic/codepage.h"
 #include "platform/messages.h"
 #include "shared/freigabe.h"
 #include "shared/schema.h"
 #include "shell/tafel.h"
+#include "shell/zuletzt.h"
 
 bool Tafel::gemeinsamoeffnen(platform::WindowId haupt, const gemeinsam::Adresse& a) {
     Ergebnis e;

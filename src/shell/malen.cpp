@@ -1,5 +1,6 @@
 // Painting a plan: the title strips, the field of cards of the current sheet
-// with a card dragged over it, the sheet title and the sheet label.
+// with the cursor cell and a card dragged over it, the sheet title and the
+// sheet label.
 #include "shell/malen.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ void zeirandy(Sicht& v, WindowId w, Canvas& c) {
                         [&](int j, int y) { return p.zeilen.rahmen(c, j, y, s.width, d); });
 }
 
-void zeifeld(Sicht& v, Ziehen& ziehen, WindowId, Canvas& c) {
+void zeifeld(Sicht& v, const Markierung& m, Ziehen& ziehen, WindowId, Canvas& c) {
     const Planer& p = v.plan();
     // The strips may have been painted for a bigger board than the one now
     // shown; no cell outside the board is drawn.
@@ -69,6 +70,11 @@ void zeifeld(Sicht& v, Ziehen& ziehen, WindowId, Canvas& c) {
             y0 = y1;
         }
         x0 = x1;
+    }
+    if (m.cursorx >= v.xerst && m.cursorx <= xende && m.cursory >= v.yerst && m.cursory <= yende) {
+        c.setPen(Pen::solid(cursorfarbe, cursorbreite));
+        c.setBrush(Brush::empty());
+        c.rectangle(v.feldrahmen(m.cursorx, m.cursory));
     }
     ziehen.malen(c);
     v.VorgabeScroll();

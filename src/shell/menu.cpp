@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "plan/zuletzt.h"
 #include "platform/messages.h"
+#include "shell/zuletzt.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "plan/menuestand.h"
-#include "plan/idm.h"
 #include "platform/menus.h"
 #include "platform/window.h"
+#include "shell/idm.h"
 
 // The state of the main menu's items: the selection switches the items of
 // "Bearbeiten" as it changes, and the main window switches the plan-wide

@@ -16,15 +16,15 @@
 #include "dialogs/uebertragen.h"
 #include "dialogs/vorgaben.h"
 #include "format/datei.h"
-#include "plan/idm.h"
 #include "plan/schritt.h"
-#include "plan/zuletzt.h"
 #include "platform/basic/codepage.h"
 #include "platform/dateiwahl.h"
 #include "platform/files.h"
 #include "platform/help.h"
 #include "platform/messages.h"
+#include "shell/idm.h"
 #include "shell/tafel.h"
+#include "shell/zuletzt.h"
 
 using platform::Answer;
 using platform::WindowId;
@@ -154,9 +154,8 @@ void palette(Tafel& t, WindowId haupt) {
 // The date titles: after OK the strips and the corner show them for the
 // weeks of the sheet on show.
 void datumstitel(Tafel& t, WindowId haupt) {
-    if (ReadDiatiteldatum(t.plan, haupt) != 1 || !t.plan.AbfrageAngelegt()) return;
-    for (WindowId w : {platform::randx, platform::randy, platform::ecke})
-        platform::windows().invalidate(w, true);
+    if (ReadDiatiteldatum(t.plan, haupt) == 1 && t.plan.AbfrageAngelegt())
+        t.plan.meldesatz(Satz::blaetter);
 }
 
 // A help context of the help file.
@@ -273,8 +272,7 @@ constexpr Befehl befehle[] = {
     {idm::suchen, [](Tafel& t, WindowId haupt) { ReadDiasuchen(t.markierung, t.sicht, haupt); }},
     {idm::suchenweiter,
      [](Tafel& t, WindowId haupt) {
-         if (zeigen(haupt, suchen(t.markierung)))
-             zeigen(haupt, stellensu(t.sicht, t.markierung.suche));
+         if (zeigen(haupt, suchen(t.markierung))) zeigen(haupt, stellensu(t.markierung, t.sicht));
      }},
     {idm::position,
      [](Tafel& t, WindowId haupt) { ReadDiaposition(t.markierung, t.sicht, haupt); }},

@@ -3,6 +3,7 @@
 // a card dragged in its field, and the window procedures that route the
 // messages of the main window and its children into them. The program makes
 // one for its document; a test makes one for its own.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "print/seite.h"
 #include "shared/gemeinsamerplan.h"
 #include "shell/menu.h"
+#include "shell/statuszeile.h"
 
 class Tafel : public Planbeobachter {
 public:
@@ -27,6 +29,13 @@ public:
     ~Tafel() override;
     Tafel(const Tafel&) = delete;
     Tafel& operator=(const Tafel&) = delete;
+
+    // The window procedure that the platform calls for the main window or a
+    // child: one of those below, after which the windows show what the
+    // message left: the caption whether the plan is saved, the status line
+    // the operation that waits for its target, the field its cursor cell.
+    platform::WindowProcedure prozedur(int (Tafel::*p)(platform::WindowId,
+                                                       const platform::Message&));
 
     // The window procedures of the main window and its children
     // (shell/fensterprozeduren.cpp).
@@ -57,10 +66,11 @@ public:
     std::string hilfedatei() const;
     // What the dialogs reach beyond what they show.
     Umfeld umfeld() { return {plan, seite, hilfedatei()}; }
-    // The main window's caption: " KW36   Datei: " and the plan's file; for
-    // a shared plan its name, database and planners, or that the
-    // connection is lost.
-    void ausgabename(platform::WindowId haupt) const;
+    // The main window's caption: " KW36   Datei: " and the plan's file, and
+    // " *" at its end while the plan has changes that are not saved; for a
+    // shared plan its name, database and planners, or that the connection
+    // is lost.
+    void ausgabename(platform::WindowId haupt);
 
     // ---- The plan shared with other planners (shell/gemeinsam.cpp)
     // The shared plan of the address in place of the plan held, which the
@@ -99,6 +109,14 @@ private:
     // The cursor of the window for the operation that waits, or of a drag;
     // 1 when one was set.
     int zeiger(platform::WindowId w);
+    // A key goes down on the field: 1 when it was used. Escape ends a drag
+    // or the operation that waits; Leertaste clicks on the cursor cell, and
+    // Return does so while an operation waits for its target; else Return
+    // and F2 open the card dialog of the cursor cell (these three bring the
+    // cursor cell into view first); Entf removes the marked cards; the
+    // other keys move the cursor cell or the view.
+    int taste(platform::WindowId feld, platform::Key k, int keys);
+    void karteoeffnen(platform::WindowId feld);
     // The children are shown once when a plan is there, and hidden once
     // while none is.
     void malen(platform::WindowId haupt, platform::Canvas& c);
@@ -112,4 +130,21 @@ private:
     bool verborgen_ = false;
     std::unique_ptr<platform::Watch> wache_;
     bool teiltmit_ = false;  // mitteilen is showing its message boxes
+
+    // ---- What the windows show of the state (shell/tafel.cpp)
+    // A plan with changes that are not saved.
+    bool ungesichert() const;
+    // What the windows show of the state: the operation that waits, the
+    // cursor cell and the view.
+    struct Stand {
+        Warten warten;
+        std::uint32_t aenderungen = 0;  // the plan's changes so far
+        int cursorx = 0, cursory = 0, xerst = 0, yerst = 0, aktblatt = 0;
+    };
+    Stand jetzt() const;
+    // After message m, which began at vorher.
+    void nachfuehren(const platform::Message& m, const Stand& vorher);
+    bool sternchen_ = false;  // the caption ends with " *"
+    Stand angezeigt_;         // the state as the windows show it
+    std::string status_;      // the status line's text
 };

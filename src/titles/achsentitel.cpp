@@ -3,7 +3,6 @@
 #include <cstring>
 #include <utility>
 
-
 char* Achsentitel::gibtitel2() {
     Titelsatz* s = satz(pos_);
     return s ? s->titel2 : ersatz("");

@@ -78,7 +78,9 @@ protected:
                     const Datumsbezug& d) const;
 
     Achsentitel(Aenderungsstand& stand, const char* rahmentitel, int satzlaenge, int neuegroesse)
-        : Satzliste(satzlaenge), stand_(stand), rahmentitel_(rahmentitel),
+        : Satzliste(satzlaenge),
+          stand_(stand),
+          rahmentitel_(rahmentitel),
           neuegroesse_(neuegroesse) {}
 
     // The date kind that title line 2 shows.

@@ -52,9 +52,8 @@ int board(const Argumente& a) {
 
     // Without --pdf the printer only makes the picture.
     return mitpdfdrucker(pdf, [&] {
-        zeigen(platform::noWindow,
-               png.empty()
-                   ? tafelvorschau(platform::noWindow, plan, bezug, {blatt - 1, blatt - 1, false})
-                   : blattbildschreiben(plan, blatt - 1, png));
+        zeigen(platform::noWindow, png.empty() ? tafelvorschau(platform::noWindow, plan, bezug,
+                                                               {blatt - 1, blatt - 1, false})
+                                               : blattbildschreiben(plan, blatt - 1, png));
     });
 }

@@ -33,7 +33,7 @@ int importcsv(const Argumente& a) {
     Planer plan;
     if (!planladen(plan, a[0])) return 1;
     std::string bytes;
-    if (!zeigen(platform::noWindow, csv::dateilesen(a[1], bytes))) return 1;
+    if (!zeigen(platform::noWindow, csv::dateilesen(a[1], plan, bytes))) return 1;
     const csv::Einlesung e = csv::karteneinlesen(plan, bytes);
     for (const std::string& f : e.fehler)
         std::fprintf(stderr, "%s: %s\n", a[1].c_str(), codepage::toUtf8(f).c_str());

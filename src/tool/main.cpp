@@ -10,7 +10,10 @@
 namespace {
 
 int aufruf(FILE* out) {
-    std::fputs("usage: kw36-tool COMMAND ARGUMENTS\n\n", out);
+    std::fputs(
+        "usage: kw36-tool COMMAND ARGUMENTS\n"
+        "       kw36-tool --help | --version\n\n",
+        out);
     for (int i = 0; i < befehlanzahl; ++i)
         std::fprintf(out, "  kw36-tool %s %s\n      %s\n", befehle[i].name, befehle[i].aufruf,
                      befehle[i].zweck);
@@ -75,6 +78,8 @@ const int befehlanzahl = sizeof befehle / sizeof befehle[0];
 
 int main(int argc, char** argv) {
     if (argc < 2) return aufruf(stderr);
+    if (std::strcmp(argv[1], "--help") == 0) return aufruf(stdout), 0;
+    if (std::strcmp(argv[1], "--version") == 0) return std::puts("kw36-tool " KW36_VERSION), 0;
     for (int i = 0; i < befehlanzahl; ++i) {
         // A command of two words takes them both.
         const std::string name = befehle[i].name;

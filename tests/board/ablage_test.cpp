@@ -36,17 +36,18 @@ protected:
         return t;
     }
     scripted::Platform p;
-    ABZelle tray;
+    Aenderungsstand stand;
+    ABZelle tray{stand};
 };
 
 TEST_F(ABZelleTest, FullTrayDropsTheOldestCard) {
     ablegen(1, 10);
-    plan.stand.altdatei = 1;
+    stand.altdatei = 1;
     karte elfte = mitText(11);
     EXPECT_TRUE(tray.ablegenok());
     EXPECT_EQ(tray.karteablegen(elfte), 1);
     EXPECT_EQ(texte(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-    EXPECT_EQ(plan.stand.altdatei, 0);
+    EXPECT_EQ(stand.altdatei, 0);
 }
 
 TEST_F(ABZelleTest, FullTrayWithTheLockRefusesAndTheCardStays) {
@@ -96,11 +97,11 @@ TEST_F(ABZelleTest, DeletingMovesTheSelectionToThePreviousCard) {
 TEST_F(ABZelleTest, DeletingWithoutSelectionChangesNothing) {
     ablegen(1, 2);
     tray.loautoaus();
-    plan.stand.altdatei = 1;
+    stand.altdatei = 1;
     EXPECT_EQ(tray.karteloesch(), 0);
     EXPECT_EQ(texte(), (std::vector<int>{1, 2}));
     EXPECT_EQ(tray.gibauto(), 0);
-    EXPECT_EQ(plan.stand.altdatei, 1);
+    EXPECT_EQ(stand.altdatei, 1);
 }
 
 TEST_F(ABZelleTest, EnlargingKeepsCardsOrderAndSelection) {
@@ -134,7 +135,8 @@ TEST_F(ABZelleTest, PlacesOutsideTheStoreAreRefused) {
 
 TEST(ABZelle, ATrayWithoutPlacesTakesNothing) {
     scripted::Platform p;
-    ABZelle tray;
+    Aenderungsstand stand;
+    ABZelle tray{stand};
     tray.neu(0);
     tray.grund();
     karte k = mitText(1);

@@ -24,17 +24,18 @@ karte karteAus(int farbe, int vier, int drei, int oben, int unten) {
 
 class BoardFileTest : public ::testing::Test {
 protected:
-    void expectDamaged(const char* tag) {
-        ASSERT_EQ(p.messages.shown.size(), 1u);
-        EXPECT_EQ(p.messages.shown[0].text,
-                  std::string("Dateiabschnitt ") + tag + " ist fehlerhaft!");
-        EXPECT_EQ(p.messages.shown[0].caption, "Datei typenfehler");
-        EXPECT_EQ(p.messages.shown[0].owner, 7);
+    // The reader reports the damage once and shows no message box itself.
+    void expectDamaged(const Leser& d, const char* tag) {
+        ASSERT_EQ(d.meldungen().size(), 1u);
+        EXPECT_EQ(d.meldungen()[0].text, std::string("Dateiabschnitt ") + tag + " ist fehlerhaft!");
+        EXPECT_EQ(d.meldungen()[0].titel, "Datei typenfehler");
+        EXPECT_TRUE(p.messages.shown.empty());
     }
 
     scripted::Platform p;
-    KZelle board;
-    ABZelle tray;
+    Aenderungsstand stand;
+    KZelle board{stand};
+    ABZelle tray{stand};
 };
 
 // A 3 x 2 x 1 section: card (x, y) has colour 1 + x + 3 y.
@@ -71,6 +72,7 @@ TEST_F(BoardFileTest, ReadsTheCardsAndEnlargesTheBoard) {
                     EXPECT_EQ(k, karte{}) << x << y << z;
                 }
             }
+    EXPECT_TRUE(d.meldungen().empty());
     EXPECT_TRUE(p.messages.shown.empty());
 }
 
@@ -103,13 +105,12 @@ TEST_F(BoardFileTest, RefusesDimensionsTheFileCannotHold) {
         {32767, 32767, 32767, 1},  // far more than the file holds
     };
     for (const Fall& f : faelle) {
-        p.messages.shown.clear();
         Bytes b;
         b.tag("@QZTAF1.00").i16(f.nx).i16(f.ny).i16(f.nz);
         for (int i = 0; i < f.karten; ++i) b.card(1, {}, {}, 0, 0);
         Leser d = scripted::hinterTag(b);
         EXPECT_EQ(board.tafla(d, 0, 0, 0), 0);
-        expectDamaged("@QZTAF1.00");
+        expectDamaged(d, "@QZTAF1.00");
         EXPECT_EQ(p.memory.liveBlocks, 0);
     }
 }
@@ -118,7 +119,7 @@ TEST_F(BoardFileTest, RefusesAnEnlargementBeyondWhatAFileCanCount) {
     Bytes b = boardSection();
     Leser d = scripted::hinterTag(b);
     EXPECT_EQ(board.tafla(d, 32767, 0, 0), 0);
-    expectDamaged("@QZTAF1.00");
+    expectDamaged(d, "@QZTAF1.00");
 }
 
 TEST_F(BoardFileTest, ShortMemoryIsReported) {
@@ -126,9 +127,10 @@ TEST_F(BoardFileTest, ShortMemoryIsReported) {
     Leser d = scripted::hinterTag(b);
     p.memory.failAt(2);
     EXPECT_EQ(board.tafla(d, 0, 0, 0), 0);
-    ASSERT_EQ(p.messages.shown.size(), 1u);
-    EXPECT_EQ(p.messages.shown[0].text, "Speicher zu klein!");
-    EXPECT_EQ(p.messages.shown[0].caption, "Fehlermeldung");
+    ASSERT_EQ(d.meldungen().size(), 1u);
+    EXPECT_EQ(d.meldungen()[0].text, "Speicher zu klein!");
+    EXPECT_EQ(d.meldungen()[0].titel, "Fehlermeldung");
+    EXPECT_TRUE(p.messages.shown.empty());
 }
 
 Bytes traySection(int plaetze, int letzte, int autom, int karten) {
@@ -143,7 +145,7 @@ TEST_F(BoardFileTest, ReadsTheTray) {
     Leser d = scripted::hinterTag(b);
     tray.neu(3);
     tray.setauswahlpos(2);
-    ASSERT_EQ(tray.tafla(d), 1);
+    ASSERT_EQ(tray.abla(d), 1);
     EXPECT_EQ(tray.gibanzrei(), 10);
     EXPECT_EQ(tray.gibletztepos(), 1);
     EXPECT_EQ(tray.gibauto(), 0);
@@ -165,7 +167,7 @@ TEST_F(BoardFileTest, WritesTheOccupiedPlacesOfTheTray) {
     tray.karteablegen(b);
     tray.loautoaus();
     Schreiber d;
-    tray.tafsp(d);
+    tray.absp(d);
     EXPECT_EQ(d.bytes(), traySection(10, 1, 0, 2).v);
 }
 
@@ -181,11 +183,10 @@ TEST_F(BoardFileTest, RefusesATrayThatCannotBe) {
         {10, 3, 1, 3},    // one card short
     };
     for (const Fall& f : faelle) {
-        p.messages.shown.clear();
         Bytes b = traySection(f.plaetze, f.letzte, f.autom, f.karten);
         Leser d = scripted::hinterTag(b);
-        EXPECT_EQ(tray.tafla(d), 0);
-        expectDamaged("@QZKAB1.00");
+        EXPECT_EQ(tray.abla(d), 0);
+        expectDamaged(d, "@QZKAB1.00");
         EXPECT_EQ(p.memory.liveBlocks, 0);
     }
 }
@@ -193,7 +194,7 @@ TEST_F(BoardFileTest, RefusesATrayThatCannotBe) {
 TEST_F(BoardFileTest, AnEmptyTrayOfNoPlacesIsAllowed) {
     Bytes b = traySection(0, -1, 1, 0);
     Leser d = scripted::hinterTag(b);
-    EXPECT_EQ(tray.tafla(d), 1);
+    EXPECT_EQ(tray.abla(d), 1);
     EXPECT_EQ(tray.gibanzrei(), 0);
     karte k = karteAus(1, 0, 0, 0, 0);
     EXPECT_EQ(tray.karteablegen(k), 0);

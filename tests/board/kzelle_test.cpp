@@ -10,7 +10,8 @@ namespace {
 class KZelleTest : public ::testing::Test {
 protected:
     scripted::Platform p;
-    KZelle board;
+    Aenderungsstand stand;
+    KZelle board{stand};
 };
 
 TEST_F(KZelleTest, ConstructedEmpty) {
@@ -74,10 +75,10 @@ TEST_F(KZelleTest, NullsetzenAlwaysClearsTheUnchangedFlag) {
     board.neu(1, 1, 1);
     board.grund();
     for (int before : {0, 1}) {
-        plan.stand.altdatei = 1;
+        stand.altdatei = 1;
         board.gibkzelle(0, 0, 0).kartenfarbe = before;
         board.nullsetzen(0, 0, 0);
-        EXPECT_EQ(plan.stand.altdatei, 0);
+        EXPECT_EQ(stand.altdatei, 0);
         EXPECT_EQ(board.kzelleaktiv(0, 0, 0), 0);
     }
 }
@@ -98,7 +99,7 @@ TEST_F(KZelleTest, FailedCreationRecordsWhereAndNullReleasesExactlyWhatExists) {
         {7, KZelle::fehlerZeile, 1, 1, 6},
     };
     for (const Case& c : cases) {
-        KZelle b;
+        KZelle b{stand};
         p.memory.failAt(c.failAt);
         EXPECT_EQ(b.neu(3, 2, 2), 0) << c.failAt;
         EXPECT_EQ(b.gibspeicherstand(), c.state) << c.failAt;
@@ -130,7 +131,8 @@ TEST(KZelleSystem, BoardTooLargeForTheMachineIsRefusedCleanly) {
     platform::Services s = platform::services();
     s.memory = &memory;
     const platform::ServicesScope scope(s);
-    KZelle board;
+    Aenderungsstand stand;
+    KZelle board{stand};
     EXPECT_EQ(board.neu(999, 999, 999), 0);
     EXPECT_EQ(board.gibspeicherstand(), KZelle::nichts);
     EXPECT_GT(board.neu(999, 999, 1), 0);

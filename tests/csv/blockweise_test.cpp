@@ -28,7 +28,7 @@ constexpr int nx = 5, ny = 4, nz = 3;
 // What an import leaves behind.
 struct Ergebnis {
     std::vector<std::string> fehler;
-    int karten = 0, plan.stand.altdatei = 0;
+    int karten = 0, altdatei = 0;
     std::vector<karte> zellen;     // every cell, flags included
     std::vector<Nutzung> zaehler;  // all five counters of every entry
 };
@@ -103,8 +103,9 @@ protected:
                         c.dreieckfarbe[1] = static_cast<std::uint8_t>(wuerfel(z, 0, 3));
                 }
         plan.tafel.setzen(wuerfel(z, 0, nx - 1), wuerfel(z, 0, ny - 1), wuerfel(z, 0, nz - 1));
-        sicht.aktblatt = wuerfel(z, 0, nz - 1);
-        plan.Zaehlersetzen(platform::noWindow);
+        const int blatt = wuerfel(z, 0, nz - 1);
+        plan.Zaehlersetzen();
+        plan.blattzaehlen(blatt);  // the sheet on show
         // The lines name the cells in a random order; with fehler they name
         // cells taken on the board or by a line before, too, and give other
         // faults.
@@ -146,7 +147,7 @@ protected:
         return f;
     }
     if (a.karten != b.karten || a.altdatei != b.altdatei)
-        return ::testing::AssertionFailure() << "other cards taken or plan.stand.altdatei";
+        return ::testing::AssertionFailure() << "other cards taken or altdatei";
     for (std::size_t i = 0; i < a.zellen.size(); ++i)
         if (!(a.zellen[i] == b.zellen[i])) return ::testing::AssertionFailure() << "cell " << i;
     for (std::size_t i = 0; i < a.zaehler.size(); ++i)

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "csv/befehle.h"
 #include "csv/felder.h"
 #include "csv/karten.h"
+#include "dialogs/kartenliste.h"
 #include "format/datei.h"
 #include "plan/planer.h"
 #include "screen/planfixture.h"
@@ -29,18 +29,27 @@ std::vector<std::uint8_t> tafelbytes(const Planer& p) {
 void leeren(Planer& p) {
     p.tafel.grund();
     p.gesamtsetzen();
-    p.blattsetzen(p.sicht.aktblatt);
+    p.blattsetzen(p.blatt());
+}
+
+// Loads the plan file as the open command does; it loads without a word.
+::testing::AssertionResult laden(Planer& p, const std::string& pfad, const std::string& name) {
+    Fensterfrage frage(platform::mainWindow);
+    const Ergebnis e = p.laden(frage, pfad, name);
+    if (!e) return ::testing::AssertionFailure() << "not loaded";
+    if (!e.meldungen.empty()) return ::testing::AssertionFailure() << e.meldungen[0].text;
+    return ::testing::AssertionSuccess();
 }
 
 TEST(Beispielplan, AnExportImportedIntoAnEmptiedCopyGivesTheSameBoard) {
     scripted::Platform pf;
     Planer original, kopie;
     const std::string beispiel = pf.files.copy(KW36_BEISPIEL);
-    ASSERT_EQ(original.laden(platform::mainWindow, beispiel, "werkstatt.pla"), 1);
-    ASSERT_EQ(kopie.laden(platform::mainWindow, beispiel, "werkstatt.pla"), 1);
+    ASSERT_TRUE(laden(original, beispiel, "werkstatt.pla"));
+    ASSERT_TRUE(laden(kopie, beispiel, "werkstatt.pla"));
     const std::string liste = csv::kartenliste(original);
     EXPECT_TRUE(liste.starts_with("\xEF\xBB\xBF" + kopf));
-    EXPECT_NE(liste.find("\"B\xC3\xBChne 1 3,5 t\""), std::string::npos) << liste;
+    EXPECT_NE(liste.find(";\"=\"\"B\xC3\xBChne 1 3,5 t\"\"\";"), std::string::npos) << liste;
     leeren(kopie);
     const csv::Einlesung e = csv::karteneinlesen(kopie, liste);
     EXPECT_TRUE(e.fehler.empty()) << e.fehler.front();
@@ -72,7 +81,7 @@ protected:
         plan.kartenfarben.gibwurzel()[1].setztitel("fertig");
         plan.dreieckfarben.gibwurzel()[0].setztitel("#1");  // looks like a number
         plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
-        plan.Zaehlersetzen(platform::noWindow);
+        plan.Zaehlersetzen();
         plan.stand.altdatei = 1;  // as saved
     }
     // Imports the lines after the header; the board must stay as it was
@@ -118,6 +127,61 @@ TEST_F(Karten, MarksAreNamedByTitleOrByNumberAndComeBackExactly) {
     EXPECT_EQ(f.karten, 6);
     EXPECT_TRUE(tafelbytes(plan) == voll);
     EXPECT_EQ(plan.stand.altdatei, 0);
+}
+
+// Titles that a spreadsheet would take for a number, a date, a time, a truth
+// value or a formula are written as the formula ="title", which it shows as
+// the title and writes back as the title; the import reads either form, and
+// a line break that comes back as LF alone. A title that has that form
+// itself is written by its number.
+TEST(Tabellenkalkulation, TitlesItWouldChangeAreWrittenAsTextAndComeBackAsTheyWere) {
+    struct Fall {
+        const char* titel;  // code page 1252
+        const char* geschrieben;
+        std::vector<const char*> zurueck;  // as a spreadsheet or an editor gives it back
+    };
+    const Fall faelle[] = {
+        {"0815", "\"=\"\"0815\"\"\"", {"0815", "\"=\"\"0815\"\"\""}},
+        {"1/2", "\"=\"\"1/2\"\"\"", {"1/2"}},
+        {"12:30", "\"=\"\"12:30\"\"\"", {"12:30"}},
+        {"+49", "\"=\"\"+49\"\"\"", {"+49"}},
+        {"Mai 25", "\"=\"\"Mai 25\"\"\"", {"Mai 25"}},
+        {"WAHR", "\"=\"\"WAHR\"\"\"", {"WAHR"}},
+        {"-", "\"=\"\"-\"\"\"", {"-"}},
+        {"\"7\"",
+         "\"=\"\"\"\"\"\"7\"\"\"\"\"\"\"",
+         {"\"\"\"7\"\"\"", "\"=\"\"\"\"\"\"7\"\"\"\"\"\"\""}},
+        {"a\r\nb", "\"a\r\nb\"", {"\"a\nb\"", "\"a\r\nb\""}},
+        {"=\"x\"", "#10", {"#10"}},
+        {"Jens", "Jens", {"Jens", "\"=\"\"Jens\"\"\""}},
+    };
+    constexpr int n = std::size(faelle);
+    scripted::Platform pf;
+    Planer plan;
+    ASSERT_GT(plan.AnlegenSpeicher(n, 1, 1), 0);
+    ASSERT_GT(plan.AnlegenSpeKen(n, 1, 10, 5), 0);
+    for (int i = 0; i < n; ++i) {
+        plan.texteoben.setztitel(i, faelle[i].titel);
+        plan.tafel.gibkzelle(i, 0, 0).obentext = static_cast<std::int16_t>(i + 1);
+    }
+    plan.Zaehlersetzen();
+    const std::string liste = csv::kartenliste(plan);
+    const std::vector<std::uint8_t> voll = tafelbytes(plan);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(faelle[i].titel);
+        const std::string zeile = "1;1;" + std::to_string(i + 1) + ";;;;;;;";
+        EXPECT_NE(liste.find("\n" + zeile + faelle[i].geschrieben + ";\r\n"), std::string::npos)
+            << liste;
+        for (const char* form : faelle[i].zurueck) {
+            leeren(plan);
+            const csv::Einlesung e = csv::karteneinlesen(plan, kopf + zeile + form + ";\r\n");
+            ASSERT_EQ(e.fehler, std::vector<std::string>{}) << form;
+            EXPECT_EQ(plan.tafel.gibkzelle(i, 0, 0).obentext, i + 1) << form;
+        }
+    }
+    leeren(plan);
+    EXPECT_EQ(csv::karteneinlesen(plan, liste).fehler, std::vector<std::string>{});
+    EXPECT_TRUE(tafelbytes(plan) == voll);
 }
 
 TEST_F(Karten, EveryFailingLineIsNamedWithItsNumberAndNothingChanges) {
@@ -190,7 +254,7 @@ TEST_F(Karten, TheMaximaAreCheckedInTheOrderOfTheLines) {
 
 TEST_F(Karten, TheCardsOnTheBoardCountAgainstTheMaxima) {
     plan.tafel.gibkzelle(2, 1, 1).untentext = 1;
-    plan.Zaehlersetzen(platform::noWindow);
+    plan.Zaehlersetzen();
     const csv::Einlesung e = einlesen("2;2;1;;;;;;;;#1\r\n1;2;1;;;;;;;;#1\r\n");
     EXPECT_EQ(e.fehler, std::vector<std::string>{"Zeile 2: Maximum \xFC"
                                                  "berschritten bei Text "
@@ -214,10 +278,40 @@ TEST_F(Karten, ACommaSeparatedFileInCodePage1252WithoutMarkIsRead) {
     EXPECT_EQ(k.zustand, karte::gesetzt) << "the cell stays marked";
 }
 
-TEST_F(Karten, AFileTooLargeIsNotRead) {
-    const csv::Einlesung e = csv::karteneinlesen(plan, std::string(csv::groesstedatei + 1, '\n'));
-    EXPECT_EQ(e.fehler, std::vector<std::string>{"Die Datei ist gr\xF6\xDF"
-                                                 "er als 64 MB."});
+// A list of the line naming the columns and a line for each of the n cells,
+// each as long as a line may be, but with nothing in it.
+std::string leereliste(std::size_t n) {
+    constexpr std::size_t laengste = csv::Zeilenleser::laengste;
+    std::string datei = std::string(csv::bom) + kopf.substr(0, kopf.size() - 2);
+    datei.resize(csv::bom.size() + laengste - 1, ' ');
+    datei += "\r\n";
+    for (std::size_t i = 0; i < n; ++i) datei += std::string(laengste - 1, ' ') + "\r\n";
+    return datei;
+}
+
+// A file is read up to the size of the longest list the plan can take; one
+// byte more is refused before any line is read.
+TEST_F(Karten, AFileIsReadUpToTheLargestListThePlanTakes) {
+    const std::string datei = leereliste(3 * 2 * 2);
+    ASSERT_EQ(datei.size(), csv::groesstedatei(plan.tafel));
+    EXPECT_EQ(csv::karteneinlesen(plan, datei).fehler, std::vector<std::string>{});
+    EXPECT_EQ(csv::karteneinlesen(plan, datei + " ").fehler,
+              std::vector<std::string>{
+                  "Die Datei ist gr\xF6\xDF"
+                  "er, als eine Kartenliste dieses Plans sein kann (eine Zeile je Feld, jede "
+                  "bis 4096 Bytes)."});
+}
+
+// The list of a plan of 999 x 999 cells on one sheet may pass 64 MB.
+TEST(Grosseliste, AListOfMoreThan64MBIsReadForAPlanThatCanHaveIt) {
+    scripted::Platform pf;
+    Planer plan;
+    ASSERT_GT(plan.AnlegenSpeicher(999, 999, 1), 0);
+    ASSERT_GT(plan.AnlegenSpeKen(2, 2, 10, 5), 0);
+    const std::string datei = leereliste(16500);
+    ASSERT_GT(datei.size(), std::size_t(64) << 20);
+    const csv::Einlesung e = csv::karteneinlesen(plan, datei);
+    EXPECT_EQ(e.fehler, std::vector<std::string>{});
 }
 
 TEST_F(Karten, AFileWithoutTheHeaderIsRefusedAtItsFirstLine) {
@@ -246,19 +340,19 @@ protected:
 };
 
 TEST_F(Befehle, TheCardsGoOutThroughTheSaveDialogAndComeBackThroughTheOpenDialog) {
-    ASSERT_EQ(plan.laden(platform::mainWindow, pf.files.copy(KW36_BEISPIEL), "werkstatt.pla"), 1);
+    ASSERT_TRUE(laden(plan, pf.files.copy(KW36_BEISPIEL), "werkstatt.pla"));
     pf.files.saveAnswers.push_back(platform::ChosenFile{pf.files.path("karten"), "karten", 0});
-    csv::exportieren(platform::mainWindow);
+    kartenexportieren(plan, platform::mainWindow);
     const std::vector<platform::FileFilter> csvfilter = {{"Kartenliste (*.csv)", "*.csv"}};
     EXPECT_EQ(pf.files.filtersShown.back(), csvfilter);
     const std::vector<std::uint8_t> datei = pf.files.get("karten.csv");
     const std::string liste(datei.begin(), datei.end());
-    EXPECT_EQ(liste, csv::kartenliste(Plan));
+    EXPECT_EQ(liste, csv::kartenliste(plan));
 
     // Every cell of the list is taken on the board.
     const platform::ChosenFile wahl{pf.files.path("karten.csv"), "karten.csv", 0};
     pf.files.openAnswers.push_back(wahl);
-    csv::importieren(platform::mainWindow);
+    kartenimportieren(plan, platform::mainWindow);
     ASSERT_EQ(pf.messages.shown.size(), 1u);
     EXPECT_EQ(pf.messages.shown[0].caption, "Karten importieren");
     EXPECT_TRUE(pf.messages.shown[0].text.starts_with(
@@ -268,16 +362,31 @@ TEST_F(Befehle, TheCardsGoOutThroughTheSaveDialogAndComeBackThroughTheOpenDialog
         << pf.messages.shown[0].text;
     EXPECT_NE(pf.messages.shown[0].text.find(" weitere"), std::string::npos);
 
-    leeren(Plan);
+    leeren(plan);
     plan.stand.altdatei = 1;
     pf.files.openAnswers.push_back(wahl);
-    csv::importieren(platform::mainWindow);
+    kartenimportieren(plan, platform::mainWindow);
     ASSERT_EQ(pf.messages.shown.size(), 2u);
     EXPECT_TRUE(
         pf.messages.shown[1].text.ends_with(" Karten \xFC"
                                             "bernommen."));
     EXPECT_EQ(plan.stand.altdatei, 0);
-    EXPECT_EQ(csv::kartenliste(Plan), liste);
+    EXPECT_EQ(csv::kartenliste(plan), liste);
+}
+
+// A list larger than the memory left is not read; the plan stays as it was.
+TEST_F(Befehle, AListLargerThanTheMemoryLeftIsNotRead) {
+    ASSERT_TRUE(laden(plan, pf.files.copy(KW36_BEISPIEL), "werkstatt.pla"));
+    const std::string liste = csv::kartenliste(plan);
+    leeren(plan);
+    const std::string pfad = pf.files.put("karten.csv", {liste.begin(), liste.end()});
+    pf.memory.frei = liste.size() - 1;
+    pf.files.openAnswers.push_back(platform::ChosenFile{pfad, "karten.csv", 0});
+    kartenimportieren(plan, platform::mainWindow);
+    ASSERT_EQ(pf.messages.shown.size(), 1u);
+    EXPECT_EQ(pf.messages.shown[0].text, "Speicher zu klein!");
+    EXPECT_EQ(pf.messages.shown[0].caption, "Fehlermeldung");
+    EXPECT_EQ(plan.tafel.kzelleaktiv(0, 0, 0), 0);
 }
 
 }  // namespace
@@ -293,7 +402,7 @@ TEST(Viele, EveryCardBehindAnotherOfTheSameMarkIsRefused) {
     ASSERT_GT(plan.AnlegenSpeKen(2, 2, 10, 5), 0);
     plan.texteoben.setztitel(0, "Jens");
     plan.texteoben.gibnutzung(0)->maxhinter = 1;
-    plan.Zaehlersetzen(platform::noWindow);
+    plan.Zaehlersetzen();
     std::string liste = kopf;
     for (int z = 1; z <= 2; ++z)
         for (int y = 1; y <= 40; ++y)

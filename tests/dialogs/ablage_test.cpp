@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dialogs/kartenablage.h"
 #include "screen/planfixture.h"
 
 using scripted::OpenDialog;
@@ -10,7 +11,7 @@ class Ablage : public PlanFixture {
 protected:
     void SetUp() override {
         anlegen(4, 3, 1);
-        plan.Menuevor(platform::mainWindow);
+        tafel.menue.Menuevor(platform::mainWindow);
         sicht.xletzt = 3;
         sicht.yletzt = 2;
     }
@@ -24,8 +25,11 @@ protected:
     }
     int oeffnen(std::function<void(OpenDialog&)> s) {
         p.dialogs.expect("dialog_16", std::move(s));
-        return plan.ablageausw(platform::mainWindow);
+        return ablageausw(markierung, platform::mainWindow);
     }
+    // The left button on the field, which shows what its operation reported
+    // as the field does.
+    void klick(int x, int y) { zeigen(platform::feld, markierung.MoPoKeFeld(0, x, y).ergebnis); }
     std::vector<int> inhalt() const {
         std::vector<int> t;
         for (int i = 0; i <= plan.ablage.gibletztepos(); ++i)
@@ -101,7 +105,7 @@ TEST_F(Ablage, UebertragenPutsTheSelectedCardOnTheNextCellClicked) {
               }),
               1);
     EXPECT_EQ(markierung.auswahl, 5);
-    plan.MoPoKeFeld(platform::feld, 0, 250, 70);
+    klick(250, 70);
     EXPECT_EQ(plan.tafel.gibkzelle(2, 1, 0).obentext, 2);
     EXPECT_EQ(inhalt(), (std::vector<int>{1}));
 }
@@ -116,7 +120,7 @@ TEST_F(Ablage, ACardThatWouldBreakAMaximumIsRefusedAndStaysInTheTray) {
         d.choose(2780, 0);
         d.press(2760);
     });
-    plan.MoPoKeFeld(platform::feld, 0, 250, 70);
+    klick(250, 70);
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].caption, "Maximumfehler!");
     EXPECT_FALSE(plan.tafel.kzelleaktiv(2, 1, 0));

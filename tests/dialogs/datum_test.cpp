@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "dialogs/datum.h"
 #include "screen/planfixture.h"
-#include "titles/woche.h"
 
 using scripted::OpenDialog;
 
@@ -12,14 +12,6 @@ constexpr platform::WindowId haupt = platform::mainWindow;
 class Datum : public PlanFixture {
 protected:
     void SetUp() override { anlegen(4, 3, 2); }
-    ~Datum() override {
-        for (Achsentitel* a : achsen()) a->setztize1(0), a->setztize2(0);
-        plan.blaetter.setzvorgabejahr(1971);
-        wo.grwe(0, 1, 1971);
-    }
-    static std::vector<Achsentitel*> achsen() {
-        return {&plan.blaetter, &plan.zeilen, &plan.spalten};
-    }
     static std::vector<std::string> zeigen(OpenDialog& d, int id) { return d.controls[id].items; }
 };
 
@@ -28,7 +20,7 @@ TEST_F(Datum, TheDialogShowsTheKindsInTheirOrderAndTheSettings) {
     plan.zeilen.setztize2(WDAYDATE);
     plan.spalten.setztize1(DAYNAME);
     plan.blaetter.setzvorgabejahr(1996);
-    wo.grwe(3, 2, 1996);
+    plan.blaetter.gibwoche().grwe(3, 2, 1996);
     std::vector<std::vector<std::string>> listen;
     std::vector<int> gewaehlt;
     std::vector<std::string> felder;
@@ -40,7 +32,7 @@ TEST_F(Datum, TheDialogShowsTheKindsInTheirOrderAndTheSettings) {
         for (int id : {2523, 2520, 2521}) felder.push_back(d.text(id));
         d.press(3);
     });
-    EXPECT_EQ(plan.ReadDiatiteldatum(haupt), 0);
+    EXPECT_EQ(ReadDiatiteldatum(plan, haupt), 0);
     EXPECT_EQ(p.dialogs.opened[0].caption, "Vorgabe Datum");
     const std::vector<std::string> blatt{"BLANK",    "MONTH",   "YEAR",    "YDAYNAME",
                                          "YDAYDATE", "WEEKNUM", "WEEKYEAR"};
@@ -63,19 +55,18 @@ TEST_F(Datum, OkStoresTheKindsTheYearAndTheWeeks) {
         d.type(2521, "2");
         d.press(1);
     });
-    EXPECT_EQ(plan.ReadDiatiteldatum(haupt), 1);
+    EXPECT_EQ(ReadDiatiteldatum(plan, haupt), 1);
     EXPECT_EQ(plan.blaetter.gibtize1(), WEEKYEAR);
     EXPECT_EQ(plan.zeilen.gibtize2(), WDAYNAME);
     EXPECT_EQ(plan.spalten.gibtize1(), DAYNUM);
     EXPECT_EQ(plan.blaetter.gibvorgabejahr(), 1990);
     int beginn = -1, turnus = -1;
-    wo.gibgrwe(beginn, turnus);
+    plan.blaetter.gibwoche().gibgrwe(beginn, turnus);
     EXPECT_EQ(beginn, 1) << "1990 begins on a Monday: it has no week 0";
     EXPECT_EQ(turnus, 2);
     EXPECT_EQ(plan.stand.altdatei, 0);
     sicht.aktblatt = 1;
-    plan.wochauf();
-    EXPECT_EQ(wo.num(), "3/4");
+    EXPECT_EQ(plan.blaetter.gibwoche().woeckwe(sicht.aktblatt).num(), "3/4");
 }
 
 // Each field refused with its message, in the order year, weeks, turn; the
@@ -116,7 +107,7 @@ TEST_F(Datum, AFieldOutOfRangeIsRefusedWithItsMessageAndAValidYearStaysStored) {
             offen = !d.ended;
             d.press(3);
         });
-        EXPECT_EQ(plan.ReadDiatiteldatum(haupt), 0) << f.jahr;
+        EXPECT_EQ(ReadDiatiteldatum(plan, haupt), 0) << f.jahr;
         EXPECT_TRUE(offen) << f.jahr;
         ASSERT_EQ(p.messages.shown.size(), 1u) << f.jahr;
         EXPECT_EQ(p.messages.shown[0].text, f.text) << f.jahr;

@@ -19,7 +19,7 @@ protected:
         FZelle& f,
         std::initializer_list<std::pair<const char*, std::function<void(OpenDialog&)>>> s) {
         for (const auto& [name, script] : s) p.dialogs.expect(name, script);
-        return ReadDiafarbestart(f, haupt, plan.tafel);
+        return ReadDiafarbestart(tafel.umfeld(), f, haupt);
     }
     std::vector<std::string> titel() const {
         std::vector<std::string> t;
@@ -111,7 +111,7 @@ TEST_F(Farbdefinition, UntergruppeIsOfferedOnlyWhereASubGroupCanBe) {
             angeboten = d.controls[2120].visible;
             d.press(3);
         });
-        ReadDiatitel(f, haupt);
+        ReadDiatitel(tafel.umfeld(), f, haupt);
         EXPECT_EQ(angeboten, fall.angeboten) << f.gibrahmentitel() << " level " << fall.ebene + 1;
         f.ebene = 0;
     }
@@ -151,7 +151,7 @@ TEST_F(Farbdefinition, UntergruppeMakesASubGroupOnceAndOpensItsList) {
         d.drawItem(2203, 5, c);
         d.press(3);
     });
-    ReadDiafarbe(plan.viereckfarben, haupt);
+    ReadDiafarbe(tafel.umfeld(), plan.viereckfarben, haupt);
     const std::vector<std::string> texte = c.texts();
     EXPECT_NE(std::find(texte.begin(), texte.end(), ">"), texte.end());
 }
@@ -213,7 +213,7 @@ TEST_F(Farbdefinition, TheEditMenuWorksOnTheDescriptionThroughTheClipboard) {
         frei = d.menuEnabled[2630];
         d.press(3);
     });
-    ReadDiatitel(plan.viereckfarben, haupt);
+    ReadDiatitel(tafel.umfeld(), plan.viereckfarben, haupt);
     EXPECT_FALSE(frei) << "nothing to paste: Einf\xFCgen grayed";
 }
 
@@ -250,7 +250,7 @@ TEST_F(Farbdefinition, ThePaletteTakesTheColourChosenAndKeepsItWhenTheChooserIsC
         EXPECT_EQ(d.selected(2203), 4);
         d.press(3);
     });
-    EXPECT_EQ(ReadDiafarbeausw(plan.dreieckfarben, haupt), 1);
+    EXPECT_EQ(ReadDiafarbeausw(tafel.umfeld(), plan.dreieckfarben, haupt), 1);
     EXPECT_EQ(titel, "Farbeinstellung");
     EXPECT_EQ(p.dialogs.colourStarts,
               (std::vector<platform::Colour>{drei, plan.dreieckfarben.farben[4]}));
@@ -279,7 +279,7 @@ TEST_F(Farbdefinition, ColourOrNumberFollowsTheRadioButtons) {
         d.press(2810);
         d.press(1);
     });
-    EXPECT_EQ(ReadDiafarbeozahl(plan.viereckfarben, haupt), 1);
+    EXPECT_EQ(ReadDiafarbeozahl(tafel.umfeld(), plan.viereckfarben, haupt), 1);
     EXPECT_EQ(titel, "FARBE VIERECK  oder Zahl?");
     EXPECT_EQ(farbe_, (std::vector<bool>{true, false}));
     EXPECT_EQ(plan.viereckfarben.anzeige, 0);
@@ -290,7 +290,7 @@ TEST_F(Farbdefinition, ColourOrNumberFollowsTheRadioButtons) {
         d.press(2800);
         d.press(1);
     });
-    ReadDiafarbeozahl(plan.viereckfarben, haupt);
+    ReadDiafarbeozahl(tafel.umfeld(), plan.viereckfarben, haupt);
     EXPECT_EQ(farbe_, (std::vector<bool>{false, true}));
     EXPECT_EQ(plan.viereckfarben.anzeige, 1);
 }

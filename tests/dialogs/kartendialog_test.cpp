@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "dialogs/doppelklick.h"
 #include "screen/planfixture.h"
 
 using scripted::OpenDialog;
@@ -22,7 +23,7 @@ protected:
         plan.maskenkatalog.setzpos(4, 3);
     }
 
-    static void maske(int k, const char* titel, const char* text) {
+    void maske(int k, const char* titel, const char* text) {
         ZellMask& m = plan.maskenkatalog;
         m.setzpos(k);
         std::strcpy(m.gibtitel(), titel);
@@ -33,17 +34,17 @@ protected:
     // A double click on the cell of column x, row y of the sheet on show.
     void doppelklick(int x, int y, std::function<void(OpenDialog&)> s) {
         p.dialogs.expect("dialog_5", std::move(s));
-        plan.MoPoBeFeld(platform::feld, 100 * x + 50, 55 * y + 20);
+        MoPoBeFeld(tafel.umfeld(), markierung, platform::feld, 100 * x + 50, 55 * y + 20);
     }
     // The counters of the card colours, as kept and as a recount of every
     // area of the cell gives them.
-    static std::vector<Nutzung> kartenfarbzaehler() {
+    std::vector<Nutzung> kartenfarbzaehler() {
         std::vector<Nutzung> n;
         for (int i = 0; i < farbe::gruppengroesse; ++i)
             n.push_back(FZelle::eintrag(plan.kartenfarben.gibwurzel(), i)->nutzung);
         return n;
     }
-    static std::vector<Nutzung> nachgezaehlt(int x, int y, int z) {
+    std::vector<Nutzung> nachgezaehlt(int x, int y, int z) {
         plan.gesamtsetzen();
         plan.blattsetzen(z);
         plan.verdecktsetzen(x, y);
@@ -104,7 +105,7 @@ TEST_F(Kartendialog, MaskeBearbeitenEditsTheChosenMaskWhichStaysAfterAbbrechen) 
         d.type(2201, "Jetzt voll");
         d.press(2202);
     });
-    plan.MoPoBeFeld(platform::feld, 150, 75);
+    MoPoBeFeld(tafel.umfeld(), markierung, platform::feld, 150, 75);
     ASSERT_EQ(p.dialogs.opened.size(), 2u);
     EXPECT_EQ(editor, "     MASKE    3");
     EXPECT_EQ(masken[2], "> Leer");
@@ -174,6 +175,7 @@ TEST_F(Kartendialog, AbbrechenAfterAColourChangeBringsTheOldColourBackAndTheCoun
     k.kartenfarbe = 2;
     plan.tafel.gibkzelle(1, 0, 1).kartenfarbe = 2;
     sicht.aktblatt = 1;
+    plan.blattzaehlen(1);
     nachgezaehlt(1, 2, 1);
     int mitte = 0;
     doppelklick(1, 2, [&](OpenDialog& d) {
@@ -220,7 +222,9 @@ TEST_F(Kartendialog, ADialogThatCannotBeShownChangesNothing) {
     plan.tafel.gibkzelle(0, 0, 0).kartenfarbe = 3;
     p.dialogs.unavailable("dialog_5");
     markierung.cursorx = markierung.cursory = 0;
-    EXPECT_EQ(ReadDiaplaner(platform::feld, Plan), 0);
+    EXPECT_EQ(ReadDiaplaner(platform::feld, tafel.umfeld(), markierung.cursorx, markierung.cursory,
+                            sicht.aktblatt),
+              0);
     EXPECT_EQ(plan.stand.altdatei, 1);
     EXPECT_EQ(plan.tafel.gibkzelle(0, 0, 0).kartenfarbe, 3);
 }

@@ -41,7 +41,7 @@ protected:
     // The square dialog, each level played by its script.
     int vier(karte& k, std::initializer_list<std::function<void(OpenDialog&)>> ebenen) {
         for (const auto& s : ebenen) p.dialogs.expect("dialog_12", s);
-        return ReadDiafarbeabfrage(plan.viereckfarben, karte_, &k);
+        return ReadDiafarbeabfrage(tafel.umfeld(), plan.viereckfarben, karte_, &k);
     }
     std::vector<std::string> titel() const {
         std::vector<std::string> t;
@@ -157,7 +157,7 @@ TEST_F(Kennzeichenwahl, NaechsteGruppeIsOfferedOnlyForAnEntryWithASubGroup) {
         karte = d.controls[1].enabled;
         d.press(3);
     });
-    ReadDiafarbeabfrage(plan.kartenfarben, karte_, &k);
+    ReadDiafarbeabfrage(tafel.umfeld(), plan.kartenfarben, karte_, &k);
     EXPECT_FALSE(karte);
 }
 
@@ -239,7 +239,7 @@ TEST_F(Kennzeichenwahl, WertungShowsTheMaximaAndUsesOfTheSelectedEntry) {
             werte.push_back(d.text(id));
         d.press(1);
     });
-    ReadDiafarbeabfrage(plan.viereckfarben, karte_, &k);
+    ReadDiafarbeabfrage(tafel.umfeld(), plan.viereckfarben, karte_, &k);
     EXPECT_EQ(werte,
               (std::vector<std::string>{"-1", "1", "7", "1", "-1", "0", "-1", "0", "-1", "0"}));
 }
@@ -368,7 +368,7 @@ protected:
             zeilen = d.controls[3000].items;
             if (!d.ended) d.press(3);
         });
-        return ReadDiamax(plan.texteoben, karte_, plan.tafel);
+        return ReadDiamax(tafel.umfeld(), plan.texteoben, karte_);
     }
     std::array<int, 5> maxima() {
         const Nutzung& n = *plan.texteoben.gibnutzung(0);
@@ -427,7 +427,7 @@ TEST_F(Maxima, TheFieldsShowTheMaximaAndAbbrechenKeepsThem) {
         d.type(3030, "0");
         d.press(3);
     });
-    EXPECT_EQ(ReadDiamax(plan.texteoben, karte_, plan.tafel), 0);
+    EXPECT_EQ(ReadDiamax(tafel.umfeld(), plan.texteoben, karte_), 0);
     EXPECT_EQ(felder, (std::vector<std::string>{"-1", "-1", "4", "-1", "-1"}));
     EXPECT_EQ(grenzen, (std::vector<int>(5, 5)));
     EXPECT_EQ(maxima(), (std::array{-1, -1, 4, -1, -1}));

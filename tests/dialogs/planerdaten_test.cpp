@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dialogs/planerdaten.h"
 #include "screen/planfixture.h"
 
 using scripted::OpenDialog;
@@ -23,7 +24,7 @@ TEST_F(Planerdaten, ABigPlanShowsAllItsFieldsWithoutOverflowAndNothingChanges) {
         for (int id = 2520; id <= 2533; ++id) werte.push_back(d.text(id));
         d.press(3);
     });
-    EXPECT_EQ(plan.ReadDiaplanerdaten(platform::mainWindow), 1);
+    EXPECT_EQ(ReadDiaplanerdaten(plan, platform::mainWindow), 1);
     const std::string frei = std::to_string(platform::memory().freeSpace() / 1024);
     EXPECT_EQ(werte, (std::vector<std::string>{"200", "200", "10", "10", "__", "__", "5", "5", "5",
                                                "5", "1", "400000", "2", frei}));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "plan/idm.h"
+#include "dialogs/loeschen.h"
+#include "dialogs/suchen.h"
 #include "screen/planfixture.h"
+#include "shell/idm.h"
 #include "support/zaehler.h"
 
 using platform::Answer;
@@ -14,7 +16,7 @@ class Position : public PlanFixture {
 protected:
     void SetUp() override {
         anlegen(8, 6, 3);
-        plan.Menuevor(platform::mainWindow);
+        tafel.menue.Menuevor(platform::mainWindow);
         sicht.xmax = 5;  // 3 columns and 3 rows fit
         sicht.ymax = 3;
     }
@@ -36,7 +38,9 @@ protected:
 TEST_F(Position, AnEmptyPatternSearchesNothingAndSaysNothing) {
     legen(0, 0, 0, 1);
     markierung.suche.zielpos = {-1, 0, 0};
-    EXPECT_EQ(plan.suchen(platform::mainWindow), 0);
+    const Ergebnis e = suchen(markierung);
+    EXPECT_EQ(e.art, Ergebnis::Art::abgebrochen);
+    EXPECT_TRUE(e.meldungen.empty());
     EXPECT_TRUE(p.messages.shown.empty());
     EXPECT_EQ(markierung.suche.zielpos, (Pos{-1, 0, 0}));
 }
@@ -48,14 +52,18 @@ TEST_F(Position, TheSearchGoesOnRowByRowAndSheetBySheetAndNeverWrapsRound) {
     markierung.suche.suchkarte.obentext = 2;
     markierung.suche.zielpos = {-1, 0, 0};  // as the dialog leaves it for the start at 1, 1, 1
     std::vector<Pos> gefunden;
-    while (plan.suchen(platform::mainWindow)) {
+    std::vector<Meldung> meldungen;
+    Ergebnis e;
+    while (true) {
+        e = suchen(markierung);
+        meldungen.insert(meldungen.end(), e.meldungen.begin(), e.meldungen.end());
+        if (!e) break;
         gefunden.push_back(markierung.suche.zielpos);
         EXPECT_TRUE(p.menus.enabled(idm::suchenweiter));
     }
     EXPECT_EQ(gefunden, (std::vector<Pos>{{0, 0, 0}, {7, 0, 0}, {2, 1, 0}, {0, 0, 1}, {5, 5, 2}}));
-    ASSERT_EQ(p.messages.shown.size(), 1u);
-    EXPECT_EQ(p.messages.shown[0].text, "Keine Karte gefunden.");
-    EXPECT_EQ(p.messages.shown[0].caption, "Suchen");
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
+    EXPECT_EQ(meldungen, (std::vector<Meldung>{{"Keine Karte gefunden.", "Suchen"}}));
     EXPECT_FALSE(p.menus.enabled(idm::suchenweiter));
     EXPECT_EQ(markierung.suche.zielpos, (Pos{0, 0, 2})) << "the start of the sheet where it began";
 }
@@ -87,7 +95,7 @@ TEST_F(Position, APatternComparesOnlyItsFieldsAndColourPathsAsAWhole) {
         markierung.suche.suchkarte = f.muster;
         markierung.suche.zielpos = {-1, 0, 0};
         std::vector<Pos> gefunden;
-        while (plan.suchen(platform::mainWindow)) gefunden.push_back(markierung.suche.zielpos);
+        while (suchen(markierung)) gefunden.push_back(markierung.suche.zielpos);
         EXPECT_EQ(gefunden, f.treffer) << f.name;
     }
 }
@@ -96,13 +104,17 @@ TEST_F(Position, TheCardFoundIsShownAndNamedWhenItCannotComeToTheTopLeft) {
     legen(7, 4, 2, 1);
     markierung.suche.suchkarte.obentext = 1;
     markierung.suche.zielpos = {-1, 0, 0};
-    ASSERT_EQ(plan.suchen(platform::mainWindow), 1);
-    plan.stellensu(platform::mainWindow);
+    ASSERT_TRUE(suchen(markierung).erledigt());
+    const Ergebnis e = stellensu(markierung, sicht);
     EXPECT_EQ(ansicht(), (Pos{5, 3, 2}));
-    ASSERT_EQ(p.messages.shown.size(), 1u);
-    EXPECT_EQ(p.messages.shown[0].text, "Die gesuchte Karte ist in\nZeile  : 5\nSpalte : 8");
-    EXPECT_EQ(p.messages.shown[0].caption, "Suchen von Karten");
+    EXPECT_EQ(e.art, Ergebnis::Art::erledigt);
+    EXPECT_EQ(
+        e.meldungen,
+        (std::vector<Meldung>{{"Die gesuchte Karte ist in\nBlatt  : 3\nZeile  : 5\nSpalte : 8",
+                               "Suchen von Karten"}}));
     EXPECT_EQ(plan.tafel.gibkzelle(7, 4, 2).zustand, 0) << "not selected";
+    EXPECT_EQ(markierung.cursorx, 7) << "the cursor cell";
+    EXPECT_EQ(markierung.cursory, 4);
     auto lage = [&](platform::WindowId w, platform::Bar b) {
         return p.windows.scrolls[{w, b}].pos;
     };
@@ -112,24 +124,26 @@ TEST_F(Position, TheCardFoundIsShownAndNamedWhenItCannotComeToTheTopLeft) {
     EXPECT_TRUE(neugemalt());
 
     markierung.suche.zielpos = {2, 1, 2};
-    plan.stellensu(platform::mainWindow);
+    const Ergebnis oben = stellensu(markierung, sicht);
     EXPECT_EQ(ansicht(), (Pos{2, 1, 2}));
-    EXPECT_EQ(p.messages.shown.size(), 1u) << "no message for a card that comes to the top left";
+    EXPECT_EQ(oben.art, Ergebnis::Art::erledigt);
+    EXPECT_TRUE(oben.meldungen.empty()) << "no message for a card that comes to the top left";
 }
 
 TEST_F(Position, ASheetChangeRecountsTheSheet) {
     legen(0, 0, 1, 1);
     plan.setzsammler(plan.tafel.gibkzelle(0, 0, 1), bereichAlles);
     markierung.suche.zielpos = {0, 0, 1};
-    plan.stellen(platform::mainWindow);
+    stellen(markierung, sicht);
     EXPECT_EQ(sicht.aktblatt, 1);
-    EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
+    EXPECT_EQ(plan.blatt(), 1) << "the sheet on show is the one counted";
+    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
 }
 
 TEST_F(Position, TheRememberedPosition) {
     sicht.xerst = 1;
     sicht.yerst = 2;
-    plan.merk();
+    merk(markierung);
     EXPECT_EQ(markierung.suche.merkpos, (Pos{1, 2, 0}));
 
     // With a field marking its start, lowered to what the scroll ranges allow.
@@ -137,30 +151,31 @@ TEST_F(Position, TheRememberedPosition) {
     markierung.begx = 7;
     markierung.begy = 2;
     markierung.begz = 1;
-    plan.merk();
+    merk(markierung);
     EXPECT_EQ(markierung.suche.merkpos, (Pos{5, 2, 1}));
     markierung.feldmarkiert = 0;
 
     // "S" at the remembered position does nothing and paints nothing.
     markierung.suche.merkpos = {1, 2, 0};
-    plan.spring(platform::mainWindow);
-    plan.merkundspring(platform::mainWindow);
+    spring(markierung, sicht);
+    merkundspring(markierung, sicht);
     EXPECT_TRUE(p.windows.invalidations.empty());
 
     // "S" goes there and keeps it; "W" twice comes back.
     markierung.suche.merkpos = {4, 1, 2};
-    plan.spring(platform::mainWindow);
+    spring(markierung, sicht);
     EXPECT_EQ(ansicht(), (Pos{4, 1, 2}));
     EXPECT_EQ(markierung.suche.merkpos, (Pos{4, 1, 2}));
     EXPECT_TRUE(neugemalt());
     markierung.suche.merkpos = {0, 3, 1};
-    plan.merkundspring(platform::mainWindow);
+    merkundspring(markierung, sicht);
     EXPECT_EQ(ansicht(), (Pos{0, 3, 1}));
     EXPECT_EQ(markierung.suche.merkpos, (Pos{4, 1, 2}));
-    plan.merkundspring(platform::mainWindow);
+    merkundspring(markierung, sicht);
     EXPECT_EQ(ansicht(), (Pos{4, 1, 2}));
     EXPECT_EQ(markierung.suche.merkpos, (Pos{0, 3, 1}));
-    EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
+    EXPECT_EQ(plan.blatt(), sicht.aktblatt) << "the sheet on show is the one counted";
+    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
 }
 
 TEST_F(Position, DeletingAllCardsAsksFirstAndLeavesTitlesCataloguesAndTray) {
@@ -174,15 +189,16 @@ TEST_F(Position, DeletingAllCardsAsksFirstAndLeavesTitlesCataloguesAndTray) {
     const int imablage = plan.ablage.gibletztepos();
     sicht.xerst = 2;
     sicht.aktblatt = 2;
+    plan.blattzaehlen(2);
     plan.stand.altdatei = 1;
 
     p.messages.answer(Answer::no);
-    plan.allekartenloeschen(platform::mainWindow);
+    allekartenloeschen(plan, platform::mainWindow);
     EXPECT_TRUE(plan.tafel.gibkzelle(3, 2, 2).aktiv());
     EXPECT_EQ(plan.stand.altdatei, 1);
 
     p.messages.answer(Answer::yes);
-    plan.allekartenloeschen(platform::mainWindow);
+    allekartenloeschen(plan, platform::mainWindow);
     ASSERT_EQ(p.messages.shown.size(), 2u);
     EXPECT_EQ(p.messages.shown[1].text, "Sollen alle Karten gel\xF6scht werden!");
     EXPECT_EQ(p.messages.shown[1].caption, "Planer: Karten l\xF6schen!!");
@@ -195,7 +211,8 @@ TEST_F(Position, DeletingAllCardsAsksFirstAndLeavesTitlesCataloguesAndTray) {
     EXPECT_EQ(std::string(plan.texteoben.gibtitel(0)), "Drehen");
     EXPECT_EQ(plan.ablage.gibletztepos(), imablage);
     EXPECT_EQ(ansicht(), (Pos{0, 0, 0}));
-    EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
+    EXPECT_EQ(plan.blatt(), 0) << "the sheet on show is the one counted";
+    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
     EXPECT_TRUE(neugemalt());
     EXPECT_TRUE(p.windows.invalidated(platform::mainWindow));
     EXPECT_EQ(plan.stand.altdatei, 0);
@@ -203,7 +220,7 @@ TEST_F(Position, DeletingAllCardsAsksFirstAndLeavesTitlesCataloguesAndTray) {
 
 TEST_F(Position, DeletingAllCardsDoesNothingWithoutMarks) {
     plan.init();
-    plan.allekartenloeschen(platform::mainWindow);
+    allekartenloeschen(plan, platform::mainWindow);
     EXPECT_TRUE(p.messages.shown.empty());
 }
 

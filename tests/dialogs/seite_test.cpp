@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "screen/planfixture.h"
-#include "shell/befehle.h"
 
 using scripted::OpenDialog;
 
@@ -14,13 +13,13 @@ protected:
     ~Seite() override { tafel.seite = {}; }
     void oeffnen(std::function<void(OpenDialog&)> script) {
         p.dialogs.expect("dialog_22", std::move(script));
-        CommandMsg(platform::mainWindow, 1155);
+        tafel.CommandMsg(platform::mainWindow, 1155);
         ASSERT_EQ(p.dialogs.opened.size(), 1u);
         EXPECT_EQ(p.dialogs.opened[0].owner, platform::mainWindow);
         EXPECT_EQ(p.dialogs.opened[0].caption, "Seite einrichten");
     }
     std::array<float, 4> raender() const {
-        const Planer::Seite& s = tafel.seite;
+        const ::Seite& s = tafel.seite;
         return {s.randlinks, s.randrechts, s.randoben, s.randunten};
     }
 };
@@ -65,7 +64,7 @@ TEST_F(Seite, OkTakesWhatFormsANumberBetween0And99AndWritesKw36Ini) {
                                            }));
     // What was written is what the next start reads.
     tafel.seite = {};
-    plan.randholen();
+    tafel.seite = randholen(platform::profile());
     EXPECT_EQ(raender(), (std::array{0.0f, 0.0f, 2.0f, 1.5f}));
     EXPECT_EQ(tafel.seite.fusszeile, "Seite &S&R");
 }

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "plan/idm.h"
+#include "dialogs/suchen.h"
 #include "screen/planfixture.h"
+#include "shell/idm.h"
 
 using scripted::OpenDialog;
 
@@ -13,14 +14,14 @@ class Suchdialog : public PlanFixture {
 protected:
     void SetUp() override {
         anlegen(8, 6, 3);
-        plan.Menuevor(platform::mainWindow);
+        tafel.menue.Menuevor(platform::mainWindow);
         sicht.xmax = 5;
         sicht.ymax = 3;
     }
-    static void legen(int x, int y, int z, int oben) {
+    void legen(int x, int y, int z, int oben) {
         plan.tafel.gibkzelle(x, y, z).obentext = static_cast<std::int16_t>(oben);
     }
-    static Pos ansicht() { return {sicht.xerst, sicht.yerst, sicht.aktblatt}; }
+    Pos ansicht() const { return {sicht.xerst, sicht.yerst, sicht.aktblatt}; }
     static void eingeben(OpenDialog& d, const char* spalte, const char* zeile, const char* blatt) {
         d.type(3050, spalte);
         d.type(3040, zeile);
@@ -39,7 +40,7 @@ protected:
             d.press(2202);
             if (!d.ended) d.press(3);
         });
-        return plan.ReadDiasuchen(platform::mainWindow);
+        return ReadDiasuchen(markierung, sicht, platform::mainWindow);
     }
 };
 
@@ -55,7 +56,7 @@ TEST_F(Suchdialog, ThePositionDialogShowsTheViewAndTheRememberedPositionAndJumps
         eingeben(d, "8", " 6 ", "2");
         d.press(3100);
     });
-    EXPECT_EQ(plan.ReadDiaposition(platform::mainWindow), 1);
+    EXPECT_EQ(ReadDiaposition(markierung, sicht, platform::mainWindow), 1);
     EXPECT_EQ(texte, (std::vector<std::string>{"2", "3", "1", "4", "1", "2", "5", "6", "3"}));
     EXPECT_EQ(markierung.suche.zielpos, (Pos{7, 5, 1}));
     EXPECT_EQ(ansicht(), (Pos{5, 3, 1})) << "as far as the scroll ranges allow";
@@ -69,7 +70,7 @@ TEST_F(Suchdialog, SchliessenEndsThePositionDialogWithOneAndChangesNothing) {
         eingeben(d, "4", "4", "3");
         d.press(3);
     });
-    EXPECT_EQ(plan.ReadDiaposition(platform::mainWindow), 1);
+    EXPECT_EQ(ReadDiaposition(markierung, sicht, platform::mainWindow), 1);
     EXPECT_EQ(markierung.suche.zielpos, (Pos{2, 1, 0}));
     EXPECT_EQ(ansicht(), (Pos{0, 0, 0}));
     EXPECT_TRUE(p.windows.invalidations.empty());
@@ -96,8 +97,9 @@ TEST_F(Suchdialog, ACellOutsideThePlanIsRefusedAndTheDialogStays) {
                 d.press(3);
             });
             markierung.suche.zielpos = {1, 1, 1};
-            dialog == std::string("dialog_19") ? plan.ReadDiaposition(platform::mainWindow)
-                                               : plan.ReadDiasuchen(platform::mainWindow);
+            dialog == std::string("dialog_19")
+                ? ReadDiaposition(markierung, sicht, platform::mainWindow)
+                : ReadDiasuchen(markierung, sicht, platform::mainWindow);
             const std::string fall = std::string(dialog) + " " + f[0] + "," + f[1] + "," + f[2];
             EXPECT_TRUE(offen) << fall;
             EXPECT_EQ(danach, (std::vector<std::string>{f[0], f[1], f[2]})) << fall;
@@ -121,14 +123,16 @@ TEST_F(Suchdialog, TheSearchFromOneOneOneLooksAtTheFirstCellFirst) {
         d.press(3);
     });
     markierung.suche.zielpos = {4, 4, 2};
-    EXPECT_EQ(plan.ReadDiasuchen(platform::mainWindow), 0) << "Schlie\xDF"
-                                                              "en";
+    EXPECT_EQ(ReadDiasuchen(markierung, sicht, platform::mainWindow), 0) << "Schlie\xDF"
+                                                                            "en";
     EXPECT_EQ(start, (std::vector<std::string>{"1", "1", "1"}));
 
     EXPECT_EQ(suchen(2, "1", "1", "1"), 1);
     EXPECT_EQ(markierung.suche.zielpos, (Pos{0, 0, 0}));
     EXPECT_TRUE(p.menus.enabled(idm::suchenweiter));
-    EXPECT_EQ(plan.suchen(platform::mainWindow), 1) << "F3 goes on behind it";
+    const Ergebnis weiter = ::suchen(markierung);
+    EXPECT_TRUE(weiter.erledigt()) << "F3 goes on behind it";
+    EXPECT_TRUE(weiter.meldungen.empty());
     EXPECT_EQ(markierung.suche.zielpos, (Pos{3, 0, 0}));
     EXPECT_TRUE(p.messages.shown.empty());
 }
@@ -141,8 +145,11 @@ TEST_F(Suchdialog, TheSearchStartsAtTheCellTypedAndShowsTheCardFound) {
     EXPECT_EQ(markierung.suche.zielpos, (Pos{2, 4, 1}));
     EXPECT_EQ(ansicht(), (Pos{2, 3, 1}));
     ASSERT_EQ(p.messages.shown.size(), 1u) << "its row is beyond the scroll range";
-    EXPECT_EQ(p.messages.shown[0].text, "Die gesuchte Karte ist in\nZeile  : 5\nSpalte : 3");
+    EXPECT_EQ(p.messages.shown[0].text,
+              "Die gesuchte Karte ist in\nBlatt  : 2\nZeile  : 5\nSpalte : 3");
     EXPECT_EQ(plan.tafel.gibkzelle(2, 4, 1).zustand, 0) << "not selected";
+    EXPECT_EQ(markierung.cursorx, 2) << "the cursor cell";
+    EXPECT_EQ(markierung.cursory, 4);
 }
 
 TEST_F(Suchdialog, NoCardFoundKeepsTheDialogOpenAndThePatternForTheNextSearch) {
@@ -159,7 +166,7 @@ TEST_F(Suchdialog, NoCardFoundKeepsTheDialogOpenAndThePatternForTheNextSearch) {
         if (!d.ended) ++versuche;
         d.press(3);
     });
-    EXPECT_EQ(plan.ReadDiasuchen(platform::mainWindow), 0);
+    EXPECT_EQ(ReadDiasuchen(markierung, sicht, platform::mainWindow), 0);
     EXPECT_EQ(versuche, 1);
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].text, "Keine Karte gefunden.");
@@ -173,7 +180,7 @@ TEST_F(Suchdialog, NoCardFoundKeepsTheDialogOpenAndThePatternForTheNextSearch) {
         EXPECT_FALSE(d.ended);
         d.press(3);
     });
-    EXPECT_EQ(plan.ReadDiasuchen(platform::mainWindow), 0);
+    EXPECT_EQ(ReadDiasuchen(markierung, sicht, platform::mainWindow), 0);
     EXPECT_EQ(p.messages.shown.size(), 1u);
 }
 
@@ -206,7 +213,7 @@ TEST_F(Suchdialog, ThePatternButtonsSetTheirPartOfThePatternAndRedrawIt) {
             gezeichnet = d.invalidations;
             d.press(3);
         });
-        plan.ReadDiasuchen(platform::mainWindow);
+        ReadDiasuchen(markierung, sicht, platform::mainWindow);
         EXPECT_EQ(abgebrochen, 0) << f.knopf;
         EXPECT_EQ(gezeichnet, 1) << f.knopf;
         EXPECT_EQ(f.teil(markierung.suche.suchkarte), 3) << f.knopf;
@@ -221,7 +228,7 @@ TEST_F(Suchdialog, EveryPaintDrawsThePatternAtEightFiftyInTheSizeOfTheFirstCell)
         d.paint(c);
         d.press(3);
     });
-    plan.ReadDiasuchen(platform::mainWindow);
+    ReadDiasuchen(markierung, sicht, platform::mainWindow);
     const auto rechtecke = c.only(scripted::Drawn::rectangle);
     ASSERT_FALSE(rechtecke.empty());
     EXPECT_EQ(rechtecke[0].rect, (platform::Rect{9, 51, 87, 104}));

@@ -5,9 +5,8 @@
 
 #include <set>
 
-#include "plan/idm.h"
 #include "screen/planfixture.h"
-#include "shell/befehle.h"
+#include "shell/idm.h"
 
 using scripted::OpenDialog;
 
@@ -26,7 +25,7 @@ protected:
     // printed, by their head lines.
     std::set<std::string> drucken(std::function<void(OpenDialog&)> script) {
         p.dialogs.expect("dialog_tafeldruck", std::move(script));
-        CommandMsg(platform::mainWindow, idm::tafeldrucken);
+        tafel.CommandMsg(platform::mainWindow, idm::tafeldrucken);
         std::set<std::string> blaetter;
         for (int s = 1; s <= p.printer.ejects; ++s) blaetter.insert(p.printer.texts(s)[0]);
         return blaetter;
@@ -112,7 +111,7 @@ TEST_F(TafelBefehle, OnPageWidthGoesToTheLayout) {
 
 TEST_F(TafelBefehle, ThePictureOfTheSheetOnShowGoesIntoAPngFile) {
     p.files.saveAnswers.push_back(platform::ChosenFile{p.files.path("woche"), "woche"});
-    CommandMsg(platform::mainWindow, idm::blattbild);
+    tafel.CommandMsg(platform::mainWindow, idm::blattbild);
     ASSERT_EQ(p.files.filtersShown.size(), 1u);
     EXPECT_EQ(p.files.filtersShown[0],
               (std::vector<platform::FileFilter>{{"PNG-Bild (*.png)", "*.png"}}));
@@ -122,7 +121,7 @@ TEST_F(TafelBefehle, ThePictureOfTheSheetOnShowGoesIntoAPngFile) {
 
     p.files.failWrite = platform::FileResult::notWritten;
     p.files.saveAnswers.push_back(platform::ChosenFile{p.files.path("neu.png"), "neu.png"});
-    CommandMsg(platform::mainWindow, idm::blattbild);
+    tafel.CommandMsg(platform::mainWindow, idm::blattbild);
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].caption, "Blatt als Bild speichern");
     EXPECT_TRUE(p.files.get("neu.png").empty());
@@ -135,7 +134,7 @@ TEST_F(TafelBefehle, AnExistingPictureIsReplacedOnlyAfterYes) {
         p.files.saveAnswers.push_back(platform::ChosenFile{pfad, "woche.png"});
         p.messages.answer(antwort);
     }
-    CommandMsg(platform::mainWindow, idm::blattbild);
+    tafel.CommandMsg(platform::mainWindow, idm::blattbild);
     ASSERT_EQ(p.messages.shown.size(), 2u);
     EXPECT_EQ(p.messages.shown[0].text,
               "woche.png ist bereits vorhanden.\nSoll die Datei ersetzt werden?");
@@ -146,8 +145,8 @@ TEST_F(TafelBefehle, AnExistingPictureIsReplacedOnlyAfterYes) {
 TEST_F(TafelBefehle, WithoutAPlanBothCommandsDoNothing) {
     plan.tafel.null();
     plan.init();
-    CommandMsg(platform::mainWindow, idm::tafeldrucken);
-    CommandMsg(platform::mainWindow, idm::blattbild);
+    tafel.CommandMsg(platform::mainWindow, idm::tafeldrucken);
+    tafel.CommandMsg(platform::mainWindow, idm::blattbild);
     EXPECT_TRUE(p.dialogs.opened.empty());
     EXPECT_TRUE(p.files.filtersShown.empty());
 }

@@ -40,7 +40,7 @@ TEST_F(Titelliste, TheTitleEditorShowsTheRecordAndOkStoresBothLinesAndTheDescrip
         d.type(2201, std::string(10000, 'x'));
         d.press(2202);
     });
-    EXPECT_EQ(ReadDiatitelx(plan.spalten, haupt, 2), 1);
+    EXPECT_EQ(ReadDiatitelx(tafel.umfeld(), plan.spalten, haupt, 2), 1);
     EXPECT_EQ(p.dialogs.opened[0].caption, "    SPALTE    3");
     EXPECT_EQ(zeile1, "Mo");
     EXPECT_EQ(zeile2, "KW 1");
@@ -49,7 +49,9 @@ TEST_F(Titelliste, TheTitleEditorShowsTheRecordAndOkStoresBothLinesAndTheDescrip
     EXPECT_STREQ(plan.spalten.gibtitel(2), "Dienstag");
     EXPECT_STREQ(plan.spalten.gibtitel2(2), "");
     EXPECT_EQ(std::string(plan.spalten.gibtext(2)), std::string(10000, 'x'));
-    EXPECT_EQ(TZelle::zielzelle, &plan.spalten);
+    // The editor was on the column titles, and on them only.
+    EXPECT_EQ(plan.spalten.gibpos(), 2);
+    EXPECT_STREQ(plan.zeilen.gibtitel(2), "");
     EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
@@ -64,8 +66,8 @@ TEST_F(Titelliste, EachAxisHasItsCaptionAndAnEmptyDescriptionLeavesAnEmptyRecord
             d.type(2201, "");
             d.press(2202);
         });
-    ReadDiatitely(plan.zeilen, haupt, 1);
-    ReadDiatitelz(plan.blaetter, haupt, 1);
+    ReadDiatitely(tafel.umfeld(), plan.zeilen, haupt, 1);
+    ReadDiatitelz(tafel.umfeld(), plan.blaetter, haupt, 1);
     EXPECT_EQ(p.dialogs.opened[0].caption, "     REIHE    2");
     EXPECT_EQ(p.dialogs.opened[1].caption, "     BLATT    2");
     for (const Achsentitel* a :
@@ -85,7 +87,7 @@ TEST_F(Titelliste, AbbrechenAfterEditingLeavesTheRecordAndTheChangedStateAsTheyW
         d.type(2201, "anders");
         d.press(3);
     });
-    EXPECT_EQ(ReadDiatitely(plan.zeilen, haupt, 0), 0);
+    EXPECT_EQ(ReadDiatitely(tafel.umfeld(), plan.zeilen, haupt, 0), 0);
     EXPECT_STREQ(plan.zeilen.gibtitel(0), "Halle");
     EXPECT_STREQ(plan.zeilen.gibtitel2(0), "");
     EXPECT_STREQ(plan.zeilen.gibtext(0), "Text");
@@ -110,7 +112,7 @@ TEST_F(Titelliste, TheMenuEditsTheDescriptionAndPasteNeedsTextInTheClipboard) {
         text = d.text(2201);
         d.press(2202);
     });
-    ReadDiatitelx(plan.spalten, haupt, 0);
+    ReadDiatitelx(tafel.umfeld(), plan.spalten, haupt, 0);
     EXPECT_FALSE(vorher);
     EXPECT_TRUE(nachher);
     EXPECT_EQ(text, "Rad");
@@ -128,7 +130,7 @@ TEST_F(Titelliste, DruckenPrintsTheDescriptionAsItStandsWithItsTitle) {
         d.chooseMenu(2700);
         d.press(3);
     });
-    ReadDiatitelx(plan.spalten, haupt, 0);
+    ReadDiatitelx(tafel.umfeld(), plan.spalten, haupt, 0);
     EXPECT_EQ(p.printer.dialogs, 1);
     EXPECT_EQ(p.printer.texts(1), (std::vector<std::string>{"TITEL: Montag", ".PAGE", ""}));
     EXPECT_STREQ(plan.spalten.gibtitel(0), "");
@@ -141,7 +143,7 @@ TEST_F(Titelliste, DruckenPrintsAMaskAsAMask) {
         d.chooseMenu(2700);
         d.press(3);
     });
-    beardipos(plan.maskenkatalog, haupt, 4);
+    beardipos(tafel.umfeld(), plan.maskenkatalog, haupt, 4);
     EXPECT_EQ(p.printer.texts(1), (std::vector<std::string>{"MASKE: Woche", "&COUNT", ""}));
 }
 
@@ -162,7 +164,7 @@ TEST_F(Titelliste, TheMaskEditorHasNoMaximaButTheHelpOnTheFunctions) {
         d.type(2201, "&COUNT Karten");
         d.press(2202);
     });
-    EXPECT_EQ(bearpos(plan.maskenkatalog, haupt, 2), 1);
+    EXPECT_EQ(bearpos(tafel.umfeld(), plan.maskenkatalog, haupt, 2), 1);
     EXPECT_EQ(p.dialogs.opened[0].caption, "     MASKE    5");
     EXPECT_FALSE(maximal);
     EXPECT_EQ(fokus, 2201);
@@ -172,7 +174,7 @@ TEST_F(Titelliste, TheMaskEditorHasNoMaximaButTheHelpOnTheFunctions) {
     EXPECT_EQ(p.help.calls[0].substr(p.help.calls[0].size() - 4), " 200");
     EXPECT_STREQ(plan.maskenkatalog.gibtiteldipos(4), "Tag");
     EXPECT_STREQ(plan.maskenkatalog.gibtextdipos(4), "&COUNT Karten");
-    EXPECT_EQ(beardipos(plan.maskenkatalog, haupt, plan.maskenkatalog.gibanz()), 0)
+    EXPECT_EQ(beardipos(tafel.umfeld(), plan.maskenkatalog, haupt, plan.maskenkatalog.gibanz()), 0)
         << "a number that names no mask opens nothing";
     EXPECT_EQ(p.dialogs.opened.size(), 1u);
 }
@@ -210,7 +212,7 @@ TEST_F(Titelliste, TheTextListOpensTheEditorWithTheMaximaAndShowsTheNewTitle) {
         d.type(2200, "Carl");
         d.press(3);
     });
-    EXPECT_EQ(ReadDiaktext(plan.texteoben, haupt, plan.tafel), 1);
+    EXPECT_EQ(ReadDiaktext(tafel.umfeld(), plan.texteoben, haupt), 1);
     EXPECT_EQ(p.dialogs.opened.back().caption, "TEXT OBEN");
     ASSERT_EQ(vorher.size(), 5u);
     EXPECT_EQ(vorher[0], "T-Nr.:001 -> ");
@@ -234,12 +236,13 @@ TEST_F(Titelliste, TheMaskListListsTheMasksAndEditsThem) {
         d.type(2200, "Woche");
         d.press(2202);
     });
-    EXPECT_EQ(ReadDiak2text(plan.maskenkatalog, haupt), 1);
+    EXPECT_EQ(ReadDiak2text(tafel.umfeld(), plan.maskenkatalog, haupt), 1);
     EXPECT_EQ(p.dialogs.opened.back().caption, "MASKE");
     ASSERT_EQ(zeilen.size(), 5u);
     EXPECT_EQ(zeilen[0], "T-Nr.:001 -> Karte");
     EXPECT_EQ(zeilen[3], "T-Nr.:004 -> Woche");
-    EXPECT_EQ(TZelle::zielzelle, &plan.maskenkatalog);
+    // The editor was on the masks.
+    EXPECT_STREQ(plan.maskenkatalog.gibtiteldipos(3), "Woche");
 }
 
 // The default masks: six lists of every mask, each on its area's default;
@@ -262,10 +265,10 @@ TEST_F(Titelliste, TheMaskChoiceSetsTheDefaultMaskOfEachArea) {
             d.press(taste);
         });
     plan.stand.altdatei = 1;
-    EXPECT_EQ(ReadDiamask(haupt, plan.maskenkatalog), 0);
+    EXPECT_EQ(ReadDiamask(tafel.umfeld(), haupt, plan.maskenkatalog), 0);
     EXPECT_EQ(plan.maskenkatalog.gibpos(2), 2);
     EXPECT_EQ(plan.stand.altdatei, 1);
-    EXPECT_EQ(ReadDiamask(haupt, plan.maskenkatalog), 1);
+    EXPECT_EQ(ReadDiamask(tafel.umfeld(), haupt, plan.maskenkatalog), 1);
     EXPECT_EQ(p.dialogs.opened[1].caption, "MASKEN AUSWAHL");
     EXPECT_EQ(namen,
               (std::vector<std::string>{"Karte", "Spalte", "Reihe", "Hinter", "Blatt", "Alles"}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dialogs/uebertragen.h"
 #include "screen/planfixture.h"
 
 using scripted::OpenDialog;
@@ -10,7 +11,7 @@ class Uebertragen : public PlanFixture {
 protected:
     void SetUp() override {
         anlegen(6, 6, 2);
-        plan.Menuevor(platform::mainWindow);
+        tafel.menue.Menuevor(platform::mainWindow);
         sicht.xletzt = sicht.yletzt = 5;
         for (auto [x, y, oben] : {std::array{2, 4, 1}, {3, 1, 2}}) {
             karte& k = plan.tafel.gibkzelle(x, y, 1);
@@ -19,10 +20,12 @@ protected:
         }
         sicht.aktblatt = 1;
         plan.gesamtsetzen();
-        plan.blattsetzen(1);
+        plan.blattzaehlen(1);
     }
-    static void klick(int x, int y) {
-        plan.MoPoKeFeld(platform::feld, 0, 100 * x + 50, 55 * y + 20);
+    // The left button on the field, which shows what its operation reported
+    // as the field does.
+    void klick(int x, int y) {
+        zeigen(platform::feld, markierung.MoPoKeFeld(0, 100 * x + 50, 55 * y + 20).ergebnis);
     }
 };
 
@@ -36,7 +39,7 @@ TEST_F(Uebertragen, TheCaptionNamesTheMarkedCardAndTheCurrentMarkIsChecked) {
         d.press(3240);
         d.press(3);
     });
-    EXPECT_EQ(plan.ReadDiauebertragen(platform::mainWindow, 6), 0);
+    EXPECT_EQ(ReadDiauebertragen(markierung, platform::mainWindow, 6), 0);
     EXPECT_EQ(p.dialogs.opened[0].caption, "von Karte in Feld S:003 Z:005 B:002");
     EXPECT_EQ(gewaehlt, (std::vector<bool>{false, false, true, false, false}));
     // Abbrechen changes nothing.
@@ -56,14 +59,14 @@ TEST_F(Uebertragen, OkMakesTheChoicePendingAndTheNextClickCarriesItOut) {
             d.press(3240);
             d.press(1);
         });
-        EXPECT_EQ(plan.ReadDiauebertragen(platform::mainWindow, wahl), 1) << wahl;
+        EXPECT_EQ(ReadDiauebertragen(markierung, platform::mainWindow, wahl), 1) << wahl;
         EXPECT_EQ(markierung.suche.uebertragart, 4);
         EXPECT_EQ(markierung.auswahl, wahl);
         EXPECT_EQ(p.menus.bearbeiten(), "--A---") << "waits for the target";
         klick(3, 1);
         EXPECT_EQ(plan.tafel.gibkzelle(3, 1, 1).obentext, obenquelle) << wahl;
         EXPECT_EQ(plan.tafel.gibkzelle(2, 4, 1).obentext, obenziel) << wahl;
-        plan.auswahlabb(platform::mainWindow);
+        markierung.auswahlabb();
     }
 }
 

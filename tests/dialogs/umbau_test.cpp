@@ -24,11 +24,11 @@ protected:
         plan.zeilen.setztitel(3, "Anna");
         plan.blaetter.setztitel(2, "KW 3");
         plan.texteoben.setztitel(0, "Drehen");
-        plan.Zaehlersetzen(platform::mainWindow);
+        plan.Zaehlersetzen();
         plan.stand.altdatei = 1;
     }
     int aendern(const char* x, const char* y, const char* z) {
-        VORGABEN_AENDERN proc(Plan);
+        diavorgabenaendern proc(plan);
         p.dialogs.expect("dialog_1", [=](OpenDialog& d) {
             EXPECT_EQ(d.text(2010), "10");
             EXPECT_EQ(d.text(2020), "4");
@@ -72,7 +72,8 @@ TEST_F(Umbau, GrowingKeepsEveryCardAndTitleAndAddsEmptyColumns) {
     EXPECT_EQ(std::string(plan.blaetter.gibtitel(2)), "KW 3");
     EXPECT_EQ(std::string(plan.texteoben.gibtitel(0)), "Drehen") << "catalogues untouched";
     EXPECT_TRUE(plan.AbfrageAngelegt());
-    EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
+    EXPECT_EQ(plan.blatt(), sicht.aktblatt);
+    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
     EXPECT_EQ(plan.stand.altdatei, 0);
     EXPECT_TRUE(p.messages.shown.empty()) << "growing asks nothing";
     EXPECT_EQ(p.cursors.waiting, 0);
@@ -104,7 +105,8 @@ TEST_F(Umbau, ShrinkingAfterOkDropsTheLastColumns) {
     EXPECT_EQ(groesse(), (std::array{8, 4, 3}));
     EXPECT_TRUE(kartenda(8, 4, 3));
     EXPECT_EQ(std::string(plan.spalten.gibtitel(7)), "S8");
-    EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
+    EXPECT_EQ(plan.blatt(), sicht.aktblatt);
+    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
 }
 
 TEST_F(Umbau, OkWithoutChangeRebuildsWithoutLoss) {

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(Vorgaben, TheSizeDialogOffersTheDefaultsOrTheSizeOfThePlanThatIsOpen) {
-    VORGABEN proc(Plan, platform::mainWindow);
+    diavorgaben proc(plan);
     std::vector<std::string> gezeigt;
     auto ansehen = [&](OpenDialog& d) {
         gezeigt = texte(d, {2010, 2020, 2030});
@@ -63,7 +63,7 @@ TEST_F(Vorgaben, OkMakesANewEmptyBoardRaisedToTheFloors) {
         anlegen(3, 3, 3);
         plan.tafel.gibkzelle(0, 0, 0).obentext = 1;
         plan.planpfad = "/tmp/alt.pla";
-        VORGABEN proc(Plan, platform::mainWindow);
+        diavorgaben proc(plan);
         EXPECT_EQ(zeigen("dialog_1", proc,
                          [&](OpenDialog& d) {
                              d.type(2010, f.spalten);
@@ -80,7 +80,7 @@ TEST_F(Vorgaben, OkMakesANewEmptyBoardRaisedToTheFloors) {
 
 TEST_F(Vorgaben, OkWithAFieldThatHoldsNoNumberDoesNothing) {
     anlegen(4, 4, 1);
-    VORGABEN proc(Plan, platform::mainWindow);
+    diavorgaben proc(plan);
     EXPECT_EQ(zeigen("dialog_1", proc,
                      [&](OpenDialog& d) {
                          for (const char* falsch : {"", "1a", "-2", "  "}) {
@@ -97,7 +97,7 @@ TEST_F(Vorgaben, OkWithAFieldThatHoldsNoNumberDoesNothing) {
 
 TEST_F(Vorgaben, ABoardThatDoesNotFitIsReportedAndLeavesNoBoard) {
     anlegen(4, 4, 1);
-    VORGABEN proc(Plan, platform::mainWindow);
+    diavorgaben proc(plan);
     p.memory.failAt(4);  // the board, after the three title lists
     EXPECT_EQ(zeigen("dialog_1", proc, [](OpenDialog& d) { d.press(1); }), 0);
     ASSERT_EQ(p.messages.shown.size(), 1u);
@@ -110,7 +110,7 @@ TEST_F(Vorgaben, ABoardThatDoesNotFitIsReportedAndLeavesNoBoard) {
 
 TEST_F(Vorgaben, TheCatalogueDialogRaisesTextsToOneAndMasksAndTrayToTen) {
     plan.init();
-    VORKEN proc(Plan);
+    diavorken proc(plan);
     EXPECT_EQ(zeigen("dialog_6", proc,
                      [&](OpenDialog& d) {
                          EXPECT_EQ(texte(d, {2040, 2050, 2060, 2070}),
@@ -135,7 +135,7 @@ TEST_F(Vorgaben, TheCatalogueDialogRaisesTextsToOneAndMasksAndTrayToTen) {
 
 TEST_F(Vorgaben, CataloguesThatDoNotFitAreReported) {
     plan.init();
-    VORKEN proc(Plan);
+    diavorken proc(plan);
     p.memory.failAt(1);
     EXPECT_EQ(zeigen("dialog_6", proc, [](OpenDialog& d) { d.press(1); }), 0);
     ASSERT_EQ(p.messages.shown.size(), 1u);
@@ -155,7 +155,7 @@ protected:
         plan.stand.altdatei = 1;
     }
     int aendern(std::array<const char*, 4> werte, bool nochmal = false) {
-        VORKEN_AENDERN proc(Plan);
+        diavorkenaendern proc(plan);
         return zeigen("dialog_6", proc, [&](OpenDialog& d) {
             const int ids[] = {2040, 2050, 2060, 2070};
             for (int i = 0; i < 4; ++i) d.type(ids[i], werte[i]);
@@ -207,12 +207,12 @@ TEST_F(Aendern, TheFirstGrowthThatFailsStopsTheRestAndNamesItsPreset) {
 
 TEST_F(Vorgaben, TheChangeDialogsEndAtOnceWithoutWhatTheyChange) {
     plan.init();
-    VORKEN_AENDERN proc(Plan);
+    diavorkenaendern proc(plan);
     EXPECT_EQ(zeigen("dialog_6", proc, [](OpenDialog& d) { EXPECT_TRUE(d.ended); }), 0);
 }
 
 TEST_F(Vorgaben, TheAboutBoxDrawsThreeCentredLinesAndCloses) {
-    INFO proc;
+    diainfo proc;
     scripted::RecordingCanvas leinwand;
     EXPECT_EQ(zeigen("dialog_7", proc,
                      [&](OpenDialog& d) {

@@ -1,6 +1,8 @@
 // FIRST remembers the combinations it has met instead of walking back over
-// the earlier cells for every card. On random boards it must yield the same
-// cards in the same order as that walk back.
+// the earlier cells for every card, and FIND passes the cells that do not
+// match without a step of the walk each. On random boards both must yield
+// the same cards in the same order as the plain walk that compares each
+// cell.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -69,11 +71,30 @@ std::string zurueckgelaufen(const Planer& plan, Pos bezug, int art, int mit, int
     return text;
 }
 
-TEST(First, YieldsWhatTheWalkBackOverEarlierCellsYields) {
-    scripted::Platform p;
-    std::mt19937 zufall(4);
-    for (int runde = 0; runde < 300; ++runde) {
-        Planer plan;
+// Every card of the walk that agrees with the reference card in the listed
+// identifiers.
+std::string gefunden(const Planer& plan, Pos bezug, int art, int mit, int bis, unsigned liste) {
+    std::string text;
+    kasu walk;
+    Pos p;
+    walk.startkaho(bezug.x, bezug.y, bezug.z, nx, ny, nz, p.x, p.y, p.z, art, mit, bis);
+    while (walk.kaho(p.x, p.y, p.z))
+        if (gleich(plan, p, bezug, liste)) text += position(p);
+    return text;
+}
+
+// A random board, reference card, area, walk options and identifier list;
+// the mask that walks them with the function (FIRST or FIND) and names each
+// card yielded.
+struct Zufall {
+    std::mt19937 zufall{4};
+    Planer plan;
+    Pos bezug;
+    int art, mit, bis;
+    unsigned liste;
+    std::string maske;
+
+    void naechster(const char* funktion) {
         ASSERT_GT(plan.AnlegenSpeicher(nx, ny, nz), 0);
         ASSERT_GT(plan.AnlegenSpeKen(3, 3, 10, 10), 0);
         for (int z = 0; z < nz; ++z)
@@ -84,18 +105,21 @@ TEST(First, YieldsWhatTheWalkBackOverEarlierCellsYields) {
                     k.kartenfarbe = static_cast<std::uint8_t>(zufall() % 3);
                     k.dreieckfarbe[0] = static_cast<std::uint8_t>(zufall() % 2);
                     k.dreieckfarbe[1] = static_cast<std::uint8_t>(zufall() % 2);
+                    k.dreieckfarbe[4] = static_cast<std::uint8_t>(zufall() % 2);
                     k.viereckfarbe[0] = static_cast<std::uint8_t>(zufall() % 2);
-                    k.obentext = static_cast<std::int16_t>(1 + zufall() % 2);
-                    k.untentext = static_cast<std::int16_t>(zufall() % 2);
+                    k.viereckfarbe[4] = static_cast<std::uint8_t>(zufall() % 2);
+                    // Text numbers that differ in either byte.
+                    k.obentext = static_cast<std::int16_t>(1 + zufall() % 2 + zufall() % 2 * 256);
+                    k.untentext = static_cast<std::int16_t>(zufall() % 2 + zufall() % 2 * 256);
                 }
-        Pos bezug{static_cast<int>(zufall() % nx), static_cast<int>(zufall() % ny),
-                  static_cast<int>(zufall() % nz)};
+        bezug = {static_cast<int>(zufall() % nx), static_cast<int>(zufall() % ny),
+                 static_cast<int>(zufall() % nz)};
         karte& b = plan.tafel.gibkzelle(bezug.x, bezug.y, bezug.z);
         if (!b.aktiv()) b.obentext = 1;
-        const int art = 2 + static_cast<int>(zufall() % 5);
-        const int mit = static_cast<int>(zufall() % 2);
-        const int bis = static_cast<int>(zufall() % 2);
-        unsigned liste = 0;
+        art = 2 + static_cast<int>(zufall() % 5);
+        mit = static_cast<int>(zufall() % 2);
+        bis = static_cast<int>(zufall() % 2);
+        liste = 0;
         std::string namen;
         for (int n = static_cast<int>(zufall() % 4); n > 0; --n) {
             const unsigned k = zufall() % 8;
@@ -103,16 +127,37 @@ TEST(First, YieldsWhatTheWalkBackOverEarlierCellsYields) {
             namen += std::string(namen.empty() ? "" : " ") + kennungen[k];
         }
         if (namen.empty()) namen = "**";
+        maske = std::string("{ADJUST(") + arten[art] + ")}{ADJUST(" +
+                (mit ? "INCLUDE" : "EXCLUDE") + ")}{ADJUST(" + (bis ? "STOPCARD" : "STOPEND") +
+                ")}{" + funktion + "(" + namen + ",SX)}[SX]{INDEX(PA)}{INDEX(CO)}{INDEX(LI)};";
+    }
 
-        const std::string maske = std::string("{ADJUST(") + arten[art] + ")}{ADJUST(" +
-                                  (mit ? "INCLUDE" : "EXCLUDE") + ")}{ADJUST(" +
-                                  (bis ? "STOPCARD" : "STOPEND") + ")}{FIRST(" + namen +
-                                  ",SX)}[SX]{INDEX(PA)}{INDEX(CO)}{INDEX(LI)};";
+    std::string auswerten() {
         maauf auswerter;
         const char* text = auswerter.matext(platform::mainWindow, maske.c_str(), plan, bezug.x,
                                             bezug.y, bezug.z, 0);
-        ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text, zurueckgelaufen(plan, bezug, art, mit, bis, liste)) << maske;
+        return text ? text : "(no result)";
+    }
+};
+
+TEST(First, YieldsWhatTheWalkBackOverEarlierCellsYields) {
+    scripted::Platform p;
+    Zufall z;
+    for (int runde = 0; runde < 300; ++runde) {
+        ASSERT_NO_FATAL_FAILURE(z.naechster("FIRST"));
+        EXPECT_EQ(z.auswerten(), zurueckgelaufen(z.plan, z.bezug, z.art, z.mit, z.bis, z.liste))
+            << z.maske;
+    }
+    EXPECT_TRUE(p.messages.shown.empty());
+}
+
+TEST(Find, YieldsEveryMatchingCardOfTheWalk) {
+    scripted::Platform p;
+    Zufall z;
+    for (int runde = 0; runde < 300; ++runde) {
+        ASSERT_NO_FATAL_FAILURE(z.naechster("FIND"));
+        EXPECT_EQ(z.auswerten(), gefunden(z.plan, z.bezug, z.art, z.mit, z.bis, z.liste))
+            << z.maske;
     }
     EXPECT_TRUE(p.messages.shown.empty());
 }

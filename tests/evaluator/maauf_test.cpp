@@ -6,6 +6,7 @@
 
 #include "beispielplan.h"
 #include "support/scripted_platform.h"
+#include "titles/woche.h"
 
 namespace {
 
@@ -44,21 +45,24 @@ protected:
 
     void pruefen(const Fall& f) {
         SCOPED_TRACE("mask \"" + f.maske + "\"");
-        p.messages.shown.clear();
         const char* text = auswerter.matext(platform::mainWindow, f.maske.c_str(), plan, f.karte.x,
                                             f.karte.y, f.karte.z, f.bereich);
         if (f.text)
             EXPECT_EQ(text ? std::string(text) : "(no result)", std::string(f.text));
         else
             EXPECT_EQ(text, nullptr);
+        // The evaluator shows no message box: its outcome says what went wrong.
+        EXPECT_TRUE(p.messages.shown.empty());
+        const Ergebnis& e = auswerter.ergebnis();
         if (f.meldung) {
-            ASSERT_EQ(p.messages.shown.size(), 1u);
-            EXPECT_EQ(p.messages.shown[0].text, f.meldung);
-            EXPECT_EQ(p.messages.shown[0].caption, f.titel);
-            EXPECT_EQ(p.messages.shown[0].owner, platform::mainWindow);
-            EXPECT_EQ(p.messages.shown[0].buttons, platform::Buttons::ok);
+            const bool abbruch = std::string(f.meldung) == "Auswertung abgebrochen.";
+            EXPECT_EQ(e.art, abbruch ? Ergebnis::Art::abgebrochen : Ergebnis::Art::abgelehnt);
+            ASSERT_EQ(e.meldungen.size(), 1u);
+            EXPECT_EQ(e.meldungen[0].text, f.meldung);
+            EXPECT_EQ(e.meldungen[0].titel, f.titel);
         } else {
-            EXPECT_TRUE(p.messages.shown.empty()) << p.messages.shown[0].text;
+            EXPECT_TRUE(e.erledigt());
+            EXPECT_TRUE(e.meldungen.empty()) << e.meldungen[0].text;
         }
     }
     void pruefen(std::initializer_list<Fall> faelle) {
@@ -134,9 +138,12 @@ TEST_F(MaskTest, NoResultWithoutABuffer) {
     p.memory.failAt(1);
     maauf ohne;
     EXPECT_EQ(ohne.matext(platform::mainWindow, "x", plan, A.x, A.y, A.z, Karte), nullptr);
-    ASSERT_EQ(p.messages.shown.size(), 1u);
-    EXPECT_EQ(p.messages.shown[0].text, "Kein Speicher geladen!");
-    EXPECT_EQ(p.messages.shown[0].caption, "Programmfehler!");
+    EXPECT_TRUE(p.messages.shown.empty());
+    const Ergebnis& e = ohne.ergebnis();
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
+    ASSERT_EQ(e.meldungen.size(), 1u);
+    EXPECT_EQ(e.meldungen[0].text, "Kein Speicher geladen!");
+    EXPECT_EQ(e.meldungen[0].titel, "Programmfehler!");
 }
 
 // Nine function areas nest through sections; the tenth is refused.
@@ -288,6 +295,26 @@ TEST_F(MaskTest, CardData) {
          "+ Funktionsname +"},
         {"{DATE()} {TIME()}", A, Karte, "07.03.1994 10:05"},
     });
+}
+
+// The generated titles of a walked card are those of its own sheet, weeks
+// included; the weeks of the sheet on show, which the board's titles use,
+// are what they were.
+TEST_F(MaskTest, GeneratedTitlesAreThoseOfTheWalkedCardsSheet) {
+    plan.spalten.setztize1(WDAYDATE);
+    plan.spalten.setztize2(WDAYNAME);
+    plan.blaetter.setztize2(WEEKNUM);
+    plan.blaetter.gibwoche().grwe(10, 1, 2025);
+    const std::string maske = "{INDEX(PA)}|{TITLE2(PA)}|{TITLE(CO)}|{TITLE2(CO)} ";
+    pruefen({
+        {maske, A, Hinter, "  1|10|12.03.25|MI   2|11|19.03.25|MI "},
+        {maske, H, Hinter, "  1|10|12.03.25|MI   2|11|19.03.25|MI "},
+        {maske, H, Karte, "  2|11|19.03.25|MI "},
+    });
+    // The weeks of the sheet on show are what they were.
+    const Blattwochen gezeigt = plan.blaetter.datumsbezug(A.z).wochen;
+    EXPECT_EQ(gezeigt.num(), "10");
+    EXPECT_EQ(gezeigt.wdatum(2), "12.03.25");
 }
 
 TEST_F(MaskTest, TextsAndTheirMarks) {

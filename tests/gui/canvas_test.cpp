@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <random>
 
 using platform::Brush;
 using platform::Pen;
@@ -99,6 +100,74 @@ TEST_F(CanvasTest, TextIsCutAtItsBoxAndItsBackgroundFollowsTheMode) {
     EXPECT_GT(weisse, 0) << "an opaque text fills behind itself";
     EXPECT_GT(schwarzeunten, 0);
     for (int y = 20; y < 40; ++y) EXPECT_NE(px(0, y), weiss) << "no fill when transparent";
+}
+
+// On an image the canvas keeps small shapes filled without a pen and draws
+// them together as a picture made once, skips an outline drawn again, and
+// sets the painter's pen and brush only when they change. On random runs
+// of shapes, outlines and texts the pixels must be those of drawing each
+// call at once with the painter.
+TEST(CanvasPixel, ShapesDrawnTogetherGiveThePixelsOfEachDrawnAtOnce) {
+    std::mt19937 zufall(7);
+    auto zahl = [&](int n) { return static_cast<int>(zufall() % unsigned(n)); };
+    for (int runde = 0; runde < 200; ++runde) {
+        QImage mitcanvas(120, 90, QImage::Format_RGB32), einzeln(120, 90, QImage::Format_RGB32);
+        mitcanvas.fill(Qt::white);
+        einzeln.fill(Qt::white);
+        QPainter p(&mitcanvas), q(&einzeln);
+        q.setRenderHint(QPainter::Antialiasing, false);
+        {
+            platform::qt::QtCanvas c(p);
+            for (int n = zahl(12); n >= 0; --n) {
+                const platform::Colour farbe = platform::rgb(zahl(3) * 120, zahl(3) * 120, 90);
+                const QColor qf(platform::redOf(farbe), platform::greenOf(farbe),
+                                platform::blueOf(farbe));
+                const int x = zahl(100), y = zahl(70), w = 1 + zahl(80), h = 1 + zahl(70);
+                c.setBrush(Brush::solid(farbe));
+                switch (zahl(4)) {
+                    case 0: {  // a triangle as a card's
+                        c.setPen(Pen::empty());
+                        const platform::Point e[] = {{x, y}, {x + w, y}, {x + w, y + h}};
+                        c.polygon(e);
+                        const QPoint f[] = {{x, y}, {x + w, y}, {x + w, y + h}};
+                        q.setPen(Qt::NoPen);
+                        q.setBrush(qf);
+                        q.drawPolygon(f, 3);
+                        break;
+                    }
+                    case 1:  // a square
+                        c.setPen(Pen::empty());
+                        c.rectangle({x, y, x + w, y + h});
+                        q.fillRect(QRect(x, y, w, h), qf);
+                        break;
+                    case 2:  // a framed box, its frame drawn again or not
+                        c.setPen(Pen::solid(platform::black));
+                        c.rectangle({x, y, x + w, y + h});
+                        c.setBrush(Brush::empty());
+                        if (zahl(2)) c.rectangle({x, y, x + w, y + h});
+                        q.fillRect(QRect(x, y, w, h), qf);
+                        q.fillRect(QRect(x, y, w, 1), Qt::black);
+                        q.fillRect(QRect(x, y + h - 1, w, 1), Qt::black);
+                        q.fillRect(QRect(x, y, 1, h), Qt::black);
+                        q.fillRect(QRect(x + w - 1, y, 1, h), Qt::black);
+                        break;
+                    default:  // a line between them
+                        c.setPen(Pen::solid(platform::black, 3));
+                        c.line({x, y}, {x + w, y + h});
+                        QPen stift(Qt::black);
+                        stift.setWidth(3);
+                        stift.setCapStyle(Qt::FlatCap);
+                        stift.setJoinStyle(Qt::MiterJoin);
+                        q.setPen(stift);
+                        q.drawLine(x, y, x + w, y + h);
+                        break;
+                }
+            }
+        }
+        p.end();
+        q.end();
+        ASSERT_EQ(mitcanvas, einzeln) << runde;
+    }
 }
 
 }  // namespace

@@ -16,19 +16,15 @@
 #include "app/start.h"
 #include "benutzer.h"
 #include "demoplan.h"
-#include "plan/idm.h"
 #include "plan/planer.h"
-#include "plan/zuletzt.h"
 #include "platform/qt/menues.h"
+#include "shell/idm.h"
+#include "shell/zuletzt.h"
 
 namespace {
 
 class Dateien : public ::testing::Test {
 protected:
-    ~Dateien() override {
-        plan.stand.altdatei = 1;
-        plan.init();
-    }
     // The item as the user chooses it, once the window is painted.
     static void waehlen(Programm& p, int id) {
         malen(p);
@@ -62,7 +58,8 @@ protected:
 
 TEST_F(Dateien, SaveAsAsksForTheNameWithThePlanFileTypesAndBeforeReplacingAFile) {
     Programm programm("");
-    demoplanbauen(5, 4, 2);
+    Planer& plan = programm.plan;
+    demoplanbauen(plan, 5, 4, 2);
     plan.stand.altdatei = 0;
     const QString pfad = ordner.filePath("werk.pla");
     QStringList typen;
@@ -118,9 +115,11 @@ TEST_F(Dateien, OpenLoadsThePlanChosenAndTheCommandLineOpensItAtStart) {
     const QString pfad = ordner.filePath("lager.pla");
     {
         Programm programm("");
-        demoplanbauen(7, 6, 3);
+        Planer& plan = programm.plan;
+        demoplanbauen(plan, 7, 6, 3);
         plan.spalten.setztitel(0, "Regal");
-        ASSERT_EQ(plan.allesspeichern(platform::mainWindow, pfad.toStdString()), 1);
+        Fensterfrage frage(platform::mainWindow);
+        ASSERT_TRUE(plan.allesspeichern(frage, pfad.toStdString()));
         plan.init();
         Benutzer benutzer({[&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Öffnen"));
@@ -132,8 +131,8 @@ TEST_F(Dateien, OpenLoadsThePlanChosenAndTheCommandLineOpensItAtStart) {
         EXPECT_EQ(plan.stand.altdatei, 1);
         plan.init();
     }
-    plan.spalten.setztitel(0, "");
     Programm programm(pfad.toStdString());
+    Planer& plan = programm.plan;
     programm.hauptfenster().resize(800, 600);
     programm.hauptfenster().show();
     malen(programm);
@@ -157,6 +156,7 @@ TEST_F(Dateien, APlanNamedAtStartThatIsNotThereGivesTheOpenMessageAndNoPlan) {
     }});
     Programm programm(pfad.toStdString());
     malen(programm);
+    const Planer& plan = programm.plan;
     EXPECT_EQ(benutzer.gelaufen(), 1);
     EXPECT_EQ(titel, "open fehler");
     EXPECT_EQ(text, pfad);
@@ -166,8 +166,10 @@ TEST_F(Dateien, APlanNamedAtStartThatIsNotThereGivesTheOpenMessageAndNoPlan) {
 TEST_F(Dateien, ThePlansLastUsedStandAboveBeendenAndOpenWhenChosen) {
     const QString pfad = ordner.filePath("lager.pla");
     Programm programm("");
-    demoplanbauen(7, 6, 3);
-    ASSERT_EQ(plan.allesspeichern(platform::mainWindow, pfad.toStdString()), 1);
+    Planer& plan = programm.plan;
+    demoplanbauen(plan, 7, 6, 3);
+    Fensterfrage frage(platform::mainWindow);
+    ASSERT_TRUE(plan.allesspeichern(frage, pfad.toStdString()));
     // The plans of the tests before are forgotten.
     for (const std::string& alt : zuletzt::liste()) zuletzt::vergessen(alt);
     zuletzt::merken(ordner.filePath("weg.pla").toStdString());

@@ -12,7 +12,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Programm programm("");
-    demoplanbauen(40, 30, 12);
+    Planer& plan = programm.plan;
+    demoplanbauen(plan, 40, 30, 12);
     if (argc > 1 && std::strcmp(argv[1], "marked") == 0) {
         plan.tafel.gibkzelle(2, 2, 0) = karte{};
         plan.tafel.gibkzelle(1, 3, 0) = karte{};
@@ -20,8 +21,8 @@ int main(int argc, char** argv) {
             for (int y = 1; y <= 3; ++y) plan.tafel.setzen(x, y, 0);
         plan.tafel.setzenanfang(1, 1, 0);
         plan.spalten.setzen(3);
-        markierung.feldmarkiert = 1;
-        markierung.auswahl = 1;
+        programm.tafel.markierung.feldmarkiert = 1;
+        programm.tafel.markierung.auswahl = 1;
     }
     programm.hauptfenster().update();
     return app.exec();

@@ -14,7 +14,7 @@
 class Demofenster : public ::testing::Test {
 protected:
     Demofenster(int spalten, int zeilen, int blaetter) : programm("") {
-        demoplanbauen(spalten, zeilen, blaetter);
+        demoplanbauen(plan, spalten, zeilen, blaetter);
         haupt().resize(760, 520);
         haupt().show();
         haupt().activateWindow();
@@ -44,4 +44,8 @@ protected:
     }
 
     Programm programm;
+    Planer& plan = programm.plan;
+    Tafel& tafel = programm.tafel;
+    Sicht& sicht = tafel.sicht;
+    Markierung& markierung = tafel.markierung;
 };

@@ -4,7 +4,7 @@
 
 #include "plan/planer.h"
 
-void demoplanbauen(int spalten, int zeilen, int blaetter) {
+void demoplanbauen(Planer& plan, int spalten, int zeilen, int blaetter) {
     plan.AnlegenSpeicher(spalten, zeilen, blaetter);
     plan.AnlegenSpeKen(20, 20, 10, 20);
     const char* hallen[] = {"Halle 1", "Halle 2", "Werkbank", "Lager", "Presse", "Montage"};
@@ -50,5 +50,5 @@ void demoplanbauen(int spalten, int zeilen, int blaetter) {
                 k.obentext = static_cast<std::int16_t>(1 + n % 5);
                 k.untentext = static_cast<std::int16_t>(n % 2 ? 1 + n % 4 : 0);
             }
-    plan.Zaehlersetzen(platform::mainWindow);
+    plan.Zaehlersetzen();
 }

@@ -38,6 +38,10 @@ const platform::Resources probe(
     "  button 1  \"OK\"      100 110 40 14 default\n"
     "  button 3  \"Abbrechen\" 150 110 45 14\n"
     "end\n"
+    "dialog liste \"Liste\" 100 80\n"
+    "  button 3 \"Abbrechen\" 50 62 45 14\n"
+    "  list   20 \"\"        4 4 92 54\n"
+    "end\n"
     "dialog innen \"Innen\" 100 40\n"
     "  button 1 \"OK\" 4 20 40 14 default\n"
     "  button 3 \"Abbrechen\" 50 20 45 14\n"
@@ -281,6 +285,43 @@ TEST_F(Dialoge, ADialogOpensAnotherOverItself) {
     EXPECT_EQ(zeigen(p), 1);
     EXPECT_EQ(p.verschachtelt, 1);
     EXPECT_EQ(eltern, aussen);
+}
+
+// The first line of an image that is not all of the colour of its top right
+// corner; the height when there is none.
+int ersteTintenzeile(const QImage& bild) {
+    const QRgb grund = bild.pixel(bild.width() - 1, 0);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) != grund) return y;
+    return bild.height();
+}
+
+// The rows of a list that Qt draws hold the dots of capital umlauts, which
+// reach above the ascent the font reports: "\xD6l" does not read "Ol", and
+// its dots stand clear of the row's top edge.
+TEST_F(Dialoge, ListRowsShowTheDotsOfCapitalUmlauts) {
+    struct Zwei : platform::DialogProcedure {
+        void init(Dialog& d) override {
+            d.addItem(20, "\xD6l");
+            d.addItem(20, "Ol");
+        }
+        void command(Dialog& d, int id, Notify) override {
+            if (id == 3) d.end(0);
+        }
+    } zwei;
+    QImage oel, ol;
+    Benutzer benutzer({[&](QDialog& d) {
+        auto* liste = d.findChild<QListWidget*>();
+        const QImage bild = liste->viewport()->grab().toImage();
+        oel = bild.copy(liste->visualItemRect(liste->item(0)));
+        ol = bild.copy(liste->visualItemRect(liste->item(1)));
+        Benutzer::taste(d, Qt::Key_Escape);
+    }});
+    ReadDialog(platform::noWindow, "liste", zwei);
+    ASSERT_FALSE(oel.isNull());
+    EXPECT_GT(ersteTintenzeile(oel), 0);
+    EXPECT_LT(ersteTintenzeile(oel), ersteTintenzeile(ol));
 }
 
 }  // namespace

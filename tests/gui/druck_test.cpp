@@ -62,17 +62,18 @@ protected:
             QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
         ASSERT_TRUE(ordner.isValid());
-        einrichten();
     }
-    // The page setup and the plan's name; the program's start reads its own.
-    static void einrichten() {
-        tafel.seite = {2.0f, 2.0f, 2.0f, 2.0f, "Kopf &S &N", "Seite &S&R"};
-        plan.planname = "WERKSTATT.PLA";
+    static Seite seite() { return {2.0f, 2.0f, 2.0f, 2.0f, "Kopf &S &N", "Seite &S&R"}; }
+    // The page setup and the plan's name of the program; its start reads its
+    // own page setup.
+    static void einrichten(Programm& p) {
+        p.tafel.seite = seite();
+        p.plan.planname = "WERKSTATT.PLA";
     }
-    ~Drucken() override {
-        tafel.seite = {};
-        plan.planname.clear();
-    }
+    // What a printout shows besides its content, as the program's dialogs
+    // hand it on; bezug without the program.
+    static Druckbezug bezugvon(Programm& p) { return p.tafel.umfeld().druckbezug(); }
+    const Druckbezug bezug{seite(), "WERKSTATT.PLA"};
     // Lines "Zeile 1" ... "Zeile n", each with a TAB column.
     static std::string zeilen(int n) {
         std::string t;
@@ -82,6 +83,12 @@ protected:
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("druck.pdf"));
 };
+
+// A printout that went as it should has nothing to say.
+::testing::AssertionResult ohneMeldung(const Ergebnis& e) {
+    if (e.meldungen.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << e.meldungen[0].text;
+}
 
 // The pages of a PDF: each has its head and foot line with its number.
 void kopfundfuss(const QString& pdf, int seiten) {
@@ -98,8 +105,9 @@ TEST_F(Drucken, ThePdfHasAPageForEachPageBreakWithItsHeadAndFootLines) {
     platform::Services s = platform::services();
     s.printer = &drucker;
     const platform::ServicesScope scope(s);
-    druckenvorlauf(platform::noWindow, true, "eins\r\n.PAGE\r\nzwei\r\n.PAGE\r\ndrei",
-                   Druckmodus::karte, "Karte");
+    EXPECT_TRUE(ohneMeldung(druckenvorlauf(platform::noWindow, bezug, true,
+                                           "eins\r\n.PAGE\r\nzwei\r\n.PAGE\r\ndrei",
+                                           Druckmodus::karte, "Karte")));
     EXPECT_EQ(seitenzahl(pdf), 3);
     EXPECT_EQ(pdfinfo(pdf, QStringLiteral("Title")), QStringLiteral("WERKSTATT.PLA"));
     kopfundfuss(pdf, 3);
@@ -111,7 +119,8 @@ TEST_F(Drucken, ALongTextBreaksIntoPagesThatAllHaveTheirLines) {
     platform::Services s = platform::services();
     s.printer = &drucker;
     const platform::ServicesScope scope(s);
-    druckenvorlauf(platform::noWindow, true, zeilen(150), Druckmodus::karte, "Karte");
+    EXPECT_TRUE(ohneMeldung(
+        druckenvorlauf(platform::noWindow, bezug, true, zeilen(150), Druckmodus::karte, "Karte")));
     const int n = seitenzahl(pdf);
     ASSERT_GE(n, 3);
     kopfundfuss(pdf, n);
@@ -157,7 +166,7 @@ void indiedatei(QDialog& d, const QString& pdf, std::function<void()> waehrendde
 
 TEST_F(Drucken, ThePrintDialogChoosesThePdfFileAndTheWindowWaitsForTheJob) {
     Programm p("");
-    einrichten();
+    einrichten(p);
     p.hauptfenster().show();
     bool gesperrt = false, abbruchbereit = false;
     Benutzer benutzer({[&](QDialog& d) {
@@ -168,7 +177,8 @@ TEST_F(Drucken, ThePrintDialogChoosesThePdfFileAndTheWindowWaitsForTheJob) {
                     abbruchbereit = b->text() == QStringLiteral("Abbruch") && b->isEnabled();
         });
     }});
-    druckenvorlauf(platform::mainWindow, true, zeilen(150), Druckmodus::karte, "Karte");
+    EXPECT_TRUE(ohneMeldung(druckenvorlauf(platform::mainWindow, bezugvon(p), true, zeilen(150),
+                                           Druckmodus::karte, "Karte")));
     EXPECT_TRUE(gesperrt);
     EXPECT_TRUE(abbruchbereit);
     EXPECT_TRUE(p.hauptfenster().isEnabled());
@@ -179,11 +189,11 @@ TEST_F(Drucken, ThePrintDialogChoosesThePdfFileAndTheWindowWaitsForTheJob) {
 
 TEST_F(Drucken, ThePagesChosenInThePrintDialogAreTheOnesPrinted) {
     Programm p("");
-    einrichten();
+    einrichten(p);
     Benutzer benutzer({[&](QDialog& d) { indiedatei(d, pdf, nullptr, 2, 3); }});
-    druckenvorlauf(platform::mainWindow, true,
-                   "eins\r\n.PAGE\r\nzwei\r\n.PAGE\r\ndrei\r\n.PAGE\r\nvier", Druckmodus::karte,
-                   "Karte");
+    EXPECT_TRUE(ohneMeldung(druckenvorlauf(
+        platform::mainWindow, bezugvon(p), true,
+        "eins\r\n.PAGE\r\nzwei\r\n.PAGE\r\ndrei\r\n.PAGE\r\nvier", Druckmodus::karte, "Karte")));
     ASSERT_EQ(seitenzahl(pdf), 2);
     EXPECT_TRUE(seitentext(pdf, 1).contains(QStringLiteral("Kopf 2 WERKSTATT.PLA")));
     EXPECT_TRUE(seitentext(pdf, 1).contains(QStringLiteral("zwei")));
@@ -193,9 +203,10 @@ TEST_F(Drucken, ThePagesChosenInThePrintDialogAreTheOnesPrinted) {
 
 TEST_F(Drucken, EachCopyIsPrintedOnceFromPageOne) {
     Programm p("");
-    einrichten();
+    einrichten(p);
     Benutzer benutzer({[&](QDialog& d) { indiedatei(d, pdf, nullptr, 0, 0, 2); }});
-    druckenvorlauf(platform::mainWindow, true, "eins\r\n.PAGE\r\nzwei", Druckmodus::karte, "Karte");
+    EXPECT_TRUE(ohneMeldung(druckenvorlauf(platform::mainWindow, bezugvon(p), true,
+                                           "eins\r\n.PAGE\r\nzwei", Druckmodus::karte, "Karte")));
     ASSERT_EQ(seitenzahl(pdf), 4);
     for (int s : {1, 3}) {
         EXPECT_TRUE(seitentext(pdf, s).contains(QStringLiteral("Kopf 1 WERKSTATT.PLA"))) << s;
@@ -205,7 +216,7 @@ TEST_F(Drucken, EachCopyIsPrintedOnceFromPageOne) {
 
 TEST_F(Drucken, AbbruchEndsTheJobAtTheFirstPage) {
     Programm p("");
-    einrichten();
+    einrichten(p);
     p.hauptfenster().show();
     Benutzer benutzer({[&](QDialog& d) {
         indiedatei(d, pdf, [] {
@@ -214,7 +225,8 @@ TEST_F(Drucken, AbbruchEndsTheJobAtTheFirstPage) {
             a->findChild<QPushButton*>()->click();
         });
     }});
-    druckenvorlauf(platform::mainWindow, true, zeilen(150), Druckmodus::karte, "Karte");
+    EXPECT_TRUE(ohneMeldung(druckenvorlauf(platform::mainWindow, bezugvon(p), true, zeilen(150),
+                                           Druckmodus::karte, "Karte")));
     EXPECT_TRUE(p.hauptfenster().isEnabled());
     EXPECT_EQ(abbruchdialog(), nullptr);
     // The page break in progress ended with the head line of page 2.
@@ -242,8 +254,8 @@ QAction* druckknopf(QDialog& d) {
 // pages; the preview shows them, and its print dialog prints two copies.
 TEST_F(Drucken, TheBoardGoesThroughThePreviewIntoThePdf) {
     Programm p("");
-    demoplanbauen(6, 6, 2);
-    einrichten();
+    demoplanbauen(p.plan, 6, 6, 2);
+    einrichten(p);
     int vorschau = 0;
     Benutzer benutzer({[&](QDialog& d) {
                            auto* seiten = d.findChild<QPrintPreviewWidget*>();
@@ -254,7 +266,8 @@ TEST_F(Drucken, TheBoardGoesThroughThePreviewIntoThePdf) {
                            drucken->trigger();
                        },
                        [&](QDialog& d) { indiedatei(d, pdf, nullptr, 0, 0, 2); }});
-    tafelvorschau(platform::mainWindow, {0, 1, false});
+    EXPECT_TRUE(
+        ohneMeldung(tafelvorschau(platform::mainWindow, p.plan, bezugvon(p), {0, 1, false})));
     EXPECT_EQ(benutzer.gelaufen(), 2);
     EXPECT_EQ(vorschau, 4);
     // Two copies, each from page 1.
@@ -263,14 +276,34 @@ TEST_F(Drucken, TheBoardGoesThroughThePreviewIntoThePdf) {
     kopfundfuss(pdf, 4);
 }
 
+// The preview's caption names the plan it shows, not the one printed before.
+TEST_F(Drucken, ThePreviewsCaptionNamesThePlanItShows) {
+    Programm p("");
+    demoplanbauen(p.plan, 6, 6, 1);
+    einrichten(p);
+    QStringList titel;
+    auto schliessen = [&](QDialog& d) {
+        titel << d.windowTitle();
+        d.reject();
+    };
+    Benutzer benutzer({schliessen, schliessen});
+    tafelvorschau(platform::mainWindow, p.plan, bezugvon(p), {0, 0, false});
+    p.plan.planname = "LAGER.PLA";
+    tafelvorschau(platform::mainWindow, p.plan, bezugvon(p), {0, 0, false});
+    ASSERT_EQ(titel.size(), 2);
+    EXPECT_TRUE(titel[0].contains(QStringLiteral("WERKSTATT.PLA"))) << titel[0].toStdString();
+    EXPECT_TRUE(titel[1].contains(QStringLiteral("LAGER.PLA"))) << titel[1].toStdString();
+    EXPECT_FALSE(titel[1].contains(QStringLiteral("WERKSTATT"))) << titel[1].toStdString();
+}
+
 TEST_F(Drucken, OnPageWidthEachSheetOfTheBoardIsOnePage) {
     Programm p("");
-    demoplanbauen(6, 6, 2);
-    einrichten();
+    demoplanbauen(p.plan, 6, 6, 2);
+    einrichten(p);
     platform::qt::QtDrucker drucker(pdf);
     platform::Services s = platform::services();
     s.printer = &drucker;
     const platform::ServicesScope scope(s);
-    tafelvorschau(platform::noWindow, {0, 1, true});
+    EXPECT_TRUE(ohneMeldung(tafelvorschau(platform::noWindow, p.plan, bezugvon(p), {0, 1, true})));
     EXPECT_EQ(seitenzahl(pdf), 2);
 }

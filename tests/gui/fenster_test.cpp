@@ -42,6 +42,9 @@ protected:
     }
 
     Programm programm;
+    Planer& plan = programm.plan;
+    Sicht& sicht = programm.tafel.sicht;
+    Markierung& markierung = programm.tafel.markierung;
 };
 
 TEST_F(FensterTest, WithoutAPlanTheChildrenAreHiddenAndTheCornerStays) {
@@ -55,25 +58,28 @@ TEST_F(FensterTest, WithoutAPlanTheChildrenAreHiddenAndTheCornerStays) {
 }
 
 TEST_F(FensterTest, TheLayoutFollowsTheWindowSize) {
-    demoplanbauen(10, 10, 3);
+    demoplanbauen(plan, 10, 10, 3);
+    // The board above the status line, 20 pixels high.
     struct Fall {
         int w, h;
-        QRect feld, randx, randy, ecke2, knopfM;
+        QRect feld, randx, randy, ecke2, knopfM, statuszeile;
     };
     for (const Fall& f : {Fall{400,
-                               300,
+                               320,
                                {100, 55, 300, 245},
                                {100, 0, 283, 55},
                                {0, 55, 100, 228},
                                {0, 283, 100, 17},
-                               {383, 36, 17, 18}},
+                               {383, 36, 17, 18},
+                               {0, 300, 400, 20}},
                           Fall{900,
-                               640,
+                               660,
                                {100, 55, 800, 585},
                                {100, 0, 783, 55},
                                {0, 55, 100, 568},
                                {0, 623, 100, 17},
-                               {883, 36, 17, 18}}}) {
+                               {883, 36, 17, 18},
+                               {0, 640, 900, 20}}}) {
         SCOPED_TRACE(f.w);
         groesse(f.w, f.h);
         ASSERT_EQ(programm.hauptfenster().centralWidget()->size(), QSize(f.w, f.h));
@@ -82,6 +88,8 @@ TEST_F(FensterTest, TheLayoutFollowsTheWindowSize) {
         EXPECT_EQ(fenster(platform::randy)->geometry(), f.randy);
         EXPECT_EQ(fenster(platform::ecke2)->geometry(), f.ecke2);
         EXPECT_EQ(fenster(platform::knopfM)->geometry(), f.knopfM);
+        EXPECT_EQ(fenster(platform::statuszeile)->geometry(), f.statuszeile);
+        EXPECT_TRUE(fenster(platform::statuszeile)->isVisible());
         EXPECT_EQ(fenster(platform::ecke)->geometry(), QRect(0, 0, 100, 55));
         EXPECT_EQ(fenster(platform::blattscroll)->geometry(), QRect(0, 36, 100, 19));
         EXPECT_TRUE(fenster(platform::knopfW)->isVisible());
@@ -93,7 +101,7 @@ TEST_F(FensterTest, TheLayoutFollowsTheWindowSize) {
 }
 
 TEST_F(FensterTest, TheFieldShowsACardAndAnEmptyMarkedCellAtTheirPlaces) {
-    demoplanbauen(6, 6, 2);
+    demoplanbauen(plan, 6, 6, 2);
     karte k{};
     k.kartenfarbe = 3;
     k.viereckfarbe[0] = 1;
@@ -140,23 +148,42 @@ TEST_F(FensterTest, TheFieldShowsACardAndAnEmptyMarkedCellAtTheirPlaces) {
     }
 }
 
-TEST_F(FensterTest, ArrowKeysScrollTheFieldAndTheSheetBarChangesTheSheet) {
-    demoplanbauen(30, 30, 12);
+// The field has the keys from when it shows; the cursor cell follows them,
+// and the view follows the cursor cell.
+TEST_F(FensterTest, KeysMoveTheCursorCellWithTheViewAndTheSheetBarChangesTheSheet) {
+    demoplanbauen(plan, 30, 30, 12);
     groesse(500, 400);
-    QWidget* haupt = &programm.hauptfenster().flaeche();
-    QTest::keyClick(haupt, Qt::Key_Right);
-    QTest::keyClick(haupt, Qt::Key_Right);
-    QTest::keyClick(haupt, Qt::Key_Down);
-    EXPECT_EQ(sicht.xerst, 2);
-    EXPECT_EQ(sicht.yerst, 1);
-    QTest::keyClick(haupt, Qt::Key_PageDown);
-    QTest::keyClick(haupt, Qt::Key_Left);
+    QWidget* feld = flaeche(platform::feld);
+    ASSERT_TRUE(feld->hasFocus());
+    // Three columns of 100 and five rows of 55 show whole.
+    for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+        QTest::keyClick(feld, k);
+    EXPECT_EQ(markierung.cursorx, 3);
+    EXPECT_EQ(markierung.cursory, 1);
     EXPECT_EQ(sicht.xerst, 1);
-    EXPECT_EQ(sicht.yerst, 1);
+    EXPECT_EQ(sicht.yerst, 0);
+    QTest::keyClick(feld, Qt::Key_PageDown);
+    EXPECT_EQ(markierung.cursory, 6);
+    EXPECT_EQ(sicht.yerst, 5);
+    QTest::keyClick(feld, Qt::Key_Home);
+    EXPECT_EQ(markierung.cursorx, 0);
+    EXPECT_EQ(sicht.xerst, 0);
+    QTest::keyClick(feld, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(markierung.cursorx, 29);
+    EXPECT_EQ(markierung.cursory, 29);
+    EXPECT_EQ(sicht.xerst, sicht.xmax);
+    EXPECT_EQ(sicht.yerst, sicht.ymax);
+    QTest::keyClick(feld, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(sicht.aktblatt, 1);
+    QTest::keyClick(feld, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(sicht.aktblatt, 0);
+    // Keys that reach the main window go to the field too.
+    QTest::keyClick(&programm.hauptfenster().flaeche(), Qt::Key_Left);
+    EXPECT_EQ(markierung.cursorx, 28);
     malen();
     const auto feldbalken = fenster(platform::feld)->findChildren<QScrollBar*>();
     ASSERT_EQ(feldbalken.size(), 2);
-    for (QScrollBar* b : feldbalken) EXPECT_EQ(b->value(), 1) << b->orientation();
+    for (QScrollBar* b : feldbalken) EXPECT_EQ(b->value(), b->maximum()) << b->orientation();
 
     auto* blatt = static_cast<QScrollBar*>(fenster(platform::blattscroll));
     EXPECT_EQ(blatt->maximum(), 11);
@@ -178,7 +205,7 @@ TEST_F(FensterTest, ArrowKeysScrollTheFieldAndTheSheetBarChangesTheSheet) {
 }
 
 TEST_F(FensterTest, TheWheelScrollsRowsOverTheFieldAndOverTheStrips) {
-    demoplanbauen(30, 30, 1);
+    demoplanbauen(plan, 30, 30, 1);
     groesse(500, 400);
     auto rad = [](QWidget* w, QPoint winkel, Qt::KeyboardModifiers tasten) {
         QWheelEvent e(QPointF(20, 20), w->mapToGlobal(QPointF(20, 20)), {}, winkel, Qt::NoButton,
@@ -198,7 +225,7 @@ TEST_F(FensterTest, TheWheelScrollsRowsOverTheFieldAndOverTheStrips) {
 }
 
 TEST_F(FensterTest, TheCloseBoxAsksAboutAnUnsavedPlanAndCancelKeepsTheProgram) {
-    demoplanbauen(5, 5, 1);
+    demoplanbauen(plan, 5, 5, 1);
     groesse(500, 400);
     plan.stand.altdatei = 0;
     QString frage;
@@ -228,7 +255,7 @@ TEST_F(FensterTest, TheCloseBoxAsksAboutAnUnsavedPlanAndCancelKeepsTheProgram) {
 }
 
 TEST_F(FensterTest, ThePendingOperationShowsItsCursorOverTheField) {
-    demoplanbauen(5, 5, 1);
+    demoplanbauen(plan, 5, 5, 1);
     groesse(500, 400);
     markierung.auswahl = 1;
     markierung.feldmarkiert = 1;

@@ -50,6 +50,26 @@ TEST_F(Kartenfenster, ADoubleClickOnACellOpensTheCardDialogWithItsCaption) {
     EXPECT_EQ(titel, "Kartenbeschreibung von Blatt   1 Zeile   2 Spalte   4.");
 }
 
+// The keyboard alone: the arrows to a cell, Return opens its card dialog.
+TEST_F(Kartenfenster, ArrowsAndReturnOpenTheCardDialogOfTheCellReached) {
+    QString titel;
+    Benutzer benutzer({[&](QDialog& d) {
+        titel = d.windowTitle();
+        Benutzer::taste(d, Qt::Key_Escape);
+    }});
+    for (Qt::Key k : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left})
+        QTest::keyClick(feld(), k);
+    QTest::keyClick(feld(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(benutzer.gelaufen(), 1);
+    EXPECT_EQ(titel, "Kartenbeschreibung von Blatt   1 Zeile   2 Spalte   3.");
+    // The main window active again, as the desktop makes it: the keys go on
+    // to the field.
+    haupt().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&haupt()));
+    EXPECT_TRUE(feld()->hasFocus());
+}
+
 TEST_F(Kartenfenster, TheColourChoiceThroughTwoLevelsToOkShowsTheNewMarkOnTheBoard) {
     farbe* e = FZelle::eintrag(plan.viereckfarben.gibwurzel(), 2);
     e->unter = FZelle::neub2();

@@ -9,17 +9,20 @@
 #include "app/start.h"
 #include "benutzer.h"
 #include "demoplan.h"
-#include "plan/idm.h"
 #include "plan/planer.h"
 #include "platform/basic/codepage.h"
 #include "platform/resources.h"
+#include "shell/idm.h"
+#include "shell/zuletzt.h"
 
 namespace {
 
-// kw36's main window with its menu bar, offscreen.
+// kw36's main window with its menu bar, offscreen; the plans last used by
+// the tests before are forgotten, so that the menus are the resource's.
 class Menueleiste : public ::testing::Test {
 protected:
     Menueleiste() : programm("") {
+        for (const std::string& alt : zuletzt::liste()) zuletzt::vergessen(alt);
         haupt().resize(700, 500);
         haupt().show();
         haupt().activateWindow();
@@ -52,6 +55,9 @@ protected:
         return t.join('|');
     }
     Programm programm;
+    Planer& plan = programm.plan;
+    Sicht& sicht = programm.tafel.sicht;
+    Markierung& markierung = programm.tafel.markierung;
 };
 
 // The Qt menus hold what the resource says, item by item.
@@ -97,7 +103,7 @@ TEST_F(Menueleiste, ThePlanItemsFollowWhetherAPlanExists) {
     for (int id : {idm::neuerplaner, idm::oeffnen, idm::blattrand, idm::beenden, idm::titeldatum,
                    idm::hilfeindex, idm::info})
         EXPECT_TRUE(punkt(id)->isEnabled()) << id;
-    demoplanbauen(6, 6, 2);
+    demoplanbauen(plan, 6, 6, 2);
     malen();
     for (int id : {idm::groesseaendern, idm::vorgabenaendern, idm::speichernunter, idm::speichern,
                    idm::suchen, idm::position, idm::alleloeschen, idm::kartenfarbe,
@@ -115,7 +121,7 @@ TEST_F(Menueleiste, ThePlanItemsFollowWhetherAPlanExists) {
 }
 
 TEST_F(Menueleiste, F3SearchesOnOnlyWhileItsItemIsEnabled) {
-    demoplanbauen(12, 12, 1);
+    demoplanbauen(plan, 12, 12, 1);
     malen();
     markierung.suche.suchkarte = karte{};
     markierung.suche.suchkarte.obentext = plan.tafel.gibkzelle(8, 0, 0).obentext;
@@ -125,7 +131,7 @@ TEST_F(Menueleiste, F3SearchesOnOnlyWhileItsItemIsEnabled) {
     QTest::keyClick(ziel, Qt::Key_F3);
     QApplication::processEvents();
     EXPECT_EQ(sicht.xerst, 0) << "grayed: the key does nothing";
-    platform::menus().enable(plan.hmenu, idm::suchenweiter, true);
+    platform::menus().enable(programm.tafel.menue.hmenu, idm::suchenweiter, true);
     QString meldung;  // the card cannot come to the top left
     Benutzer benutzer({[&](QDialog& d) {
         meldung = d.windowTitle();
@@ -140,7 +146,7 @@ TEST_F(Menueleiste, F3SearchesOnOnlyWhileItsItemIsEnabled) {
 }
 
 TEST_F(Menueleiste, TheRightButtonOpensBearbeitenWhereItWasPressed) {
-    demoplanbauen(6, 6, 1);
+    demoplanbauen(plan, 6, 6, 1);
     malen();
     QWidget* feld = programm.plattform.windows.flaeche(platform::feld);
     QTest::mouseClick(feld, Qt::RightButton, {}, QPoint(40, 30));
@@ -229,7 +235,7 @@ TEST_F(Menueleiste, EscapeCancelsTheSizesDialogAndTheAboutBoxClosesWithEnter) {
 }
 
 TEST_F(Menueleiste, ThePlanMadeLargerInTheSizeDialogIsPaintedAtOnce) {
-    demoplanbauen(4, 3, 1);
+    demoplanbauen(plan, 4, 3, 1);
     malen();
     ASSERT_EQ(sicht.xletzt, 3);
     Benutzer benutzer({[](QDialog& d) {

@@ -21,14 +21,6 @@ namespace {
 class Titelfenster : public Demofenster {
 protected:
     Titelfenster() : Demofenster(6, 6, 3) {}
-    ~Titelfenster() override {
-        for (Achsentitel* a :
-             {static_cast<Achsentitel*>(&plan.spalten), static_cast<Achsentitel*>(&plan.zeilen),
-              static_cast<Achsentitel*>(&plan.blaetter)})
-            a->setztize1(0), a->setztize2(0);
-        plan.blaetter.setzvorgabejahr(1971);
-        wo.grwe(0, 1, 1971);
-    }
     QImage bild(platform::WindowId w) {
         malen();
         return fenster(w)->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -101,7 +93,8 @@ TEST_F(Titelfenster, TheDateDialogPutsDateTitlesIntoTheStripsAndTheCorner) {
     EXPECT_EQ(plan.blaetter.gibtize1(), WEEKNUM);
     EXPECT_EQ(plan.zeilen.gibtize2(), WDAYNAME);
     EXPECT_EQ(plan.blaetter.gibvorgabejahr(), 2027);
-    EXPECT_EQ(wo.num(), "10") << "the weeks of the sheet on show";
+    EXPECT_EQ(plan.blaetter.datumsbezug(sicht.aktblatt).wochen.num(), "10")
+        << "the weeks of the sheet on show";
     EXPECT_NE(bild(platform::ecke), ecke);
     EXPECT_NE(bild(platform::randy), zeilen);
     EXPECT_EQ(bild(platform::randx), spalten);

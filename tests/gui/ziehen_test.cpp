@@ -39,13 +39,13 @@ TEST_F(Ziehfenster, ACardDraggedIsMovedAndWithStrgCopied) {
     ASSERT_TRUE(plan.tafel.kzelleaktiv(1, 0, 0));
     ASSERT_FALSE(plan.tafel.kzelleaktiv(2, 0, 0));
     ziehen(mitte(0, 0), mitte(2, 0));
-    ASSERT_TRUE(plan.ziehen.zieht());
+    ASSERT_TRUE(tafel.ziehen.zieht());
     EXPECT_TRUE(feld()->testAttribute(Qt::WA_SetCursor)) << "the move cursor";
     // The taken cell (1, 0) is shaded: grey lines from its second pixel row on.
     EXPECT_EQ(pixel({150, 4}), qRgb(128, 128, 128));
     EXPECT_NE(pixel({250, 4}), qRgb(128, 128, 128)) << "the free target is not";
     maus(QEvent::MouseButtonRelease, mitte(2, 0));
-    EXPECT_FALSE(plan.ziehen.zieht());
+    EXPECT_FALSE(tafel.ziehen.zieht());
     EXPECT_FALSE(feld()->testAttribute(Qt::WA_SetCursor));
     karte an = plan.tafel.gibkzelle(2, 0, 0);
     an.zustand = k.zustand;
@@ -61,9 +61,9 @@ TEST_F(Ziehfenster, ACardDraggedIsMovedAndWithStrgCopied) {
 
 TEST_F(Ziehfenster, EscapeEndsTheDrag) {
     ziehen(mitte(0, 0), mitte(2, 0));
-    ASSERT_TRUE(plan.ziehen.zieht());
+    ASSERT_TRUE(tafel.ziehen.zieht());
     QTest::keyClick(&haupt().flaeche(), Qt::Key_Escape);
-    EXPECT_FALSE(plan.ziehen.zieht());
+    EXPECT_FALSE(tafel.ziehen.zieht());
     EXPECT_FALSE(feld()->testAttribute(Qt::WA_SetCursor));
     maus(QEvent::MouseButtonRelease, mitte(2, 0));
     EXPECT_TRUE(plan.tafel.kzelleaktiv(0, 0, 0));

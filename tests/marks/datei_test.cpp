@@ -19,10 +19,12 @@ using scripted::Bytes;
 
 class MarkFileTest : public ::testing::Test {
 protected:
-    void expectMessage(const std::string& text, const std::string& caption) {
-        ASSERT_EQ(p.messages.shown.size(), 1u);
-        EXPECT_EQ(p.messages.shown[0].text, text);
-        EXPECT_EQ(p.messages.shown[0].caption, caption);
+    // The reader reports the fault once and shows no message box itself.
+    void expectMessage(const Leser& d, const std::string& text, const std::string& caption) {
+        ASSERT_EQ(d.meldungen().size(), 1u);
+        EXPECT_EQ(d.meldungen()[0].text, text);
+        EXPECT_EQ(d.meldungen()[0].titel, caption);
+        EXPECT_TRUE(p.messages.shown.empty());
     }
     scripted::Platform p;
     ZellTexto oben;
@@ -64,7 +66,7 @@ TEST_F(MarkFileTest, ReadsTextsWithTheirMaxima) {
 TEST_F(MarkFileTest, OlderTextsTurnAMaximumOfZeroIntoNoLimit) {
     Bytes b = textSection("@QZKTU1.00");
     Leser d = scripted::hinterTag(b);
-    ASSERT_EQ(unten.ktlaa0(d), 1);
+    ASSERT_EQ(unten.ktlaalt(d), 1);
     std::int32_t alles, blatt;
     std::int16_t hinter, zeile, spalte;
     unten.gibmaxmax(0, alles, blatt, hinter, zeile, spalte);
@@ -82,7 +84,7 @@ TEST_F(MarkFileTest, RefusesMoreTextsThanTheFileHolds) {
     b.tag("@QZKTO1.01").i16(1000).maxima(-1, -1, -1, -1, -1).title("a").text("");
     Leser d = scripted::hinterTag(b);
     EXPECT_EQ(oben.ktla(d), 0);
-    expectMessage("Dateiabschnitt @QZKTO1.01 ist fehlerhaft!", "Datei typenfehler");
+    expectMessage(d, "Dateiabschnitt @QZKTO1.01 ist fehlerhaft!", "Datei typenfehler");
     EXPECT_EQ(p.memory.liveBlocks, 0);
 }
 
@@ -144,7 +146,7 @@ TEST_F(MarkFileTest, OlderColoursHaveNineEntriesAndNineColours) {
     b.i32(0);
     Leser d = scripted::hinterTag(b);
     drei.farben[9] = 12345;
-    ASSERT_EQ(drei.kflaa0(d), 1);
+    ASSERT_EQ(drei.kflaalt(d), 1);
     EXPECT_EQ(d.rest(), 0u);
     EXPECT_EQ(drei.farben[8], 0x00010203u * 9);
     EXPECT_EQ(drei.farben[9], FZelle::standardfarben[9]);
@@ -209,7 +211,7 @@ TEST_F(MarkFileTest, WritesEachGroupWithThePathOfTheWalk) {
     EXPECT_EQ(std::vector<std::uint8_t>(v.end() - 4, v.end()), std::vector<std::uint8_t>(4, 0));
 
     FarbVier zurueck;
-    Leser d(v, 7);
+    Leser d(v);
     std::string_view tag;
     d.tag(tag);
     ASSERT_EQ(zurueck.kfla(d), 1);
@@ -234,7 +236,6 @@ TEST_F(MarkFileTest, ABrokenTreeIsAColourFileError) {
         {"below the fifth level", {{}, {1}, {1, 1}, {1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}}},
     };
     for (const Fall& f : faelle) {
-        p.messages.shown.clear();
         Bytes b = colourHeader("@QZKFF1.01", 10);
         for (const auto& w : f.wege) {
             for (int i = 0; i < 4; ++i) b.u8(i < static_cast<int>(w.size()) ? w[i] : 0);
@@ -243,7 +244,7 @@ TEST_F(MarkFileTest, ABrokenTreeIsAColourFileError) {
         b.i32(0);
         Leser d = scripted::hinterTag(b);
         EXPECT_EQ(karten.kfla(d), 0) << f.warum;
-        expectMessage("Dateifehler Farbe", "Fehlermeldung");
+        expectMessage(d, "Dateifehler Farbe", "Fehlermeldung");
     }
 }
 
@@ -254,7 +255,7 @@ TEST_F(MarkFileTest, ACutOffTreeIsADamagedSection) {
     b.v.resize(b.v.size() - 20);
     Leser d = scripted::hinterTag(b);
     EXPECT_EQ(karten.kfla(d), 0);
-    expectMessage("Dateiabschnitt @QZKFF1.01 ist fehlerhaft!", "Datei typenfehler");
+    expectMessage(d, "Dateiabschnitt @QZKFF1.01 ist fehlerhaft!", "Datei typenfehler");
 }
 
 TEST_F(MarkFileTest, ShortMemoryForASubGroupIsReported) {
@@ -265,7 +266,7 @@ TEST_F(MarkFileTest, ShortMemoryForASubGroupIsReported) {
     Leser d = scripted::hinterTag(b);
     p.memory.failAt(3);  // the root, its description, then the sub-group
     EXPECT_EQ(karten.kfla(d), 0);
-    expectMessage("Speicher zu klein!", "Fehlermeldung");
+    expectMessage(d, "Speicher zu klein!", "Fehlermeldung");
 }
 
 }  // namespace

@@ -52,8 +52,9 @@ TEST(MaskFileTest, RefusesMoreMasksThanTheFileHolds) {
     b.v[10 + 20] = 0x30;  // the count
     Leser d = scripted::hinterTag(b);
     EXPECT_EQ(masken.masla(d), 0);
-    ASSERT_EQ(p.messages.shown.size(), 1u);
-    EXPECT_EQ(p.messages.shown[0].text, "Dateiabschnitt @QZMAS1.00 ist fehlerhaft!");
+    ASSERT_EQ(d.meldungen().size(), 1u);
+    EXPECT_EQ(d.meldungen()[0].text, "Dateiabschnitt @QZMAS1.00 ist fehlerhaft!");
+    EXPECT_TRUE(p.messages.shown.empty());
     EXPECT_EQ(p.memory.liveBlocks, 0);
 }
 

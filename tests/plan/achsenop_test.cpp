@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "brett.h"
+#include "dialogs/suchen.h"
 
 namespace {
 
@@ -8,7 +9,6 @@ using brett::karteMit;
 
 class Achsenop : public brett::Brett {
 protected:
-    int zklick(int keys = 0) { return plan.MoPoKeZ(platform::ecke, keys); }
     void titel(Achsentitel& t, int i, const char* text, const char* beschreibung = nullptr) {
         t.setztitel(i, text);
         if (beschreibung) t.setztext(i, NNZelle::textkopie(beschreibung));
@@ -30,7 +30,7 @@ protected:
     // top text; {-1, -1, -1} when it finds none.
     std::array<int, 3> weitergesucht(int oben) {
         markierung.suche.suchkarte = karteMit(oben);
-        if (!plan.suchen(platform::mainWindow)) return {-1, -1, -1};
+        if (!suchen(markierung)) return {-1, -1, -1};
         return markierung.suche.zielpos;
     }
 };
@@ -42,7 +42,7 @@ TEST_F(Achsenop, ATargetBeyondTheLastColumnIsNamed) {
     sicht.xletzt = 9;
     xklick(1);
     xklick(3, platform::shiftKey);
-    plan.auswahlkop();
+    markierung.auswahlkop();
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     EXPECT_EQ(xklick(8), 0);
     EXPECT_EQ(letzte().caption, "Auswahlfehler!");
@@ -57,9 +57,9 @@ TEST_F(Achsenop, RowsHaveTheirOwnTargetCheck) {
     yklick(4);
     yklick(5, platform::shiftKey);
     markierung.cursory = 5;
-    EXPECT_EQ(plan.yverschieben(platform::randy), 0);
-    EXPECT_EQ(letzte().caption, "Auswahlfehler!");
-    EXPECT_EQ(letzte().text,
+    const Meldung m = brett::ablehnung(markierung.verschieben(Achse::y));
+    EXPECT_EQ(m.titel, "Auswahlfehler!");
+    EXPECT_EQ(m.text,
               "Die \xDC"
               "bertragung von Zeile  6  \nnach Zeile  7  \nist nicht m\xF6glich!");
     EXPECT_EQ(markierung.ymarkiert, 1);
@@ -74,7 +74,7 @@ TEST_F(Achsenop, AColumnMarkedWithCtrlMovesWithItsCardsOnEverySheet) {
     EXPECT_EQ(markierteZellen(), 18);
     EXPECT_TRUE(plan.spalten.setzenok(2));
 
-    plan.auswahlver();
+    markierung.auswahlver();
     EXPECT_EQ(xklick(4), 1);
     for (int z = 0; z < 3; ++z) {
         EXPECT_EQ(marken(4, z + 1, z), karteMit(z + 1, 1)) << z;
@@ -115,10 +115,12 @@ TEST_F(Achsenop, AMoveOntoAnOverlappingRangeLosesNothing) {
         }
         xklick(f.beginn, platform::controlKey);
         xklick(f.ende, platform::shiftKey);
-        plan.auswahlver();
+        markierung.auswahlver();
         if (f.direkt) {
             markierung.cursorx = f.ziel;
-            EXPECT_EQ(plan.xverschieben(platform::randx), 1);
+            const Ergebnis e = markierung.verschieben(Achse::x);
+            EXPECT_TRUE(e);
+            EXPECT_TRUE(e.meldungen.empty());
         } else {
             EXPECT_EQ(xklick(f.ziel), 1);
         }
@@ -142,9 +144,9 @@ TEST_F(Achsenop, ASwapOntoAnOverlappingRangeIsRefused) {
     xklick(2, platform::shiftKey);
     markierung.cursorx = 1;
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
-    EXPECT_EQ(plan.xtauschen(platform::randx), 0);
-    EXPECT_EQ(letzte().caption, "Auswahlfehler");
-    EXPECT_EQ(letzte().text,
+    const Meldung m = brett::ablehnung(markierung.tauschen(Achse::x));
+    EXPECT_EQ(m.titel, "Auswahlfehler");
+    EXPECT_EQ(m.text,
               "Der Tauschbereich \xFC"
               "berschneidet sich im Titelfeld  2 ");
     EXPECT_TRUE(brett::gleich(vorher, brett::schnappschuss(plan)));
@@ -157,7 +159,7 @@ TEST_F(Achsenop, ASwapOfRowsExchangesTitlesAndCards) {
     legen(1, 0, 2, karteMit(1));
     legen(4, 3, 0, karteMit(2));
     yklick(0, platform::controlKey);
-    plan.auswahltau();
+    markierung.auswahltau();
     EXPECT_EQ(yklick(3), 1);
     EXPECT_EQ(std::string(plan.zeilen.gibtitel(3)), "oben");
     EXPECT_EQ(std::string(plan.zeilen.gibtitel(0)), "unten");
@@ -174,7 +176,7 @@ TEST_F(Achsenop, ACardInTheWayOfAMoveIsNamedAndFound) {
     legen(4, 3, 1, karteMit(1));
     legen(2, 3, 2, karteMit(2));
     yklick(1, platform::controlKey);
-    plan.auswahlver();
+    markierung.auswahlver();
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     EXPECT_EQ(yklick(3), 0);
     EXPECT_EQ(letzte().caption, "Duplizierfehler");
@@ -187,7 +189,7 @@ TEST_F(Achsenop, ACardInTheWayOfAMoveIsNamedAndFound) {
     legen(4, 5, 0, karteMit(3));
     xklick(2, platform::controlKey);
     xklick(3, platform::shiftKey);
-    plan.auswahlver();
+    markierung.auswahlver();
     EXPECT_EQ(xklick(4), 0);
     EXPECT_EQ(letzte().text, "Eine Karte ist im Feld  \n Blatt 2\n Zeile 4\n Spalte 5");
     EXPECT_EQ(weitergesucht(1), (std::array<int, 3>{4, 3, 1}));
@@ -197,7 +199,7 @@ TEST_F(Achsenop, TitlesOnlyGoOntoEmptyTitles) {
     titel(plan.spalten, 0, "Quelle", "Text");
     titel(plan.spalten, 4, "Ziel");
     xklick(0);
-    plan.auswahlkop();
+    markierung.auswahlkop();
     EXPECT_EQ(p.menus.bearbeiten(), "--A---");
     EXPECT_EQ(xklick(2), 1);
     EXPECT_EQ(xklick(3), 1);
@@ -209,7 +211,7 @@ TEST_F(Achsenop, TitlesOnlyGoOntoEmptyTitles) {
     EXPECT_EQ(xklick(4), 0);
     EXPECT_EQ(letzte().caption, "Duplizierfehler");
     EXPECT_EQ(letzte().text, "Im Titelfeld in der Spalte  5 ist noch ein Text vorhanden!");
-    plan.auswahlver();
+    markierung.auswahlver();
     EXPECT_EQ(xklick(4), 0);
     EXPECT_EQ(letzte().text, "Im Titelfeld in der Spalte  5 ist noch ein Text vorhanden!");
     EXPECT_TRUE(brett::gleich(vorher, brett::schnappschuss(plan)));
@@ -225,19 +227,18 @@ TEST_F(Achsenop, ShortMemoryWhileCarryingTitlesUndoesThem) {
     for (int auswahl : {1, 2}) {
         for (int n = 1; n <= 3; ++n) {
             SCOPED_TRACE(testing::Message() << "operation " << auswahl << " request " << n);
-            plan.loeschx(platform::randx);
+            markierung.loesch(Achse::x);
             xklick(0);
             xklick(2, platform::shiftKey);
             markierung.auswahl = auswahl;
             markierung.cursorx = 3;
             const brett::Schnappschuss vorher = brett::schnappschuss(plan);
             p.memory.failAt(n);
-            EXPECT_EQ(auswahl == 1 ? plan.xverschieben(platform::randx)
-                                   : plan.xduplizieren(platform::randx),
-                      0);
+            const Meldung m = brett::ablehnung(auswahl == 1 ? markierung.verschieben(Achse::x)
+                                                            : markierung.duplizieren(Achse::x));
             p.memory.failAt(0);
-            EXPECT_EQ(letzte().caption, "Fehler!");
-            EXPECT_EQ(letzte().text, "Zu wenig Speicher!!");
+            EXPECT_EQ(m.titel, "Fehler!");
+            EXPECT_EQ(m.text, "Zu wenig Speicher!!");
             EXPECT_TRUE(brett::gleich(vorher, brett::schnappschuss(plan)));
         }
     }
@@ -253,7 +254,7 @@ TEST_F(Achsenop, SwappingTheMarkedSheetWithTheCurrentOne) {
     EXPECT_EQ(markierteZellen(), 36);
     EXPECT_EQ(p.menus.bearbeiten(), "V--T--");
     blatt(1);
-    plan.auswahltau();
+    markierung.auswahltau();
     EXPECT_EQ(zklick(), 1);
     EXPECT_EQ(std::string(plan.blaetter.gibtitel(1)), "Januar");
     EXPECT_EQ(std::string(plan.blaetter.gibtitel(0)), "Februar");
@@ -271,7 +272,7 @@ TEST_F(Achsenop, MovingASheetWithItsCardsNeedsAnEmptyCurrentSheet) {
     legen(0, 5, 2, karteMit(2));
     zklick(platform::controlKey);
     blatt(2);
-    plan.auswahlver();
+    markierung.auswahlver();
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     EXPECT_EQ(zklick(), 0);
     EXPECT_EQ(letzte().text, "Im Titelfeld auf dem Blatt   3 ist noch ein Text vorhanden!");
@@ -295,7 +296,7 @@ TEST_F(Achsenop, ASheetCopyCopiesOnlyTheTitle) {
     legen(2, 2, 0, karteMit(1));
     zklick();
     blatt(2);
-    plan.auswahlkop();
+    markierung.auswahlkop();
     EXPECT_EQ(zklick(), 1);
     EXPECT_EQ(std::string(plan.blaetter.gibtitel(2)), "Vorlage");
     EXPECT_FALSE(zelle(2, 2, 2).aktiv());
@@ -334,7 +335,7 @@ TEST_F(Achsenop, AMarkingOfOneKindClearsTheOthers) {
 TEST_F(Achsenop, AClickOnAMarkedTitleRestartsTheMarking) {
     xklick(1);
     xklick(3, platform::shiftKey);
-    plan.auswahlver();
+    markierung.auswahlver();
     p.windows.invalidations.clear();
     EXPECT_EQ(xklick(2), 1);
     EXPECT_EQ(markierung.auswahl, 0);

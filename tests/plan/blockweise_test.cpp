@@ -21,11 +21,12 @@ int wuerfel(Zufall& z, int von, int bis) {
 }
 
 // What an operation leaves behind.
-struct Ergebnis {
-    std::vector<std::string> meldungen;  // caption and text of each message
-    std::vector<karte> karten;           // every cell, flags included
-    std::vector<Nutzung> zaehler;        // all five counters of every entry
-    int plan.stand.altdatei = 0, feldmarkiert = 0, auswahl = 0;
+struct Ausgang {
+    Ergebnis::Art art = Ergebnis::Art::erledigt;  // its outcome
+    std::vector<std::string> meldungen;           // caption and text of each message
+    std::vector<karte> karten;                    // every cell, flags included
+    std::vector<Nutzung> zaehler;                 // all five counters of every entry
+    int altdatei = 0, feldmarkiert = 0, auswahl = 0;
 };
 
 class Blockweise : public brett::Brett {
@@ -42,7 +43,7 @@ protected:
 
     // A random plan, marking and target from the seed, then the operation;
     // with speicherfehler, the memory request of that number fails.
-    Ergebnis laufen(unsigned seed, bool blockweise, long speicherfehler = 0) {
+    Ausgang laufen(unsigned seed, bool blockweise, long speicherfehler = 0) {
         Zufall z(seed);
         EXPECT_GT(plan.AnlegenSpeicher(6, 6, 3), 0);
         EXPECT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
@@ -76,34 +77,35 @@ protected:
         };
         const int bx = wuerfel(z, 0, 5), by = wuerfel(z, 0, 5);
         cursor(bx, by);
-        plan.setzfeldbeg(platform::feld);
+        markierung.setzfeldbeg();
         cursor(std::clamp(bx + wuerfel(z, -2, 2), 0, 5), std::clamp(by + wuerfel(z, -2, 2), 0, 5));
-        plan.setzfeldend2(platform::feld);
+        markierung.setzfeldend2();
         blatt(wuerfel(z, 0, 1) ? von : wuerfel(z, 0, 2));
         cursor(wuerfel(z, 0, 5), wuerfel(z, 0, 5));  // may put the target beyond the edge
         plan.stand.altdatei = 1;
         plan.blockweise = blockweise;
-        const std::size_t vorher = p.messages.shown.size();
         p.memory.failAt(speicherfehler);
+        Ergebnis ergebnis;
         switch (wuerfel(z, 0, 3)) {
             case 0:
-                plan.duplizieren(platform::feld);
+                ergebnis = markierung.duplizieren();
                 break;
             case 1:
-                plan.verschieben(platform::feld);
+                ergebnis = markierung.verschieben();
                 break;
             case 2:
-                plan.tauschen(platform::feld);
+                ergebnis = markierung.tauschen();
                 break;
             default:  // one mark of the begin card swapped with the card at the cursor
                 markierung.suche.uebertragart = wuerfel(z, 1, 5);
-                plan.intausch(platform::feld);
+                ergebnis = markierung.intausch();
                 break;
         }
         p.memory.failAt(0);
-        Ergebnis e;
-        for (std::size_t i = vorher; i < p.messages.shown.size(); ++i)
-            e.meldungen.push_back(p.messages.shown[i].caption + ": " + p.messages.shown[i].text);
+        Ausgang e;
+        e.art = ergebnis.art;
+        for (const Meldung& m : ergebnis.meldungen) e.meldungen.push_back(m.titel + ": " + m.text);
+        EXPECT_TRUE(p.messages.shown.empty()) << "the operation shows nothing itself";
         const KZelle& t = plan.tafel;
         for (int k = 0; k < 3; ++k)
             for (int y = 0; y < 6; ++y)
@@ -116,10 +118,11 @@ protected:
     }
 };
 
-::testing::AssertionResult gleich(const Ergebnis& a, const Ergebnis& b) {
+::testing::AssertionResult gleich(const Ausgang& a, const Ausgang& b) {
+    if (a.art != b.art) return ::testing::AssertionFailure() << "another outcome";
     if (a.meldungen != b.meldungen) return ::testing::AssertionFailure() << "other messages";
     if (a.altdatei != b.altdatei || a.feldmarkiert != b.feldmarkiert || a.auswahl != b.auswahl)
-        return ::testing::AssertionFailure() << "other plan.stand.altdatei or marking";
+        return ::testing::AssertionFailure() << "other altdatei or marking";
     for (std::size_t i = 0; i < a.karten.size(); ++i)
         if (!(a.karten[i] == b.karten[i])) return ::testing::AssertionFailure() << "cell " << i;
     for (std::size_t i = 0; i < a.zaehler.size(); ++i)
@@ -131,7 +134,7 @@ TEST_F(Blockweise, GivesTheSameAsCardByCardOnRandomBoards) {
     int angenommen = 0, maximumfehler = 0;
     for (unsigned seed = 0; seed < 10000; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const Ergebnis einzeln = laufen(seed, false);
+        const Ausgang einzeln = laufen(seed, false);
         ASSERT_TRUE(gleich(laufen(seed, true), einzeln));
         if (einzeln.altdatei == 0) ++angenommen;
         if (!einzeln.meldungen.empty() && einzeln.meldungen[0].starts_with("Maximumfehler!"))
@@ -152,7 +155,7 @@ TEST_F(Blockweise, RefusesAsCardByCardWhenMemoryIsShort) {
     for (long fehler : {1, 2})
         for (unsigned seed = 0; seed < 300; ++seed) {
             SCOPED_TRACE("seed " + std::to_string(seed) + " request " + std::to_string(fehler));
-            const Ergebnis einzeln = laufen(seed, false, fehler);
+            const Ausgang einzeln = laufen(seed, false, fehler);
             if (!einzeln.meldungen.empty() && einzeln.meldungen[0].starts_with("Maximumfehler!"))
                 continue;
             ASSERT_TRUE(gleich(laufen(seed, true, fehler), einzeln));

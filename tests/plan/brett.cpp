@@ -113,6 +113,12 @@ karte karteMit(int oben, int unten, int farbe, int drei, int vier) {
     return k;
 }
 
+Meldung ablehnung(const Ergebnis& e) {
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
+    EXPECT_FALSE(e.meldungen.empty());
+    return e.meldungen.empty() ? Meldung{} : e.meldungen.back();
+}
+
 void Brett::SetUp() {
     ASSERT_GT(plan.AnlegenSpeicher(6, 6, 3), 0);
     ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);
@@ -164,6 +170,18 @@ int Brett::yklick(int y, int keys) {
     const Klick k = markierung.MoPoKeY(keys, py(y));
     zeigen(platform::randy, k.ergebnis);
     return k.wert;
+}
+
+int Brett::zklick(int keys) {
+    const Klick k = markierung.MoPoKeZ(keys);
+    zeigen(platform::ecke, k.ergebnis);
+    return k.wert;
+}
+
+const Verlaufsschritt* Brett::schrittnehmen(bool zurueck) {
+    if (!(zurueck ? plan.verlauf.rueckschritt() : plan.verlauf.vorschritt())) return nullptr;
+    tafel.ziehen.abbrechen(platform::feld);
+    return markierung.schrittnehmen(zurueck);
 }
 
 void Brett::markieren(int x0, int y0, int x1, int y1) {

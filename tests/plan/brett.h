@@ -37,6 +37,10 @@ std::vector<std::uint8_t> dateibytes(Planer& plan);
 // of the triangle and square colours (0 = none).
 karte karteMit(int oben, int unten = 0, int farbe = 0, int drei = 0, int vier = 0);
 
+// The message that says why an operation was refused (its last one); a
+// failure is recorded when the outcome is no refusal with a message.
+Meldung ablehnung(const Ergebnis& e);
+
 class Brett : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -51,8 +55,15 @@ protected:
     int klick(int x, int y, int keys = 0);
     int xklick(int x, int keys = 0);
     int yklick(int y, int keys = 0);
+    // The left button on the corner (the sheet on show).
+    int zklick(int keys = 0);
     // A click on (x0, y0) and a SHIFT click on (x1, y1).
     void markieren(int x0, int y0, int x1, int y1);
+    // Undo (zurueck) or redo of one step as the window takes it before it
+    // shows the step: a drag and every marking end, an operation that waits
+    // for its target waits no more, and the menus learn of the step. The
+    // step taken, or nullptr when there was none or memory was short.
+    const Verlaufsschritt* schrittnehmen(bool zurueck);
     // The client coordinates of a point inside column x and row y.
     int px(int x) const;
     int py(int y) const;

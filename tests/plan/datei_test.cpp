@@ -11,8 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "plan/idm.h"
 #include "plan/planer.h"
+#include "shell/idm.h"
+#include "shell/tafel.h"
 #include "support/bytes.h"
 #include "support/kind.h"
 #include "support/scripted_platform.h"
@@ -64,7 +65,7 @@ void kleinerPlan(Planer& plan) {
     plan.blaetter.setztize1(WEEKNUM);
     plan.blaetter.setzvorgabejahr(2025);
     plan.blaetter.setztext(0, NNZelle::textkopie("Woche mit Inventur"));
-    wo.grwe(10, 1, 2025);
+    plan.blaetter.gibwoche().grwe(10, 1, 2025);
 
     plan.texteoben.setztitel(0, "Jens");
     plan.texteoben.setztext(0, NNZelle::textkopie("Meister"));
@@ -98,7 +99,7 @@ void kleinerPlan(Planer& plan) {
     plan.ablage.karteablegen(weg1);
     plan.ablage.karteablegen(weg2);
     plan.ablage.loautoaus();
-    plan.Zaehlersetzen(platform::mainWindow);
+    plan.Zaehlersetzen();
 }
 
 // ---- comparing two plans part by part
@@ -307,21 +308,36 @@ Abschnitte mit(Abschnitte a, const std::string& tag, Bytes neu) {
 class PlanFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        plan.Menueposer(platform::mainWindow);
+        tafel.menue.Menuevor(platform::mainWindow);
         plan.stand.altdatei = 1;
     }
     // Loads the bytes as a file.
-    void laden(const std::vector<std::uint8_t>& bytes) {
-        plan.laden(platform::mainWindow, p.files.put("hand.pla", bytes), "hand.pla");
+    Ergebnis laden(const std::vector<std::uint8_t>& bytes) {
+        return plan.laden(frage, p.files.put("hand.pla", bytes), "hand.pla");
     }
+    // Caption and text of each message box shown, and of each message of an
+    // outcome.
     std::vector<std::string> meldungen() const {
         std::vector<std::string> m;
         for (const scripted::Message& s : p.messages.shown) m.push_back(s.caption + ": " + s.text);
         return m;
     }
+    static std::vector<std::string> meldungen(const Ergebnis& e) {
+        std::vector<std::string> m;
+        for (const Meldung& s : e.meldungen) m.push_back(s.titel + ": " + s.text);
+        return m;
+    }
+    static std::string erstemeldung(const Ergebnis& e) {
+        return e.meldungen.empty() ? "" : e.meldungen[0].titel + ": " + e.meldungen[0].text;
+    }
 
     scripted::Platform p;
     Planer plan;
+    // The main window of the plan, and the questions asked in it.
+    Tafel tafel{plan, ""};
+    Sicht& sicht = tafel.sicht;
+    Markierung& markierung = tafel.markierung;
+    Fensterfrage frage{platform::mainWindow};
 };
 
 // ---- saving and loading
@@ -330,14 +346,17 @@ TEST_F(PlanFileTest, APlanSavedAndLoadedIsTheSamePlan) {
     kleinerPlan(plan);
     const std::string pfad = p.files.path("plan.pla");
     plan.stand.altdatei = 0;
-    ASSERT_EQ(plan.allesspeichern(platform::mainWindow, pfad), 1);
+    ASSERT_TRUE(plan.allesspeichern(frage, pfad));
     EXPECT_EQ(plan.stand.altdatei, 1);
     const std::vector<std::uint8_t> erste = p.files.get("plan.pla");
 
     Planer zurueck;
-    wo.grwe(0, 1, 1971);
-    plan.stand.altdatei = 0;
-    zurueck.laden(platform::mainWindow, pfad, "plan.pla");
+    Tafel fenster{zurueck, ""};
+    zurueck.blaetter.gibwoche().grwe(0, 1, 1971);
+    zurueck.stand.altdatei = 0;
+    const Ergebnis geladen = zurueck.laden(frage, pfad, "plan.pla");
+    EXPECT_TRUE(geladen);
+    EXPECT_TRUE(geladen.meldungen.empty()) << erstemeldung(geladen);
     EXPECT_TRUE(p.messages.shown.empty()) << meldungen().front();
     ASSERT_TRUE(zurueck.AbfrageAngelegt());
     expectSamePlan(plan, zurueck);
@@ -345,7 +364,7 @@ TEST_F(PlanFileTest, APlanSavedAndLoadedIsTheSamePlan) {
         for (int x = 0; x < 3; ++x) EXPECT_EQ(zurueck.tafel.gibkzelle(x, y, 0).zustand, 0);
     EXPECT_EQ(zurueck.spalten.setzenok(1), 0);
     int beginn = 0, turnus = 0;
-    wo.gibgrwe(beginn, turnus);
+    zurueck.blaetter.gibwoche().gibgrwe(beginn, turnus);
     EXPECT_EQ(std::tie(beginn, turnus), std::make_tuple(10, 1));
     EXPECT_TRUE(scripted::zaehlerFrisch(zurueck));
     EXPECT_EQ(zurueck.texteoben.gibnutzung(0)->anzalles, 1);
@@ -353,20 +372,20 @@ TEST_F(PlanFileTest, APlanSavedAndLoadedIsTheSamePlan) {
     EXPECT_EQ(zurueck.planname, "plan.pla");
     EXPECT_EQ(p.windows.captions[platform::mainWindow], " KW36   Datei: " + pfad);
     EXPECT_TRUE(p.windows.invalidated(platform::mainWindow));
-    EXPECT_EQ(plan.stand.altdatei, 1);
+    EXPECT_EQ(zurueck.stand.altdatei, 1);
 
-    ASSERT_EQ(zurueck.allesspeichern(platform::mainWindow, p.files.path("wieder.pla")), 1);
+    ASSERT_TRUE(zurueck.allesspeichern(frage, p.files.path("wieder.pla")));
     EXPECT_EQ(p.files.get("wieder.pla"), erste);
 }
 
 TEST_F(PlanFileTest, LoadingStartsTheEditingStateAfresh) {
-    laden(datei(handplan()));
+    ASSERT_TRUE(laden(datei(handplan())));
     ASSERT_TRUE(plan.AbfrageAngelegt());
     markierung.auswahl = 2;
     markierung.feldmarkiert = 1;
     sicht.xerst = sicht.aktblatt = 1;
     markierung.suche.merkpos = {1, 0, 0};
-    laden(datei(handplan()));
+    ASSERT_TRUE(laden(datei(handplan())));
     EXPECT_EQ(markierung.auswahl, 0);
     EXPECT_EQ(markierung.feldmarkiert, 0);
     EXPECT_EQ(sicht.xerst + sicht.aktblatt, 0);
@@ -375,7 +394,12 @@ TEST_F(PlanFileTest, LoadingStartsTheEditingStateAfresh) {
 }
 
 TEST_F(PlanFileTest, AHandMadeFileLoads) {
-    laden(datei(handplan()));
+    // The main window has laid out its children.
+    sicht.fensterneu();
+    p.windows.placed.clear();
+    const Ergebnis e = laden(datei(handplan()));
+    EXPECT_TRUE(e);
+    EXPECT_TRUE(e.meldungen.empty());
     EXPECT_TRUE(p.messages.shown.empty());
     ASSERT_TRUE(plan.AbfrageAngelegt());
     EXPECT_STREQ(plan.spalten.gibtext(1), "Spalte B");
@@ -389,13 +413,16 @@ TEST_F(PlanFileTest, AHandMadeFileLoads) {
 
 // While the main window is being created its children do not exist yet.
 TEST_F(PlanFileTest, LoadingAtStartLeavesTheChildWindowsAlone) {
-    plan.ladenob(platform::mainWindow, p.files.put("start.pla", datei(handplan())), "start.pla");
-    EXPECT_TRUE(plan.AbfrageAngelegt());
+    Planer start;
+    Tafel fenster{start, p.files.put("start.pla", datei(handplan()))};
+    fenster.WINPROC(platform::mainWindow, platform::Message(platform::Message::create));
+    EXPECT_TRUE(start.AbfrageAngelegt());
+    EXPECT_EQ(start.planname, "start.pla");
     EXPECT_TRUE(p.windows.placed.empty());
 }
 
 TEST_F(PlanFileTest, OlderSheetTitlesKeepTheWeekSettings) {
-    wo.grwe(7, 3, 1980);
+    plan.blaetter.gibwoche().grwe(7, 3, 1980);
     laden(datei(mit(handplan(), "@QZTAZ1.01",
                     Bytes{}
                         .tag("@QZTAZ1.00")
@@ -410,7 +437,7 @@ TEST_F(PlanFileTest, OlderSheetTitlesKeepTheWeekSettings) {
     ASSERT_TRUE(plan.AbfrageAngelegt());
     EXPECT_EQ(plan.blaetter.gibvorgabejahr(), 2003);
     int beginn = 0, turnus = 0;
-    wo.gibgrwe(beginn, turnus);
+    plan.blaetter.gibwoche().gibgrwe(beginn, turnus);
     EXPECT_EQ(std::tie(beginn, turnus), std::make_tuple(7, 3));
 }
 
@@ -429,7 +456,7 @@ TEST_F(PlanFileTest, OlderColoursReadAMaximumOfZeroAsNoLimit) {
 TEST_F(PlanFileTest, AFileWithoutTrayGetsAnEmptyTrayOfTwentyPlaces) {
     plan.ablage.neu(5);
     plan.ablage.loautoaus();
-    plan.checkmenue(true);
+    tafel.menue.checkmenue(true);
     laden(datei(ohne(handplan(), "@QZKAB1.00")));
     ASSERT_TRUE(plan.AbfrageAngelegt());
     EXPECT_EQ(plan.ablage.gibanzrei(), 20);
@@ -471,9 +498,11 @@ TEST_F(PlanFileTest, IncompleteFilesFailSilentlyAndLeaveNoPlan) {
         laden(datei(handplan()));
         ASSERT_TRUE(plan.AbfrageAngelegt());
         p.windows.captions.clear();
-        laden(f);
+        const Ergebnis e = laden(f);
+        EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
         EXPECT_FALSE(plan.AbfrageAngelegt());
         EXPECT_EQ(plan.angelegt + plan.kenangelegt, 0);
+        EXPECT_TRUE(e.meldungen.empty()) << erstemeldung(e);
         EXPECT_TRUE(p.messages.shown.empty()) << meldungen().front();
         EXPECT_TRUE(p.windows.captions.empty());
     }
@@ -482,7 +511,14 @@ TEST_F(PlanFileTest, IncompleteFilesFailSilentlyAndLeaveNoPlan) {
 TEST_F(PlanFileTest, AnUnknownTagIsAFileTypeError) {
     Abschnitte a = handplan();
     a.insert(a.begin() + 3, {"x", Bytes{}.tag("@QZXYZ9.99")});
-    laden(datei(a));
+    const Ergebnis e = laden(datei(a));
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
+    EXPECT_FALSE(plan.AbfrageAngelegt());
+    EXPECT_EQ(meldungen(e), std::vector<std::string>{
+                                "Datei typenfehler: Dateityp oder Dateiabschnitt nicht bekannt!"});
+    // Opened through the menu, the main window shows it.
+    p.files.openAnswers.push_back(platform::ChosenFile{p.files.put("x.pla", datei(a)), "x.pla"});
+    tafel.CommandMsg(platform::mainWindow, idm::oeffnen);
     EXPECT_FALSE(plan.AbfrageAngelegt());
     EXPECT_EQ(meldungen(), std::vector<std::string>{
                                "Datei typenfehler: Dateityp oder Dateiabschnitt nicht bekannt!"});
@@ -490,24 +526,25 @@ TEST_F(PlanFileTest, AnUnknownTagIsAFileTypeError) {
 }
 
 TEST_F(PlanFileTest, TitlesThatDoNotFitTheBoardAreRefused) {
-    laden(datei(mit(handplan(), "@QZTAY1.00",
-                    Bytes{}
-                        .tag("@QZTAY1.00")
-                        .i16(0)
-                        .i16(0)
-                        .i16(0)
-                        .i16(2)
-                        .i16(55)
-                        .title("R")
-                        .title("")
-                        .text("")
-                        .i16(55)
-                        .title("R2")
-                        .title("")
-                        .text(""))));
+    const Ergebnis e = laden(datei(mit(handplan(), "@QZTAY1.00",
+                                       Bytes{}
+                                           .tag("@QZTAY1.00")
+                                           .i16(0)
+                                           .i16(0)
+                                           .i16(0)
+                                           .i16(2)
+                                           .i16(55)
+                                           .title("R")
+                                           .title("")
+                                           .text("")
+                                           .i16(55)
+                                           .title("R2")
+                                           .title("")
+                                           .text(""))));
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
     EXPECT_FALSE(plan.AbfrageAngelegt());
-    EXPECT_EQ(meldungen(), std::vector<std::string>{
-                               "Datei typenfehler: Dateiabschnitt @QZTAY1.00 ist fehlerhaft!"});
+    EXPECT_EQ(meldungen(e), std::vector<std::string>{
+                                "Datei typenfehler: Dateiabschnitt @QZTAY1.00 ist fehlerhaft!"});
 }
 
 // Text numbers beyond the catalogues and default masks beyond the mask
@@ -529,7 +566,7 @@ TEST_F(PlanFileTest, NumbersBeyondTheCataloguesReadAsNone) {
     ASSERT_TRUE(plan.AbfrageAngelegt());
     EXPECT_EQ(plan.texteoben.gibnutzung(0)->anzalles, 0);
     EXPECT_STREQ(plan.texteoben.gibtitel(8), "++");
-    EXPECT_EQ(plan.setzfeld(platform::feld, 0, 0, 0), 1);
+    EXPECT_TRUE(plan.setzfeld(0, 0, 0));
     EXPECT_EQ(plan.maskenkatalog.gibtextpos(0), nullptr);
     EXPECT_STREQ(plan.maskenkatalog.gibtitelpos(5), "");
 }
@@ -537,10 +574,11 @@ TEST_F(PlanFileTest, NumbersBeyondTheCataloguesReadAsNone) {
 TEST_F(PlanFileTest, AFileThatCannotBeOpenedLeavesThePlanAsItWas) {
     laden(datei(handplan()));
     const std::string pfad = p.files.path("fehlt.pla");
-    plan.laden(platform::mainWindow, pfad, "fehlt.pla");
+    const Ergebnis e = plan.laden(frage, pfad, "fehlt.pla");
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
     EXPECT_TRUE(plan.AbfrageAngelegt());
     EXPECT_EQ(plan.planname, "hand.pla");
-    EXPECT_EQ(meldungen(), std::vector<std::string>{"open fehler: " + pfad});
+    EXPECT_EQ(meldungen(e), std::vector<std::string>{"open fehler: " + pfad});
 }
 
 // Reading waits neither for the writer of a FIFO nor for a device: it is
@@ -551,9 +589,9 @@ TEST_F(PlanFileTest, AFifoIsRefusedWithoutWaiting) {
     const std::string pfad = p.files.path("fifo.pla");
     ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
     const int r = scripted::imKind([&] {
-        plan.laden(platform::mainWindow, pfad, "fifo.pla");
+        const Ergebnis e = plan.laden(frage, pfad, "fifo.pla");
         return plan.AbfrageAngelegt() &&
-               meldungen() == std::vector<std::string>{"open fehler: " + pfad};
+               meldungen(e) == std::vector<std::string>{"open fehler: " + pfad};
     });
     EXPECT_EQ(r, 1);
 }
@@ -571,10 +609,12 @@ TEST_F(PlanFileTest, APlanLargerThanABlockReadsBackTheSame) {
                 k.obentext = static_cast<std::int16_t>(1 + (x * y) % 100);
             }
     const std::string pfad = p.files.path("gross.pla");
-    ASSERT_EQ(plan.allesspeichern(platform::mainWindow, pfad), 1);
+    ASSERT_TRUE(plan.allesspeichern(frage, pfad));
     Planer zweiter;
-    ASSERT_EQ(zweiter.laden(platform::mainWindow, pfad, "gross.pla"), 1);
+    const Ergebnis e = zweiter.laden(frage, pfad, "gross.pla");
+    ASSERT_TRUE(e);
     expectSamePlan(plan, zweiter);
+    EXPECT_TRUE(e.meldungen.empty());
     EXPECT_TRUE(p.messages.shown.empty());
     // Recounted: the plan's uses over all sheets, the sheet's over sheet 0.
     int alles[2] = {}, blatt[2] = {};
@@ -599,7 +639,7 @@ TEST_F(PlanFileTest, AFileThatShrinksWhileReadLeavesNoPlan) {
     ASSERT_GT(plan.AnlegenSpeicher(97, 53, 3), 0);
     ASSERT_GT(plan.AnlegenSpeKen(100, 100, 10, 20), 0);
     const std::string pfad = p.files.path("gross.pla");
-    ASSERT_EQ(plan.allesspeichern(platform::mainWindow, pfad), 1);
+    ASSERT_TRUE(plan.allesspeichern(frage, pfad));
     const std::vector<std::string> brett = {
         "Datei typenfehler: Dateiabschnitt @QZTAF1.00 ist fehlerhaft!"};
     const std::pair<std::size_t, std::vector<std::string>> faelle[] = {
@@ -613,9 +653,11 @@ TEST_F(PlanFileTest, AFileThatShrinksWhileReadLeavesNoPlan) {
         p.messages.shown.clear();
         p.files.readLimit = grenze;
         Planer zweiter;
-        EXPECT_EQ(zweiter.laden(platform::mainWindow, pfad, "gross.pla"), 0) << grenze;
+        const Ergebnis e = zweiter.laden(frage, pfad, "gross.pla");
+        EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt) << grenze;
         EXPECT_FALSE(zweiter.AbfrageAngelegt());
-        EXPECT_EQ(meldungen(), meldung) << grenze;
+        EXPECT_EQ(meldungen(e), meldung) << grenze;
+        EXPECT_TRUE(p.messages.shown.empty()) << grenze;
     }
 }
 
@@ -624,9 +666,11 @@ TEST_F(PlanFileTest, AFileCutAnywhereLeavesNoPlan) {
     const std::vector<std::uint8_t> ganz = datei(handplan());
     for (std::size_t n = 0; n < ganz.size(); ++n) {
         p.messages.shown.clear();
-        laden(std::vector<std::uint8_t>(ganz.begin(), ganz.begin() + n));
+        const Ergebnis e = laden(std::vector<std::uint8_t>(ganz.begin(), ganz.begin() + n));
+        EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt) << n;
         EXPECT_FALSE(plan.AbfrageAngelegt()) << n;
-        EXPECT_LE(p.messages.shown.size(), 1u) << n;
+        EXPECT_LE(e.meldungen.size(), 1u) << n;
+        EXPECT_TRUE(p.messages.shown.empty()) << n;
     }
 }
 
@@ -640,9 +684,10 @@ TEST_F(PlanFileTest, ShortMemoryWhileLoadingLeavesNoPlan) {
     for (long n = 1; n <= anfragen; ++n) {
         p.messages.shown.clear();
         p.memory.failAt(n);
-        laden(ganz);
+        const Ergebnis e = laden(ganz);
+        EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt) << n;
         EXPECT_FALSE(plan.AbfrageAngelegt()) << n;
-        EXPECT_EQ(meldungen(), std::vector<std::string>{"Fehlermeldung: Speicher zu klein!"}) << n;
+        EXPECT_EQ(meldungen(e), std::vector<std::string>{"Fehlermeldung: Speicher zu klein!"}) << n;
     }
 }
 
@@ -664,8 +709,9 @@ TEST_F(PlanFileTest, AFailedSaveKeepsTheOldFileAndTheChangedFlag) {
         p.messages.shown.clear();
         p.files.failWrite = f.fehler;
         plan.stand.altdatei = 0;
-        EXPECT_EQ(plan.allesspeichern(platform::mainWindow, pfad), 0);
-        EXPECT_EQ(meldungen(), std::vector<std::string>{f.meldung});
+        const Ergebnis e = plan.allesspeichern(frage, pfad);
+        EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
+        EXPECT_EQ(meldungen(e), std::vector<std::string>{f.meldung});
         EXPECT_EQ(plan.stand.altdatei, 0);
         EXPECT_EQ(p.files.get("alt.pla"), (std::vector<std::uint8_t>{1, 2, 3}));
     }
@@ -677,16 +723,20 @@ TEST_F(PlanFileTest, AFolderThatRefusesTheFileIsReported) {
     p.files.put("keinordner", {});
     const std::string pfad = p.files.path("keinordner/plan.pla");
     plan.stand.altdatei = 0;
-    EXPECT_EQ(plan.allesspeichern(platform::feld, pfad), 0);
-    EXPECT_EQ(meldungen(), std::vector<std::string>{"DATEI OPENFEHLER: Die Datei " + pfad +
-                                                    " kann nicht ge\366ffnet werden!"});
-    EXPECT_EQ(p.messages.shown[0].owner, platform::feld);
+    const Ergebnis e = plan.allesspeichern(frage, pfad);
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
+    const std::vector<std::string> openfehler = {"DATEI OPENFEHLER: Die Datei " + pfad +
+                                                 " kann nicht ge\366ffnet werden!"};
+    EXPECT_EQ(meldungen(e), openfehler);
+    EXPECT_TRUE(p.messages.shown.empty());
     EXPECT_EQ(plan.stand.altdatei, 0);
 
     p.files.saveAnswers.push_back(platform::ChosenFile{pfad, "plan.pla"});
     plan.planpfad = "/vorher.pla";
-    EXPECT_EQ(plan.speichernunter(platform::mainWindow), 0);
+    EXPECT_FALSE(tafel.speichernunter(platform::mainWindow));
     EXPECT_EQ(plan.planpfad, "/vorher.pla");
+    EXPECT_EQ(meldungen(), openfehler);
+    EXPECT_EQ(p.messages.shown[0].owner, platform::mainWindow);
 }
 
 // ---- the file commands
@@ -694,7 +744,7 @@ TEST_F(PlanFileTest, AFolderThatRefusesTheFileIsReported) {
 TEST_F(PlanFileTest, SaveAsAsksForTheFileAndNamesThePlanAfterIt) {
     kleinerPlan(plan);
     p.files.saveAnswers.push_back(std::nullopt);
-    EXPECT_EQ(plan.speichernunter(platform::mainWindow), 0);
+    EXPECT_FALSE(tafel.speichernunter(platform::mainWindow));
     const std::vector<platform::FileFilter> filter = {{"Plandatei (*.pla)", "*.pla"},
                                                       {"Teilplandatei(*.tpl)", "*.tpl"}};
     ASSERT_EQ(p.files.filtersShown.size(), 1u);
@@ -703,7 +753,7 @@ TEST_F(PlanFileTest, SaveAsAsksForTheFileAndNamesThePlanAfterIt) {
     const std::string pfad = p.files.path("neu.tpl");
     p.files.saveAnswers.push_back(platform::ChosenFile{pfad, "neu.tpl"});
     plan.stand.altdatei = 0;
-    EXPECT_EQ(plan.speichernunter(platform::mainWindow), 1);
+    EXPECT_TRUE(tafel.speichernunter(platform::mainWindow));
     EXPECT_EQ(plan.stand.altdatei, 1);
     EXPECT_EQ(plan.planpfad, pfad);
     EXPECT_EQ(plan.planname, "neu.tpl");
@@ -712,28 +762,28 @@ TEST_F(PlanFileTest, SaveAsAsksForTheFileAndNamesThePlanAfterIt) {
 
     // Saving again goes to the same file without asking.
     plan.texteoben.setztitel(1, "Ayse");
-    EXPECT_EQ(plan.nurspeichern(platform::mainWindow), 1);
+    EXPECT_TRUE(tafel.nurspeichern(platform::mainWindow));
     Planer zurueck;
-    zurueck.laden(platform::mainWindow, pfad, "neu.tpl");
+    zurueck.laden(frage, pfad, "neu.tpl");
     EXPECT_STREQ(zurueck.texteoben.gibtitel(1), "Ayse");
 }
 
 TEST_F(PlanFileTest, SaveWithoutAFileAsksForOne) {
     kleinerPlan(plan);
     p.files.saveAnswers.push_back(std::nullopt);
-    EXPECT_EQ(plan.nurspeichern(platform::mainWindow), 0);
+    EXPECT_FALSE(tafel.nurspeichern(platform::mainWindow));
     EXPECT_EQ(p.files.filtersShown.size(), 1u);
 }
 
 TEST_F(PlanFileTest, OpenLoadsTheChosenFile) {
     p.files.openAnswers.push_back(std::nullopt);
-    plan.ladenvon(platform::mainWindow);
+    tafel.CommandMsg(platform::mainWindow, idm::oeffnen);
     EXPECT_FALSE(plan.AbfrageAngelegt());
     EXPECT_TRUE(p.windows.invalidations.empty());
 
     const std::string pfad = p.files.put("offen.pla", datei(handplan()));
     p.files.openAnswers.push_back(platform::ChosenFile{pfad, "offen.pla"});
-    plan.ladenvon(platform::mainWindow);
+    tafel.CommandMsg(platform::mainWindow, idm::oeffnen);
     EXPECT_TRUE(plan.AbfrageAngelegt());
     EXPECT_EQ(plan.planname, "offen.pla");
     EXPECT_EQ(p.files.filtersShown.size(), 2u);
@@ -743,8 +793,13 @@ TEST_F(PlanFileTest, OpenLoadsTheChosenFile) {
 
 TEST_F(PlanFileTest, ResizingKeepsTitlesCardsAndCatalogues) {
     kleinerPlan(plan);
+    // The main window shows the plan with its children laid out.
+    sicht.fensterneu();
+    p.windows.placed.clear();
     plan.stand.altdatei = 1;
-    ASSERT_EQ(plan.planerumbauen(platform::mainWindow, 5, 2, 2), 1);
+    const Ergebnis e = plan.planerumbauen(5, 2, 2);
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e.meldungen.empty()) << erstemeldung(e);
     EXPECT_TRUE(p.messages.shown.empty()) << meldungen().front();
     ASSERT_TRUE(plan.AbfrageAngelegt());
     EXPECT_EQ(plan.stand.altdatei, 0);
@@ -765,7 +820,7 @@ TEST_F(PlanFileTest, ResizingKeepsTitlesCardsAndCatalogues) {
     EXPECT_FALSE(std::filesystem::exists(p.files.path("pla-temp1")));
     EXPECT_TRUE(p.windows.placed.count(platform::feld));
 
-    ASSERT_EQ(plan.planerumbauen(platform::mainWindow, 1, 1, 1), 1);
+    ASSERT_TRUE(plan.planerumbauen(1, 1, 1));
     EXPECT_EQ(plan.tafel.gibanzx(), 1);
     EXPECT_EQ(plan.zeilen.gibanz(), 1);
     EXPECT_EQ(plan.tafel.gibkzelle(0, 0, 0).obentext, 1);
@@ -775,53 +830,58 @@ TEST_F(PlanFileTest, ResizingKeepsTitlesCardsAndCatalogues) {
 TEST_F(PlanFileTest, ResizingFallsBackToTheKeptPart) {
     kleinerPlan(plan);
     p.memory.failAt(0);
-    ASSERT_EQ(plan.planerumbauen(platform::mainWindow, 4, 2, 1), 1);
+    ASSERT_TRUE(plan.planerumbauen(4, 2, 1));
     const long anfragen = p.memory.requests;
-    ASSERT_EQ(plan.planerumbauen(platform::mainWindow, 3, 2, 1), 1);
+    ASSERT_TRUE(plan.planerumbauen(3, 2, 1));
     int rueckfaelle = 0;
     for (long n = 1; n <= anfragen; ++n) {
         p.messages.shown.clear();
         p.memory.failAt(n);
-        const int neu = plan.planerumbauen(platform::mainWindow, 4, 2, 1);
+        const Ergebnis e = plan.planerumbauen(4, 2, 1);
+        const bool neu = e.erledigt();
         ASSERT_TRUE(plan.AbfrageAngelegt()) << n;
         EXPECT_EQ(plan.tafel.gibanzx(), neu ? 4 : 3) << n;
         EXPECT_EQ(plan.spalten.gibanz(), plan.tafel.gibanzx()) << n;
         EXPECT_EQ(plan.tafel.gibkzelle(0, 0, 0).obentext, 1) << n;
         if (!neu) {
             ++rueckfaelle;
-            EXPECT_EQ(meldungen(), std::vector<std::string>{"Fehlermeldung: Speicher zu klein!"});
+            EXPECT_EQ(meldungen(e), std::vector<std::string>{"Fehlermeldung: Speicher zu klein!"});
         }
+        EXPECT_TRUE(p.messages.shown.empty()) << n;
         p.memory.failAt(0);
-        if (neu) plan.planerumbauen(platform::mainWindow, 3, 2, 1);
+        if (neu) plan.planerumbauen(3, 2, 1);
     }
     EXPECT_GT(rueckfaelle, 5);
 }
 
 TEST_F(PlanFileTest, AResizeFileThatFailsTwiceLeavesNoPlan) {
     kleinerPlan(plan);
-    ASSERT_EQ(plan.planerspeichern(platform::mainWindow, p.files.path("teil.pla"), 2, 2, 1), 0);
+    ASSERT_TRUE(plan.planerspeichern(p.files.path("teil.pla"), 2, 2, 1));
     std::vector<std::uint8_t> teil = p.files.get("teil.pla");
     teil.resize(teil.size() - 20);
     const std::string pfad = p.files.put("teil.pla", teil);
-    EXPECT_EQ(plan.planerladen(platform::mainWindow, pfad, 1, 0, 0), 0);
-    EXPECT_EQ(plan.planerladen(platform::mainWindow, pfad, 0, 0, 0), 0);
+    const Ergebnis erster = plan.planerladen(pfad, 1, 0, 0);
+    EXPECT_EQ(erster.art, Ergebnis::Art::abgelehnt);
+    const Ergebnis zweiter = plan.planerladen(pfad, 0, 0, 0);
+    EXPECT_EQ(zweiter.art, Ergebnis::Art::abgelehnt);
     EXPECT_FALSE(plan.AbfrageAngelegt());
     EXPECT_EQ(plan.angelegt + plan.kenangelegt, 0);
-    EXPECT_EQ(meldungen().size(), 2u);
+    EXPECT_EQ(erster.meldungen.size() + zweiter.meldungen.size(), 2u);
 }
 
 TEST_F(PlanFileTest, TheResizeFileHoldsOnlyTitlesAndCards) {
     kleinerPlan(plan);
-    ASSERT_EQ(plan.planerspeichern(platform::mainWindow, p.files.path("teil.pla"), 2, 1, 1), 0);
+    ASSERT_TRUE(plan.planerspeichern(p.files.path("teil.pla"), 2, 1, 1));
     const std::vector<std::uint8_t> teil = p.files.get("teil.pla");
     std::string tags;
-    Leser d(teil, 0);
+    Leser d(teil);
     std::string_view tag;
     // Walk the sections by reading each as its class does.
-    TZelleX x;
-    TZelleY y;
-    TZelleZ z;
-    KZelle k;
+    Aenderungsstand stand;
+    TZelleX x{stand};
+    TZelleY y{stand};
+    TZelleZ z{stand};
+    KZelle k{stand};
     while (d.tag(tag)) {
         tags += std::string(tag) + " ";
         if (tag == "@QZTAX1.00") x.tala(d, 0);
@@ -835,7 +895,8 @@ TEST_F(PlanFileTest, TheResizeFileHoldsOnlyTitlesAndCards) {
     EXPECT_EQ(k.gibanzy(), 1);
 
     p.files.failWrite = platform::FileResult::notCreated;
-    EXPECT_EQ(plan.planerspeichern(platform::mainWindow, p.files.path("teil.pla"), 2, 1, 1), 1);
+    EXPECT_EQ(plan.planerspeichern(p.files.path("teil.pla"), 2, 1, 1).art,
+              Ergebnis::Art::abgelehnt);
 }
 
 // A resize whose file cannot be written leaves the plan as it was.
@@ -843,11 +904,12 @@ TEST_F(PlanFileTest, AResizeThatCannotBeWrittenChangesNothing) {
     kleinerPlan(plan);
     p.files.failWrite = platform::FileResult::notWritten;
     plan.stand.altdatei = 1;
-    EXPECT_EQ(plan.planerumbauen(platform::mainWindow, 5, 5, 5), 0);
+    const Ergebnis e = plan.planerumbauen(5, 5, 5);
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
     EXPECT_TRUE(plan.AbfrageAngelegt());
     EXPECT_EQ(plan.tafel.gibanzx(), 3);
     EXPECT_EQ(plan.stand.altdatei, 1);
-    EXPECT_EQ(meldungen().size(), 1u);
+    EXPECT_EQ(e.meldungen.size(), 1u);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // tray's "Übertragen" and the content dialog. After every step the counters
 // of areas 1 and 2 equal a recount, the marking flags match the marking, no
 // maximum is exceeded anywhere in the plan, no card is lost or made twice
-// except by a copy, and a refusal changes nothing, not even plan.stand.altdatei.
+// except by a copy, and a refusal changes nothing, not even the changed state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +12,8 @@
 #include <string>
 
 #include "brett.h"
-#include "plan/idm.h"
 #include "plan/verlauf.h"
+#include "shell/idm.h"
 
 namespace {
 
@@ -177,8 +177,8 @@ protected:
                                << "flags " << int(zelle(x, y, k).zustand) << " at " << x << "," << y
                                << "," << k;
                 }
-        const int arten = markierung.feldmarkiert + markierung.xmarkiert +
-                          markierung.ymarkiert + markierung.zmarkiert;
+        const int arten = markierung.feldmarkiert + markierung.xmarkiert + markierung.ymarkiert +
+                          markierung.zmarkiert;
         if (arten > 1) return ::testing::AssertionFailure() << arten << " kinds of marking";
         return ::testing::AssertionSuccess();
     }
@@ -194,14 +194,12 @@ protected:
             case 2: {
                 beschreibung = "click " + std::to_string(x) + "," + std::to_string(y) +
                                (keys ? " with shift" : "");
-                const bool ziel = !keys && markierung.feldmarkiert &&
-                                  markierung.auswahl > 0 &&
+                const bool ziel = !keys && markierung.feldmarkiert && markierung.auswahl > 0 &&
                                   !plan.tafel.setzenok(x, y, sicht.aktblatt);
                 const int auswahl = markierung.auswahl;
                 const auto vorher = karten();
                 const auto quelle = markierte();
-                const std::array<int, 3> b{markierung.begx, markierung.begy,
-                                           markierung.begz};
+                const std::array<int, 3> b{markierung.begx, markierung.begy, markierung.begz};
                 const brett::Schnappschuss s = brett::schnappschuss(plan);
                 const int ergebnis = klick(x, y, keys);
                 if (ziel && auswahl == 2 && ergebnis == 1) {
@@ -234,9 +232,7 @@ protected:
                     std::array{idm::verschieben, idm::duplizieren, idm::tauschen}[wuerfel(z, 0, 2)];
                 beschreibung = "command " + std::to_string(id);
                 if (!frei(id)) return;
-                if (id == idm::verschieben) plan.auswahlver();
-                if (id == idm::duplizieren) plan.auswahlkop();
-                if (id == idm::tauschen) plan.auswahltau();
+                tafel.CommandMsg(platform::mainWindow, id);
                 return;
             }
             case 5:
@@ -244,7 +240,7 @@ protected:
                 if (!p.menus.item("Karteninhalt").enabled) return;
                 markierung.suche.uebertragart = wuerfel(z, 1, 5);
                 markierung.auswahl = wuerfel(z, 6, 7);
-                plan.ausfeldmenue();
+                tafel.menue.ausfeldmenue();
                 return;
             case 6:
                 beschreibung =
@@ -252,15 +248,15 @@ protected:
                     "bertragen";
                 if (plan.ablage.gibletztepos() < 0) return;
                 plan.ablage.setauswahlpos(wuerfel(z, 0, plan.ablage.gibletztepos()));
-                plan.loeschfeld(platform::feld);
+                markierung.loeschfeld();
                 markierung.auswahl = 5;
-                plan.ausfeldmenue();
+                tafel.menue.ausfeldmenue();
                 return;
             case 7: {
                 beschreibung = "command 1240 or 1225";
                 const auto vorher = karten();
-                if (frei(idm::entfernen)) plan.auswahlent(platform::feld);
-                if (frei(idm::abbrechen)) plan.auswahlabb(platform::feld);
+                if (frei(idm::entfernen)) tafel.CommandMsg(platform::mainWindow, idm::entfernen);
+                if (frei(idm::abbrechen)) tafel.CommandMsg(platform::mainWindow, idm::abbrechen);
                 EXPECT_EQ(karten(), vorher);
                 return;
             }
@@ -274,7 +270,7 @@ protected:
                 const auto vorher = karten();
                 if (art == 0) xklick(x, taste);
                 if (art == 1) yklick(y, taste);
-                if (art == 2) plan.MoPoKeZ(platform::ecke, taste);
+                if (art == 2) zklick(taste);
                 EXPECT_EQ(karten(), vorher);
                 return;
             }
@@ -345,7 +341,7 @@ TEST_F(Eigenschaft, RandomEditingUndoneAndRedoneGivesBackEveryState) {
         };
         auto nehmen = [&](bool zurueck, std::size_t n) {
             for (std::size_t i = 0; i < n; ++i) {
-                const Verlaufsschritt* s = plan.schrittnehmen(zurueck);
+                const Verlaufsschritt* s = schrittnehmen(zurueck);
                 ASSERT_NE(s, nullptr) << (zurueck ? "undo " : "redo ") << i;
                 namen.insert(s->name);
                 ASSERT_TRUE(scripted::zaehlerFrisch(plan)) << s->name;
@@ -362,13 +358,13 @@ TEST_F(Eigenschaft, RandomEditingUndoneAndRedoneGivesBackEveryState) {
         nehmen(true, schritte);
         EXPECT_EQ(brett::dateibytes(plan), anfang);
         EXPECT_EQ(plan.stand.altdatei, gespeichert);
-        EXPECT_EQ(plan.schrittnehmen(true), nullptr);
+        EXPECT_EQ(schrittnehmen(true), nullptr);
         nehmen(false, schritte);
         EXPECT_EQ(brett::dateibytes(plan), ende);
         if (schritte) {
             EXPECT_EQ(plan.stand.altdatei, 0);
         }
-        EXPECT_EQ(plan.schrittnehmen(false), nullptr);
+        EXPECT_EQ(schrittnehmen(false), nullptr);
 
         nehmen(true, schritte / 2);
         bearbeiten(50);

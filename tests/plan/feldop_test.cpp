@@ -30,7 +30,7 @@ TEST_F(Feldop, ATargetBeyondTheBoardNamesTheFirstCellThatDoesNotFit) {
     legen(3, 1, 0, karteMit(1));
     legen(4, 1, 0, karteMit(2));
     markieren(3, 1, 4, 1);
-    plan.auswahlkop();
+    markierung.auswahlkop();
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     EXPECT_EQ(klick(5, 2), 0);
     erwarteRefusal(vorher, "Auswahlfehler!");
@@ -53,7 +53,7 @@ TEST_F(Feldop, ACopyThatBreaksAMaximumIsUndoneCompletely) {
     plan.blattsetzen(1);
     markieren(0, 0, 1, 2);
     blatt(0);
-    plan.auswahlkop();
+    markierung.auswahlkop();
     oben(1).maxzeile = 1;
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     EXPECT_EQ(klick(2, 2), 0);
@@ -66,7 +66,7 @@ TEST_F(Feldop, ACopyThatBreaksAMaximumIsUndoneCompletely) {
 TEST_F(Feldop, ACopyKeepsTheOperationForFurtherTargets) {
     legen(0, 0, 0, karteMit(3, 2, 4));
     klick(0, 0);
-    plan.auswahlkop();
+    markierung.auswahlkop();
     EXPECT_EQ(klick(2, 2), 1);
     EXPECT_EQ(klick(4, 4), 1);
     EXPECT_EQ(marken(2, 2, 0), karteMit(3, 2, 4));
@@ -92,7 +92,7 @@ TEST_F(Feldop, ACopyOntoAnOverlappingTargetCopiesEveryCardOnce) {
     legen(0, 1, 0, karteMit(2));
     markieren(0, 2, 2, 0);
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
-    plan.auswahlkop();
+    markierung.auswahlkop();
     EXPECT_EQ(klick(1, 3), 1);
     int karten = 0;
     for (int x = 0; x < 6; ++x)
@@ -116,7 +116,7 @@ TEST_F(Feldop, ACopyLeavesTheCountersAroundItsLastCard) {
     legen(3, 3, 1, karteMit(1));
     legen(3, 4, 1, karteMit(1));
     markieren(0, 0, 0, 1);
-    plan.auswahlkop();
+    markierung.auswahlkop();
     EXPECT_EQ(klick(3, 3), 1);
     EXPECT_EQ(oben(1).anzspalte, 2) << "column 4 of sheet 1";
     EXPECT_EQ(oben(1).anzzeile, 2) << "row 5 of sheet 1";
@@ -126,11 +126,11 @@ TEST_F(Feldop, ACopyLeavesTheCountersAroundItsLastCard) {
 TEST_F(Feldop, AMoveWithinItsRowShiftsTheCards) {
     for (int x = 1; x <= 3; ++x) legen(x, 2, 0, karteMit(x));
     markieren(1, 2, 3, 2);
-    plan.auswahlver();
+    markierung.auswahlver();
     EXPECT_EQ(klick(2, 2), 1) << "a marked cell restarts the marking";
     // Begun at its right end, the line goes one cell right with a click on 4.
     markieren(3, 2, 1, 2);
-    plan.auswahlver();
+    markierung.auswahlver();
     EXPECT_EQ(klick(4, 2), 0);
     EXPECT_TRUE(leer(1, 2, 0));
     for (int x = 2; x <= 4; ++x) EXPECT_EQ(marken(x, 2, 0), karteMit(x - 1)) << x;
@@ -146,7 +146,7 @@ TEST_F(Feldop, AMoveOntoAnOccupiedCellOfAnotherSheetIsRefused) {
     legen(2, 2, 1, karteMit(2));
     klick(2, 2);
     blatt(1);
-    plan.auswahlver();
+    markierung.auswahlver();
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     klick(2, 2);
     erwarteRefusal(vorher, "Verschiebefehler!");
@@ -158,7 +158,7 @@ TEST_F(Feldop, AMoveToAnotherSheetCountsTheCardsThere) {
     for (int x = 0; x < 3; ++x) legen(x, 0, 0, karteMit(4, 1));
     markieren(0, 0, 2, 0);
     blatt(1);
-    plan.auswahlver();
+    markierung.auswahlver();
     klick(1, 3);
     EXPECT_EQ(oben(4).anzblatt, 3);
     EXPECT_EQ(oben(4).anzalles, 3);
@@ -173,7 +173,7 @@ TEST_F(Feldop, AMoveThatBreaksAMaximumPutsTheMarkedCardsBack) {
     legen(0, 1, 0, karteMit(2));
     legen(4, 4, 0, karteMit(2));
     markieren(0, 0, 0, 1);
-    plan.auswahlver();
+    markierung.auswahlver();
     oben(2).maxzeile = 1;  // the second card meets another top text 2 in row 5
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
     const long bloecke = p.memory.liveBlocks;
@@ -203,7 +203,7 @@ TEST_F(Feldop, ASwapOfCardsOnTwoSheetsExchangesThem) {
     legen(4, 2, 1, karteMit(5, 4, 0, 2));
     klick(1, 1);
     blatt(1);
-    plan.auswahltau();
+    markierung.auswahltau();
     klick(4, 2);
     EXPECT_EQ(marken(1, 1, 0), karteMit(5, 4, 0, 2));
     EXPECT_EQ(marken(4, 2, 1), karteMit(1, 2, 3));
@@ -216,13 +216,13 @@ TEST_F(Feldop, ASwapOfCardsOnTwoSheetsExchangesThem) {
 TEST_F(Feldop, ASwapOntoAnOverlappingTargetIsRefused) {
     for (int x = 0; x < 3; ++x) legen(x, 0, 0, karteMit(x + 1));
     markieren(0, 0, 2, 0);
-    plan.auswahltau();
+    markierung.auswahltau();
     klick(3, 0);  // an empty cell: the target 3 .. 5 does not overlap
     EXPECT_TRUE(p.messages.shown.empty());
     EXPECT_EQ(marken(4, 0, 0), karteMit(2));
 
     markieren(3, 0, 5, 0);
-    plan.auswahltau();
+    markierung.auswahltau();
     const brett::Schnappschuss davor = brett::schnappschuss(plan);
     klick(2, 0);
     erwarteRefusal(davor, "Auswahlfehler");
@@ -249,7 +249,7 @@ TEST_F(Feldop, ASwapThatBreaksAMaximumOnEitherSideIsUndone) {
         legen(2, 4, 0, karteMit(2));
         legen(0, 3, 0, karteMit(2));  // top text 2 in column 1
         klick(0, 0);
-        plan.auswahltau();
+        markierung.auswahltau();
         oben(1).maxzeile = f.maxzeile;
         oben(2).maxspalte = f.maxspalte;
         const brett::Schnappschuss vorher = brett::schnappschuss(plan);
@@ -345,7 +345,7 @@ TEST_F(Feldop, AContentSwapWithABeginOnAnotherSheetKeepsTheSheetCounts) {
     // A refused swap as well.
     ASSERT_TRUE(plan.tafel.kzelleaktiv(3, 3, 1));
     legen(0, 1, 0, karteMit(4, 4));
-    plan.loeschfeld(platform::feld);
+    markierung.loeschfeld();
     blatt(0);
     klick(0, 1);
     blatt(1);
@@ -450,9 +450,9 @@ protected:
             plan.ablage.karteablegen(zelle(0, 0, 0));
         }
         plan.ablage.setauswahlpos(2);
-        plan.loeschfeld(platform::feld);
+        markierung.loeschfeld();
         markierung.auswahl = 5;
-        plan.ausfeldmenue();
+        tafel.menue.ausfeldmenue();
         ASSERT_TRUE(scripted::zaehlerFrisch(plan));
     }
 };
@@ -494,9 +494,11 @@ TEST_F(Feldop, DeleteStopsAtAFullTrayWithTheRestStillMarked) {
     plan.unsetautoab();
     for (int x = 0; x < 5; ++x) legen(x, 1, 0, karteMit(x + 1));
     markieren(0, 1, 4, 1);
-    plan.auswahlent(platform::feld);
-    EXPECT_EQ(meldungen(), std::vector<std::string>{"Enfernen von Karten"});
-    EXPECT_EQ(p.messages.shown[0].text, "Karten-Ablage ist voll!");
+    const Ergebnis e = markierung.auswahlent();
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
+    EXPECT_EQ(e.meldungen,
+              (std::vector<Meldung>{{"Karten-Ablage ist voll!", "Enfernen von Karten"}}));
+    EXPECT_TRUE(p.messages.shown.empty());
     EXPECT_TRUE(leer(0, 1, 0) && leer(1, 1, 0));
     EXPECT_EQ(zelle(0, 1, 0).zustand, 0);
     EXPECT_EQ(std::tie(markierung.begx, markierung.begy), std::make_tuple(2, 1));
@@ -520,8 +522,10 @@ TEST_F(Feldop, DeleteOfABlockStopsWithAMarkingThatHoldsItsMarks) {
     for (int x = 1; x <= 3; ++x)
         for (int y = 1; y <= 3; ++y) legen(x, y, 0, karteMit(x, y));
     markieren(1, 1, 3, 3);
-    plan.auswahlent(platform::feld);
-    EXPECT_EQ(meldungen(), std::vector<std::string>{"Enfernen von Karten"});
+    const Ergebnis e = markierung.auswahlent();
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
+    ASSERT_EQ(e.meldungen.size(), 1u);
+    EXPECT_EQ(e.meldungen[0].titel, "Enfernen von Karten");
     EXPECT_EQ(std::tie(markierung.begx, markierung.begy), std::make_tuple(2, 2));
     EXPECT_TRUE(zelle(2, 1, 0).aktiv() == false);
     EXPECT_TRUE(zelle(3, 1, 0).aktiv());
@@ -537,8 +541,9 @@ TEST_F(Feldop, DeletedCardsOfAnotherSheetLeaveTheCurrentSheetsCounts) {
     legen(3, 1, 1, karteMit(2, 2));
     markieren(3, 0, 3, 2);
     blatt(1);
-    plan.auswahlent(platform::feld);
-    EXPECT_TRUE(p.messages.shown.empty());
+    const Ergebnis e = markierung.auswahlent();
+    EXPECT_TRUE(e);
+    EXPECT_TRUE(e.meldungen.empty());
     EXPECT_EQ(plan.ablage.gibletztepos(), 2);
     EXPECT_EQ(oben(2).anzblatt, 1);
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "brett.h"
+#include "dialogs/doppelklick.h"
 
 namespace {
 
@@ -39,20 +40,22 @@ TEST_F(Markieren, HitTestWalksTheVisibleWidths) {
         int pos, spalte;
     };
     for (Fall f : {Fall{-5, 1}, {0, 1}, {80, 1}, {81, 2}, {180, 2}, {181, 3}, {280, 3}, {281, -1}})
-        EXPECT_EQ(plan.spalteunter(f.pos), f.spalte) << f.pos;
+        EXPECT_EQ(sicht.spalteunter(f.pos), f.spalte) << f.pos;
     for (Fall f : {Fall{30, 2}, {31, 3}, {85, 3}, {86, -1}})
-        EXPECT_EQ(plan.zeileunter(f.pos), f.spalte) << f.pos;
+        EXPECT_EQ(sicht.zeileunter(f.pos), f.spalte) << f.pos;
 }
 
 TEST_F(Markieren, AClickBesideTheVisibleCellsDoesNothingEvenWithAnOperationChosen) {
     voll();
     klick(1, 1);
-    plan.auswahlkop();
+    markierung.auswahlkop();
     sicht.xletzt = 3;
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
-    EXPECT_EQ(plan.MoPoKeFeld(platform::feld, 0, 401, py(2)), 0);
+    const Klick k = markierung.MoPoKeFeld(0, 401, py(2));
+    EXPECT_EQ(k.wert, 0);
     EXPECT_TRUE(brett::gleich(vorher, brett::schnappschuss(plan)));
     EXPECT_EQ(markierung.auswahl, 2);
+    EXPECT_TRUE(k.ergebnis.meldungen.empty());
     EXPECT_TRUE(p.messages.shown.empty());
     // The row was hit: the cursor follows it, the column stays.
     EXPECT_EQ(markierung.cursorx, 1);
@@ -67,8 +70,8 @@ TEST_F(Markieren, AClickOnACardStartsAMarkingThatTheNextCardRestarts) {
     EXPECT_EQ(klick(2, 3), 1);
     EXPECT_EQ(markierung.feldmarkiert, 1);
     EXPECT_TRUE(gesetzt(2, 3) && anfang(2, 3));
-    EXPECT_EQ(std::tie(markierung.begx, markierung.begy, markierung.begz,
-                       markierung.endx, markierung.endy),
+    EXPECT_EQ(std::tie(markierung.begx, markierung.begy, markierung.begz, markierung.endx,
+                       markierung.endy),
               std::make_tuple(2, 3, 0, 2, 3));
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TEK");
 
@@ -126,7 +129,7 @@ TEST_F(Markieren, ShiftDoesNotExtendToAnEmptyCellNorFromAnotherSheet) {
     EXPECT_EQ(markierte(1), 0);
 
     blatt(0);
-    plan.auswahlver();
+    markierung.auswahlver();
     EXPECT_EQ(klick(1, 3, platform::shiftKey), 0) << "not while an operation is chosen";
     EXPECT_EQ(markierung.auswahl, 1);
 }
@@ -137,20 +140,20 @@ TEST_F(Markieren, ShiftDoesNotExtendToAnEmptyCellNorFromAnotherSheet) {
 TEST_F(Markieren, ChoosingAndCancellingAnOperation) {
     voll();
     klick(2, 2);
-    plan.auswahlver();
+    markierung.auswahlver();
     EXPECT_EQ(markierung.auswahl, 1);
     EXPECT_EQ(p.menus.bearbeiten(), "--A---");
-    plan.auswahlabb(platform::feld);
+    markierung.auswahlabb();
     EXPECT_EQ(markierung.auswahl, 0);
     EXPECT_EQ(markierung.feldmarkiert, 1);
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TEK");
 
     markieren(2, 2, 4, 2);
-    plan.auswahltau();
-    plan.auswahlabb(platform::feld);
+    markierung.auswahltau();
+    markierung.auswahlabb();
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TE-");
 
-    plan.auswahlkop();
+    markierung.auswahlkop();
     EXPECT_EQ(klick(3, 2), 1) << "a marked cell";
     EXPECT_EQ(markierung.auswahl, 0);
     EXPECT_EQ(markierte(), 1);
@@ -161,8 +164,8 @@ TEST_F(Markieren, ChoosingAndCancellingAnOperation) {
 TEST_F(Markieren, LoeschfeldClearsTheMarkingAndTheOperation) {
     voll();
     markieren(0, 0, 2, 2);
-    plan.auswahlkop();
-    plan.loeschfeld(platform::feld);
+    markierung.auswahlkop();
+    markierung.loeschfeld();
     EXPECT_EQ(markierte(), 0);
     EXPECT_EQ(markierung.feldmarkiert, 0);
     EXPECT_EQ(markierung.auswahl, 0);
@@ -178,54 +181,56 @@ TEST_F(Markieren, MarkedCellsAreRepaintedInTheirRectangleWithoutErasing) {
     klick(2, 3);
     EXPECT_EQ(p.windows.invalidations,
               (std::vector<W>{{platform::feld, false, {70, 110, 170, 165}, false}}));
-    EXPECT_EQ(plan.feldrahmen(2, 3), (platform::Rect{70, 110, 170, 165}));
+    EXPECT_EQ(sicht.feldrahmen(2, 3), (platform::Rect{70, 110, 170, 165}));
 
     // A marking on another sheet is cleared without a repaint.
     blatt(1);
     p.windows.invalidations.clear();
-    plan.loeschfeld(platform::feld);
+    markierung.loeschfeld();
     EXPECT_TRUE(p.windows.invalidations.empty());
 }
 
 TEST_F(Markieren, TitleRectanglesSpanTheirWindow) {
     plan.spalten.setzbreite(0, 40);
     plan.zeilen.setzhoehe(1, 20);
-    EXPECT_EQ(plan.xrahmen(platform::randx, 1), (platform::Rect{40, 0, 140, 55}));
-    EXPECT_EQ(plan.yrahmen(platform::randy, 2), (platform::Rect{0, 75, 100, 130}));
+    EXPECT_EQ(sicht.xrahmen(platform::randx, 1), (platform::Rect{40, 0, 140, 55}));
+    EXPECT_EQ(sicht.yrahmen(platform::randy, 2), (platform::Rect{0, 75, 100, 130}));
 }
 
 TEST_F(Markieren, ADoubleClickOnACellOpensTheCardDialog) {
     voll();
     p.dialogs.expect("dialog_5", [](scripted::OpenDialog& d) { d.press(2202); });
-    plan.MoPoBeFeld(platform::feld, px(3), py(4));
+    MoPoBeFeld(tafel.umfeld(), markierung, platform::feld, px(3), py(4));
     ASSERT_EQ(p.dialogs.opened.size(), 1u);
     EXPECT_EQ(p.dialogs.opened[0].owner, platform::feld);
-    EXPECT_EQ(plan.beschriebenekarte, &zelle(3, 4, 0));
+    EXPECT_EQ(p.dialogs.opened[0].caption,
+              "Kartenbeschreibung von Blatt   1 Zeile   5 Spalte   4.");
 
-    plan.MoPoBeFeld(platform::feld, px(5) + 200, py(4));
+    MoPoBeFeld(tafel.umfeld(), markierung, platform::feld, px(5) + 200, py(4));
     EXPECT_EQ(p.dialogs.opened.size(), 1u) << "no cell, no dialog";
 }
 
 TEST_F(Markieren, ADoubleClickOnATitleOpensItsEditorAndRepaintsIt) {
     p.dialogs.expect("dialog_2", [](scripted::OpenDialog& d) { d.press(2202); });
-    plan.MoPoBeX(platform::randx, px(2));
+    MoPoBeX(tafel.umfeld(), sicht, platform::randx, px(2));
     EXPECT_EQ(plan.spalten.gibpos(), 2);
-    EXPECT_EQ(TZelle::zielzelle, &plan.spalten);
+    ASSERT_EQ(p.dialogs.opened.size(), 1u);
+    EXPECT_EQ(p.dialogs.opened[0].caption, "    SPALTE    3") << "the editor of the column titles";
     EXPECT_EQ(p.windows.invalidations.back(), (W{platform::randx, false, {200, 0, 300, 55}, true}));
 
     p.dialogs.expect("dialog_2", [](scripted::OpenDialog& d) { d.press(3); });
-    plan.MoPoBeY(platform::randy, py(4));
+    MoPoBeY(tafel.umfeld(), sicht, platform::randy, py(4));
     EXPECT_EQ(plan.zeilen.gibpos(), 4);
     EXPECT_EQ(p.windows.invalidations.back(),
               (W{platform::randy, false, {0, 220, 100, 275}, true}));
 
     sicht.aktblatt = 2;
     p.dialogs.expect("dialog_2", [](scripted::OpenDialog& d) { d.press(2202); });
-    plan.MoPoBeZ(platform::ecke);
+    MoPoBeZ(tafel.umfeld(), sicht, platform::ecke);
     EXPECT_EQ(plan.blaetter.gibpos(), 2);
     EXPECT_EQ(p.windows.invalidations.back(), (W{platform::ecke, true, {}, false}));
 
-    plan.MoPoBeX(platform::randx, 601);
+    MoPoBeX(tafel.umfeld(), sicht, platform::randx, 601);
     EXPECT_EQ(p.dialogs.opened.size(), 3u);
 }
 

@@ -1,10 +1,10 @@
-#include "plan/menu.h"
+#include "shell/menu.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "plan/idm.h"
+#include "shell/idm.h"
 #include "support/scripted_platform.h"
 
 namespace {

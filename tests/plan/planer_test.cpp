@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <random>
 
+#include "print/seite.h"
+#include "shell/tafel.h"
 #include "support/scripted_platform.h"
 #include "support/zaehler.h"
 
@@ -21,11 +23,11 @@ protected:
     void legen(int x, int y, int z, const karte& k) {
         plan.tafel.gibkzelle(x, y, z) = k;
         plan.setzsammler(k, bereichAlles);
-        if (z == sicht.aktblatt) plan.setzsammler(k, bereichBlatt);
+        if (z == plan.blatt()) plan.setzsammler(k, bereichBlatt);
     }
     void nehmen(int x, int y, int z) {
         plan.senksammler(plan.tafel.gibkzelle(x, y, z), bereichAlles);
-        if (z == sicht.aktblatt) plan.senksammler(plan.tafel.gibkzelle(x, y, z), bereichBlatt);
+        if (z == plan.blatt()) plan.senksammler(plan.tafel.gibkzelle(x, y, z), bereichBlatt);
         plan.tafel.gibkzelle(x, y, z) = karte{};
     }
     static karte karteMit(int oben, std::initializer_list<int> dreieck = {}) {
@@ -38,6 +40,10 @@ protected:
 
     scripted::Platform p;
     Planer plan;
+    // The main window of the plan, with its view and its selection.
+    Tafel tafel{plan, ""};
+    Sicht& sicht = tafel.sicht;
+    Markierung& markierung = tafel.markierung;
 };
 
 TEST_F(PlanerTest, APlanIsCompleteOnlyWithBoardAndCatalogues) {
@@ -145,15 +151,17 @@ TEST_F(PlanerTest, MaximumErrorNamesTheExceededAreasOfEachMark) {
     karte k = karteMit(3, {2, 1});
     legen(1, 0, 0, k);
     legen(1, 1, 0, k);
-    EXPECT_EQ(plan.setzfeld(platform::feld, 1, 1, 0), 1);
-    EXPECT_TRUE(p.messages.shown.empty());
+    const Ergebnis gehalten = plan.setzfeld(1, 1, 0);
+    EXPECT_TRUE(gehalten);
+    EXPECT_TRUE(gehalten.meldungen.empty());
 
     legen(1, 2, 0, k);
-    EXPECT_EQ(plan.setzfeld(platform::feld, 1, 2, 0), 0);
-    ASSERT_EQ(p.messages.shown.size(), 1u);
-    EXPECT_EQ(p.messages.shown[0].caption, "Maximumfehler!");
-    EXPECT_EQ(p.messages.shown[0].owner, platform::feld);
-    EXPECT_EQ(p.messages.shown[0].text,
+    const Ergebnis e = plan.setzfeld(1, 2, 0);
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
+    EXPECT_TRUE(p.messages.shown.empty()) << "the window that asked shows it";
+    ASSERT_EQ(e.meldungen.size(), 1u);
+    EXPECT_EQ(e.meldungen[0].titel, "Maximumfehler!");
+    EXPECT_EQ(e.meldungen[0].text,
               "Karte oder Inhalt k\xF6nnen nicht in das Feld Blatt 1 Zeile 3 Spalte 2 "
               "\n\xFC"
               "bertragen  werden! \nMaximum \xFC"
@@ -172,8 +180,9 @@ TEST_F(PlanerTest, MaximumErrorListsEveryCatalogueInItsOrder) {
     plan.kartenfarben.gibwurzel()[3].nutzung.maxhinter = 0;
     plan.viereckfarben.gibwurzel()[4].nutzung.maxblatt = 0;
     legen(0, 0, 0, k);
-    EXPECT_EQ(plan.setzfeld(platform::feld, 0, 0, 0), 0);
-    EXPECT_EQ(p.messages.shown.at(0).text,
+    const Ergebnis e = plan.setzfeld(0, 0, 0);
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
+    EXPECT_EQ(e.meldungen.at(0).text,
               "Karte oder Inhalt k\xF6nnen nicht in das Feld Blatt 1 Zeile 1 Spalte 1 "
               "\n\xFC"
               "bertragen  werden! \nMaximum \xFC"
@@ -213,10 +222,7 @@ TEST_F(PlanerTest, CountersFollowPlacementsAndRemovals) {
             k.dreieckfarbe[0] = rng() % 11;
             legen(x, y, z, k);
         }
-        if (step % 50 == 0) {
-            sicht.aktblatt = (sicht.aktblatt + 1) % 2;
-            plan.blattsetzen(sicht.aktblatt);
-        }
+        if (step % 50 == 0) plan.blattzaehlen((plan.blatt() + 1) % 2);
         ASSERT_TRUE(scripted::zaehlerFrisch(plan)) << "step " << step;
     }
 }
@@ -295,7 +301,7 @@ TEST_F(PlanerTest, ZaehlersetzenShowsTheFirstSheetFromItsStart) {
     sicht.aktblatt = 1;
     plan.tafel.gibkzelle(0, 0, 0) = karteMit(1);
     plan.tafel.gibkzelle(0, 0, 1) = karteMit(1);
-    plan.Zaehlersetzen(platform::mainWindow);
+    plan.Zaehlersetzen();
     EXPECT_EQ(sicht.xerst + sicht.yerst + sicht.aktblatt, 0);
     EXPECT_EQ(plan.texteoben.gibnutzung(0)->anzalles, 2);
     EXPECT_EQ(plan.texteoben.gibnutzung(0)->anzblatt, 1);
@@ -307,10 +313,10 @@ TEST_F(PlanerTest, ZaehlersetzenShowsTheFirstSheetFromItsStart) {
 
 TEST_F(PlanerTest, InitForgetsThePlanAndTheEditingState) {
     anlegen();
-    plan.Menueposer(platform::mainWindow);
-    plan.beafeldmenuevm(1, 0, 0, 0, 0);
-    markierung.feldmarkiert = markierung.xmarkiert = markierung.ymarkiert =
-        markierung.zmarkiert = 1;
+    tafel.menue.Menuevor(platform::mainWindow);
+    tafel.menue.beafeldmenuevm(1, 0, 0, 0, 0);
+    markierung.feldmarkiert = markierung.xmarkiert = markierung.ymarkiert = markierung.zmarkiert =
+        1;
     markierung.auswahl = 2;
     markierung.mitkarten = 1;
     markierung.suche.zielpos = {1, 2, 3};
@@ -319,7 +325,9 @@ TEST_F(PlanerTest, InitForgetsThePlanAndTheEditingState) {
     markierung.suche.suchkarte = karteMit(2);
     plan.init();
     EXPECT_FALSE(plan.AbfrageAngelegt());
-    EXPECT_EQ(plan.feldan() + plan.xan() + plan.yan() + plan.zan() + plan.beauswahl(), 0);
+    EXPECT_EQ(markierung.feldan() + markierung.xan() + markierung.yan() + markierung.zan() +
+                  markierung.beauswahl(),
+              0);
     EXPECT_EQ(markierung.mitkarten, 0);
     EXPECT_EQ(markierung.suche.zielpos, (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(markierung.suche.merkpos, (std::array<int, 3>{0, 0, 0}));
@@ -329,19 +337,19 @@ TEST_F(PlanerTest, InitForgetsThePlanAndTheEditingState) {
 }
 
 TEST_F(PlanerTest, CaptionNamesThePlanFile) {
-    plan.ausgabename(platform::mainWindow);
+    tafel.ausgabename(platform::mainWindow);
     EXPECT_EQ(p.windows.captions[platform::mainWindow], " KW36   Datei: ");
     plan.planpfad = "/home/planer/Schichten M\xC3\xA4rz.pla";  // a UTF-8 path
-    plan.ausgabename(platform::mainWindow);
+    tafel.ausgabename(platform::mainWindow);
     EXPECT_EQ(p.windows.captions[platform::mainWindow],
               " KW36   Datei: /home/planer/Schichten M\xE4rz.pla");
 }
 
 TEST_F(PlanerTest, PageSettingsComeFromTheProfileWithDefaults) {
-    plan.randholen();
-    EXPECT_FLOAT_EQ(plan.seite.randlinks, 2.0f);
-    EXPECT_FLOAT_EQ(plan.seite.randunten, 2.0f);
-    EXPECT_EQ(plan.seite.kopfzeile, "");
+    Seite seite = randholen(platform::profile());
+    EXPECT_FLOAT_EQ(seite.randlinks, 2.0f);
+    EXPECT_FLOAT_EQ(seite.randunten, 2.0f);
+    EXPECT_EQ(seite.kopfzeile, "");
 
     auto& page = p.profile.files["kw36.ini"];
     page["PAGE/Left"] = " 1.25";
@@ -349,19 +357,19 @@ TEST_F(PlanerTest, PageSettingsComeFromTheProfileWithDefaults) {
     page["PAGE/Top"] = "x";
     page["PAGE/Headline"] = "Plan &N";
     page["PAGE/Footline"] = std::string(300, 'f');
-    plan.randholen();
-    EXPECT_FLOAT_EQ(plan.seite.randlinks, 1.25f);
-    EXPECT_FLOAT_EQ(plan.seite.randrechts, 0.0f);
-    EXPECT_FLOAT_EQ(plan.seite.randoben, 0.0f);
-    EXPECT_FLOAT_EQ(plan.seite.randunten, 2.0f);
-    EXPECT_EQ(plan.seite.kopfzeile, "Plan &N");
-    EXPECT_EQ(plan.seite.fusszeile.size(), 254u);
+    seite = randholen(platform::profile());
+    EXPECT_FLOAT_EQ(seite.randlinks, 1.25f);
+    EXPECT_FLOAT_EQ(seite.randrechts, 0.0f);
+    EXPECT_FLOAT_EQ(seite.randoben, 0.0f);
+    EXPECT_FLOAT_EQ(seite.randunten, 2.0f);
+    EXPECT_EQ(seite.kopfzeile, "Plan &N");
+    EXPECT_EQ(seite.fusszeile.size(), 254u);
 }
 
 TEST_F(PlanerTest, ProgramDirectoryIsWhereThePlatformSaysTheProgramLies) {
-    plan.nameholen();
-    EXPECT_EQ(plan.programmdatei, "/opt/kw36/kw36");
-    EXPECT_EQ(plan.programmpfad, "/opt/kw36/");
+    tafel.nameholen();
+    EXPECT_EQ(tafel.programmdatei, "/opt/kw36/kw36");
+    EXPECT_EQ(tafel.programmpfad, "/opt/kw36/");
 }
 
 TEST_F(PlanerTest, TheTrayLockIsThePlansSetting) {

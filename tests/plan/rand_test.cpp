@@ -1,4 +1,4 @@
-#include "plan/rand.h"
+#include "print/seite.h"
 
 #include <gtest/gtest.h>
 

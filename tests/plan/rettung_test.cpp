@@ -19,14 +19,14 @@ protected:
         Brett::SetUp();
         ordner = p.files.folder / "state";
         original = p.files.path("werkstatt.pla");
-        ASSERT_EQ(plan.allesspeichern(platform::mainWindow, original), 1);
+        ASSERT_TRUE(plan.allesspeichern(frage, original));
         plan.planpfad = original;
         p.clock.stellen(24, 12, 2026, 3, 30);
     }
     // A change of the plan, as the editing operations make it.
     void aendern() {
         legen(2, 3, 1, brett::karteMit(1, 2, 3));
-        geaendert();
+        plan.geaendert();
     }
     // The ticks of two minutes, and the copy written.
     void zweiMinuten(rettung::Rettung& r) {
@@ -39,6 +39,9 @@ protected:
         std::ofstream(ordner / (name + ".txt")) << text;
     }
 
+    // Questions asked in message boxes of the main window, as the program
+    // asks them at its start.
+    Fensterfrage frage{platform::mainWindow};
     scripted::Timer timer;
     fs::path ordner;
     std::string original;
@@ -58,7 +61,7 @@ TEST_F(RettungTest, AProgramKilledWithUnsavedChangesIsRestoredAtTheNextStart) {
 
     Planer zurueck;
     p.messages.answer(platform::Answer::yes);
-    rettung::anbieten(zurueck, platform::mainWindow, ordner);
+    zeigen(platform::mainWindow, rettung::anbieten(zurueck, frage, ordner));
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].text,
               "F\xFCr den Plan werkstatt.pla gibt es eine Wiederherstellungskopie vom "
@@ -68,14 +71,14 @@ TEST_F(RettungTest, AProgramKilledWithUnsavedChangesIsRestoredAtTheNextStart) {
     EXPECT_EQ(zurueck.tafel.gibkzelle(2, 3, 1), brett::karteMit(1, 2, 3));
     EXPECT_EQ(zurueck.planpfad, original);
     EXPECT_EQ(zurueck.planname, "werkstatt.pla");
-    EXPECT_EQ(plan.stand.altdatei, 0);
+    EXPECT_EQ(zurueck.stand.altdatei, 0);
     // The killed program's lock beside the plan is taken over, so the plan
     // saves under its name without a question.
     EXPECT_FALSE(zurueck.dateizustand.nurlesen);
 
     // Saved, the restored plan's copy goes with the next tick.
     rettung::Rettung r(timer, zurueck, ordner);
-    ASSERT_EQ(zurueck.allesspeichern(platform::mainWindow, original), 1);
+    ASSERT_TRUE(zurueck.allesspeichern(frage, original));
     timer.fire();
     EXPECT_TRUE(fs::is_empty(ordner));
 }
@@ -87,7 +90,7 @@ TEST_F(RettungTest, NoDeletesTheCopy) {
                   fs::copy_options::overwrite_existing);
     Planer zurueck;
     p.messages.answer(platform::Answer::no);
-    rettung::anbieten(zurueck, platform::mainWindow, ordner);
+    zeigen(platform::mainWindow, rettung::anbieten(zurueck, frage, ordner));
     EXPECT_EQ(p.messages.shown.size(), 1u);
     EXPECT_FALSE(zurueck.AbfrageAngelegt());
     EXPECT_TRUE(fs::is_empty(ordner));
@@ -108,7 +111,7 @@ TEST_F(RettungTest, ACopyIsWrittenOnlyAfterTwoMinutesOfUnsavedChanges) {
     ASSERT_TRUE(fs::exists(r.datei()));
     // The copy loads as the plan with the change.
     Planer kopie;
-    ASSERT_EQ(kopie.laden(platform::mainWindow, r.datei().string(), "kopie.pla"), 1);
+    ASSERT_TRUE(kopie.laden(frage, r.datei().string(), "kopie.pla"));
     EXPECT_EQ(kopie.tafel.gibkzelle(2, 3, 1), brett::karteMit(1, 2, 3));
 }
 
@@ -176,7 +179,7 @@ TEST_F(RettungTest, TwoProgramsOnOnePlanKeepACopyEach) {
     std::ifstream andere(ordner / (name + ".pla"));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(andere), {}), "kein Plan");
     // Its program is running: no question.
-    rettung::anbieten(plan, platform::mainWindow, ordner);
+    zeigen(platform::mainWindow, rettung::anbieten(plan, frage, ordner));
     EXPECT_TRUE(p.messages.shown.empty());
 }
 
@@ -184,7 +187,7 @@ TEST_F(RettungTest, ACopyThatDoesNotLoadIsDeleted) {
     info("0123456789abcdef-12", "pfad=" + original + "\npid=999999999\nzeit=24.12.2026 03:30\n");
     Planer zurueck;
     p.messages.answer(platform::Answer::yes);
-    rettung::anbieten(zurueck, platform::mainWindow, ordner);
+    zeigen(platform::mainWindow, rettung::anbieten(zurueck, frage, ordner));
     EXPECT_FALSE(zurueck.AbfrageAngelegt());
     EXPECT_EQ(zurueck.planpfad, "");
     EXPECT_TRUE(fs::is_empty(ordner));

@@ -41,17 +41,16 @@ void PrintTo(const Fall& f, std::ostream* os) {
 
 class Schritt : public brett::Brett, public ::testing::WithParamInterface<Fall> {
 protected:
-    int ausfuehren(const Fall& f) {
+    Ergebnis ausfuehren(const Fall& f) {
         markierung.mitkarten = 1;
         int& cursor = f.spalten ? markierung.cursorx : markierung.cursory;
-        const platform::WindowId rand = f.spalten ? platform::randx : platform::randy;
+        const Achse achse = f.spalten ? Achse::x : Achse::y;
         cursor = f.von;
-        f.spalten ? plan.setzxbeg(rand) : plan.setzybeg(rand);
+        markierung.setzbeg(achse);
         cursor = f.bis;
-        f.spalten ? plan.setzxend(rand) : plan.setzyend(rand);
+        markierung.setzend(achse);
         cursor = f.ziel;
-        if (f.spalten) return f.tauschen ? plan.xtauschen(rand) : plan.xverschieben(rand);
-        return f.tauschen ? plan.ytauschen(rand) : plan.yverschieben(rand);
+        return f.tauschen ? markierung.tauschen(achse) : markierung.verschieben(achse);
     }
 };
 
@@ -62,11 +61,11 @@ TEST_P(Schritt, UndoAndRedoGiveBackTheCellsAndTheCounts) {
             if (f.karten[i])
                 legen(f.spalten ? i : 2 - z, f.spalten ? 2 - z : i, z, karteMit(f.karten[i], z));
     const brett::Schnappschuss vorher = brett::schnappschuss(plan);
-    ASSERT_EQ(ausfuehren(f), 1);
+    ASSERT_TRUE(ausfuehren(f));
     const brett::Schnappschuss nachher = brett::schnappschuss(plan);
-    ASSERT_NE(plan.schrittnehmen(true), nullptr);
+    ASSERT_NE(schrittnehmen(true), nullptr);
     EXPECT_TRUE(brett::gleich(vorher, brett::schnappschuss(plan)));
-    ASSERT_NE(plan.schrittnehmen(false), nullptr);
+    ASSERT_NE(schrittnehmen(false), nullptr);
     EXPECT_TRUE(brett::gleich(nachher, brett::schnappschuss(plan)));
 }
 

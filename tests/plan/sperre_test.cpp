@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plan/planer.h"
+#include "shell/tafel.h"
 #include "support/kind.h"
 #include "support/scripted_platform.h"
 
@@ -28,16 +29,22 @@ protected:
         Planer neu;
         ASSERT_GT(neu.AnlegenSpeicher(3, 2, 1), 0);
         ASSERT_GT(neu.AnlegenSpeKen(4, 3, 11, 12), 0);
-        neu.Zaehlersetzen(mainWindow);
-        ASSERT_EQ(neu.allesspeichern(mainWindow, pfad), 1);
+        neu.Zaehlersetzen();
+        Fensterfrage frage(mainWindow);
+        ASSERT_TRUE(neu.allesspeichern(frage, pfad));
         inhalt = p.files.get("plan.pla");
     }
 
-    // The plan opened by the program of the user wer.
+    // The plan opened by the program of the user wer, which asks and shows
+    // what it has to say in its main window.
     int oeffnen(Planer& plan, const platform::ProcessIdentity& wer,
                 std::string_view name = "plan.pla") {
         p.files.self = wer;
-        return plan.laden(mainWindow, p.files.path(name), std::string(name));
+        Fensterfrage frage(mainWindow);
+        return zeigen(mainWindow, plan.laden(frage, p.files.path(name), std::string(name)))
+                       .erledigt()
+                   ? 1
+                   : 0;
     }
     std::string sperrzeile() const {
         const std::vector<std::uint8_t> text = p.files.get(".plan.pla.kw36-lock");
@@ -56,6 +63,8 @@ protected:
     const std::string pfad = p.files.path("plan.pla");
     std::vector<std::uint8_t> inhalt;
     Planer a, b;
+    // Their main windows.
+    Tafel ta{a, ""}, tb{b, ""};
 };
 
 TEST_F(SperreTest, TheSecondPlanOpensOnlyForReadingAndSavesOnlyUnderAnotherName) {
@@ -76,19 +85,19 @@ TEST_F(SperreTest, TheSecondPlanOpensOnlyForReadingAndSavesOnlyUnderAnotherName)
     // Speichern to its name is refused and writes nothing.
     p.messages.shown.clear();
     b.tafel.gibkzelle(0, 0, 0).kartenfarbe = 2;
-    EXPECT_EQ(b.nurspeichern(mainWindow), 0);
+    EXPECT_FALSE(tb.nurspeichern(mainWindow));
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].caption, "Speichern");
     EXPECT_EQ(p.files.get("plan.pla"), inhalt);
 
     // Speichern unter another name works and takes that file's lock.
     p.files.saveAnswers.push_back(platform::ChosenFile{p.files.path("kopie.pla"), "kopie.pla"});
-    EXPECT_EQ(b.speichernunter(mainWindow), 1);
+    EXPECT_TRUE(tb.speichernunter(mainWindow));
     EXPECT_TRUE(gesperrt("kopie.pla"));
     EXPECT_FALSE(b.dateizustand.nurlesen);
     EXPECT_EQ(p.windows.captions[mainWindow], " KW36   Datei: " + p.files.path("kopie.pla"));
     EXPECT_EQ(sperrzeile(), "anna pult1 100 24.12.2026 09:15\n");
-    EXPECT_EQ(b.nurspeichern(mainWindow), 1);
+    EXPECT_TRUE(tb.nurspeichern(mainWindow));
 
     // Each lets go only of its own lock.
     b.dateifreigeben();
@@ -193,7 +202,7 @@ TEST_F(SperreTest, AFolderWithoutLocksOpensThePlanForReading) {
     EXPECT_TRUE(a.dateizustand.nurlesen);
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].buttons, platform::Buttons::ok);
-    EXPECT_EQ(a.nurspeichern(mainWindow), 0);
+    EXPECT_FALSE(ta.nurspeichern(mainWindow));
     EXPECT_EQ(p.files.get("plan.pla"), inhalt);
 }
 
@@ -207,6 +216,7 @@ TEST_F(SperreTest, APlanChangedOnDiskIsOverwrittenOnlyAfterTheQuestion) {
         SCOPED_TRACE(gleichgross);
         p.files.put("plan.pla", inhalt);
         Planer c;
+        Tafel tc{c, ""};
         ASSERT_EQ(oeffnen(c, anna), 1);
         std::vector<std::uint8_t> anders = inhalt;
         if (gleichgross)
@@ -219,17 +229,17 @@ TEST_F(SperreTest, APlanChangedOnDiskIsOverwrittenOnlyAfterTheQuestion) {
 
         p.messages.shown.clear();
         p.messages.answer(Answer::no);
-        EXPECT_EQ(c.nurspeichern(mainWindow), 0);
+        EXPECT_FALSE(tc.nurspeichern(mainWindow));
         EXPECT_EQ(texte(), std::vector<std::string>{frage});
         EXPECT_EQ(p.files.get("plan.pla"), anders);
 
         p.messages.answer(Answer::yes);
-        EXPECT_EQ(c.nurspeichern(mainWindow), 1);
+        EXPECT_TRUE(tc.nurspeichern(mainWindow));
         EXPECT_EQ(p.files.get("plan.pla"), inhalt);
 
         // Its own save is no change by another program.
         p.messages.shown.clear();
-        EXPECT_EQ(c.nurspeichern(mainWindow), 1);
+        EXPECT_TRUE(tc.nurspeichern(mainWindow));
         EXPECT_TRUE(p.messages.shown.empty());
     }
 }
@@ -241,7 +251,8 @@ TEST_F(SperreTest, TwoProcessesAndAKilledOne) {
         [&](const scripted::Warten& warten) {
             Planer c;
             p.files.self.reset();
-            warten(c.laden(mainWindow, pfad, "plan.pla") ? '1' : '0');
+            Fensterfrage frage(mainWindow);
+            warten(c.laden(frage, pfad, "plan.pla") ? '1' : '0');
         },
         10);
     ASSERT_GE(kind.pid, 0);

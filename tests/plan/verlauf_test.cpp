@@ -6,8 +6,8 @@
 #include <string>
 
 #include "brett.h"
-#include "plan/idm.h"
 #include "plan/schritt.h"
+#include "shell/idm.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
     // The card at (x0, y0) of the sheet on show moved to (x1, y1).
     void ziehen(int x0, int y0, int x1, int y1) {
         klick(x0, y0);
-        plan.auswahlver();
+        markierung.auswahlver();
         klick(x1, y1);
     }
     // The boxes of cells the step keeps.
@@ -53,17 +53,17 @@ TEST_F(Verlaufstest, AMoveIsUndoneAndRedoneAndTheMenuNamesIt) {
     EXPECT_TRUE(frei(idm::rueckgaengig));
     EXPECT_FALSE(frei(idm::wiederholen));
 
-    ASSERT_NE(plan.schrittnehmen(true), nullptr);
+    ASSERT_NE(schrittnehmen(true), nullptr);
     EXPECT_EQ(brett::dateibytes(plan), vorher);
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
     EXPECT_EQ(text(idm::wiederholen), "Wieder&holen: Verschieben\tStrg+Y");
     EXPECT_TRUE(frei(idm::wiederholen));
     EXPECT_FALSE(frei(idm::rueckgaengig));
 
-    ASSERT_NE(plan.schrittnehmen(false), nullptr);
+    ASSERT_NE(schrittnehmen(false), nullptr);
     EXPECT_EQ(brett::dateibytes(plan), nachher);
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
-    EXPECT_EQ(plan.schrittnehmen(false), nullptr) << "nothing more to redo";
+    EXPECT_EQ(schrittnehmen(false), nullptr) << "nothing more to redo";
 }
 
 // A step keeps the cells that changed and no more: the move of one card, the
@@ -78,7 +78,7 @@ TEST_F(Verlaufstest, AStepKeepsOnlyTheCellsThatChanged) {
     for (int y = 1; y <= 2; ++y)
         for (int x = 1; x <= 2; ++x) legen(x, y, 0, karteMit(2));
     markieren(2, 2, 1, 1);
-    plan.auswahlver();
+    markierung.auswahlver();
     klick(3, 2);
     EXPECT_EQ(boxen(*plan.verlauf.rueckschritt()), (std::vector<Quader>{{1, 3, 1, 2, 0, 0}}));
 }
@@ -98,14 +98,14 @@ TEST_F(Verlaufstest, RemovingIntoTheTrayIsUndoneWithTheTray) {
     legen(1, 0, 0, karteMit(2));
     markieren(0, 0, 1, 0);
     const auto vorher = brett::dateibytes(plan);
-    plan.auswahlent(platform::feld);
+    ASSERT_TRUE(markierung.auswahlent());
     ASSERT_EQ(plan.ablage.gibletztepos(), 1);
     const auto nachher = brett::dateibytes(plan);
-    ASSERT_NE(plan.schrittnehmen(true), nullptr);
+    ASSERT_NE(schrittnehmen(true), nullptr);
     EXPECT_EQ(brett::dateibytes(plan), vorher);
     EXPECT_EQ(plan.ablage.gibletztepos(), -1);
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
-    ASSERT_NE(plan.schrittnehmen(false), nullptr);
+    ASSERT_NE(schrittnehmen(false), nullptr);
     EXPECT_EQ(brett::dateibytes(plan), nachher);
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
 }
@@ -116,14 +116,14 @@ TEST_F(Verlaufstest, UndoOnAnotherSheetKeepsTheCountsOfTheSheetOnShow) {
     legen(0, 0, 1, karteMit(1));
     markieren(0, 0, 0, 0);
     blatt(1);
-    plan.auswahlkop();
+    markierung.auswahlkop();
     klick(3, 3);
     blatt(2);
-    ASSERT_NE(plan.schrittnehmen(true), nullptr);
+    ASSERT_NE(schrittnehmen(true), nullptr);
     EXPECT_FALSE(zelle(3, 3, 1).aktiv());
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
     blatt(1);
-    ASSERT_NE(plan.schrittnehmen(false), nullptr);
+    ASSERT_NE(schrittnehmen(false), nullptr);
     EXPECT_TRUE(zelle(3, 3, 1).aktiv());
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
 }
@@ -139,13 +139,13 @@ TEST_F(Verlaufstest, ACatalogueChangeIsUndoneAndTheCountsStay) {
         schritt.satz(Satz::texteoben);
         plan.texteoben.setztitel(0, "Neu");
         plan.texteoben.gibnutzung(0)->maxblatt = 5;
-        geaendert();
+        plan.geaendert();
     }
-    ASSERT_NE(plan.schrittnehmen(true), nullptr);
+    ASSERT_NE(schrittnehmen(true), nullptr);
     EXPECT_EQ(brett::dateibytes(plan), vorher);
     EXPECT_EQ(plan.texteoben.gibnutzung(0)->maxblatt, -1);
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
-    ASSERT_NE(plan.schrittnehmen(false), nullptr);
+    ASSERT_NE(schrittnehmen(false), nullptr);
     EXPECT_STREQ(plan.texteoben.gibtitel(0), "Neu");
     EXPECT_EQ(plan.texteoben.gibnutzung(0)->maxblatt, 5);
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
@@ -161,7 +161,7 @@ TEST_F(Verlaufstest, ChangesInsideAChangeAreOneStep) {
                             "en");
         aussen.satz(Satz::spalten);
         plan.spalten.setztitel(0, "A");
-        geaendert();
+        plan.geaendert();
         ziehen(0, 0, 1, 1);
     }
     EXPECT_EQ(plan.verlauf.schritte(), 1u);
@@ -170,7 +170,7 @@ TEST_F(Verlaufstest, ChangesInsideAChangeAreOneStep) {
               "en");
     { Aufzeichnung nichts(plan, "Nichts"); }
     EXPECT_EQ(plan.verlauf.schritte(), 1u);
-    ASSERT_NE(plan.schrittnehmen(true), nullptr);
+    ASSERT_NE(schrittnehmen(true), nullptr);
     EXPECT_TRUE(zelle(0, 0, 0).aktiv());
     EXPECT_STREQ(plan.spalten.gibtitel(0), "");
 }
@@ -185,17 +185,17 @@ TEST_F(Verlaufstest, OverlappingPartsOfAStepComeBackInTheirOrder) {
                             "en");
         aussen.zellen({0, 1, 0, 0, 0, 0});
         legen(0, 0, 0, karteMit(1));
-        geaendert();
+        plan.geaendert();
         Aufzeichnung innen(plan, "Innen");
         innen.zellen({0, 0, 0, 0, 0, 0});
         plan.senkfeld(0, 0, 0);
         legen(0, 0, 0, karteMit(2));
-        geaendert();
+        plan.geaendert();
     }
     const auto nachher = brett::dateibytes(plan);
-    ASSERT_NE(plan.schrittnehmen(true), nullptr);
+    ASSERT_NE(schrittnehmen(true), nullptr);
     EXPECT_FALSE(zelle(0, 0, 0).aktiv());
-    ASSERT_NE(plan.schrittnehmen(false), nullptr);
+    ASSERT_NE(schrittnehmen(false), nullptr);
     EXPECT_EQ(zelle(0, 0, 0).obentext, 2);
     EXPECT_EQ(brett::dateibytes(plan), nachher);
     EXPECT_TRUE(scripted::zaehlerFrisch(plan));
@@ -210,29 +210,29 @@ TEST_F(Verlaufstest, TheSavedPointIsUnchangedAndOnlyThat) {
     plan.verlauf.gespeichert();
     ziehen(0, 0, 1, 0);
     EXPECT_EQ(plan.stand.altdatei, 0);
-    plan.schrittnehmen(true);
+    schrittnehmen(true);
     EXPECT_EQ(plan.stand.altdatei, 1);
-    plan.schrittnehmen(false);
+    schrittnehmen(false);
     EXPECT_EQ(plan.stand.altdatei, 0);
 
     // Saved after the first move.
     plan.stand.altdatei = 1;
     plan.verlauf.gespeichert();
     ziehen(1, 0, 2, 0);
-    plan.schrittnehmen(true);
+    schrittnehmen(true);
     EXPECT_EQ(plan.stand.altdatei, 1);
-    plan.schrittnehmen(true);
+    schrittnehmen(true);
     EXPECT_EQ(plan.stand.altdatei, 0);
-    plan.schrittnehmen(false);
+    schrittnehmen(false);
     EXPECT_EQ(plan.stand.altdatei, 1);
 
     // Back to the start, and another way from there: the saved state is gone.
-    plan.schrittnehmen(true);
+    schrittnehmen(true);
     ziehen(0, 0, 0, 1);
     EXPECT_EQ(plan.verlauf.vorschritt(), nullptr);
-    plan.schrittnehmen(true);
+    schrittnehmen(true);
     EXPECT_EQ(plan.stand.altdatei, 0);
-    plan.schrittnehmen(false);
+    schrittnehmen(false);
     EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
@@ -241,9 +241,9 @@ TEST_F(Verlaufstest, AChangeBesideTheHistoryMakesTheSavedPointUnreachable) {
     legen(0, 0, 0, karteMit(1));
     plan.stand.altdatei = 1;
     plan.verlauf.gespeichert();
-    geaendert();
+    plan.geaendert();
     ziehen(0, 0, 1, 0);
-    plan.schrittnehmen(true);
+    schrittnehmen(true);
     EXPECT_EQ(plan.stand.altdatei, 0);
 }
 
@@ -252,8 +252,8 @@ TEST_F(Verlaufstest, TheHundredAndFirstStepDropsTheFirst) {
     for (int i = 0; i < 101; ++i) ziehen(i % 2, 0, 1 - i % 2, 0);
     EXPECT_EQ(plan.verlauf.schritte(), Verlauf::hoechstschritte);
     for (std::size_t i = 0; i < Verlauf::hoechstschritte; ++i)
-        ASSERT_NE(plan.schrittnehmen(true), nullptr) << i;
-    EXPECT_EQ(plan.schrittnehmen(true), nullptr);
+        ASSERT_NE(schrittnehmen(true), nullptr) << i;
+    EXPECT_EQ(schrittnehmen(true), nullptr);
     EXPECT_TRUE(zelle(1, 0, 0).aktiv()) << "the state after the first move";
     EXPECT_EQ(plan.stand.altdatei, 0) << "the saved state went with the first step";
 }
@@ -265,7 +265,7 @@ TEST_F(Verlaufstest, WithoutMemoryForItsCopyAChangeIsMadeAndTheHistoryEnds) {
     ziehen(0, 0, 1, 0);
     ASSERT_EQ(plan.verlauf.schritte(), 1u);
     klick(1, 0);
-    plan.auswahlver();
+    markierung.auswahlver();
     p.memory.frei = sizeof(karte) - 1;
     klick(2, 0);
     EXPECT_TRUE(zelle(2, 0, 0).aktiv());
@@ -285,7 +285,7 @@ TEST_F(Verlaufstest, AStepLargerThanTheMemoryBoundIsKeptAlone) {
     ziehen(2, 0, 3, 0);
     EXPECT_EQ(plan.verlauf.schritte(), 1u);
     EXPECT_LE(plan.verlauf.bytes(), 1000u);
-    ASSERT_NE(plan.schrittnehmen(true), nullptr);
+    ASSERT_NE(schrittnehmen(true), nullptr);
     EXPECT_TRUE(zelle(2, 0, 0).aktiv());
 }
 
@@ -297,7 +297,7 @@ TEST_F(Verlaufstest, ANewBoardOrNewCataloguesEndTheHistory) {
         ziehen(0, 0, 1, 0);
         ASSERT_TRUE(frei(idm::rueckgaengig));
         neu(plan);
-        plan.verlaufmenue();
+        plan.meldeverlauf();
         EXPECT_EQ(plan.verlauf.rueckschritt(), nullptr);
         EXPECT_FALSE(frei(idm::rueckgaengig));
         EXPECT_EQ(plan.verlauf.bytes(), 0u);
@@ -314,11 +314,12 @@ TEST_F(Verlaufstest, UndoEndsTheMarkingAndTheWaitingOperation) {
     legen(3, 3, 0, karteMit(2));
     ziehen(0, 0, 1, 0);
     klick(3, 3);
-    plan.auswahlkop();
-    ASSERT_TRUE(plan.feldan());
-    plan.schrittnehmen(true);
-    EXPECT_FALSE(plan.feldan());
-    EXPECT_EQ(plan.beauswahl(), 0);
+    markierung.auswahlkop();
+    ASSERT_TRUE(markierung.feldan());
+    tafel.CommandMsg(platform::mainWindow, idm::rueckgaengig);
+    EXPECT_EQ(plan.verlauf.rueckschritt(), nullptr) << "the move was undone";
+    EXPECT_FALSE(markierung.feldan());
+    EXPECT_EQ(markierung.beauswahl(), 0);
     EXPECT_EQ(zelle(3, 3, 0).zustand, 0);
     EXPECT_EQ(p.menus.bearbeiten(), "------");
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <initializer_list>
+#include <map>
 
-#include "plan/idm.h"
+#include "shell/idm.h"
 
 using platform::Control;
 using platform::MenuItem;
@@ -31,6 +33,8 @@ const std::initializer_list<Punkt> hauptmenue = {
     {0, "Datei", false, {
         {idm::neuerplaner, "&Neuer Planer...", false},
         {idm::oeffnen, "&\xD6" "ffne Planer...", false},
+        {idm::gemeinsamoeffnen, "&Gemeinsamen Plan \xF6" "ffnen...", false},
+        {idm::freigeben, "Plan &freigeben...", true},
         {0, nullptr, false},
         {idm::groesseaendern, "&Planer Gr\xF6\xDF" "e \xE4ndern...", true},
         {idm::vorgabenaendern, "Planer &Vorgaben \xE4ndern...", true},
@@ -84,6 +88,7 @@ const std::initializer_list<Punkt> hauptmenue = {
         {idm::ablage, "&Ablage...", true},
         {0, nullptr, false},
         {idm::planerdaten, "&Planer Daten...", true},
+        {idm::aenderungen, "\xC4&nderungen...", true},
     }},
     {0, "Optionen", false, {
         {0, "&Kennfarben", false, {
@@ -215,6 +220,39 @@ TEST(Resources, ThePresetsDialogsHaveTheirCaptionsAndControls) {
         }
     }
     EXPECT_EQ(platform::resources().dialog("dialog_99"), nullptr);
+}
+
+// The access key of a text: the letter behind a single "&", small; 0 for none.
+char zugriffstaste(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') {
+            const auto c = static_cast<unsigned char>(text[i + 1]);
+            // Capitals of code page 1252 lie 0x20 below their small letters.
+            return static_cast<char>(c >= 0xC0 && c <= 0xDE && c != 0xD7 ? c + 0x20
+                                                                         : std::tolower(c));
+        }
+        ++i;
+    }
+    return 0;
+}
+
+// Alt and a letter reach one control of a dialog: no two controls of one
+// dialog share an access key.
+TEST(Resources, NoTwoControlsOfADialogShareAnAccessKey) {
+    EXPECT_EQ(zugriffstaste("Maske &bearbeiten"), 'b');
+    EXPECT_EQ(zugriffstaste("&\xD6l && Wasser"), '\xF6');
+    EXPECT_EQ(zugriffstaste("Ol && Wasser"), 0);
+    ASSERT_FALSE(platform::resources().dialogs().empty());
+    for (const platform::DialogResource& d : platform::resources().dialogs()) {
+        std::map<char, std::string> belegt;
+        for (const Control& c : d.controls) {
+            const char taste = zugriffstaste(c.text);
+            if (!taste) continue;
+            const auto [platz, neu] = belegt.emplace(taste, c.text);
+            EXPECT_TRUE(neu) << d.name << ": \"" << platz->second << "\" and \"" << c.text << "\"";
+        }
+    }
 }
 
 TEST(Resources, AControlLineGivesKindIdTextBoxAndOptions) {

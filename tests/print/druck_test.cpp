@@ -27,8 +27,8 @@ std::vector<std::pair<std::string, Point>> woerter(const scripted::Printer& d, i
 }
 
 TEST_F(Druck, TheFrameLiesBetweenTheMarginsWithHeadAndFootLines) {
-    tafel.seite.kopfzeile = "Kopf";
-    tafel.seite.fusszeile = "Fuss";
+    bezug.seite.kopfzeile = "Kopf";
+    bezug.seite.fusszeile = "Fuss";
     drucken("abc");
     const scripted::Printer& d = p.printer;
     EXPECT_EQ(d.owner, platform::mainWindow);
@@ -53,7 +53,7 @@ TEST_F(Druck, TheFrameLiesBetweenTheMarginsWithHeadAndFootLines) {
 }
 
 TEST_F(Druck, ALineEndThatBringsYTo2900BreaksThePage) {
-    tafel.seite.fusszeile = "Seite &S";
+    bezug.seite.fusszeile = "Seite &S";
     drucken(zeilen(1, 53));
     const scripted::Printer& d = p.printer;
     EXPECT_EQ(d.ejects, 2);
@@ -138,7 +138,7 @@ TEST_F(Druck, ATabBeyondTheLastStopLeavesXWhereItIs) {
 }
 
 TEST_F(Druck, DotCommandsAreNeverPrintedAndPageOnlyWhenTheyAreOn) {
-    tafel.seite.kopfzeile = "&S";
+    bezug.seite.kopfzeile = "&S";
     drucken("eins\r\n.xyz nichts\r\n.PAGE\r\nzwei .PAGE");
     const scripted::Printer& d = p.printer;
     EXPECT_EQ(d.ejects, 2);
@@ -159,7 +159,7 @@ TEST_F(Druck, ALoneCrEndsTheLineWithoutSwallowingTheNextCharacter) {
 }
 
 TEST_F(Druck, TheFootLineNamesPageAndPlanRightAligned) {
-    tafel.seite.fusszeile = "Seite &S von &N&R";
+    bezug.seite.fusszeile = "Seite &S von &N&R";
     drucken("1\r\n.PAGE\r\n2\r\n.PAGE\r\n3");
     const Printed fuss = p.printer.page(3).back();
     EXPECT_EQ(fuss.text, "Seite 3 von PLAN.PLA");
@@ -168,8 +168,8 @@ TEST_F(Druck, TheFootLineNamesPageAndPlanRightAligned) {
 }
 
 TEST_F(Druck, APageRangeLaysOutEveryPageButDrawsAndEjectsOnlyItsOwn) {
-    tafel.seite.kopfzeile = "K&S";
-    tafel.seite.fusszeile = "F&S";
+    bezug.seite.kopfzeile = "K&S";
+    bezug.seite.fusszeile = "F&S";
     p.printer.choice = platform::PrintChoice{{{2, 2}}, 1};
     drucken("eins\r\n.PAGE\r\nzwei\r\n.PAGE\r\ndrei");
     EXPECT_EQ(p.printer.ejects, 1);
@@ -185,7 +185,7 @@ TEST_F(Druck, APageRangeLaysOutEveryPageButDrawsAndEjectsOnlyItsOwn) {
 }
 
 TEST_F(Druck, EachCopyStartsAtPageOneWithTheDefaultStops) {
-    tafel.seite.kopfzeile = "&S";
+    bezug.seite.kopfzeile = "&S";
     p.printer.choice = platform::PrintChoice{{}, 2};
     drucken("a\tb\r\n.TAB 5\r\n.PAGE\r\nc");
     const scripted::Printer& d = p.printer;
@@ -200,7 +200,7 @@ TEST_F(Druck, EachCopyStartsAtPageOneWithTheDefaultStops) {
 }
 
 TEST_F(Druck, APageThatIsNotEjectedEndsItsCopyButNotTheNext) {
-    tafel.seite.kopfzeile = "&S";
+    bezug.seite.kopfzeile = "&S";
     p.printer.choice = platform::PrintChoice{{}, 2};
     p.printer.failingEject = 1;
     drucken("eins\r\n.PAGE\r\nzwei");
@@ -214,7 +214,7 @@ TEST_F(Druck, APageThatIsNotEjectedEndsItsCopyButNotTheNext) {
 }
 
 TEST_F(Druck, AbbruchEndsTheJobAfterTheStepInProgress) {
-    tafel.seite.kopfzeile = "&S";
+    bezug.seite.kopfzeile = "&S";
     p.printer.choice = platform::PrintChoice{{}, 2};
     p.printer.abortAtEject = 1;
     drucken("eins\r\n.PAGE\r\nzwei\r\n.PAGE\r\ndrei");

@@ -33,15 +33,15 @@ TEST_F(Kfzeil, CodesAreReplacedAndTheLaterAlignmentCounts) {
         {"&r&z&s&n", Druckmodus::karte, "", LineAlign::left},
     };
     for (const Fall& f : faelle) {
-        const Kopfzeile z = kfzeil(f.vorlage, f.modus, "Karte", 3);
+        const Kopfzeile z = kfzeil(f.vorlage, f.modus, "Karte", 3, bezug.planname);
         EXPECT_EQ(z.text, f.text) << f.vorlage;
         EXPECT_EQ(z.ausrichtung, f.ausrichtung) << f.vorlage;
     }
 }
 
 TEST_F(Kfzeil, TheLineKeeps255Characters) {
-    plan.planname = std::string(200, 'n');
-    EXPECT_EQ(kfzeil("&N&N", Druckmodus::karte, "", 1).text, std::string(255, 'n'));
+    const std::string planname(200, 'n');
+    EXPECT_EQ(kfzeil("&N&N", Druckmodus::karte, "", 1, planname).text, std::string(255, 'n'));
 }
 
 }  // namespace

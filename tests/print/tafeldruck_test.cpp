@@ -1,9 +1,11 @@
 // The board on paper: the pages a sheet is split into, the titles each page
 // repeats, the scale, the head and foot lines, the pages chosen; and the
-// picture of a whole sheet.
+// picture of a whole sheet, in bands, in a PNG file.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "print/tafeldruck.h"
 #include "screen/planfixture.h"
@@ -46,11 +48,12 @@ protected:
         tafel.seite = {0, 0, 0, 0, "Kopf &S &T", "Fuss &S&R"};
         p.printer.size = {1400, 800};
     }
-    ~Tafeldruck() override { tafel.seite = {}; }
 
-    void drucken(Tafelauftrag a, platform::PrintChoice wahl = {}) {
+    // The preview of the job, as the dialog "Tafel drucken" opens it; what
+    // the printing from it came to.
+    Ergebnis drucken(Tafelauftrag a, platform::PrintChoice wahl = {}) {
         p.printer.choice = wahl;
-        tafelvorschau(platform::mainWindow, a);
+        return tafelvorschau(platform::mainWindow, plan, tafel.umfeld().druckbezug(), a);
     }
     // The column and row titles drawn on a page, in order.
     std::vector<std::string> titel(int page) const {
@@ -152,42 +155,84 @@ TEST_F(Tafeldruck, OnlyThePagesChosenArePrintedWithTheirNumbers) {
 
 TEST_F(Tafeldruck, ClosingThePreviewPrintsNothing) {
     p.printer.choice = std::nullopt;
-    tafelvorschau(platform::mainWindow, {0, 1, false});
+    tafelvorschau(platform::mainWindow, plan, tafel.umfeld().druckbezug(), {0, 1, false});
     EXPECT_EQ(p.printer.previews, 1);
     EXPECT_EQ(p.printer.started, 0);
 }
 
 TEST_F(Tafeldruck, APrinterWithoutPageOrDocumentSaysSo) {
     p.printer.size = {};
-    drucken({0, 0, false});
+    const Ergebnis ohneSeite = drucken({0, 0, false});
     EXPECT_EQ(p.printer.started, 0);
     p.printer.size = {1400, 800};
     p.printer.starts = false;
-    drucken({0, 0, false});
+    const Ergebnis ohneStart = drucken({0, 0, false});
     EXPECT_TRUE(p.printer.drawings.empty());
-    ASSERT_EQ(p.messages.shown.size(), 2u);
-    EXPECT_EQ(p.messages.shown[0].text,
+    EXPECT_TRUE(p.messages.shown.empty());
+    EXPECT_EQ(ohneSeite.art, Ergebnis::Art::abgelehnt);
+    ASSERT_EQ(ohneSeite.meldungen.size(), 1u);
+    EXPECT_EQ(ohneSeite.meldungen[0].text,
               "Keine Seitengr\xF6\xDF"
               "e.Druck nicht m\xF6glich.");
-    EXPECT_EQ(p.messages.shown[1].text, "Druck starten nicht m\xF6glich.");
+    EXPECT_EQ(ohneStart.art, Ergebnis::Art::abgelehnt);
+    ASSERT_EQ(ohneStart.meldungen.size(), 1u);
+    EXPECT_EQ(ohneStart.meldungen[0].text, "Druck starten nicht m\xF6glich.");
 }
 
+// The picture is painted in bands of rows, one after the other: in one band
+// or in several, it has the head once and every row and cell of the sheet,
+// each row in every band it reaches into, and the file holds its pixels.
 TEST_F(Tafeldruck, ThePictureIsTheWholeSheetAtTheScreensScale) {
     plan.spalten.setzbreite(5, 140);
     plan.tafel.gibkzelle(5, 5, 1).kartenfarbe = 1;
-    ASSERT_TRUE(blattbildschreiben(platform::mainWindow, 1, p.files.path("blatt.png")));
-    EXPECT_EQ(p.printer.pictureSize, (platform::Size{100 + 5 * 100 + 140, 55 + 6 * 55}));
-    const std::string png = "PNG 740x385";
-    EXPECT_EQ(p.files.get("blatt.png"), std::vector<std::uint8_t>(png.begin(), png.end()));
-    const std::vector<std::string> t = p.printer.pictureCanvas.texts();
-    for (const char* s : {"Woche B", "S1", "S6", "Z1", "Z6"})
-        EXPECT_NE(std::find(t.begin(), t.end(), s), t.end()) << s;
-    // The card in the last cell, at the bottom right.
-    bool karte = false;
-    for (const Drawn& d : p.printer.pictureCanvas.only(Drawn::rectangle))
-        karte |= d.rect == Rect{601, 331, 739, 384} &&
-                 d.brush == platform::Brush::solid(platform::white);
-    EXPECT_TRUE(karte);
+    struct Fall {
+        int bandRows;
+        std::vector<Rect> baender;
+        int z1;  // the bands that draw row 1, from 55 to 110
+    } faelle[] = {
+        {0, {{0, 0, 740, 385}}, 1},
+        {100, {{0, 0, 740, 100}, {0, 100, 740, 200}, {0, 200, 740, 300}, {0, 300, 740, 385}}, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.bandRows);
+        p.printer.bandRows = f.bandRows;
+        ASSERT_TRUE(blattbildschreiben(plan, 1, p.files.path("blatt.png")));
+        EXPECT_EQ(p.printer.pictureSize, (platform::Size{100 + 5 * 100 + 140, 55 + 6 * 55}));
+        EXPECT_EQ(p.printer.pictureBands, f.baender);
+        const std::vector<std::string> t = p.printer.pictureCanvas.texts();
+        for (const char* s : {"Woche B", "S1", "S6", "Z2", "Z6"})
+            EXPECT_EQ(std::count(t.begin(), t.end(), s), 1) << s;
+        EXPECT_EQ(std::count(t.begin(), t.end(), "Z1"), f.z1);
+        // The card in the last cell, at the bottom right.
+        bool karte = false;
+        for (const Drawn& d : p.printer.pictureCanvas.only(Drawn::rectangle))
+            karte |= d.rect == Rect{601, 331, 739, 384} &&
+                     d.brush == platform::Brush::solid(platform::white);
+        EXPECT_TRUE(karte);
+
+        // The recording printer's pixels are white.
+        const std::vector<std::uint8_t> datei = p.files.get("blatt.png");
+        png_image bild{};
+        bild.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_memory(&bild, datei.data(), datei.size()));
+        EXPECT_EQ(bild.width, 740u);
+        EXPECT_EQ(bild.height, 385u);
+        bild.format = PNG_FORMAT_RGB;
+        std::vector<std::uint8_t> pixel(PNG_IMAGE_SIZE(bild));
+        ASSERT_TRUE(png_image_finish_read(&bild, nullptr, pixel.data(), 0, nullptr));
+        EXPECT_EQ(std::count(pixel.begin(), pixel.end(), 0xFF), 740 * 385 * 3);
+    }
+}
+
+TEST_F(Tafeldruck, APictureThatCannotBeWrittenSaysSo) {
+    p.files.failWrite = platform::FileResult::notWritten;
+    const Ergebnis e = blattbildschreiben(plan, 1, p.files.path("blatt.png"));
+    EXPECT_EQ(e.art, Ergebnis::Art::abgelehnt);
+    ASSERT_EQ(e.meldungen.size(), 1u);
+    EXPECT_EQ(e.meldungen[0].text,
+              "Das Bild " + p.files.path("blatt.png") + " kann nicht gespeichert werden!");
+    EXPECT_TRUE(p.messages.shown.empty());
+    EXPECT_FALSE(std::filesystem::exists(p.files.path("blatt.png")));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "plan/idm.h"
 #include "planfixture.h"
-#include "shell/fensterprozeduren.h"
+#include "shell/idm.h"
+#include "shell/zeiger.h"
 
 using platform::Answer;
 using platform::Message;
@@ -18,22 +18,24 @@ struct Lage {
     Rect wo;
 };
 
-void layoutpruefen(scripted::Platform& p, int W, int H, const std::vector<Lage>& lagen) {
+void layoutpruefen(scripted::Platform& p, Sicht& sicht, int W, int H,
+                   const std::vector<Lage>& lagen) {
     SCOPED_TRACE(std::to_string(W) + " x " + std::to_string(H));
     p.windows.sizes[platform::mainWindow] = {W, H};
-    plan.Fenstergroesse(platform::mainWindow);
+    sicht.Fenstergroesse(platform::mainWindow);
     EXPECT_EQ(sicht.fensterbreite, W);
     EXPECT_EQ(sicht.fensterhoehe, H);
-    plan.eckeauf(platform::mainWindow);
-    plan.auf(platform::mainWindow);
+    sicht.eckeauf();
+    sicht.auf();
     for (const Lage& l : lagen) EXPECT_EQ(p.windows.placed[l.fenster], l.wo) << l.fenster;
     for (WindowId k : {platform::knopfW, platform::knopfS, platform::knopfM})
         EXPECT_TRUE(p.windows.shown[k]);
 }
 
+// The board above a status line of 20 pixels along the bottom.
 TEST_F(FensterTest, TheChildrenStandWhereTheLayoutPutsThem) {
     // Rectangles as left, top, right, bottom.
-    layoutpruefen(p, 400, 300,
+    layoutpruefen(p, sicht, 400, 320,
                   {{platform::ecke, {0, 0, 100, 55}},
                    {platform::blattscroll, {0, 36, 100, 55}},
                    {platform::randx, {100, 0, 383, 55}},
@@ -42,14 +44,16 @@ TEST_F(FensterTest, TheChildrenStandWhereTheLayoutPutsThem) {
                    {platform::knopfM, {383, 36, 400, 54}},
                    {platform::randy, {0, 55, 100, 283}},
                    {platform::feld, {100, 55, 400, 300}},
-                   {platform::ecke2, {0, 283, 100, 300}}});
-    layoutpruefen(p, 1024, 700,
+                   {platform::ecke2, {0, 283, 100, 300}},
+                   {platform::statuszeile, {0, 300, 400, 320}}});
+    layoutpruefen(p, sicht, 1024, 720,
                   {{platform::ecke, {0, 0, 100, 55}},
                    {platform::randx, {100, 0, 1007, 55}},
                    {platform::knopfM, {1007, 36, 1024, 54}},
                    {platform::randy, {0, 55, 100, 683}},
                    {platform::feld, {100, 55, 1024, 700}},
-                   {platform::ecke2, {0, 683, 100, 700}}});
+                   {platform::ecke2, {0, 683, 100, 700}},
+                   {platform::statuszeile, {0, 700, 1024, 720}}});
 }
 
 struct Zeigerfall {
@@ -78,7 +82,7 @@ TEST_F(FensterTest, TheCursorShowsThePendingOperation) {
         markierung.xmarkiert = f.x;
         markierung.ymarkiert = f.y;
         markierung.zmarkiert = f.z;
-        const char* z = plan.zeigerwahl(f.fenster);
+        const char* z = zeigerwahl(markierung, tafel.ziehen, f.fenster);
         EXPECT_STREQ(z ? z : "", f.zeiger ? f.zeiger : "")
             << f.fenster << " op " << f.auswahl << " " << f.feld << f.x << f.y << f.z;
     }
@@ -87,9 +91,9 @@ TEST_F(FensterTest, TheCursorShowsThePendingOperation) {
 TEST_F(FensterTest, TheSetCursorMessageSetsTheChosenCursorOrLeavesTheDefault) {
     markierung.auswahl = 2;
     markierung.feldmarkiert = 1;
-    EXPECT_EQ(WINPROCFELD(platform::feld, Message(Message::setCursor)), 1);
+    EXPECT_EQ(tafel.WINPROCFELD(platform::feld, Message(Message::setCursor)), 1);
     EXPECT_EQ(p.cursors.over[platform::feld], "cursor_5");
-    EXPECT_EQ(WINPROCRANDX(platform::randx, Message(Message::setCursor)), 0);
+    EXPECT_EQ(tafel.WINPROCRANDX(platform::randx, Message(Message::setCursor)), 0);
 }
 
 // ---- the main window
@@ -98,14 +102,14 @@ class HauptTest : public PlanFixture {
 protected:
     void SetUp() override {
         p.windows.sizes[platform::mainWindow] = {400, 300};
-        WINPROC(platform::mainWindow, Message(Message::create));
+        tafel.WINPROC(platform::mainWindow, Message(Message::create));
     }
     void malen() {
         Message m(Message::paint);
         m.canvas = &c;
-        WINPROC(platform::mainWindow, m);
+        tafel.WINPROC(platform::mainWindow, m);
     }
-    int senden(Message::Kind kind) { return WINPROC(platform::mainWindow, Message(kind)); }
+    int senden(Message::Kind kind) { return tafel.WINPROC(platform::mainWindow, Message(kind)); }
 };
 
 TEST_F(HauptTest, WithoutAPlanThePictureShowsAndTheChildrenAreHiddenOnce) {
@@ -115,7 +119,8 @@ TEST_F(HauptTest, WithoutAPlanThePictureShowsAndTheChildrenAreHiddenOnce) {
     EXPECT_EQ(c.calls[0].what, scripted::Drawn::picture);
     EXPECT_EQ(c.calls[0].string, "bitmap_2");
     EXPECT_EQ(c.calls[0].points[0], (platform::Point{200, 200}));
-    for (WindowId w : {platform::feld, platform::randx, platform::randy, platform::ecke2})
+    for (WindowId w :
+         {platform::feld, platform::randx, platform::randy, platform::ecke2, platform::statuszeile})
         EXPECT_FALSE(p.windows.shown.at(w));
 
     p.windows.shown.clear();
@@ -127,15 +132,17 @@ TEST_F(HauptTest, WithAPlanTheChildrenAreShownOnceAndLaidOutAtEveryPaint) {
     anlegen(5, 5, 2);
     malen();
     EXPECT_TRUE(c.calls.empty());
-    for (WindowId w : {platform::feld, platform::randx, platform::randy, platform::ecke2})
+    for (WindowId w :
+         {platform::feld, platform::randx, platform::randy, platform::ecke2, platform::statuszeile})
         EXPECT_TRUE(p.windows.shown.at(w));
-    EXPECT_EQ(p.windows.placed[platform::feld], (Rect{100, 55, 400, 300}));
+    EXPECT_EQ(p.windows.placed[platform::feld], (Rect{100, 55, 400, 280}));
 
     p.windows.shown.clear();
     p.windows.placed.clear();
     p.windows.sizes[platform::mainWindow] = {500, 300};
     senden(Message::size);
-    EXPECT_EQ(p.windows.placed[platform::feld], (Rect{100, 55, 500, 300}));
+    EXPECT_EQ(p.windows.placed[platform::feld], (Rect{100, 55, 500, 280}));
+    EXPECT_EQ(p.windows.placed[platform::statuszeile], (Rect{0, 280, 500, 300}));
     EXPECT_EQ(p.windows.updates.back(), platform::mainWindow);
     malen();
     EXPECT_EQ(p.windows.shown.size(), 3u) << "only the buttons, shown by the layout";
@@ -170,7 +177,7 @@ TEST_F(HauptTest, ASavedPlanOrNoPlanEndsWithoutAQuestion) {
     plan.stand.altdatei = 1;
     Message beenden(Message::command);
     beenden.id = idm::beenden;
-    WINPROC(platform::mainWindow, beenden);
+    tafel.WINPROC(platform::mainWindow, beenden);
     EXPECT_TRUE(p.messages.shown.empty());
     EXPECT_EQ(p.windows.destroyed.size(), 2u);
 }
@@ -215,18 +222,18 @@ TEST_F(HauptTest, TheEndOfTheSessionIsRefusedByCancelAndByAFailedSave) {
 TEST_F(HauptTest, KeysAndTheWheelOfTheMainWindowGoToTheField) {
     anlegen(30, 30, 1);
     sicht.randbreite = sicht.randhoehe = 100;
-    plan.VorgabeScroll(platform::feld);
+    sicht.VorgabeScroll();
     Message taste(Message::keyDown);
     taste.key = platform::Key::right;
-    EXPECT_EQ(WINPROC(platform::mainWindow, taste), 1);
+    EXPECT_EQ(tafel.WINPROC(platform::mainWindow, taste), 1);
     EXPECT_EQ(sicht.xerst, 1);
     Message rad(Message::wheel);
     rad.steps = -2;
-    WINPROC(platform::mainWindow, rad);
+    tafel.WINPROC(platform::mainWindow, rad);
     EXPECT_EQ(sicht.yerst, 2);
     rad.steps = 1;  // over a strip or the corner the wheel scrolls the field too
-    WINPROCRANDY(platform::randy, rad);
-    WINPROCECKE(platform::ecke, rad);
+    tafel.WINPROCRANDY(platform::randy, rad);
+    tafel.WINPROCECKE(platform::ecke, rad);
     EXPECT_EQ(sicht.yerst, 0);
 }
 
@@ -234,16 +241,25 @@ TEST_F(HauptTest, TheSheetBarDoesNothingWithoutAPlan) {
     Message m(Message::hScroll);
     m.code = platform::ScrollCode::thumbPosition;
     m.position = 0;
-    WINPROCECKE(platform::ecke, m);
+    tafel.WINPROCECKE(platform::ecke, m);
     EXPECT_TRUE(p.windows.invalidations.empty());
 }
 
 TEST_F(HauptTest, ADoubleClickOnTheCornerOpensTheSheetTitleAndRepaintsWithoutErasing) {
     anlegen(3, 3, 4);
     sicht.aktblatt = 2;
-    p.dialogs.expect("dialog_2", [](scripted::OpenDialog& d) { d.press(3); });
-    WINPROCECKE(platform::ecke, Message(Message::leftDouble));
-    EXPECT_EQ(TZelle::zielzelle, &plan.blaetter);
+    plan.blaetter.setztitel(2, "KW 3");
+    // The editor is on the sheet titles: their frame title and the title of
+    // the sheet on show.
+    std::string caption, titel;
+    p.dialogs.expect("dialog_2", [&](scripted::OpenDialog& d) {
+        caption = d.caption;
+        titel = d.text(2200);
+        d.press(3);
+    });
+    tafel.WINPROCECKE(platform::ecke, Message(Message::leftDouble));
+    EXPECT_EQ(caption, "     BLATT    3");
+    EXPECT_EQ(titel, "KW 3");
     EXPECT_EQ(plan.blaetter.gibpos(), 2);
     ASSERT_EQ(p.windows.invalidations.size(), 1u);
     EXPECT_EQ(p.windows.invalidations[0].window, platform::ecke);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "plan/kartezeichnen.h"
 #include "planfixture.h"
+#include "shell/malen.h"
 
 using platform::Point;
 using platform::Rect;
@@ -20,7 +22,7 @@ protected:
 
 TEST_F(MalenTest, ACardIsWhiteWithABlackFrameAndItsMarksInOrder) {
     plan.tafel.gibkzelle(1, 0, 0) = karteMit(2);
-    plan.rahmen(c, 1, 0, 0, 100, 0, 200, 55);
+    rahmen(plan, c, 1, 0, 0, 100, 0, 200, 55);
     const Rect innen{101, 1, 199, 54};
     ASSERT_GE(c.calls.size(), 3u);
     EXPECT_EQ(c.calls[0].rect, innen);
@@ -40,7 +42,7 @@ TEST_F(MalenTest, ACardIsWhiteWithABlackFrameAndItsMarksInOrder) {
 TEST_F(MalenTest, AnEmptyMarkedCellIsBlackWithWhiteDiagonalsAndItsStartAWhiteEllipse) {
     plan.tafel.setzen(0, 1, 0);
     plan.tafel.setzenanfang(0, 1, 0);
-    plan.rahmen(c, 0, 1, 0, 0, 55, 100, 110);
+    rahmen(plan, c, 0, 1, 0, 0, 55, 100, 110);
     const Rect innen{1, 56, 99, 109};
     ASSERT_EQ(c.calls.size(), 5u);
     EXPECT_EQ(c.calls[0].rect, innen);
@@ -58,22 +60,22 @@ TEST_F(MalenTest, AnEmptyMarkedCellIsBlackWithWhiteDiagonalsAndItsStartAWhiteEll
 TEST_F(MalenTest, AMarkedCardHasBlackDiagonalsAndAnUnmarkedEmptyCellNone) {
     plan.tafel.gibkzelle(2, 2, 0) = karteMit(1);
     plan.tafel.setzen(2, 2, 0);
-    plan.rahmen(c, 2, 2, 0, 0, 0, 100, 55);
+    rahmen(plan, c, 2, 2, 0, 0, 0, 100, 55);
     const auto linien = c.only(Drawn::line);
     ASSERT_EQ(linien.size(), 2u);
     EXPECT_EQ(linien[0].pen.colour, platform::black);
     EXPECT_TRUE(c.only(Drawn::ellipse).empty());
 
     c.calls.clear();
-    plan.rahmen(c, 3, 2, 0, 0, 0, 100, 55);
+    rahmen(plan, c, 3, 2, 0, 0, 0, 100, 55);
     EXPECT_EQ(c.calls.size(), 2u);
 }
 
 TEST_F(MalenTest, TheStripsFindTheLastVisibleTitle) {
     p.windows.sizes[platform::randx] = {250, 53};
     p.windows.sizes[platform::randy] = {98, 200};
-    plan.zeirandx(platform::randx, c);
-    plan.zeirandy(platform::randy, c);
+    zeirandx(sicht, platform::randx, c);
+    zeirandy(sicht, platform::randy, c);
     EXPECT_EQ(sicht.randbreite, 250);
     EXPECT_EQ(sicht.randhoehe, 200);
     EXPECT_EQ(sicht.xletzt, 2) << "the first column that passes the strip";
@@ -81,7 +83,7 @@ TEST_F(MalenTest, TheStripsFindTheLastVisibleTitle) {
     EXPECT_EQ(c.only(Drawn::rectangle).size(), 3u + 3u);
 
     sicht.xerst = 2;
-    plan.zeirandx(platform::randx, c);
+    zeirandx(sicht, platform::randx, c);
     EXPECT_EQ(sicht.xletzt, 3) << "all fit: the last column";
 }
 
@@ -93,11 +95,11 @@ TEST_F(MalenTest, TheStripsShowTheWeeksOfTheSheetOnShow) {
     p.windows.sizes[platform::ecke] = {98, 53};
     p.windows.sizes[platform::randx] = {150, 53};
     p.windows.sizes[platform::randy] = {98, 100};
-    plan.eckeausgabe(platform::ecke, c);  // sheet 1, the week before 4.1.1971
+    eckeausgabe(sicht, platform::ecke, c);  // sheet 1, the week before 4.1.1971
     sicht.aktblatt = 1;
     c.calls.clear();
-    plan.zeirandx(platform::randx, c);
-    plan.zeirandy(platform::randy, c);
+    zeirandx(sicht, platform::randx, c);
+    zeirandy(sicht, platform::randy, c);
     EXPECT_EQ(c.texts(), (std::vector<std::string>{"  1", "1", "", "  2", "1", "", "  1",
                                                    "04.01.71", "", "  2", "05.01.71", ""}));
 }
@@ -110,7 +112,7 @@ TEST_F(MalenTest, TheFieldPaintsTheVisibleRangeThenSetsTheScrollRanges) {
     sicht.yletzt = 2;
     sicht.randbreite = 250;
     sicht.randhoehe = 120;
-    plan.zeifeld(platform::feld, c);
+    zeifeld(sicht, markierung, tafel.ziehen, platform::feld, c);
     // Cells (1,1) (1,2) (2,1) (2,2): the card at (2,1) has the origin
     // (100, 0) of the second column.
     const auto r = c.only(Drawn::rectangle);
@@ -131,20 +133,45 @@ TEST_F(MalenTest, TheFieldPaintsTheVisibleRangeThenSetsTheScrollRanges) {
 TEST_F(MalenTest, ScrollRangesWhenEverythingFitsAndWhenTheLastColumnIsTooWide) {
     sicht.randbreite = 400;
     sicht.randhoehe = 200;
-    plan.VorgabeScroll(platform::feld);
+    sicht.VorgabeScroll();
     EXPECT_EQ(sicht.xmax, 0);
     EXPECT_EQ(sicht.ymax, 0);
 
     plan.spalten.setzbreite(3, 500);
-    plan.VorgabeScroll(platform::feld);
+    sicht.VorgabeScroll();
     EXPECT_EQ(sicht.xmax, 3);
 }
 
 TEST_F(MalenTest, AFieldLeftFromABiggerBoardDrawsOnlyCellsOfThisOne) {
     sicht.xletzt = 30;
     sicht.yletzt = 30;
-    plan.zeifeld(platform::feld, c);
-    EXPECT_EQ(c.only(Drawn::rectangle).size(), 2u * 4 * 3);
+    zeifeld(sicht, markierung, tafel.ziehen, platform::feld, c);
+    EXPECT_EQ(c.only(Drawn::rectangle).size(), 2u * 4 * 3 + 1) << "and the cursor cell's frame";
+}
+
+// The frame lies in the cell's box, over the gap between cells and the
+// card's own black frame, after the cells; a marked cell keeps its cross.
+TEST_F(MalenTest, TheCursorCellHasAFrameOfItsOwnWhenItIsInView) {
+    sicht.xletzt = 3;
+    sicht.yletzt = 2;
+    plan.tafel.gibkzelle(2, 1, 0) = karteMit(1);
+    plan.tafel.setzen(2, 1, 0);
+    markierung.cursorx = 2;
+    markierung.cursory = 1;
+    zeifeld(sicht, markierung, tafel.ziehen, platform::feld, c);
+    const auto r = c.only(Drawn::rectangle);
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r.back().rect, (Rect{200, 55, 300, 110}));
+    EXPECT_EQ(r.back().pen, platform::Pen::solid(cursorfarbe, cursorbreite));
+    EXPECT_TRUE(r.back().brush.none);
+    EXPECT_EQ(c.only(Drawn::line).size(), 2u) << "the marking's cross";
+    for (std::size_t i = 0; i + 1 < r.size(); ++i) EXPECT_NE(r[i].pen.colour, cursorfarbe);
+
+    // Out of view: no frame.
+    sicht.xerst = 3;
+    c.calls.clear();
+    zeifeld(sicht, markierung, tafel.ziehen, platform::feld, c);
+    for (const auto& z : c.only(Drawn::rectangle)) EXPECT_NE(z.pen.colour, cursorfarbe);
 }
 
 TEST_F(MalenTest, CardsInDialogsHaveTheSizeOfTheirCell) {
@@ -153,14 +180,14 @@ TEST_F(MalenTest, CardsInDialogsHaveTheSizeOfTheirCell) {
     markierung.cursory = 2;
     plan.tafel.gibkzelle(1, 2, 0) = karteMit(3);
     plan.tafel.setzen(1, 2, 0);
-    plan.rahmenindia(c, 20, 30);
+    rahmenindia(plan, c, 20, 30, markierung.cursorx, markierung.cursory, sicht.aktblatt);
     EXPECT_EQ(c.calls[0].rect, (Rect{21, 31, 99, 84}));
     EXPECT_EQ(c.calls[2].brush.colour, plan.kartenfarben.farben[2]);
     EXPECT_TRUE(c.only(Drawn::line).empty()) << "no marking in a dialog";
 
     c.calls.clear();
     markierung.suche.suchkarte = karteMit(4);
-    plan.rahmenindiasuka(c, 0, 0);
+    rahmenindiasuka(plan, c, 0, 0, markierung.suche.suchkarte);
     EXPECT_EQ(c.calls[0].rect, (Rect{1, 1, 99, 54}));
     EXPECT_EQ(c.calls[2].brush.colour, plan.kartenfarben.farben[3]);
 }
@@ -169,13 +196,13 @@ TEST_F(MalenTest, TheCornerShowsTheSheetTitleAndTheLabelItsNumber) {
     p.windows.sizes[platform::ecke] = {98, 53};
     sicht.aktblatt = 1;
     plan.blaetter.setztitel(1, "KW 12");
-    plan.eckeausgabe(platform::ecke, c);
+    eckeausgabe(sicht, platform::ecke, c);
     EXPECT_EQ(c.calls[0].rect, (Rect{0, 0, 98, 36}));
     EXPECT_EQ(c.texts()[0], "KW 12");
     EXPECT_TRUE(p.windows.invalidated(platform::ecke2));
     EXPECT_EQ(p.windows.updates, std::vector<platform::WindowId>{platform::ecke2});
 
-    plan.eckeausgabe2(platform::ecke2);
+    eckeausgabe2(sicht, platform::ecke2);
     EXPECT_EQ(p.windows.captions[platform::ecke2], "Blatt: 2");
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "planfixture.h"
-#include "shell/fensterprozeduren.h"
 #include "support/zaehler.h"
 
 using platform::Bar;
@@ -22,7 +21,7 @@ protected:
             plan.zeilen.setzhoehe(i, 20);
         }
         sicht.randbreite = sicht.randhoehe = 100;
-        plan.VorgabeScroll(platform::feld);
+        sicht.VorgabeScroll();
         p.windows.invalidations.clear();
     }
     static Windows::Invalidation ganz(platform::WindowId w, bool erase) {
@@ -59,7 +58,7 @@ TEST_F(ScrollenTest, TheFieldScrollsAsTheTableSays) {
         SCOPED_TRACE(static_cast<int>(s.code));
         sicht.xerst = s.erst;
         p.windows.invalidations.clear();
-        plan.HScrollMsg(platform::feld, s.code, s.position);
+        sicht.HScrollMsg(s.code, s.position);
         EXPECT_EQ(sicht.xerst, s.danach);
         EXPECT_EQ(p.windows.invalidations, s.neu);
         if (s.erst != s.danach) {
@@ -74,9 +73,9 @@ TEST_F(ScrollenTest, AFieldThatGrowsBringsTheViewBackIntoTheBars) {
     auto malen = [&] {
         platform::Message m(platform::Message::paint);
         m.canvas = &c;
-        WINPROCRANDX(platform::randx, m);
-        WINPROCRANDY(platform::randy, m);
-        WINPROCFELD(platform::feld, m);
+        tafel.WINPROCRANDX(platform::randx, m);
+        tafel.WINPROCRANDY(platform::randy, m);
+        tafel.WINPROCFELD(platform::feld, m);
     };
     struct Fall {
         int laenge, erst, danach;
@@ -114,7 +113,7 @@ TEST_F(ScrollenTest, AFieldThatGrowsBringsTheViewBackIntoTheBars) {
 
 TEST_F(ScrollenTest, RowsScrollTheSameWayWithTheRowStrip) {
     sicht.yerst = 10;
-    plan.VScrollMsg(platform::feld, ScrollCode::pageUp, 0);
+    sicht.VScrollMsg(ScrollCode::pageUp, 0);
     EXPECT_EQ(sicht.yerst, 5);
     EXPECT_EQ(p.windows.scrolls[std::pair(platform::feld, Bar::vertical)].pos, 5);
     EXPECT_EQ(p.windows.invalidations, (std::vector{ganz(platform::randy, true)}));
@@ -130,7 +129,7 @@ protected:
         k.kartenfarbe = 1;
         plan.tafel.gibkzelle(0, 0, 3) = k;
         plan.gesamtsetzen();
-        plan.blattsetzen(sicht.aktblatt);
+        plan.blattzaehlen(sicht.aktblatt);
     }
     int blattzaehler() const { return plan.kartenfarben.gibwurzel()[0].nutzung.anzblatt; }
 };
@@ -153,13 +152,14 @@ TEST_F(BlattTest, TheSheetBarChangesTheSheetAsTheTableSays) {
     for (const Blattschritt& s : schritte) {
         SCOPED_TRACE(static_cast<int>(s.code));
         sicht.aktblatt = s.vorher;
-        plan.blattsetzen(s.vorher);
+        plan.blattzaehlen(s.vorher);
         const int zaehlervorher = blattzaehler();
         p.windows.invalidations.clear();
-        plan.HScrollMsgEcke(platform::ecke, s.code, s.position);
+        sicht.HScrollMsgEcke(s.code, s.position);
         EXPECT_EQ(sicht.aktblatt, s.danach);
         if (s.gezaehlt) {
-            EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
+            EXPECT_EQ(plan.blatt(), sicht.aktblatt);
+            EXPECT_TRUE(scripted::zaehlerFrisch(plan));
             EXPECT_EQ(blattzaehler(), s.danach == 3 ? 1 : 0);
         } else {
             EXPECT_EQ(blattzaehler(), zaehlervorher);
@@ -178,45 +178,81 @@ TEST_F(BlattTest, TheSheetBarChangesTheSheetAsTheTableSays) {
 }
 
 TEST_F(BlattTest, TheEndOfASheetScrollRepaintsCornerStripsAndField) {
-    plan.HScrollMsgEcke(platform::ecke, ScrollCode::endScroll, 0);
+    sicht.HScrollMsgEcke(ScrollCode::endScroll, 0);
     EXPECT_EQ(p.windows.invalidations,
               (std::vector{ganz(platform::ecke, false), ganz(platform::randx, true),
                            ganz(platform::randy, true), ganz(platform::feld, true)}));
 }
 
-TEST_F(ScrollenTest, ArrowKeysScrollOnKeyDownAndRepaintTheFieldOnKeyUp) {
-    sicht.xerst = sicht.yerst = 5;
-    plan.TastenDownMsg(platform::feld, Key::right);
-    plan.TastenDownMsg(platform::feld, Key::right);
-    plan.TastenDownMsg(platform::feld, Key::up);
-    EXPECT_EQ(sicht.xerst, 7);
-    EXPECT_EQ(sicht.yerst, 4);
-    plan.TastenDownMsg(platform::feld, Key::left);
-    plan.TastenDownMsg(platform::feld, Key::down);
-    EXPECT_EQ(sicht.xerst, 6);
+TEST_F(ScrollenTest, PageKeysScrollAPageOrChangeTheSheetAndTheFieldFollowsOnKeyUp) {
+    sicht.yerst = 10;
+    EXPECT_EQ(sicht.seite(), 5);
+    EXPECT_TRUE(sicht.TastenDownMsg(Key::pageDown, 0));
+    EXPECT_EQ(sicht.yerst, 15);
+    EXPECT_TRUE(sicht.TastenDownMsg(Key::pageUp, 0));
+    EXPECT_TRUE(sicht.TastenDownMsg(Key::pageUp, 0));
     EXPECT_EQ(sicht.yerst, 5);
+    EXPECT_TRUE(sicht.TastenDownMsg(Key::pageDown, platform::controlKey));
+    EXPECT_TRUE(sicht.TastenDownMsg(Key::pageDown, platform::controlKey));
+    EXPECT_EQ(sicht.aktblatt, 2);
+    EXPECT_TRUE(sicht.TastenDownMsg(Key::pageUp, platform::controlKey));
+    EXPECT_EQ(sicht.aktblatt, 1);
+    EXPECT_EQ(sicht.yerst, 5) << "the sheet changes, not the rows";
     EXPECT_FALSE(p.windows.invalidated(platform::feld));
 
-    plan.TastenUpMsg(platform::feld, Key::left);
+    sicht.TastenUpMsg();
     EXPECT_TRUE(p.windows.invalidated(platform::feld));
-
     p.windows.invalidations.clear();
-    for (Key k : {Key::pageUp, Key::pageDown, Key::other}) {
-        plan.TastenDownMsg(platform::feld, k);
-        plan.TastenUpMsg(platform::feld, k);
+    sicht.TastenUpMsg();
+    EXPECT_TRUE(p.windows.invalidations.empty()) << "once";
+
+    // The keys of the cursor cell are not the view's.
+    for (Key k :
+         {Key::left, Key::right, Key::up, Key::down, Key::home, Key::end, Key::enter, Key::other}) {
+        EXPECT_FALSE(sicht.TastenDownMsg(k, 0));
+        sicht.TastenUpMsg();
     }
-    EXPECT_EQ(sicht.xerst, 6);
     EXPECT_EQ(sicht.yerst, 5);
     EXPECT_TRUE(p.windows.invalidations.empty());
 }
 
+// Columns of 20 pixels in a strip of 100: five show whole.
+TEST_F(ScrollenTest, ACellComesIntoViewWithTheViewMovedAsLittleAsCanBe) {
+    plan.spalten.setzbreite(7, 150);  // wider than the strip
+    sicht.VorgabeScroll();
+    struct Fall {
+        int erst, spalte, danach;
+    };
+    for (const Fall& f : {Fall{10, 12, 10}, Fall{10, 14, 10}, Fall{10, 15, 11}, Fall{10, 9, 9},
+                          Fall{10, 29, 25}, Fall{0, 0, 0}, Fall{0, 7, 7}, Fall{8, 7, 7}}) {
+        SCOPED_TRACE(testing::Message() << f.erst << " " << f.spalte);
+        sicht.xerst = f.erst;
+        sicht.yerst = 3;
+        p.windows.invalidations.clear();
+        sicht.zeigen(f.spalte, 3);
+        EXPECT_EQ(sicht.xerst, f.danach);
+        EXPECT_EQ(sicht.yerst, 3);
+        EXPECT_EQ(p.windows.invalidated(platform::randx), f.danach != f.erst);
+        EXPECT_FALSE(p.windows.invalidated(platform::randy));
+        EXPECT_FALSE(p.windows.invalidated(platform::feld)) << "the field follows on key up";
+        if (f.danach != f.erst) {
+            EXPECT_EQ((p.windows.scrolls[{platform::feld, Bar::horizontal}].pos), f.danach);
+        }
+        sicht.TastenUpMsg();
+        EXPECT_EQ(p.windows.invalidated(platform::feld), f.danach != f.erst);
+    }
+    sicht.xerst = 0;
+    sicht.zeigen(0, 29);
+    EXPECT_EQ(sicht.yerst, 25);
+}
+
 TEST_F(ScrollenTest, TheWheelScrollsRowsAndWithShiftColumnsThenRepaintsTheField) {
     sicht.xerst = sicht.yerst = 5;
-    plan.RadMsg(platform::feld, 2, 0);
+    sicht.RadMsg(2, 0);
     EXPECT_EQ(sicht.yerst, 3);
     EXPECT_EQ(p.windows.invalidations.back(), ganz(platform::randy, true));
     EXPECT_TRUE(p.windows.invalidated(platform::feld));
-    plan.RadMsg(platform::feld, -1, platform::shiftKey);
+    sicht.RadMsg(-1, platform::shiftKey);
     EXPECT_EQ(sicht.xerst, 6);
     EXPECT_EQ(sicht.yerst, 3);
 }

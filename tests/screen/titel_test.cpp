@@ -28,16 +28,19 @@ protected:
     }
     scripted::Platform p;
     scripted::RecordingCanvas c;
-    TZelleX spalten;
-    TZelleY zeilen;
-    TZelleZ blaetter;
+    Aenderungsstand stand;
+    TZelleX spalten{stand};
+    TZelleY zeilen{stand};
+    TZelleZ blaetter{stand};
+    // The date titles of sheet 0 of a plan of 1995.
+    const Datumsbezug bezug{1995, 0, blaetter.gibwoche().woeckwe(0)};
 };
 
 TEST_F(TitelTest, AColumnTitleIsABoxWithNumberAndTwoLines) {
     spalten.setztitel(4, "Halle");
     spalten.setztitel2(4, "Nord");
     spalten.setzbreite(4, 80);
-    EXPECT_EQ(spalten.rahmen(c, 4, 200, 55, 1995, 0), 80);
+    EXPECT_EQ(spalten.rahmen(c, 4, 200, 55, bezug), 80);
 
     ASSERT_EQ(c.calls.size(), 4u);
     EXPECT_EQ(c.calls[0].what, Drawn::rectangle);
@@ -53,7 +56,7 @@ TEST_F(TitelTest, AColumnTitleIsABoxWithNumberAndTwoLines) {
 
 TEST_F(TitelTest, ARowTitleIsTheSameAlongTheOtherAxis) {
     zeilen.setzen(2);
-    EXPECT_EQ(zeilen.rahmen(c, 2, 110, 98, 1995, 0), 55);
+    EXPECT_EQ(zeilen.rahmen(c, 2, 110, 98, bezug), 55);
     ASSERT_EQ(c.calls.size(), 4u);
     EXPECT_EQ(c.calls[0].rect, (Rect{0, 111, 96, 164}));
     EXPECT_EQ(c.calls[0].brush.colour, hervorgehoben);
@@ -67,12 +70,12 @@ TEST_F(TitelTest, AnEmptyLineShowsTheDateTitleOfItsKindAndATitleWins) {
     spalten.setztize1(MONTH);
     spalten.setztize2(YEAR);
     spalten.setztitel2(1, "eigener");
-    spalten.rahmen(c, 1, 0, 55, 1995, 0);
+    spalten.rahmen(c, 1, 0, 55, bezug);
     EXPECT_EQ(c.texts(), (std::vector<std::string>{"  2", "Februar", "eigener"}));
 
     c.calls.clear();
     spalten.setztize1(BLANK);
-    spalten.rahmen(c, 3, 0, 55, 1995, 0);
+    spalten.rahmen(c, 3, 0, 55, bezug);
     EXPECT_EQ(c.texts(), (std::vector<std::string>{"  4", "", "1995"}));
 }
 

@@ -3,11 +3,11 @@
 
 #include "dokument.h"
 #include "format/datei.h"
-#include "plan/idm.h"
 #include "plan/schritt.h"
-#include "plan/zuletzt.h"
 #include "platform/profile.h"
 #include "server.h"
+#include "shell/idm.h"
+#include "shell/zuletzt.h"
 
 namespace geteilt {
 namespace {

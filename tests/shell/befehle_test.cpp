@@ -1,15 +1,11 @@
-#include "shell/befehle.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "plan/idm.h"
-#include "plan/zuletzt.h"
 #include "screen/planfixture.h"
-#include "shell/fensterprozeduren.h"
+#include "shell/idm.h"
+#include "shell/zuletzt.h"
 #include "support/zaehler.h"
-#include "titles/woche.h"
 
 using platform::Answer;
 using platform::Message;
@@ -25,7 +21,7 @@ class Befehle : public PlanFixture {
 protected:
     void SetUp() override {
         p.windows.sizes[haupt] = {600, 400};
-        WINPROC(haupt, Message(Message::create));
+        tafel.WINPROC(haupt, Message(Message::create));
         ASSERT_TRUE(p.messages.shown.empty()) << "the menu has Bearbeiten and Karteninhalt";
     }
     ~Befehle() override {
@@ -33,11 +29,11 @@ protected:
         EXPECT_TRUE(p.messages.script.empty()) << "a question was not asked";
         plan.stand.altdatei = 1;
     }
-    void befehl(int id) { CommandMsg(haupt, id); }
+    void befehl(int id) { tafel.CommandMsg(haupt, id); }
     void malen() {
         Message m(Message::paint);
         m.canvas = &c;
-        WINPROC(haupt, m);
+        tafel.WINPROC(haupt, m);
     }
     // The new-plan dialogs filled in as the user does it.
     static scripted::Dialogs::Script groesse(const char* x, const char* y, const char* z) {
@@ -93,14 +89,14 @@ TEST_F(Befehle, TheMenuFollowsAShortEditingStory) {
     sicht.yletzt = 4;
     Message klick(Message::leftDown);
     klick.point = {150, 80};  // column 2, row 2
-    WINPROCFELD(platform::feld, klick);
+    tafel.WINPROCFELD(platform::feld, klick);
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TEK");
     befehl(idm::verschieben);
     EXPECT_EQ(p.menus.bearbeiten(), "--A---");
-    EXPECT_EQ(plan.beauswahl(), 1);
+    EXPECT_EQ(markierung.beauswahl(), 1);
     befehl(idm::abbrechen);
     EXPECT_EQ(p.menus.bearbeiten(), "VD-TEK") << "the single card's menu again";
-    EXPECT_EQ(plan.beauswahl(), 0);
+    EXPECT_EQ(markierung.beauswahl(), 0);
     befehl(idm::duplizieren);
     EXPECT_EQ(p.menus.bearbeiten(), "--A---");
     befehl(idm::abbrechen);
@@ -116,7 +112,8 @@ TEST_F(Befehle, ANewPlanIsCountedShownAndUnsaved) {
     EXPECT_TRUE(plan.AbfrageAngelegt());
     EXPECT_EQ(groesse(), (std::array{4, 3, 2}));
     EXPECT_EQ(plan.texteoben.gibanz(), 7);
-    EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
+    EXPECT_EQ(plan.blatt(), sicht.aktblatt);
+    EXPECT_TRUE(scripted::zaehlerFrisch(plan));
     for (WindowId w :
          {platform::ecke, platform::ecke2, platform::randx, platform::randy, platform::feld, haupt})
         EXPECT_TRUE(p.windows.invalidated(w)) << w;
@@ -221,7 +218,7 @@ TEST_F(Befehle, TheDeletionLockTogglesItsCheckAndTheTray) {
 }
 
 TEST_F(Befehle, TheHelpItemsShowTheHelpFileBesideTheProgram) {
-    plan.programmpfad = "/opt/kw36/";
+    tafel.programmpfad = "/opt/kw36/";
     for (int id : {idm::hilfeindex, idm::hilfeverwenden, idm::hilfegrundlagen, idm::hilfeplaner,
                    idm::hilfemenues, idm::hilfefunktionen, idm::hilfetastatur})
         befehl(id);
@@ -233,7 +230,7 @@ TEST_F(Befehle, TheHelpItemsShowTheHelpFileBesideTheProgram) {
     // The help window goes with the program.
     Message beenden(Message::command);
     beenden.id = idm::beenden;
-    WINPROC(haupt, beenden);
+    tafel.WINPROC(haupt, beenden);
     EXPECT_EQ(p.help.calls.back(), "quit /opt/kw36/kw36.hlp");
 }
 
@@ -349,9 +346,7 @@ TEST_F(Befehle, DateTitlesRepaintTheStripsAndTheCornerAfterOk) {
             EXPECT_EQ(p.windows.invalidated(w), taste == 1) << taste << " " << w;
     }
     // Sheet 2 holds week 3 of 1990.
-    EXPECT_EQ(wo.num(), "3");
-    plan.blaetter.setzvorgabejahr(1971);
-    wo.grwe(0, 1, 1971);
+    EXPECT_EQ(plan.blaetter.gibwoche().woeckwe(sicht.aktblatt).num(), "3");
 }
 
 TEST_F(Befehle, TheCatalogueAndTrayCommandsOpenTheirDialogsAndTheFieldShowsTheChange) {
@@ -388,8 +383,7 @@ TEST_F(Befehle, F3SearchesOnAndShowsTheCardFound) {
     markierung.suche.suchkarte.untentext = 4;
     markierung.suche.zielpos = {-1, 0, 0};
     befehl(idm::suchenweiter);
-    EXPECT_EQ((std::array{sicht.xerst, sicht.yerst, sicht.aktblatt}),
-              (std::array{2, 3, 1}));
+    EXPECT_EQ((std::array{sicht.xerst, sicht.yerst, sicht.aktblatt}), (std::array{2, 3, 1}));
     EXPECT_TRUE(p.menus.enabled(idm::suchenweiter));
     befehl(idm::suchenweiter);
     EXPECT_FALSE(p.menus.enabled(idm::suchenweiter));
@@ -397,7 +391,7 @@ TEST_F(Befehle, F3SearchesOnAndShowsTheCardFound) {
     EXPECT_EQ(p.messages.shown[0].text, "Keine Karte gefunden.");
     // Without a plan the paint grays it again.
     plan.init();
-    p.menus.enable(plan.hmenu, idm::suchenweiter, true);
+    p.menus.enable(tafel.menue.hmenu, idm::suchenweiter, true);
     malen();
     EXPECT_FALSE(p.menus.enabled(idm::suchenweiter));
 }
@@ -413,8 +407,7 @@ TEST_F(Befehle, TheButtonsWSAndM) {
     EXPECT_EQ(sicht.xerst, 3);
     markierung.suche.merkpos = {1, 1, 1};
     befehl(idm::merkundspring);  // "W"
-    EXPECT_EQ((std::array{sicht.xerst, sicht.yerst, sicht.aktblatt}),
-              (std::array{1, 1, 1}));
+    EXPECT_EQ((std::array{sicht.xerst, sicht.yerst, sicht.aktblatt}), (std::array{1, 1, 1}));
     EXPECT_EQ(markierung.suche.merkpos, (std::array{3, 0, 0}));
 }
 
@@ -428,22 +421,29 @@ TEST_F(Befehle, DeletingAllCardsFromTheMenu) {
 
 TEST_F(Befehle, AnIdThatIsNoCommandDoesNothing) {
     anlegen(3, 3, 1);
-    for (int id : {0, 1111, idm::beenden + 1, idm::ausschneiden, 9999})
-        EXPECT_EQ(CommandMsg(haupt, id), 0);
+    plan.stand.altdatei = 1;
+    p.windows.invalidations.clear();
+    for (int id : {0, 1111, idm::beenden + 1, idm::ausschneiden, 9999}) {
+        tafel.CommandMsg(haupt, id);
+        EXPECT_EQ(plan.stand.altdatei, 1) << id;
+        EXPECT_EQ(plan.verlauf.schritte(), 0u) << id;
+    }
+    EXPECT_TRUE(p.windows.invalidations.empty());
     EXPECT_TRUE(p.dialogs.opened.empty());
     EXPECT_TRUE(p.messages.shown.empty());
     EXPECT_TRUE(p.help.calls.empty());
 }
 
 TEST_F(Befehle, TheRightButtonOpensBearbeitenAtTheClickPoint) {
-    for (auto [w, proc] :
-         {std::pair{platform::feld, &WINPROCFELD}, std::pair{platform::randx, &WINPROCRANDX},
-          std::pair{platform::randy, &WINPROCRANDY}, std::pair{platform::ecke, &WINPROCECKE}}) {
+    for (auto [w, proc] : {std::pair{platform::feld, &Tafel::WINPROCFELD},
+                           std::pair{platform::randx, &Tafel::WINPROCRANDX},
+                           std::pair{platform::randy, &Tafel::WINPROCRANDY},
+                           std::pair{platform::ecke, &Tafel::WINPROCECKE}}) {
         Message m(Message::rightDown);
         m.point = {33, 44};
-        proc(w, m);
+        (tafel.*proc)(w, m);
         ASSERT_FALSE(p.menus.tracked.empty());
-        EXPECT_EQ(p.menus.tracked.back().popup, plan.hbearbeiten);
+        EXPECT_EQ(p.menus.tracked.back().popup, tafel.menue.hbearbeiten);
         EXPECT_EQ(p.menus.tracked.back().window, w);
         EXPECT_EQ(p.menus.tracked.back().point, (platform::Point{33, 44}));
     }
@@ -459,7 +459,8 @@ protected:
         anlegen(4, 3, 2);
         plan.tafel.gibkzelle(1, 2, 1).obentext = 3;
         const std::string pfad = p.files.path(name);
-        EXPECT_EQ(plan.allesspeichern(haupt, pfad), 1);
+        Fensterfrage frage(haupt);
+        EXPECT_TRUE(plan.allesspeichern(frage, pfad).erledigt());
         return pfad;
     }
     static platform::ChosenFile datei(const std::string& pfad, const char* name) {
@@ -590,7 +591,7 @@ TEST_F(Dateibefehle, OpenAfterNoThatOpensNothingKeepsThePlanUnsaved) {
         p.messages.answer(Answer::cancel);
         Message beenden(Message::command);
         beenden.id = idm::beenden;
-        WINPROC(haupt, beenden);
+        tafel.WINPROC(haupt, beenden);
         ASSERT_EQ(p.messages.shown.size(), 1u);
         EXPECT_EQ(p.messages.shown[0].text, "soll der Plan gesichert werden");
         EXPECT_TRUE(p.windows.destroyed.empty());
@@ -658,11 +659,11 @@ TEST_F(Dateibefehle, TheFileOnTheCommandLineOpensWhileTheMainWindowIsMade) {
     };
     for (const Fall& f : {Fall{pfad, "start.pla"}, Fall{"start.pla", "start.pla"}}) {
         SCOPED_TRACE(f.befehlszeile);
-        lpcmd = f.befehlszeile;
+        tafel.befehlszeile = f.befehlszeile;
         p.windows.placed.clear();
         p.messages.shown.clear();
-        WINPROC(haupt, Message(Message::create));
-        lpcmd.clear();
+        tafel.WINPROC(haupt, Message(Message::create));
+        tafel.befehlszeile.clear();
         if (f.befehlszeile != pfad) {
             // A name alone is looked for where the program runs.
             EXPECT_EQ(p.messages.shown.at(0).caption, "open fehler");
@@ -685,7 +686,7 @@ TEST_F(Dateibefehle, YesAtTheEndSavesUnderThePlansNameAndEnds) {
     p.messages.answer(Answer::yes);
     Message beenden(Message::command);
     beenden.id = idm::beenden;
-    WINPROC(haupt, beenden);
+    tafel.WINPROC(haupt, beenden);
     EXPECT_NE(p.files.get("ende.pla"), vorher);
     EXPECT_TRUE(p.files.filtersShown.empty()) << "no dialog";
     EXPECT_EQ(p.windows.destroyed, std::vector<WindowId>{haupt});
@@ -695,7 +696,8 @@ TEST_F(Dateibefehle, ALoadedPlanShowsTheDeletionLockOfItsTray) {
     const std::string offen = gespeichert("offen.pla");
     befehl(idm::loeschsperre);  // locked
     const std::string pfad = p.files.path("gesperrt.pla");
-    ASSERT_EQ(plan.allesspeichern(haupt, pfad), 1);
+    Fensterfrage frage(haupt);
+    ASSERT_TRUE(plan.allesspeichern(frage, pfad).erledigt());
     for (auto [datei, gesperrt] : {std::pair{offen, false}, {pfad, true}, {offen, false}}) {
         p.files.openAnswers.push_back(Dateibefehle::datei(datei, "plan.pla"));
         befehl(idm::oeffnen);
@@ -775,12 +777,12 @@ TEST_F(Dateibefehle, AMissingPlanLeavesTheListWithAMessageAndThePlanStays) {
 TEST_F(Dateibefehle, ThePlanOnTheCommandLineJoinsTheList) {
     const std::string pfad = gespeichert("start.pla");
     plan.init();
-    lpcmd = pfad;
-    WINPROC(haupt, Message(Message::create));
-    lpcmd.clear();
+    tafel.befehlszeile = pfad;
+    tafel.WINPROC(haupt, Message(Message::create));
+    tafel.befehlszeile.clear();
     EXPECT_EQ(zuletzt::liste(), std::vector{pfad});
     EXPECT_EQ(p.menus.item(idm::zuletzt1).text, "&1 start.pla") << "shown once";
-    EXPECT_EQ(p.menus.itemCount(p.menus.popup(1, 0)), 17 + 2)
+    EXPECT_EQ(p.menus.itemCount(p.menus.popup(1, 0)), 19 + 2)
         << "the items of the resource, the plan and its separator, after the window was made twice";
 }
 

@@ -1,13 +1,13 @@
 // Every kind of message sent to every window procedure of the main window:
 // each case checks what the entry point it reaches leaves behind, so that a
 // message routed to the wrong entry point, or without its key flags, fails.
-#include "shell/fensterprozeduren.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,16 +22,16 @@ constexpr WindowId haupt = platform::mainWindow;
 
 struct Prozedur {
     const char* name;
-    platform::WindowProcedure proc;
+    int (Tafel::*proc)(WindowId, const Message&);
     WindowId fenster;
 };
 const Prozedur prozeduren[] = {
-    {"haupt", WINPROC, haupt},
-    {"ecke", WINPROCECKE, platform::ecke},
-    {"ecke2", WINPROCECKE2, platform::ecke2},
-    {"randx", WINPROCRANDX, platform::randx},
-    {"randy", WINPROCRANDY, platform::randy},
-    {"feld", WINPROCFELD, platform::feld},
+    {"haupt", &Tafel::WINPROC, haupt},
+    {"ecke", &Tafel::WINPROCECKE, platform::ecke},
+    {"ecke2", &Tafel::WINPROCECKE2, platform::ecke2},
+    {"randx", &Tafel::WINPROCRANDX, platform::randx},
+    {"randy", &Tafel::WINPROCRANDY, platform::randy},
+    {"feld", &Tafel::WINPROCFELD, platform::feld},
 };
 
 std::string name(WindowId w) {
@@ -52,9 +52,10 @@ Message nachricht(Message::Kind art, platform::Point wo = A, int tasten = 0) {
     return m;
 }
 
+// Ende: the cursor cell goes to the last column, beyond the view.
 Message taste(Message::Kind art) {
     Message m(art);
-    m.key = platform::Key::right;
+    m.key = platform::Key::end;
     return m;
 }
 
@@ -149,9 +150,10 @@ std::vector<Art> arten() {
         {"vScroll", {rollen(Message::vScroll)},
          {"", "", "", "", "", "sicht 0,1, neu randy"}},
         {"keyDown", {taste(Message::keyDown)},
-         {"sicht 1,0, neu randx", "", "", "", "", "sicht 1,0, neu randx"}},
-        {"keyUp", {taste(Message::keyUp)},
-         {"neu randx, neu feld", "", "", "", "", "neu randx, neu feld"}},
+         {"sicht 9,0, neu randx", "", "", "", "", "sicht 9,0, neu randx"}},
+        {"keyUp", {taste(Message::keyDown), taste(Message::keyUp)},
+         {"sicht 9,0, neu randx, neu randy, neu feld", "", "", "", "",
+          "sicht 9,0, neu randx, neu randy, neu feld"}},
         {"setCursor", {Message(Message::setCursor)},
          {"", "zeiger ecke cursor_9", "", "zeiger randx cursor_9", "zeiger randy cursor_9",
           "zeiger feld cursor_4"}, true},
@@ -183,7 +185,7 @@ protected:
         p.windows.sizes[haupt] = {600, 400};
         for (WindowId w : {platform::ecke, platform::randx, platform::randy, platform::feld})
             p.windows.sizes[w] = {300, 300};
-        WINPROC(haupt, Message(Message::create));
+        tafel.WINPROC(haupt, Message(Message::create));
         anlegen(12, 10, 3);
         for (int z = 0; z < 3; ++z)
             for (int y = 0; y < 10; ++y)
@@ -193,7 +195,7 @@ protected:
         plan.blaetter.setztitel(0, "Eins");
         sicht.xletzt = sicht.yletzt = 5;
         sicht.randbreite = sicht.randhoehe = 300;
-        plan.VorgabeScroll(platform::feld);
+        sicht.VorgabeScroll();
         if (GetParam().art.auswahl) {
             markierung.auswahl = 3;
             markierung.feldmarkiert = markierung.xmarkiert = markierung.ymarkiert =
@@ -219,14 +221,12 @@ protected:
         const std::string karten = markierung.mitkarten ? " mit karten" : "";
         if (!GetParam().art.auswahl) {
             if (markierung.feldmarkiert)
-                t.push_back("feld " + zahlen(markierung.begx, markierung.begy, ",") +
-                            "-" + zahlen(markierung.endx, markierung.endy, ","));
+                t.push_back("feld " + zahlen(markierung.begx, markierung.begy, ",") + "-" +
+                            zahlen(markierung.endx, markierung.endy, ","));
             if (markierung.xmarkiert)
-                t.push_back("spalten " + zahlen(markierung.xvon, markierung.xbis, "-") +
-                            karten);
+                t.push_back("spalten " + zahlen(markierung.xvon, markierung.xbis, "-") + karten);
             if (markierung.ymarkiert)
-                t.push_back("zeilen " + zahlen(markierung.yvon, markierung.ybis, "-") +
-                            karten);
+                t.push_back("zeilen " + zahlen(markierung.yvon, markierung.ybis, "-") + karten);
             if (markierung.zmarkiert)
                 t.push_back("blatt " + std::to_string(markierung.zblatt) + karten);
         }
@@ -237,17 +237,26 @@ protected:
             t.push_back("zeiger " + name(w) + " " + zeiger);
         for (const auto& d : p.dialogs.opened) {
             std::string s = d.resource + " an " + name(d.owner);
+            // The captions name the record a dialog was opened on: the title
+            // editor its list and number, the card dialog its cell.
             if (d.resource == "dialog_2") {
-                const TZelle* z = TZelle::zielzelle;
-                s += z == &plan.spalten  ? " titel spalten "
-                     : z == &plan.zeilen ? " titel zeilen "
-                                         : " titel blaetter ";
-                s += std::to_string(z->gibpos());
+                std::istringstream titel(d.caption);
+                std::string liste;
+                int nummer = 0;
+                titel >> liste >> nummer;
+                s += liste == "SPALTE"  ? " titel spalten "
+                     : liste == "REIHE" ? " titel zeilen "
+                     : liste == "BLATT" ? " titel blaetter "
+                                        : " titel " + liste + " ";
+                s += std::to_string(nummer - 1);
             }
-            for (int y = 0; y < 10; ++y)
-                for (int x = 0; x < 12; ++x)
-                    if (plan.beschriebenekarte == &plan.tafel.gibkzelle(x, y, 0))
-                        s += " karte " + zahlen(x, y, ",");
+            int blatt = 0, zeile = 0, spalte = 0;
+            if (d.resource == "dialog_5" &&
+                std::sscanf(d.caption.c_str(),
+                            "Kartenbeschreibung von Blatt %d Zeile %d Spalte %d.", &blatt, &zeile,
+                            &spalte) == 3 &&
+                blatt == 1)
+                s += " karte " + zahlen(spalte - 1, zeile - 1, ",");
             t.push_back(s);
         }
         for (const auto& m : p.menus.tracked) t.push_back("popup an " + name(m.window));
@@ -277,12 +286,14 @@ TEST_P(Routen, EachMessageReachesItsEntryPoint) {
     const Fall& f = GetParam();
     const Prozedur& pr = prozeduren[f.prozedur];
     const std::string erwartet = f.art.spuren[f.prozedur];
-    // The dialog the case expects opens and is recorded; any other fails.
+    // The dialog the case expects opens, is cancelled and is recorded; any
+    // other fails.
     for (const char* d : {"dialog_2", "dialog_5"})
-        if (erwartet.find(d) != std::string::npos) p.dialogs.unavailable(d);
+        if (erwartet.find(d) != std::string::npos)
+            p.dialogs.expect(d, [](scripted::OpenDialog& dialog) { dialog.press(3); });
     for (Message m : f.art.nachrichten) {
         if (m.kind == Message::paint) m.canvas = &c;
-        pr.proc(pr.fenster, m);
+        (tafel.*pr.proc)(pr.fenster, m);
     }
     EXPECT_EQ(spur(), erwartet);
     EXPECT_TRUE(p.dialogs.scripts.empty()) << "the dialog did not open";

@@ -11,14 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/doppelklick.h"
+#include "dialogs/suchen.h"
 #include "format/datei.h"
-#include "plan/idm.h"
 #include "platform/resources.h"
 #include "screen/planfixture.h"
-#include "shell/befehle.h"
-#include "shell/fensterprozeduren.h"
+#include "shell/idm.h"
 #include "support/zaehler.h"
-#include "titles/woche.h"
 
 using platform::Answer;
 using platform::Message;
@@ -46,15 +45,10 @@ protected:
         p.windows.sizes[platform::randx] = {450, 40};
         p.windows.sizes[platform::randy] = {80, 250};
         p.windows.sizes[platform::feld] = {450, 250};
-        WINPROC(haupt, Message(Message::create));
+        tafel.WINPROC(haupt, Message(Message::create));
         planmachen(8, 6, 3);
     }
     ~Verlauf() override {
-        for (Achsentitel* a :
-             std::initializer_list<Achsentitel*>{&plan.blaetter, &plan.zeilen, &plan.spalten})
-            a->setztize1(0), a->setztize2(0);
-        plan.blaetter.setzvorgabejahr(1971);
-        wo.grwe(0, 1, 1971);
         EXPECT_TRUE(p.dialogs.scripts.empty()) << "a dialog did not open";
         EXPECT_TRUE(p.messages.script.empty()) << "a question was not asked";
     }
@@ -74,25 +68,25 @@ protected:
             k.obentext = static_cast<std::int16_t>(t);
             ASSERT_EQ(plan.ablage.karteablegen(k), 1);
         }
-        plan.Zaehlersetzen(haupt);
+        plan.Zaehlersetzen();
         malen();
         plan.stand.altdatei = 1;
         plan.verlauf.gespeichert();
     }
 
-    void befehl(int id) { CommandMsg(haupt, id); }
+    void befehl(int id) { tafel.CommandMsg(haupt, id); }
     // The main window and then its strips and field painted, as the strips
     // find the last column and row in view.
     void malen() {
         Message m(Message::paint);
         m.canvas = &c;
-        WINPROC(haupt, m);
-        WINPROCRANDX(platform::randx, m);
-        WINPROCRANDY(platform::randy, m);
-        WINPROCFELD(platform::feld, m);
+        tafel.WINPROC(haupt, m);
+        tafel.WINPROCRANDX(platform::randx, m);
+        tafel.WINPROCRANDY(platform::randy, m);
+        tafel.WINPROCFELD(platform::feld, m);
     }
     // The plan in the form of its file.
-    static std::vector<std::uint8_t> planbytes() {
+    std::vector<std::uint8_t> planbytes() {
         const KZelle& t = plan.tafel;
         Schreiber d;
         plan.titelsp(d, t.gibanzx(), t.gibanzy(), t.gibanzz());
@@ -112,12 +106,12 @@ protected:
         return wiederholen + ": " + schritt + "\tStrg+Y";
     }
     // The cell (x, y) of the field's view, as the pointer hits it.
-    static int px(int x) { return 100 * (x - sicht.xerst) + 50; }
-    static int py(int y) { return 55 * (y - sicht.yerst) + 20; }
+    int px(int x) const { return 100 * (x - sicht.xerst) + 50; }
+    int py(int y) const { return 55 * (y - sicht.yerst) + 20; }
     // A double click on a cell and the card dialog played by its script.
     void karteaendern(int x, int y, std::function<void(OpenDialog&)> s) {
         p.dialogs.expect("dialog_5", std::move(s));
-        plan.MoPoBeFeld(platform::feld, px(x), py(y));
+        MoPoBeFeld(tafel.umfeld(), markierung, platform::feld, px(x), py(y));
     }
     // In the card dialog: the top text chosen from its list.
     void obentext(OpenDialog& d, int index) {
@@ -256,14 +250,14 @@ TEST_F(Verlauf, EachDialogIsOneStepThatUndoAndRedoTakeBackAndForth) {
                  d.type(2205, "Halle 2");
                  d.press(2202);
              });
-             plan.MoPoBeX(platform::randx, px(3));
+             MoPoBeX(tafel.umfeld(), sicht, platform::randx, px(3));
          },
          [&] {
              p.dialogs.expect("dialog_2", [](OpenDialog& d) {
                  d.type(2200, "Montag");
                  d.press(3);
              });
-             plan.MoPoBeX(platform::randx, px(3));
+             MoPoBeX(tafel.umfeld(), sicht, platform::randx, px(3));
          }},
         {"Zeilentitel \xE4ndern",
          [&] {
@@ -271,14 +265,14 @@ TEST_F(Verlauf, EachDialogIsOneStepThatUndoAndRedoTakeBackAndForth) {
                  d.type(2200, "Halle 4");
                  d.press(2202);
              });
-             plan.MoPoBeY(platform::randy, py(2));
+             MoPoBeY(tafel.umfeld(), sicht, platform::randy, py(2));
          },
          [&] {
              p.dialogs.expect("dialog_2", [](OpenDialog& d) {
                  d.type(2200, "Halle 4");
                  d.press(3);
              });
-             plan.MoPoBeY(platform::randy, py(2));
+             MoPoBeY(tafel.umfeld(), sicht, platform::randy, py(2));
          }},
         {"Blatttitel \xE4ndern",
          [&] {
@@ -286,11 +280,11 @@ TEST_F(Verlauf, EachDialogIsOneStepThatUndoAndRedoTakeBackAndForth) {
                  d.type(2205, "Inventur");
                  d.press(2202);
              });
-             plan.MoPoBeZ(platform::ecke);
+             MoPoBeZ(tafel.umfeld(), sicht, platform::ecke);
          },
          [&] {
              p.dialogs.expect("dialog_2", [](OpenDialog& d) { d.press(3); });
-             plan.MoPoBeZ(platform::ecke);
+             MoPoBeZ(tafel.umfeld(), sicht, platform::ecke);
          }},
         {"Maske ausw\xE4hlen",
          [&] {
@@ -403,14 +397,16 @@ TEST_F(Verlauf, EachDialogIsOneStepThatUndoAndRedoTakeBackAndForth) {
 
         befehl(idm::rueckgaengig);
         EXPECT_TRUE(planbytes() == vorher) << "undo";
-        EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
+        EXPECT_EQ(plan.blatt(), sicht.aktblatt);
+        EXPECT_TRUE(scripted::zaehlerFrisch(plan));
         EXPECT_EQ(punkt(idm::rueckgaengig), "grayed: " + rueckgaengig + "\tStrg+Z");
         EXPECT_EQ(punkt(idm::wiederholen), vorpunkt(f.schritt));
         EXPECT_EQ(plan.stand.altdatei, 1) << "back at the saved state";
 
         befehl(idm::wiederholen);
         EXPECT_TRUE(planbytes() == nachher) << "redo";
-        EXPECT_TRUE(scripted::zaehlerFrisch(Plan));
+        EXPECT_EQ(plan.blatt(), sicht.aktblatt);
+        EXPECT_TRUE(scripted::zaehlerFrisch(plan));
         EXPECT_EQ(punkt(idm::rueckgaengig), zurueckpunkt(f.schritt));
         EXPECT_EQ(plan.stand.altdatei, 0);
         p.messages.shown.clear();
@@ -454,11 +450,11 @@ TEST_F(Verlauf, UndoAndRedoShowTheCellsThatChanged) {
     for (const Ansicht& f : faelle) {
         SCOPED_TRACE(f.wo);
         planmachen(30, 25, 3);
-        const auto stellen = [](std::array<int, 3> ort) {
+        const auto ansehen = [&](std::array<int, 3> ort) {
             markierung.suche.zielpos = ort;
-            plan.stellen(haupt);
+            stellen(markierung, sicht);
         };
-        stellen({f.zelle[0], f.zelle[1], f.zelle[2]});
+        ansehen({f.zelle[0], f.zelle[1], f.zelle[2]});
         malen();
         const std::vector<std::uint8_t> vorher = planbytes();
         karteaendern(f.zelle[0], f.zelle[1], [&](OpenDialog& d) {
@@ -467,17 +463,18 @@ TEST_F(Verlauf, UndoAndRedoShowTheCellsThatChanged) {
         });
         const std::vector<std::uint8_t> nachher = planbytes();
         for (bool zurueck : {true, false}) {
-            stellen(f.sicht);
+            ansehen(f.sicht);
             malen();
             befehl(zurueck ? idm::rueckgaengig : idm::wiederholen);
             malen();
-            const Planer::Sicht& s = plan.sicht;
+            const Sicht& s = sicht;
             EXPECT_EQ((std::array{s.xerst, s.yerst, s.aktblatt}), f.danach) << zurueck;
             EXPECT_TRUE(s.xerst <= f.zelle[0] && f.zelle[0] <= s.xletzt && s.yerst <= f.zelle[1] &&
                         f.zelle[1] <= s.yletzt)
                 << zurueck;
             EXPECT_TRUE(planbytes() == (zurueck ? vorher : nachher)) << zurueck;
-            EXPECT_TRUE(scripted::zaehlerFrisch(Plan)) << zurueck;
+            EXPECT_EQ(plan.blatt(), sicht.aktblatt) << zurueck;
+            EXPECT_TRUE(scripted::zaehlerFrisch(plan)) << zurueck;
         }
     }
 }
@@ -485,19 +482,19 @@ TEST_F(Verlauf, UndoAndRedoShowTheCellsThatChanged) {
 // Undo shows where the card of a move comes back to, redo where it goes.
 TEST_F(Verlauf, UndoShowsWhereAMovedCardCameFromAndRedoWhereItWent) {
     planmachen(30, 25, 2);  // with a card at column 2, row 1
-    Planer::Markierung& m = plan.markierung;
+    Markierung& m = markierung;
     m.begx = m.endx = 2;
     m.begy = m.endy = 1;
     m.begz = 0;
     m.feldmarkiert = 1;
     m.cursorx = 22;
     m.cursory = 17;
-    plan.verschieben(platform::feld);
+    zeigen(platform::feld, m.verschieben());
     ASSERT_TRUE(plan.tafel.kzelleaktiv(22, 17, 0));
     for (const auto& [id, ort] : {std::pair{idm::rueckgaengig, std::array{2, 1}},
                                   std::pair{idm::wiederholen, std::array{22, 17}}}) {
         markierung.suche.zielpos = {10, 10, 0};
-        plan.stellen(haupt);
+        stellen(markierung, sicht);
         malen();
         befehl(id);
         EXPECT_EQ((std::array{sicht.xerst, sicht.yerst}), ort) << id;
@@ -592,7 +589,8 @@ TEST_F(Verlauf, ANewOrOpenedPlanAndTheSizeChangesEndTheHistory) {
     for (const Ende& f : faelle) {
         SCOPED_TRACE(f.befehl);
         planmachen(8, 6, 3);
-        ASSERT_EQ(plan.allesspeichern(haupt, datei), 1);
+        Fensterfrage frage(haupt);
+        ASSERT_TRUE(plan.allesspeichern(frage, datei).erledigt());
         p.messages.answer(Answer::yes);
         befehl(idm::alleloeschen);
         ASSERT_EQ(plan.verlauf.schritte(), 1u);
@@ -608,7 +606,7 @@ TEST_F(Verlauf, ANewOrOpenedPlanAndTheSizeChangesEndTheHistory) {
 // changes no size: the history stays.
 TEST_F(Verlauf, TheCatalogueSizesAsTheyWereKeepTheHistory) {
     ASSERT_GT(plan.AnlegenSpeKen(5, 5, 10, 10), 0);  // the smallest the dialog accepts
-    plan.Zaehlersetzen(haupt);
+    plan.Zaehlersetzen();
     p.messages.answer(Answer::yes);
     befehl(idm::alleloeschen);
     ASSERT_EQ(plan.verlauf.schritte(), 1u);
@@ -630,7 +628,7 @@ TEST_F(Verlauf, UndoAndRedoAroundASaveMakeThePlanUnchangedOnlyAtTheSavedState) {
         d.type(2200, "Montag");
         d.press(2202);
     });
-    plan.MoPoBeX(platform::randx, px(3));
+    MoPoBeX(tafel.umfeld(), sicht, platform::randx, px(3));
     EXPECT_EQ(plan.stand.altdatei, 0);
     for (auto [id, unveraendert] : {std::pair{idm::rueckgaengig, true},
                                     {idm::rueckgaengig, false},
@@ -644,7 +642,7 @@ TEST_F(Verlauf, UndoAndRedoAroundASaveMakeThePlanUnchangedOnlyAtTheSavedState) {
     p.messages.shown.clear();
     Message beenden(Message::command);
     beenden.id = idm::beenden;
-    WINPROC(haupt, beenden);
+    tafel.WINPROC(haupt, beenden);
     EXPECT_TRUE(p.messages.shown.empty());
     EXPECT_EQ(p.windows.destroyed, std::vector<WindowId>{haupt});
 }
@@ -667,7 +665,7 @@ TEST_F(Verlauf, StrgZUndoesAndStrgYAndStrgUmschaltZRedo) {
         ASSERT_TRUE(befehle.contains(taste)) << taste;
         Message m(Message::command);
         m.id = befehle[taste];
-        WINPROC(haupt, m);
+        tafel.WINPROC(haupt, m);
         EXPECT_TRUE(planbytes() == *danach) << taste;
     }
 }

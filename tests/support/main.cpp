@@ -81,6 +81,7 @@ public:
     }
     void stopTimer(WindowId) override { ohnePlattform("Windows::stopTimer"); }
     int dragDistance() override { ohnePlattform("Windows::dragDistance"); }
+    void focusMoved(WindowId) override { ohnePlattform("Windows::focusMoved"); }
 
     int run(WindowId, std::string_view, DialogProcedure&) override { ohnePlattform("a dialog"); }
     bool chooseColour(WindowId, Colour&) override { ohnePlattform("the colour dialog"); }
@@ -155,10 +156,12 @@ public:
     void draw(const Rect&, float, const std::function<void(Canvas&)>&) override {
         ohnePlattform("Printer::draw");
     }
-    bool preview(WindowId, const std::function<void(const PrintChoice&)>&) override {
+    bool preview(WindowId, std::string_view,
+                 const std::function<void(const PrintChoice&)>&) override {
         ohnePlattform("the print preview");
     }
-    std::vector<std::uint8_t> picture(Size, const std::function<void(Canvas&)>&) override {
+    bool picture(Size, const std::function<void(Canvas&, const Rect&)>&,
+                 const std::function<bool(std::span<const std::uint8_t>)>&) override {
         ohnePlattform("Printer::picture");
     }
 };

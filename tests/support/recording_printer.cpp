@@ -57,7 +57,7 @@ void Printer::draw(const platform::Rect& box, float scale,
     paint(drawings.back().canvas);
 }
 
-bool Printer::preview(platform::WindowId o,
+bool Printer::preview(platform::WindowId o, std::string_view,
                       const std::function<void(const platform::PrintChoice&)>& job) {
     ++previews;
     owner = o;
@@ -66,13 +66,22 @@ bool Printer::preview(platform::WindowId o,
     return true;
 }
 
-std::vector<std::uint8_t> Printer::picture(platform::Size s,
-                                           const std::function<void(platform::Canvas&)>& paint) {
+bool Printer::picture(platform::Size s,
+                      const std::function<void(platform::Canvas&, const platform::Rect&)>& paint,
+                      const std::function<bool(std::span<const std::uint8_t>)>& rows) {
     pictureSize = s;
+    pictureBands.clear();
     pictureCanvas.calls.clear();
-    paint(pictureCanvas);
-    const std::string bytes = "PNG " + std::to_string(s.width) + "x" + std::to_string(s.height);
-    return {bytes.begin(), bytes.end()};
+    const int hoch = bandRows > 0 ? bandRows : std::max(s.height, 1);
+    const std::vector<std::uint8_t> weiss(std::size_t(s.width) * 3, 0xFF);
+    for (int oben = 0; oben < s.height; oben += hoch) {
+        const platform::Rect band{0, oben, s.width, std::min(oben + hoch, s.height)};
+        pictureBands.push_back(band);
+        paint(pictureCanvas, band);
+        for (int y = band.top; y < band.bottom; ++y)
+            if (!rows(weiss)) return false;
+    }
+    return true;
 }
 
 std::vector<Printed> Printer::page(int n) const {

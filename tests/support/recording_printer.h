@@ -51,11 +51,13 @@ public:
               const std::function<void(platform::Canvas&)>& paint) override;
     // The user prints from the preview with the choice, or closes it when
     // there is none; only what is printed is recorded.
-    bool preview(platform::WindowId owner,
+    bool preview(platform::WindowId owner, std::string_view name,
                  const std::function<void(const platform::PrintChoice&)>& job) override;
-    // The picture is recorded; its bytes are "PNG" and the size.
-    std::vector<std::uint8_t> picture(platform::Size size,
-                                      const std::function<void(platform::Canvas&)>& paint) override;
+    // The picture is recorded, painted in bands of bandRows rows (all of it
+    // in one when 0), each band's calls after the last's; its rows are white.
+    bool picture(platform::Size size,
+                 const std::function<void(platform::Canvas&, const platform::Rect&)>& paint,
+                 const std::function<bool(std::span<const std::uint8_t>)>& rows) override;
 
     // The printed calls of a page, and their texts.
     std::vector<Printed> page(int n) const;
@@ -79,7 +81,9 @@ public:
     int started = 0, ended = 0, ejects = 0;
     std::vector<Printed> printed;
     std::deque<PageDrawing> drawings;
+    int bandRows = 0;
     platform::Size pictureSize;
+    std::vector<platform::Rect> pictureBands;
     RecordingCanvas pictureCanvas;
     bool abortOpen = false;    // the abort dialog is open, its owner disabled
     std::string abortCaption;  // as the resource gives it

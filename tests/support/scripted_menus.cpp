@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "plan/idm.h"
 #include "platform/resources.h"
+#include "shell/idm.h"
 
 namespace scripted {
 namespace {

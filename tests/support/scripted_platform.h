@@ -133,6 +133,7 @@ public:
     }
     void stopTimer(platform::WindowId w) override { timers.erase(w); }
     int dragDistance() override { return dragStart; }
+    void focusMoved(platform::WindowId w) override { focusMoves.push_back(w); }
 
     // Was the whole window w invalidated?
     bool invalidated(platform::WindowId w) const;
@@ -147,6 +148,7 @@ public:
     std::vector<platform::WindowId> destroyed;
     std::map<platform::WindowId, std::chrono::milliseconds> timers;  // running, with their periods
     int dragStart = 10;  // the drag distance, Qt's default
+    std::vector<platform::WindowId> focusMoves;
 };
 
 // The cursor last set over each window ("" = the window's own), and how deep

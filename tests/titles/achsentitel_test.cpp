@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         ASSERT_GT(spalten.neu(10), 0);
         spalten.grund();
-        plan.stand.altdatei = 1;
+        stand.altdatei = 1;
     }
 
     // Gives column i the two title lines, a description and a width.
@@ -28,12 +28,13 @@ protected:
     }
 
     scripted::Platform p;
-    TZelleX spalten;
+    Aenderungsstand stand;
+    TZelleX spalten{stand};
 };
 
 TEST_F(AchsentitelTest, NewRecordsAreEmptyWithTheAxisSize) {
-    TZelleY reihen;
-    TZelleZ blaetter;
+    TZelleY reihen{stand};
+    TZelleZ blaetter{stand};
     ASSERT_GT(reihen.neu(2), 0);
     ASSERT_GT(blaetter.neu(2), 0);
     reihen.grund();
@@ -69,7 +70,7 @@ TEST_F(AchsentitelTest, CopyIsIndependentAndKeepsTheTargetsMark) {
     belegen(3, "Montag", "frueh", "Beschreibung", 80);
     spalten.setzen(3);
     ASSERT_TRUE(spalten.cpzelle(3, 7));
-    EXPECT_EQ(plan.stand.altdatei, 0);
+    EXPECT_EQ(stand.altdatei, 0);
     EXPECT_STREQ(spalten.gibtitel(7), "Montag");
     EXPECT_STREQ(spalten.gibtitel2(7), "frueh");
     EXPECT_STREQ(spalten.gibtext(7), "Beschreibung");
@@ -97,7 +98,7 @@ TEST_F(AchsentitelTest, CopyWithoutMemoryLeavesTheTargetAsItWas) {
     EXPECT_FALSE(spalten.cpzelle(3, 7));
     p.memory.failAt(1);
     EXPECT_FALSE(spalten.mvzelle(3, 7));
-    EXPECT_EQ(plan.stand.altdatei, 1);
+    EXPECT_EQ(stand.altdatei, 1);
     EXPECT_STREQ(spalten.gibtitel(7), "Ziel");
     EXPECT_STREQ(spalten.gibtitel2(7), "zwei");
     EXPECT_STREQ(spalten.gibtext(7), "Text des Ziels");
@@ -111,7 +112,7 @@ TEST_F(AchsentitelTest, MoveEmptiesTheSourceButKeepsItsSizeAndMark) {
     spalten.setzen(1);
     const long live = p.memory.liveBlocks;
     ASSERT_TRUE(spalten.mvzelle(1, 2));
-    EXPECT_EQ(plan.stand.altdatei, 0);
+    EXPECT_EQ(stand.altdatei, 0);
     EXPECT_STREQ(spalten.gibtitel(2), "A");
     EXPECT_STREQ(spalten.gibtitel2(2), "B");
     EXPECT_STREQ(spalten.gibtext(2), "Text");
@@ -128,7 +129,7 @@ TEST_F(AchsentitelTest, CopyOrMoveOntoItselfChangesNothing) {
     EXPECT_TRUE(spalten.mvzelle(5, 5));
     EXPECT_STREQ(spalten.gibtitel(5), "Selbst");
     EXPECT_STREQ(spalten.gibtext(5), "bleibt");
-    EXPECT_EQ(plan.stand.altdatei, 1);
+    EXPECT_EQ(stand.altdatei, 1);
 }
 
 TEST_F(AchsentitelTest, IndicesOutsideTheListAreRefused) {
@@ -139,7 +140,7 @@ TEST_F(AchsentitelTest, IndicesOutsideTheListAreRefused) {
     spalten.nuzelle(10);
     EXPECT_FALSE(spalten.akzelle(10));
     EXPECT_STREQ(spalten.gibtitel(0), "A");
-    EXPECT_EQ(plan.stand.altdatei, 1);
+    EXPECT_EQ(stand.altdatei, 1);
 }
 
 TEST_F(AchsentitelTest, SwapLeavesTheMarksInPlace) {
@@ -147,7 +148,7 @@ TEST_F(AchsentitelTest, SwapLeavesTheMarksInPlace) {
     belegen(1, "zwei", "2", nullptr, 150);
     spalten.setzen(0);
     spalten.tazelle(0, 1);
-    EXPECT_EQ(plan.stand.altdatei, 0);
+    EXPECT_EQ(stand.altdatei, 0);
     EXPECT_STREQ(spalten.gibtitel(0), "zwei");
     EXPECT_STREQ(spalten.gibtitel2(0), "2");
     EXPECT_EQ(spalten.gibtext(0), nullptr);
@@ -164,7 +165,7 @@ TEST_F(AchsentitelTest, EmptyingKeepsSizeAndMark) {
     spalten.setzen(4);
     const long live = p.memory.liveBlocks;
     spalten.nuzelle(4);
-    EXPECT_EQ(plan.stand.altdatei, 0);
+    EXPECT_EQ(stand.altdatei, 0);
     EXPECT_TRUE(spalten.akzelle(4));
     EXPECT_EQ(spalten.gibtext(4), nullptr);
     EXPECT_EQ(spalten.angabebreite(4), 66);
@@ -188,7 +189,7 @@ TEST_F(AchsentitelTest, EmptyMeansNoTitleLinesAndNoDescriptionText) {
 }
 
 TEST_F(AchsentitelTest, SheetTitlesHaveNoSizeButCopyTheRest) {
-    TZelleZ blaetter;
+    TZelleZ blaetter{stand};
     ASSERT_GT(blaetter.neu(3), 0);
     blaetter.grund();
     blaetter.setztitel(0, "Jan");
@@ -208,24 +209,29 @@ TEST_F(AchsentitelTest, DateKindsAndYearAreKept) {
     EXPECT_EQ(spalten.gibtize1(), WDAYNAME);
     EXPECT_EQ(spalten.gibtize2(), WDAYDATE);
     EXPECT_EQ(spalten.gibreserviert(), 7);
-    TZelleZ blaetter;
+    TZelleZ blaetter{stand};
     blaetter.setzvorgabejahr(2000);
     EXPECT_EQ(blaetter.gibvorgabejahr(), 2000);
 }
 
-// The sheet list sets the base week of the calculator for its year and keeps
-// the week settings that are there.
+// Each sheet list has a week calculator of its own, whose base week lies in
+// the list's year from the start; another list's settings leave it alone.
 TEST(TZelleZ, ConstructionSetsTheBaseWeekOfItsYear) {
-    wo.grwe(5, 2, 2000);
-    TZelleZ blaetter;
-    int beginn = 0, turnus = 0;
-    wo.gibgrwe(beginn, turnus);
+    Aenderungsstand stand;
+    TZelleZ andere{stand};
+    andere.gibwoche().grwe(5, 2, 2000);
+    TZelleZ blaetter{stand};
+    int beginn = -1, turnus = -1;
+    blaetter.gibwoche().gibgrwe(beginn, turnus);
+    EXPECT_EQ(beginn, 0);
+    EXPECT_EQ(turnus, 1);
+    const Blattwochen w = blaetter.gibwoche().woeckwe(5);
+    EXPECT_EQ(w.jahr(), "1971");
+    EXPECT_EQ(w.num(), "5");
+    EXPECT_EQ(w.wdatum(0), "01.02.71");
+    andere.gibwoche().gibgrwe(beginn, turnus);
     EXPECT_EQ(beginn, 5);
     EXPECT_EQ(turnus, 2);
-    wo.woeckwe(0);
-    EXPECT_EQ(wo.jahr(), "1971");
-    EXPECT_EQ(wo.num(), "5/6");
-    EXPECT_EQ(wo.wdatum(0), "01.02.71");
 }
 
 }  // namespace

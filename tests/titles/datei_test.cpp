@@ -16,9 +16,10 @@ using scripted::Bytes;
 class TitleFileTest : public ::testing::Test {
 protected:
     scripted::Platform p;
-    TZelleX spalten;
-    TZelleY zeilen;
-    TZelleZ blaetter;
+    Aenderungsstand stand;
+    TZelleX spalten{stand};
+    TZelleY zeilen{stand};
+    TZelleZ blaetter{stand};
 };
 
 TEST_F(TitleFileTest, ReadsColumnTitlesWithExtraNewOnes) {
@@ -78,7 +79,7 @@ TEST_F(TitleFileTest, SheetTitlesSetTheWeekCalculator) {
     EXPECT_EQ(blaetter.gibvorgabejahr(), 2025);
     EXPECT_STREQ(blaetter.gibtitel2(0), "Inventur");
     int beginn = 0, turnus = 0;
-    wo.gibgrwe(beginn, turnus);
+    blaetter.gibwoche().gibgrwe(beginn, turnus);
     EXPECT_EQ(beginn, 10);
     EXPECT_EQ(turnus, 2);
 
@@ -88,7 +89,7 @@ TEST_F(TitleFileTest, SheetTitlesSetTheWeekCalculator) {
 }
 
 TEST_F(TitleFileTest, OlderSheetTitlesKeepTheWeekSettings) {
-    wo.grwe(5, 3, 1990);
+    blaetter.gibwoche().grwe(5, 3, 1990);
     Bytes b;
     b.tag("@QZTAZ1.00").i16(MONTH).i16(0).i16(0).i16(2001).i16(1);
     b.title("Jan").title("").text("Winter");
@@ -98,7 +99,7 @@ TEST_F(TitleFileTest, OlderSheetTitlesKeepTheWeekSettings) {
     EXPECT_EQ(blaetter.gibvorgabejahr(), 2001);
     EXPECT_STREQ(blaetter.gibtext(0), "Winter");
     int beginn = 0, turnus = 0;
-    wo.gibgrwe(beginn, turnus);
+    blaetter.gibwoche().gibgrwe(beginn, turnus);
     EXPECT_EQ(beginn, 5);
     EXPECT_EQ(turnus, 3);
 }
@@ -135,11 +136,11 @@ TEST_F(TitleFileTest, RefusesSizesAndCountsTheFileCannotHold) {
         Bytes{}.tag("@QZTAX1.00").i16(0).i16(0),
     };
     for (const Bytes& b : faelle) {
-        p.messages.shown.clear();
         Leser d = scripted::hinterTag(b);
         EXPECT_EQ(spalten.tala(d, 0), 0);
-        ASSERT_EQ(p.messages.shown.size(), 1u);
-        EXPECT_EQ(p.messages.shown[0].text, "Dateiabschnitt @QZTAX1.00 ist fehlerhaft!");
+        ASSERT_EQ(d.meldungen().size(), 1u);
+        EXPECT_EQ(d.meldungen()[0].text, "Dateiabschnitt @QZTAX1.00 ist fehlerhaft!");
+        EXPECT_TRUE(p.messages.shown.empty());
         spalten.null();
         EXPECT_EQ(p.memory.liveBlocks, 0);
     }

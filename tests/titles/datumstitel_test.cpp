@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "liste/tzelle.h"
+#include "titles/datumstitel.h"
 #include "titles/woche.h"
 
 namespace {
 
-std::string titel(int art, int J, int m, int index) {
-    std::string text = "alt";
-    TZelle::ermtitel(text, art, J, m, index);
-    return text;
+// The title of the kind for the index, shown with sheet m of a plan whose
+// date titles count from year J and whose sheet has the weeks w.
+std::string titel(int art, int J, int m, int index, const Blattwochen& w = {}) {
+    return ermtitel(art, {J, m, w}, index);
 }
 
 TEST(Datumstitel, CalendarKinds) {
@@ -28,6 +28,8 @@ TEST(Datumstitel, CalendarKinds) {
         {DAYNAME, 1971, 1, 30, "XXX"},
         {DAYNAME, 1971, 13, 28, "DI"},   // sheet 13 is February 1972, a leap year
         {DAYNAME, 1971, 1, 365, "XXX"},  // a year on is still not a day of February 1971
+        {DAYNAME, 1972, 0, 366, "XXX"},  // 1 January 1973, after the 366 days of 1972
+        {DAYNUM, 1971, 0, 365, "XXX"},   // 1 January 1972 is no day of January 1971
         {DAYNUM, 1971, 1, 0, "32"},
         {DAYNUM, 1971, 14, 0, "61"},
         {DAYNUM, 1971, 11, 30, "365"},
@@ -54,22 +56,25 @@ TEST(Datumstitel, CalendarKinds) {
             << c.art << " " << c.J << " " << c.m << " " << c.index;
 }
 
-TEST(Datumstitel, WeekKindsUseTheWeeksLastComputed) {
+// The week kinds show the weeks the reference carries, whatever its year and
+// sheet are.
+TEST(Datumstitel, WeekKindsUseTheWeeksOfTheReference) {
+    woche wo;
     wo.grwe(1, 1, 1971);
-    wo.woeckwe(0);
-    EXPECT_EQ(titel(WEEKNUM, 1990, 5, 5), "1");
-    EXPECT_EQ(titel(WEEKYEAR, 1990, 5, 5), "1971");
-    EXPECT_EQ(titel(WDAYNAME, 1990, 5, 0), "MO");
-    EXPECT_EQ(titel(WDAYDATE, 1990, 5, 6), "10.01.71");
-    EXPECT_EQ(titel(WDAYNAME, 1990, 5, 7), "XX");
-    EXPECT_EQ(titel(WDAYDATE, 1990, 5, 7), "##.##.##");
+    Blattwochen w = wo.woeckwe(0);
+    EXPECT_EQ(titel(WEEKNUM, 1990, 5, 5, w), "1");
+    EXPECT_EQ(titel(WEEKYEAR, 1990, 5, 5, w), "1971");
+    EXPECT_EQ(titel(WDAYNAME, 1990, 5, 0, w), "MO");
+    EXPECT_EQ(titel(WDAYDATE, 1990, 5, 6, w), "10.01.71");
+    EXPECT_EQ(titel(WDAYNAME, 1990, 5, 7, w), "XX");
+    EXPECT_EQ(titel(WDAYDATE, 1990, 5, 7, w), "##.##.##");
 
     wo.grwe(1, 2, 1971);
-    wo.woeckwe(0);
-    EXPECT_EQ(titel(WEEKNUM, 1971, 0, 0), "1/2");
-    EXPECT_EQ(titel(WDAYNAME, 1971, 0, 13), "SO");
-    EXPECT_EQ(titel(WDAYNAME, 1971, 0, 14), "XX");
-    EXPECT_EQ(titel(WDAYDATE, 1971, 0, 14), "##.##.##");
+    w = wo.woeckwe(0);
+    EXPECT_EQ(titel(WEEKNUM, 1971, 0, 0, w), "1/2");
+    EXPECT_EQ(titel(WDAYNAME, 1971, 0, 13, w), "SO");
+    EXPECT_EQ(titel(WDAYNAME, 1971, 0, 14, w), "XX");
+    EXPECT_EQ(titel(WDAYDATE, 1971, 0, 14, w), "##.##.##");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "board/kzelle.h"
 #include "marks/zelltext.h"
 #include "masks/zellmask.h"
+#include "plan/planer.h"
 #include "support/scripted_platform.h"
 #include "titles/achsentitel.h"
 
@@ -17,7 +18,8 @@ namespace {
 class TZelleTest : public ::testing::Test {
 protected:
     scripted::Platform p;
-    TZelleX liste;
+    Aenderungsstand stand;
+    TZelleX liste{stand};
 
     // A list of n new records, records i carrying title "T<i>" and a description "D<i>".
     void fuellen(int n) {
@@ -32,15 +34,16 @@ protected:
 
 TEST(TZelle, EveryListStartsWithoutRecordsAndKnowsItsRecordLength) {
     scripted::Platform p;
+    Aenderungsstand stand;
     struct Case {
         std::unique_ptr<TZelle> liste;
         const char* rahmentitel;
         int satzlaenge;
     };
     Case cases[] = {
-        {std::make_unique<TZelleX>(), "SPALTE", 26},
-        {std::make_unique<TZelleY>(), "REIHE", 26},
-        {std::make_unique<TZelleZ>(), "BLATT", 24},
+        {std::make_unique<TZelleX>(stand), "SPALTE", 26},
+        {std::make_unique<TZelleY>(stand), "REIHE", 26},
+        {std::make_unique<TZelleZ>(stand), "BLATT", 24},
         {std::make_unique<ZellTexto>(), "TEXT OBEN", 41},
         {std::make_unique<ZellTextu>(), "TEXT UNTEN", 41},
         {std::make_unique<ZellMask>(), "MASKE", 13},
@@ -198,7 +201,8 @@ TEST_F(TZelleTest, WithoutACurrentRecordNothingIsWritten) {
 // those lists and keeps nothing.
 TEST(TZelle, OperationsOfOtherListsDoNothing) {
     scripted::Platform p;
-    ZellMask masken;
+    Planer plan;
+    ZellMask& masken = plan.maskenkatalog;
     ASSERT_GT(masken.neu(10), 0);
     masken.grund();
     TZelle& t = masken;

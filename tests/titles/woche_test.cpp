@@ -76,11 +76,11 @@ TEST(Woche, SheetsShowTheirWeeks) {
     for (const Woche& c : cases) {
         woche w;
         EXPECT_EQ(w.grwe(c.beginn, c.turnus, c.jahr), 1);
-        EXPECT_EQ(w.woeckwe(c.blatt), 1);
-        EXPECT_EQ(w.num(), c.num) << c.jahr << " sheet " << c.blatt;
-        EXPECT_EQ(w.jahr(), c.wjahr) << c.jahr << " sheet " << c.blatt;
-        EXPECT_EQ(w.wdatum(0), c.montag) << c.jahr << " sheet " << c.blatt;
-        EXPECT_EQ(w.name(0), "MO");
+        const Blattwochen b = w.woeckwe(c.blatt);
+        EXPECT_EQ(b.num(), c.num) << c.jahr << " sheet " << c.blatt;
+        EXPECT_EQ(b.jahr(), c.wjahr) << c.jahr << " sheet " << c.blatt;
+        EXPECT_EQ(b.wdatum(0), c.montag) << c.jahr << " sheet " << c.blatt;
+        EXPECT_EQ(b.name(0), "MO");
     }
 }
 
@@ -106,10 +106,10 @@ TEST(Woche, WeeksAreNumberedByTheMondaysOfTheirYear) {
         for (int s = 0; s < 52 * 12; ++s) {
             const kalender::Datum mo = kalender::normalisiert(jahr, 0, erstmo + 7 * s);
             ASSERT_EQ(mo.wochentag, 1);
-            w.woeckwe(s);
-            ASSERT_EQ(w.num(), std::to_string(mo.jahrestag / 7 + 1)) << jahr << " sheet " << s;
-            ASSERT_EQ(w.jahr(), std::to_string(mo.jahr)) << jahr << " sheet " << s;
-            ASSERT_EQ(w.wdatum(0), kalender::datumstext(mo)) << jahr << " sheet " << s;
+            const Blattwochen b = w.woeckwe(s);
+            ASSERT_EQ(b.num(), std::to_string(mo.jahrestag / 7 + 1)) << jahr << " sheet " << s;
+            ASSERT_EQ(b.jahr(), std::to_string(mo.jahr)) << jahr << " sheet " << s;
+            ASSERT_EQ(b.wdatum(0), kalender::datumstext(mo)) << jahr << " sheet " << s;
         }
     }
 }
@@ -117,14 +117,14 @@ TEST(Woche, WeeksAreNumberedByTheMondaysOfTheirYear) {
 TEST(Woche, DaysOfASheetRunFromMondayAndStopAfterItsWeeks) {
     woche w;
     w.grwe(1, 2, 1971);
-    w.woeckwe(0);
+    const Blattwochen b = w.woeckwe(0);
     const char* tage[] = {"MO", "DI", "MI", "DO", "FR", "SA", "SO"};
-    for (int i = 0; i < 14; ++i) EXPECT_EQ(w.name(i), tage[i % 7]) << i;
-    EXPECT_EQ(w.wdatum(13), "17.01.71");
-    EXPECT_EQ(w.name(14), "XX");
-    EXPECT_EQ(w.wdatum(14), "##.##.##");
-    EXPECT_EQ(w.name(-1), "XX");
-    EXPECT_EQ(w.wdatum(-1), "##.##.##");
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(b.name(i), tage[i % 7]) << i;
+    EXPECT_EQ(b.wdatum(13), "17.01.71");
+    EXPECT_EQ(b.name(14), "XX");
+    EXPECT_EQ(b.wdatum(14), "##.##.##");
+    EXPECT_EQ(b.name(-1), "XX");
+    EXPECT_EQ(b.wdatum(-1), "##.##.##");
 }
 
 }  // namespace

@@ -72,9 +72,10 @@ protected:
         karte weg{};
         weg.untentext = 3;
         plan.ablage.karteablegen(weg);
-        plan.Zaehlersetzen(platform::noWindow);  // as the editing keeps them
+        plan.Zaehlersetzen();  // as the editing keeps them
         const std::string pfad = p.files.path("plan.pla");
-        EXPECT_EQ(plan.allesspeichern(platform::noWindow, pfad), 1);
+        Fensterfrage frage(platform::noWindow);
+        EXPECT_TRUE(plan.allesspeichern(frage, pfad));
         return pfad;
     }
 
@@ -209,7 +210,7 @@ TEST_F(ToolTest, ExportCsvWritesTheCardListToStandardOutputOrAFile) {
                           "Blatt;Zeile;Spalte;Blatttitel;"));
     EXPECT_TRUE(
         l.out.ends_with("Text unten\r\n"
-                        "1;1;1;;B\xC3\xBChne 1;MO;#0;;;;\r\n"
+                        "1;1;1;;\"=\"\"B\xC3\xBChne 1\"\"\";MO;#0;;;;\r\n"
                         "1;2;3;;;MI;;#2 > Elektro;;Jens;\r\n"))
         << l.out;
     const Lauf f = tool({"export-csv", plan, p.files.path("karten.csv")});
@@ -280,7 +281,8 @@ TEST_F(ToolTest, PrintMakesAPdfOfTheDescriptionWithThePageSetupAndNoDisplay) {
     plan.maskenkatalog.setztext(0, NNZelle::textkopie("Erste\r\n.PAGE\r\nZweite\tSpalte"));
     plan.tafel.gibkzelle(0, 0, 0).kartenfarbe = 1;
     const std::string pfad = p.files.path("druck.pla");
-    ASSERT_EQ(plan.allesspeichern(platform::noWindow, pfad), 1);
+    Fensterfrage frage(platform::noWindow);
+    ASSERT_TRUE(plan.allesspeichern(frage, pfad));
     std::filesystem::create_directories(p.files.folder / "kw36");
     std::ofstream(p.files.path("kw36/kw36.ini"))
         << "[PAGE]\nHeadline=Kopf &S &N\nFootline=Fuss &S&R\n";
@@ -322,7 +324,8 @@ TEST_F(ToolTest, BoardPrintsASheetIntoAPdfOrSavesItsPictureWithoutADisplay) {
     plan.spalten.setztitel(2, "Freitag");
     plan.blaetter.setztitel(1, "Woche 2");
     const std::string pfad = p.files.path("tafel.pla");
-    ASSERT_EQ(plan.allesspeichern(platform::noWindow, pfad), 1);
+    Fensterfrage frage(platform::noWindow);
+    ASSERT_TRUE(plan.allesspeichern(frage, pfad));
     std::filesystem::create_directories(p.files.folder / "kw36");
     std::ofstream(p.files.path("kw36/kw36.ini"))
         << "[PAGE]\nHeadline=Kopf &S &T\nFootline=Fuss &S\nLeft=0\nRight=0\nTop=0\nBottom=0\n";
@@ -374,6 +377,16 @@ TEST_F(ToolTest, WrongArgumentsShowTheUsage) {
     EXPECT_EQ(l.code, 2);
     EXPECT_EQ(l.err, "usage: kw36-tool dump FILE\n");
     EXPECT_NE(tool({"help"}).out.find("kw36-tool resave IN OUT"), std::string::npos);
+}
+
+TEST_F(ToolTest, HelpAndVersionAnswerOnStandardOutputAsGnuProgramsDo) {
+    const Lauf hilfe = tool({"--help"});
+    EXPECT_EQ(hilfe.code, 0);
+    EXPECT_EQ(hilfe.err, "");
+    EXPECT_EQ(hilfe.out, tool({"help"}).out);
+    const Lauf version = tool({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, "kw36-tool 1.0\n");
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ public:
     void startTimer(WindowId, std::chrono::milliseconds) override {}
     void stopTimer(WindowId) override {}
     int dragDistance() override { return 0; }
+    void focusMoved(WindowId) override {}
 };
 
 // No mouse, no cursors.
@@ -149,11 +150,13 @@ public:
     bool ejectPage() override { return false; }
     void end() override {}
     void draw(const Rect&, float, const std::function<void(Canvas&)>&) override {}
-    bool preview(WindowId, const std::function<void(const PrintChoice&)>&) override {
+    bool preview(WindowId, std::string_view,
+                 const std::function<void(const PrintChoice&)>&) override {
         return false;
     }
-    std::vector<std::uint8_t> picture(Size, const std::function<void(Canvas&)>&) override {
-        return {};
+    bool picture(Size, const std::function<void(Canvas&, const Rect&)>&,
+                 const std::function<bool(std::span<const std::uint8_t>)>&) override {
+        return false;
     }
 };
 

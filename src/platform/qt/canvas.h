@@ -1,16 +1,39 @@
 #pragma once
 #include <QFontMetrics>
 #include <QPainter>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/canvas.h"
 
 namespace platform::qt {
 
+// A small shape filled without a pen, which the canvas keeps to draw it
+// with those after it (canvas.cpp): a polygon, or a rectangle given by its
+// top left corner and the corner outside it at the bottom right.
+struct Kleinform {
+    static constexpr std::size_t hoechstensecken = 8;
+    std::array<Point, hoechstensecken> ecken{};
+    std::uint8_t anzahl = 0;
+    bool rechteck = false;
+    Colour farbe = 0;
+    friend bool operator==(const Kleinform&, const Kleinform&) = default;
+};
+
 // The canvas on a QPainter: no antialiasing, so that every shape covers
-// exactly the pixels the canvas promises.
+// exactly the pixels the canvas promises. While it lives it is the painter's
+// only user: on pixels it keeps small shapes to draw them together, at the
+// latest when it goes, and it remembers the pen and brush it gave.
 class QtCanvas : public Canvas {
 public:
     explicit QtCanvas(QPainter& p);
+    ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
     void setPen(const Pen& pen) override { pen_ = pen; }
     void setBrush(const Brush& brush) override { brush_ = brush; }
     void setTextColour(Colour c) override { textColour_ = c; }
@@ -26,13 +49,30 @@ public:
     static QFont schrift();
 
 private:
+    // Gives the painter the pen, and the brush or none; only what changed.
     void stifteinsetzen(bool fuellen);
+    // Keeps a small shape filled without a pen (canvas.cpp) to be drawn with
+    // those that follow it; false when it is to be drawn at once.
+    bool sammeln(std::span<const Point> ecken, bool rechteck);
+    // Draws the shapes kept.
+    void zeichnen();
     QPainter& p_;
     QFontMetrics masse_;
     Pen pen_;
     Brush brush_;
     Colour textColour_ = black;
     bool transparent_ = false;
+    // What the painter holds; nothing before the first shape.
+    std::optional<Pen> painterPen_;
+    std::optional<Brush> painterBrush_;
+    // The painter draws pixels at whole-pixel offsets (an image or a
+    // window, not a page): shapes can be drawn as pictures of their pixels.
+    bool pixelgenau_;
+    // The outline drawn last, while nothing has been drawn since.
+    std::optional<std::pair<Rect, Pen>> rahmen_;
+    // The small shapes kept, and their box.
+    std::vector<Kleinform> formen_;
+    Rect sammelbox_;
 };
 
 QColor qfarbe(Colour c);

@@ -67,6 +67,22 @@ private:
     int hoehe_;
 };
 
+// The rows of a list that Qt draws. The dots of capital umlauts reach above
+// the ascent that the font reports; the text stands in the middle of its
+// row, so the room they need, and a line clear of the edge, is added above
+// and below it.
+class Zeilenhoehe : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QSize s = QStyledItemDelegate::sizeHint(o, i);
+        const QFontMetrics fm(o.font);
+        const int ueber = -fm.tightBoundingRect(QStringLiteral("\u00C4\u00D6\u00DC")).top();
+        s.setHeight(s.height() + 2 * std::max(0, ueber + 1 - fm.ascent()));
+        return s;
+    }
+};
+
 class Dialogfenster : public QDialog, public Dialog {
 public:
     Dialogfenster(const Resources& alle, const DialogResource& r, WindowId id,
@@ -150,15 +166,18 @@ void Innen::paintEvent(QPaintEvent*) {
 void Eintragzeichner::paint(QPainter* p, const QStyleOptionViewItem& o,
                             const QModelIndex& i) const {
     p->save();
-    QtCanvas c(*p);
-    const QRect& r = o.rect;
-    const DrawItem item{id_,
-                        i.row(),
-                        DrawItem::whole,
-                        (o.state & QStyle::State_Selected) != 0,
-                        {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()},
-                        c};
-    d_.procedure().drawItem(d_, item);
+    {
+        // The canvas has drawn all it was given before the state is restored.
+        QtCanvas c(*p);
+        const QRect& r = o.rect;
+        const DrawItem item{id_,
+                            i.row(),
+                            DrawItem::whole,
+                            (o.state & QStyle::State_Selected) != 0,
+                            {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()},
+                            c};
+        d_.procedure().drawItem(d_, item);
+    }
     p->restore();
 }
 
@@ -267,6 +286,9 @@ QWidget* Dialogfenster::bauen(const Control& c) {
                 l->setItemDelegate(new Eintragzeichner(*this, id, hoehe, l));
                 l->setUniformItemSizes(true);
                 l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            } else {
+                l->setItemDelegate(new Zeilenhoehe(l));
+                l->setUniformItemSizes(true);
             }
             // Once the item is selected: the focus alone on an item chooses none.
             QObject::connect(l, &QListWidget::itemSelectionChanged, this,

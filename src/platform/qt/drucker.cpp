@@ -1,7 +1,6 @@
 #include "platform/qt/drucker.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -150,12 +149,15 @@ PrintChoice QtDrucker::seitenwahl() const {
 
 // The preview and the print both ask the same printer for the pages. The
 // preview shows one copy; the copies chosen in its print dialog are laid
-// out one after the other, as those of a text.
-bool QtDrucker::preview(WindowId owner, const std::function<void(const PrintChoice&)>& job) {
+// out one after the other, as those of a text. The preview takes its caption
+// from the document's name as it opens.
+bool QtDrucker::preview(WindowId owner, std::string_view name,
+                        const std::function<void(const PrintChoice&)>& job) {
     if (!dialogs_) {
         job(PrintChoice{});
         return true;
     }
+    printer_.setDocName(qtext(name));
     printer_.setPrintRange(QPrinter::AllPages);
     printer_.setCopyCount(1);
     QPrintPreviewDialog dialog(&printer_, windows_->widget(owner));
@@ -169,20 +171,38 @@ bool QtDrucker::preview(WindowId owner, const std::function<void(const PrintChoi
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::vector<std::uint8_t> QtDrucker::picture(Size size, const std::function<void(Canvas&)>& paint) {
-    QImage bild(size.width, size.height, QImage::Format_RGB32);
-    if (bild.isNull()) return {};
-    bild.fill(Qt::white);
-    {
-        QPainter p(&bild);
-        QtCanvas leinwand(p);
-        paint(leinwand);
+// Each band is an image of at most bandpunkte pixels, some 64 MB, and of
+// one row at least.
+bool QtDrucker::picture(Size size, const std::function<void(Canvas&, const Rect&)>& paint,
+                        const std::function<bool(std::span<const std::uint8_t>)>& rows) {
+    constexpr long long bandpunkte = 1 << 24;
+    if (size.width <= 0 || size.height <= 0) return false;
+    const int hoehe =
+        static_cast<int>(std::clamp<long long>(bandpunkte / size.width, 1, size.height));
+    QImage bild(size.width, hoehe, QImage::Format_RGB32);
+    if (bild.isNull()) return false;
+    std::vector<std::uint8_t> zeile(std::size_t(size.width) * 3);
+    for (int oben = 0; oben < size.height; oben += hoehe) {
+        const Rect band{0, oben, size.width, std::min(oben + hoehe, size.height)};
+        bild.fill(Qt::white);
+        {
+            QPainter p(&bild);
+            p.translate(0, -oben);
+            p.setClipRect(QRect(0, oben, size.width, band.height()));
+            QtCanvas leinwand(p);
+            paint(leinwand, band);
+        }
+        for (int y = 0; y < band.height(); ++y) {
+            const auto* punkte = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+            for (int x = 0; x < size.width; ++x) {
+                zeile[3 * std::size_t(x)] = static_cast<std::uint8_t>(qRed(punkte[x]));
+                zeile[3 * std::size_t(x) + 1] = static_cast<std::uint8_t>(qGreen(punkte[x]));
+                zeile[3 * std::size_t(x) + 2] = static_cast<std::uint8_t>(qBlue(punkte[x]));
+            }
+            if (!rows(zeile)) return false;
+        }
     }
-    QByteArray png;
-    QBuffer puffer(&png);
-    puffer.open(QIODevice::WriteOnly);
-    if (!bild.save(&puffer, "PNG")) return {};
-    return {png.begin(), png.end()};
+    return true;
 }
 
 void QtDrucker::seitebeginnen() {

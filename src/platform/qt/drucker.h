@@ -40,9 +40,10 @@ public:
     bool ejectPage() override;
     void end() override;
     void draw(const Rect& box, float scale, const std::function<void(Canvas&)>& paint) override;
-    bool preview(WindowId owner, const std::function<void(const PrintChoice&)>& job) override;
-    std::vector<std::uint8_t> picture(Size size,
-                                      const std::function<void(Canvas&)>& paint) override;
+    bool preview(WindowId owner, std::string_view name,
+                 const std::function<void(const PrintChoice&)>& job) override;
+    bool picture(Size size, const std::function<void(Canvas&, const Rect&)>& paint,
+                 const std::function<bool(std::span<const std::uint8_t>)>& rows) override;
 
 private:
     QtDrucker();

@@ -9,9 +9,11 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimerEvent>
+#include <QToolTip>
 
 #include "platform/qt/canvas.h"
 #include "platform/qt/text.h"
+#include "platform/qt/zugang.h"
 
 namespace platform::qt {
 namespace {
@@ -37,6 +39,19 @@ Key tastevon(int qt) {
             return Key::pageUp;
         case Qt::Key_PageDown:
             return Key::pageDown;
+        case Qt::Key_Home:
+            return Key::home;
+        case Qt::Key_End:
+            return Key::end;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Key::enter;
+        case Qt::Key_F2:
+            return Key::f2;
+        case Qt::Key_Space:
+            return Key::space;
+        case Qt::Key_Delete:
+            return Key::del;
         case Qt::Key_Escape:
             return Key::escape;
         default:
@@ -59,14 +74,68 @@ void weiss(QWidget* w) {
     w->setAutoFillBackground(true);
 }
 
+// A push button of the main window; the main window's procedure gives its
+// tool tip.
+class Knopf : public QPushButton {
+public:
+    Knopf(WindowId id, const QString& text, Flaeche& haupt)
+        : QPushButton(text, &haupt), id_(id), haupt_(haupt) {}
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::ToolTip) return QPushButton::event(e);
+        if (!tippzeigen(haupt_, *this, static_cast<QHelpEvent*>(e)->pos(), id_)) e->ignore();
+        return true;
+    }
+
+private:
+    WindowId id_;
+    Flaeche& haupt_;
+};
+
 }  // namespace
 
 // ---- Flaeche
+
+unsigned Flaeche::stand_ = 0;
 
 Flaeche::Flaeche(WindowId id, WindowProcedure proc, QWidget* eltern)
     : QWidget(eltern), id_(id), proc_(std::move(proc)) {
     setMouseTracking(true);
     weiss(this);
+    Zugang::angemeldet(*this);
+}
+
+int Flaeche::senden(const Message& m) const {
+    if (m.kind != Message::describe && m.kind != Message::toolTip) ++stand_;
+    return proc_(id_, m);
+}
+
+bool tippzeigen(const Flaeche& f, QWidget& ueber, QPoint p, int id) {
+    Description d;
+    Message m(Message::toolTip);
+    m.point = {p.x(), p.y()};
+    m.id = id;
+    m.description = &d;
+    f.senden(m);
+    if (d.toolTip.empty()) {
+        QToolTip::hideText();
+        return false;
+    }
+    QToolTip::showText(ueber.mapToGlobal(p), qtext(d.toolTip), &ueber);
+    return true;
+}
+
+bool Flaeche::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    if (!tippzeigen(*this, *this, static_cast<QHelpEvent*>(e)->pos())) e->ignore();
+    return true;
+}
+
+// The part with the focus has it now as the window has.
+void Flaeche::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    Zugang::fokusgewandert(*this);
 }
 
 void Flaeche::paintEvent(QPaintEvent*) {
@@ -119,6 +188,7 @@ void Flaeche::zeigerwaehlen() {
 void Flaeche::keyPressEvent(QKeyEvent* e) {
     Message m(Message::keyDown);
     m.key = tastevon(e->key());
+    m.keys = tastenvon(e->modifiers());
     if (!senden(m)) e->ignore();
 }
 
@@ -127,6 +197,7 @@ void Flaeche::keyReleaseEvent(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
     Message m(Message::keyUp);
     m.key = tastevon(e->key());
+    m.keys = tastenvon(e->modifiers());
     if (!senden(m)) e->ignore();
 }
 
@@ -228,12 +299,20 @@ Kindfenster::Kindfenster(WindowId id, WindowProcedure proc, int stil, QWidget* e
         senkrecht_ = new Balken(Qt::Vertical, *flaeche_, Message::vScroll, this);
     }
     if (titelband_) flaeche_->hide();
+    if (stil & tastatur) flaeche_->setFocusPolicy(Qt::StrongFocus);
 }
 
 void Kindfenster::setzetitel(const QString& text) {
     if (text == titel_) return;
     titel_ = text;
     update();
+}
+
+// A window whose caption band covers its client area has its tip there.
+bool Kindfenster::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip || !titelband_) return QFrame::event(e);
+    if (!tippzeigen(*flaeche_, *this, static_cast<QHelpEvent*>(e)->pos())) e->ignore();
+    return true;
 }
 
 void Kindfenster::resizeEvent(QResizeEvent*) {
@@ -258,12 +337,15 @@ void Kindfenster::paintEvent(QPaintEvent* e) {
                    palette().color(QPalette::Button));
     }
     if (!titelband_) return;
-    // The caption band: the window procedure sets the text it shows.
+    // The caption band: the window procedure sets the text it shows. Its
+    // canvas has drawn all it was given before the painter draws on.
     ++malend;
-    QtCanvas c(p);
-    Message m(Message::paint);
-    m.canvas = &c;
-    flaeche_->senden(m);
+    {
+        QtCanvas c(p);
+        Message m(Message::paint);
+        m.canvas = &c;
+        flaeche_->senden(m);
+    }
     --malend;
     p.fillRect(rect(), QColor(0, 0, 128));
     QFont f = QtCanvas::schrift();
@@ -323,7 +405,7 @@ Balken& QtWindows::balken(WindowId id, WindowId in) {
 }
 
 QPushButton& QtWindows::knopf(WindowId id, std::string_view text) {
-    auto* k = new QPushButton(qtext(text), &haupt_->flaeche());
+    auto* k = new Knopf(id, qtext(text), haupt_->flaeche());
     k->setFocusPolicy(Qt::NoFocus);
     k->setFont(QtCanvas::schrift());
     k->setGeometry(0, 0, 10, 10);
@@ -335,6 +417,18 @@ QPushButton& QtWindows::knopf(WindowId id, std::string_view text) {
     });
     fenster_[id] = {k, nullptr, nullptr, nullptr};
     return *k;
+}
+
+QLabel& QtWindows::zeile(WindowId id) {
+    auto* z = new QLabel(&haupt_->flaeche());
+    z->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    z->setFont(QtCanvas::schrift());
+    z->setIndent(4);
+    z->setTextFormat(Qt::PlainText);
+    z->setGeometry(0, 0, 1, 1);
+    z->show();
+    fenster_[id] = {z, nullptr, nullptr, nullptr};
+    return *z;
 }
 
 void QtWindows::anmelden(WindowId id, QWidget* dialog) {
@@ -389,7 +483,12 @@ void QtWindows::update(WindowId w) {
 }
 
 void QtWindows::show(WindowId w, bool visible) {
-    if (QWidget* q = widget(w)) q->setVisible(visible);
+    QWidget* q = widget(w);
+    if (!q) return;
+    q->setVisible(visible);
+    // A child that takes the keys has them from when it shows.
+    Flaeche* f = flaeche(w);
+    if (visible && w != mainWindow && f && f->focusPolicy() == Qt::StrongFocus) f->setFocus();
 }
 
 void QtWindows::move(WindowId w, const Rect& r) {
@@ -402,6 +501,8 @@ void QtWindows::setCaption(WindowId w, std::string_view text) {
         k->setzetitel(qtext(text));
     else if (auto* b = dynamic_cast<QPushButton*>(q))
         b->setText(qtext(text));
+    else if (auto* z = dynamic_cast<QLabel*>(q))
+        z->setText(qtext(text));
     else if (q)
         q->setWindowTitle(qtext(text));
 }
@@ -441,6 +542,10 @@ void QtWindows::stopTimer(WindowId w) {
 
 int QtWindows::dragDistance() {
     return QApplication::startDragDistance();
+}
+
+void QtWindows::focusMoved(WindowId w) {
+    if (Flaeche* f = flaeche(w)) Zugang::fokusgewandert(*f);
 }
 
 }  // namespace platform::qt

@@ -3,6 +3,7 @@
 // window procedure in the core, as a neutral message.
 #include <QBasicTimer>
 #include <QFrame>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -22,15 +23,20 @@ namespace platform::qt {
 class Flaeche : public QWidget {
 public:
     Flaeche(WindowId id, WindowProcedure proc, QWidget* eltern);
-    int senden(const Message& m) const { return proc_(id_, m); }
+    int senden(const Message& m) const;
     WindowId id() const { return id_; }
+    // Counts the messages that may change what a window describes: a
+    // description asked for at the same count is still the same.
+    static unsigned stand() { return stand_; }
     // Its timer: a timer message every period, until it stops.
     void takten(std::chrono::milliseconds periode) { takt_.start(int(periode.count()), this); }
     void anhalten() { takt_.stop(); }
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void focusInEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -47,7 +53,12 @@ private:
     WindowProcedure proc_;
     int radrest_ = 0;  // wheel angle not yet used for a step
     QBasicTimer takt_;
+    static unsigned stand_;
 };
+
+// The tool tip of a window at p, as its procedure gives it; hidden when it
+// gives none. True when one is shown.
+bool tippzeigen(const Flaeche& f, QWidget& ueber, QPoint p, int id = 0);
 
 // A scroll bar that reports to a window procedure as the program expects:
 // line and page steps, the thumb dragged and released, and the end of every
@@ -67,10 +78,11 @@ private:
 };
 
 // A child window: an optional black border, an optional caption band that
-// shows its text, optional scroll bars, and its client area.
+// shows its text, optional scroll bars, and its client area, which may take
+// the keyboard focus (by a click, by Tab, and when it is shown).
 class Kindfenster : public QFrame {
 public:
-    enum Stil { rand = 1, titelband = 2, rollbalken = 4 };
+    enum Stil { rand = 1, titelband = 2, rollbalken = 4, tastatur = 8 };
     Kindfenster(WindowId id, WindowProcedure proc, int stil, QWidget* eltern);
     Flaeche& flaeche() { return *flaeche_; }
     Balken* waagrecht() { return waagrecht_; }
@@ -78,6 +90,7 @@ public:
     void setzetitel(const QString& text);
 
 protected:
+    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent*) override;
     void paintEvent(QPaintEvent* e) override;
 
@@ -119,6 +132,9 @@ public:
     // A push button of the main window, 10 x 10, hidden; it sends its id
     // as a command to the main window.
     QPushButton& knopf(WindowId id, std::string_view text);
+    // A status line of the main window at (0, 0), 1 x 1, shown: a line of
+    // text, its caption.
+    QLabel& zeile(WindowId id);
 
     // An open dialog, known by its identifier while it is open.
     void anmelden(WindowId id, QWidget* dialog);
@@ -140,6 +156,7 @@ public:
     void startTimer(WindowId w, std::chrono::milliseconds period) override;
     void stopTimer(WindowId w) override;
     int dragDistance() override;
+    void focusMoved(WindowId w) override;
 
 private:
     struct Teile {

@@ -1,9 +1,11 @@
 #include "platform/qt/hilfe.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include "platform/qt/text.h"
 
@@ -23,7 +25,71 @@ QString finden(const QString& datei) {
     return QFileInfo::exists(geteilt) ? QDir::cleanPath(geteilt) : QString();
 }
 
+// The same file at another anchor.
+QUrl stelle(const QUrl& quelle, const QString& name) {
+    QUrl ziel = quelle;
+    ziel.setFragment(name);
+    return ziel;
+}
+
 }  // namespace
+
+Hilfefenster::Hilfefenster()
+    : text_(new QTextBrowser(this)),
+      zurueck_(new QPushButton(QString::fromUtf8("&Zurück"), this)),
+      vor_(new QPushButton(QStringLiteral("&Vor"), this)),
+      inhalt_(new QPushButton(QStringLiteral("&Inhalt"), this)),
+      suche_(new QLineEdit(this)),
+      ergebnis_(new QLabel(this)) {
+    setWindowTitle(QStringLiteral("KW36 Hilfe"));
+    text_->setOpenExternalLinks(true);
+    auto* suchen = new QLabel(QStringLiteral("&Suchen:"), this);
+    suchen->setBuddy(suche_);
+    suche_->setClearButtonEnabled(true);
+    auto* leiste = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{zurueck_, vor_, inhalt_})
+        leiste->addWidget(w);
+    leiste->addSpacing(16);
+    leiste->addWidget(suchen);
+    leiste->addWidget(suche_, 1);
+    leiste->addWidget(ergebnis_);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(leiste);
+    spalte->addWidget(text_, 1);
+
+    zurueck_->setEnabled(false);
+    vor_->setEnabled(false);
+    connect(text_, &QTextBrowser::backwardAvailable, zurueck_, &QWidget::setEnabled);
+    connect(text_, &QTextBrowser::forwardAvailable, vor_, &QWidget::setEnabled);
+    connect(zurueck_, &QPushButton::clicked, text_, &QTextBrowser::backward);
+    connect(vor_, &QPushButton::clicked, text_, &QTextBrowser::forward);
+    connect(inhalt_, &QPushButton::clicked, this, [this] {
+        text_->setSource(stelle(text_->source(), QStringLiteral("index")),
+                         QTextDocument::HtmlResource);
+    });
+    connect(suche_, &QLineEdit::returnPressed, this, &Hilfefenster::weitersuchen);
+    connect(suche_, &QLineEdit::textChanged, ergebnis_, &QLabel::clear);
+    // Alt+Left and Alt+Right as in a browser, wherever the focus is.
+    connect(new QShortcut(QKeySequence::Back, this), &QShortcut::activated, text_,
+            &QTextBrowser::backward);
+    connect(new QShortcut(QKeySequence::Forward, this), &QShortcut::activated, text_,
+            &QTextBrowser::forward);
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    setFocusProxy(text_);
+}
+
+void Hilfefenster::weitersuchen() {
+    const QString wort = suche_->text();
+    if (wort.isEmpty()) return;
+    // From the top of the place shown, unless a place found is in view.
+    if (!text_->viewport()->rect().contains(text_->cursorRect().center()))
+        text_->setTextCursor(text_->cursorForPosition(QPoint(0, 0)));
+    const bool gefunden = text_->find(wort) || [&] {
+        text_->moveCursor(QTextCursor::Start);
+        return text_->find(wort);
+    }();
+    ergebnis_->setText(gefunden ? QString() : QStringLiteral("nicht gefunden"));
+}
 
 QString QtHilfe::eigenedatei() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/kw36.hlp");
@@ -38,7 +104,7 @@ void QtHilfe::index(std::string_view file) {
 }
 
 void QtHilfe::helpOnHelp() {
-    const QString datei = fenster_ ? fenster_->source().toLocalFile() : eigenedatei();
+    const QString datei = fenster_ ? fenster_->text().source().toLocalFile() : eigenedatei();
     zeigen(datei, QStringLiteral("hilfe"));
 }
 
@@ -55,17 +121,14 @@ void QtHilfe::zeigen(const QString& datei, const QString& anker) {
         return;
     }
     if (!fenster_) {
-        fenster_ = std::make_unique<QTextBrowser>();
-        fenster_->setWindowTitle(QStringLiteral("KW36 Hilfe"));
-        fenster_->setOpenExternalLinks(true);
+        fenster_ = std::make_unique<Hilfefenster>();
         fenster_->resize(760, 680);
     }
     fenster_->show();
     fenster_->raise();
     fenster_->activateWindow();
-    QUrl ziel = QUrl::fromLocalFile(gefunden);
-    ziel.setFragment(anker);
-    fenster_->setSource(ziel, QTextDocument::HtmlResource);
+    fenster_->text().setSource(stelle(QUrl::fromLocalFile(gefunden), anker),
+                               QTextDocument::HtmlResource);
 }
 
 }  // namespace platform::qt

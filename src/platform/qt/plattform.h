@@ -1,8 +1,9 @@
 #pragma once
-// The Qt platform: windows, menus, dialogs, file dialogs, message boxes,
-// cursors, the printer, the help window and the window that cancels long work
-// of Qt, the other services from platform/basic, and Qt's own texts in German
-// where Qt has them. It is installed while it lives.
+// The Qt platform: windows with what they tell assistive technology, menus,
+// dialogs, file dialogs, message boxes, cursors, the printer, the help window
+// and the window that cancels long work of Qt, the other services from
+// platform/basic, and Qt's own texts in German where Qt has them. It is
+// installed while it lives.
 #include <QCursor>
 #include <QTranslator>
 #include <map>
@@ -19,6 +20,7 @@
 #include "platform/qt/horchen.h"
 #include "platform/qt/menues.h"
 #include "platform/qt/takt.h"
+#include "platform/qt/zugang.h"
 
 namespace platform::qt {
 
@@ -49,6 +51,7 @@ private:
 class QtPlattform {
 public:
     QtPlattform();
+    Zugang zugang;  // before the windows it tells about
     QtWindows windows;
     QtMessages messages{windows};
     QtCursors cursors{windows};

@@ -22,7 +22,7 @@ constexpr int blattbild = 1162;     // "Blatt als Bild speichern..."
 // The cards as a card list for spreadsheets, and back (csv/befehle.h).
 constexpr int kartenexport = 1172;  // "Karten exportieren..."
 constexpr int kartenimport = 1173;  // "Karten importieren..."
-// The plans last opened or saved, above "Beenden" (plan/zuletzt.h):
+// The plans last opened or saved, above "Beenden" (shell/zuletzt.h):
 // zuletzt1 is the newest, the next IDs the older ones.
 constexpr int zuletzt1 = 1181;
 constexpr int zuletzt4 = 1184;

@@ -1,12 +1,12 @@
-#include "plan/zuletzt.h"
+#include "shell/zuletzt.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "plan/idm.h"
 #include "platform/basic/basic.h"
+#include "shell/idm.h"
 #include "support/scripted_platform.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "plan/zuletzt.h"
+#include "shell/zuletzt.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "plan/idm.h"
 #include "platform/basic/codepage.h"
 #include "platform/dateiwahl.h"
 #include "platform/menus.h"
 #include "platform/profile.h"
+#include "shell/idm.h"
 
 namespace zuletzt {
 namespace {
