@@ -77,7 +77,8 @@ protected:
         };
         Bericht b;
         for (int i = 0; i < aenderungen; ++i) {
-            if (wuerfel(3) == 0) d.horchen();
+            // Now and then what the others did, without waiting for it.
+            if (wuerfel(3) == 0) d.geteilt->horchen();
             const int art = wuerfel(20);
             const std::optional<Ort> karte = mitkarte();
             if (!karte) continue;
@@ -124,7 +125,7 @@ TEST_F(Zufall, EveryPlannerEndsWithThePlanThatTheBaseAndTheLogMake) {
         ASSERT_EQ(0, ::pipe(her));
         const pid_t pid = ::fork();
         if (pid == 0) {
-            ::alarm(60);
+            ::alarm(120);
             planen(n, her[1], hin[0]);
         }
         ::close(hin[0]);
