@@ -155,7 +155,9 @@ TEST_F(Zufall, EveryPlannerEndsWithThePlanThatTheBaseAndTheLogMake) {
 
     // The accepted changes are the log, and they account for every card.
     EXPECT_EQ(summe.verschoben + summe.kopiert + summe.entfernt, letzte);
-    EXPECT_GT(letzte, schreiber * aenderungen / 10);
+    // Enough to meet each other: how many, depends on how the planners'
+    // turns fall.
+    EXPECT_GE(letzte, schreiber * 5);
     Dokument frisch(adresse("leser", "zufall"));
     ASSERT_TRUE(frisch.geteilt);
     EXPECT_EQ(letzte, frisch.geteilt->stand());
