@@ -15,6 +15,7 @@ inline constexpr Anweisung plantabelle{
     " name text PRIMARY KEY CHECK (length(name) BETWEEN 1 AND 200),"
     " form integer NOT NULL,"
     " basis bytea NOT NULL,"
+    " pruefsumme bigint NOT NULL,"
     " basisnr bigint NOT NULL,"
     " aufbewahrung interval NOT NULL DEFAULT '90 days',"
     " angelegt timestamptz NOT NULL DEFAULT now())"};
@@ -46,18 +47,23 @@ inline constexpr Anweisung verwerfen{"kw36_verwerfen", "ROLLBACK"};
 // ---- Plans
 
 inline constexpr Anweisung plaene{"kw36_plaene", "SELECT name FROM kw36_plaene ORDER BY name"};
-// $1 name: form, base, the number of the last change it holds.
-inline constexpr Anweisung basis{
-    "kw36_basis", "SELECT form::text, basis, basisnr::text FROM kw36_plaene WHERE name = $1"};
-// $1 name, $2 form, $3 base.
+// $1 name: the form of its base, the number of the last change the base
+// holds, and the base's checksum (XXH64 of its bytes, as a signed number).
+inline constexpr Anweisung basiskopf{
+    "kw36_basiskopf",
+    "SELECT form::text, basisnr::text, pruefsumme::text FROM kw36_plaene WHERE name = $1"};
+// $1 name: the base.
+inline constexpr Anweisung basis{"kw36_basis", "SELECT basis FROM kw36_plaene WHERE name = $1"};
+// $1 name, $2 form, $3 base, $4 its checksum.
 inline constexpr Anweisung neuerplan{
     "kw36_neuerplan",
-    "INSERT INTO kw36_plaene (name, form, basis, basisnr) VALUES ($1, $2::integer, $3, 0)"};
+    "INSERT INTO kw36_plaene (name, form, basis, pruefsumme, basisnr)"
+    " VALUES ($1, $2::integer, $3, $4::bigint, 0)"};
 // A plan put in place of the one of its name, as a change of its own after
 // the last one: $1 name, $2 form of the change, $3 its step, $4 its bytes,
 // $5 form of the base, $6 base, $7 the number of the last change, or -1 for
-// whichever it is: with another number nothing is written. The number of
-// the change.
+// whichever it is: with another number nothing is written; $8 the base's
+// checksum. The number of the change.
 inline constexpr Anweisung ersetzen{
     "kw36_ersetzen",
     "WITH alt AS (SELECT basisnr FROM kw36_plaene WHERE name = $1 FOR UPDATE),"
@@ -66,16 +72,17 @@ inline constexpr Anweisung ersetzen{
     " nummer AS (SELECT nr + 1 AS nr FROM letzte WHERE $7::bigint < 0 OR nr = $7::bigint),"
     " eintrag AS (INSERT INTO kw36_log (plan, nr, form, schritt, daten)"
     "   SELECT $1, nr, $2::integer, $3, $4 FROM nummer RETURNING nr),"
-    " neu AS (UPDATE kw36_plaene SET form = $5::integer, basis = $6,"
+    " neu AS (UPDATE kw36_plaene SET form = $5::integer, basis = $6, pruefsumme = $8::bigint,"
     "   basisnr = (SELECT nr FROM eintrag) WHERE name = $1 AND EXISTS (SELECT FROM eintrag)"
     "   RETURNING basisnr)"
     " SELECT basisnr::text, pg_notify('kw36', $1)::text FROM neu"};
 // A new base after change $4 in place of an older one, and the changes
 // before it that are older than the plan keeps them: $1 name, $2 form,
-// $3 base, $4 number.
+// $3 base, $4 number, $5 the base's checksum.
 inline constexpr Anweisung sichern{
     "kw36_sichern",
-    "WITH neu AS (UPDATE kw36_plaene SET form = $2::integer, basis = $3, basisnr = $4::bigint"
+    "WITH neu AS (UPDATE kw36_plaene SET form = $2::integer, basis = $3, basisnr = $4::bigint,"
+    "   pruefsumme = $5::bigint"
     "   WHERE name = $1 AND basisnr < $4::bigint RETURNING aufbewahrung)"
     " DELETE FROM kw36_log l USING neu"
     " WHERE l.plan = $1 AND l.nr <= $4::bigint AND l.zeit < now() - neu.aufbewahrung"};

@@ -5,6 +5,8 @@
 #include "platform/basic/codepage.h"
 #include "shared/anweisungen.h"
 #include "shared/gemeinsamerplan.h"
+#include "shared/kopie.h"
+#include "shared/packen.h"
 #include "shared/schema.h"
 
 namespace gemeinsam {
@@ -19,10 +21,11 @@ Ergebnis plaene(Verbindung& v, std::vector<std::string>& namen) {
 
 namespace {
 
+// The plan file of p, packed.
 std::vector<std::uint8_t> basis(Planer& p) {
     Schreiber d;
     p.plansp(d);
-    return d.bytes();
+    return packen(d.bytes());
 }
 
 }  // namespace
@@ -36,7 +39,8 @@ Ergebnis freigeben(Verbindung& v, Planer& p, const std::string& name, bool erset
         return e;
     }
     const std::vector<std::uint8_t> bytes = basis(p);
-    const Antwort neu = v.ausfuehren(sql::neuerplan, {name, basisform, std::span(bytes)});
+    const Antwort neu = v.ausfuehren(
+        sql::neuerplan, {name, basisform, std::span(bytes), std::to_string(basissumme(bytes))});
     if (neu.gut()) return {};
     if (neu.zustand() != "23505") return abgelehnt(neu);
     return Ergebnis::abgelehnt(
@@ -45,11 +49,12 @@ Ergebnis freigeben(Verbindung& v, Planer& p, const std::string& name, bool erset
 
 long long ersetzen(Verbindung& v, Planer& p, const std::string& name, long long letzte,
                    Ergebnis& e) {
-    const std::uint8_t ersetzt[] = {artersetzt};
+    const std::uint8_t art[] = {artersetzt};
+    const std::vector<std::uint8_t> ersetzt = packen(art);
     const std::vector<std::uint8_t> bytes = basis(p);
-    const Antwort a = v.ausfuehren(sql::ersetzen, {name, logform, codepage::toUtf8("Plan ersetzt"),
-                                                   std::span<const std::uint8_t>(ersetzt),
-                                                   basisform, std::span(bytes), letzte});
+    const Antwort a = v.ausfuehren(
+        sql::ersetzen, {name, logform, codepage::toUtf8("Plan ersetzt"), std::span(ersetzt),
+                        basisform, std::span(bytes), letzte, std::to_string(basissumme(bytes))});
     if (a.gut() && a.zeilen() == 1) return a.zahl(0, 0);
     if (a.gut() || a.zustand() == "23505") {
         if (letzte < 0)

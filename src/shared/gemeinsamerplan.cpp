@@ -8,6 +8,8 @@
 #include "platform/basic/codepage.h"
 #include "shared/anweisungen.h"
 #include "shared/freigabe.h"
+#include "shared/kopie.h"
+#include "shared/packen.h"
 #include "shared/protokoll.h"
 #include "shared/schema.h"
 
@@ -227,9 +229,10 @@ bool GemeinsamerPlan::mitteilen(Planer& p, Verlaufsschritt& s, Art art) {
         d.b8(artschritt);
         const std::vector<std::uint8_t> schritt = schrittbytes(p, s);
         std::copy(schritt.begin(), schritt.end(), d.platz(schritt.size()));
+        const std::vector<std::uint8_t> gepackt = packen(d.bytes());
         const Antwort a = v_->ausfuehren(
             sql::eintragen,
-            {a_.name, bekannt_ + 1, logform, codepage::toUtf8(s.name), std::span(d.bytes())});
+            {a_.name, bekannt_ + 1, logform, codepage::toUtf8(s.name), std::span(gepackt)});
         if (a.gut()) {
             ++bekannt_;
             s.hinterlassen = summen(p, s);
@@ -331,8 +334,9 @@ Ergebnis GemeinsamerPlan::sichern() {
     if (!v_) return abgelehnt(Antwort(nullptr, true, ""));
     Schreiber d;
     p_.plansp(d);
-    const Antwort a =
-        v_->ausfuehren(sql::sichern, {a_.name, basisform, std::span(d.bytes()), bekannt_});
+    const std::vector<std::uint8_t> basis = packen(d.bytes());
+    const Antwort a = v_->ausfuehren(sql::sichern, {a_.name, basisform, std::span(basis), bekannt_,
+                                                    std::to_string(basissumme(basis))});
     if (a.verloren()) verlieren();
     return a.gut() ? Ergebnis() : abgelehnt(a);
 }

@@ -26,9 +26,9 @@ namespace gemeinsam {
 // reads no newer one.
 constexpr int logform = 1;
 constexpr int basisform = 1;
-// The first byte of a change: a step of the history (plan/schrittform.h
-// follows), or another plan put in the place of the plan (its base holds
-// it, nothing follows).
+// The first byte of a change, unpacked (shared/packen.h): a step of the
+// history (plan/schrittform.h follows), or another plan put in the place of
+// the plan (its base holds it, nothing follows).
 constexpr std::uint8_t artschritt = 1;
 constexpr std::uint8_t artersetzt = 2;
 

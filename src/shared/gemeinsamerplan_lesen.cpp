@@ -8,6 +8,8 @@
 #include "platform/cursors.h"
 #include "shared/anweisungen.h"
 #include "shared/gemeinsamerplan.h"
+#include "shared/kopie.h"
+#include "shared/packen.h"
 #include "shared/schema.h"
 
 namespace gemeinsam {
@@ -34,38 +36,48 @@ Ergebnis fehltplan(Verbindung& v, const Adresse& a) {
 
 Ergebnis GemeinsamerPlan::laden() {
     platform::WaitCursor warten;
-    // The base and the changes after it as of one moment.
+    // The base and the changes after it as of one moment; the base from its
+    // copy beside the program while that is the one the database holds.
     const Antwort beginn = v_->ausfuehren(sql::lesend);
     if (!beginn.gut()) return abgelehnt(beginn);
-    const Antwort basis = v_->ausfuehren(sql::basis, {a_.name});
-    const Antwort danach = basis.gut() && basis.zeilen() == 1
-                               ? v_->ausfuehren(sql::nach, {a_.name, basis.text(0, 2)})
-                               : Antwort();
+    const Antwort kopf = v_->ausfuehren(sql::basiskopf, {a_.name});
+    const bool da = kopf.gut() && kopf.zeilen() == 1;
+    std::optional<std::vector<std::uint8_t>> kopie =
+        da ? kopieholen(a_, kopf.zahl(0, 2)) : std::nullopt;
+    const Antwort basis = da && !kopie ? v_->ausfuehren(sql::basis, {a_.name}) : Antwort();
+    const Antwort danach = da ? v_->ausfuehren(sql::nach, {a_.name, kopf.text(0, 1)}) : Antwort();
     v_->ausfuehren(sql::festschreiben);
-    if (!basis.gut()) return abgelehnt(basis);
-    if (basis.zeilen() != 1) return fehltplan(*v_, a_);
+    if (!kopf.gut()) return abgelehnt(kopf);
+    if (!da) return fehltplan(*v_, a_);
+    if (!kopie && !basis.gut()) return abgelehnt(basis);
     if (!danach.gut()) return abgelehnt(danach);
-    if (basis.zahl(0, 0) != basisform)
+    if (kopf.zahl(0, 0) != basisform)
         return Ergebnis::abgelehnt("Der Plan \"" + codepage::fromUtf8(a_.name) +
                                        "\" wurde von einer neueren Fassung von KW36 "
                                        "gespeichert, die dieses Programm nicht lesen kann.",
                                    titel);
 
+    const Ergebnis beschaedigt = Ergebnis::abgelehnt("Der Plan \"" + codepage::fromUtf8(a_.name) +
+                                                         "\" ist in der Datenbank besch\xE4"
+                                                         "digt.",
+                                                     titel);
+    const std::span<const std::uint8_t> gepackt =
+        kopie ? std::span<const std::uint8_t>(*kopie) : basis.bytes(0, 0);
+    // Read as a plan file is read, unpacked block by block.
+    Entpacker datei(gepackt);
+    if (!datei.gut()) return beschaedigt;
     p_.dateifreigeben();
-    Leser d(basis.bytes(0, 1));
+    Leser d(datei);
     Ergebnis e = p_.planlesen(d);
     if (!e) {
         p_.meldeneu();
-        return Ergebnis::abgelehnt("Der Plan \"" + codepage::fromUtf8(a_.name) +
-                                       "\" ist in der Datenbank besch\xE4"
-                                       "digt.",
-                                   titel)
-            .dazu(e);
+        return Ergebnis(beschaedigt).dazu(e);
     }
+    if (!kopie) kopieablegen(a_, gepackt);
     p_.planpfad.clear();
     p_.planname = a_.name;
     p_.Zaehlersetzen();
-    bekannt_ = basis.zahl(0, 2);
+    bekannt_ = kopf.zahl(0, 1);
     fehlerhaft_ = neuladen_ = false;
     for (int i = 0; i < danach.zeilen(); ++i)
         if (anwenden(danach, i) != Folge::angewandt) break;
@@ -90,9 +102,10 @@ GemeinsamerPlan::Folge GemeinsamerPlan::anwenden(const Antwort& a, int zeile) {
         fehlerhaft(nummer + " hat eine neuere Form, als dieses Programm lesen kann.");
         return Folge::fehler;
     }
-    Leser d(a.bytes(zeile, 4));
+    const std::optional<std::vector<std::uint8_t>> bytes = entpacken(a.bytes(zeile, 4));
+    Leser d(bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>());
     std::uint8_t art = 0;
-    if (!d.b8(art) || (art != artschritt && art != artersetzt)) {
+    if (!bytes || !d.b8(art) || (art != artschritt && art != artersetzt)) {
         fehlerhaft(nummer +
                    " ist besch\xE4"
                    "digt.");

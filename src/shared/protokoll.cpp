@@ -7,6 +7,7 @@
 #include "platform/basic/codepage.h"
 #include "platform/clock.h"
 #include "shared/anweisungen.h"
+#include "shared/packen.h"
 #include "shared/schema.h"
 
 namespace gemeinsam {
@@ -14,10 +15,12 @@ namespace {
 
 // What a change changed, from its bytes alone; "?" for one that cannot be
 // read.
-std::string wo(int form, std::span<const std::uint8_t> bytes) {
-    Leser d(bytes);
+std::string wo(int form, std::span<const std::uint8_t> gepackt) {
+    const std::optional<std::vector<std::uint8_t>> bytes = entpacken(gepackt);
+    if (form != logform || !bytes) return "?";
+    Leser d(*bytes);
     std::uint8_t art = 0;
-    if (form != logform || !d.b8(art)) return "?";
+    if (!d.b8(art)) return "?";
     if (art == artersetzt) return "Plan ersetzt";
     if (art != artschritt) return "?";
     const std::optional<Fremdschritt> f = Fremdschritt::lesen(nullptr, d);

@@ -1,9 +1,10 @@
 #pragma once
 // The tables of shared plans in a database, all named kw36_...: kw36_plaene
-// holds per plan its base (the plan in the form of a plan file) and the
-// number of the last change the base holds; kw36_log the changes after it,
-// numbered one after the other, each with its form, its planner (the
-// database's session_user), its time, its step and its bytes.
+// holds per plan its base (the plan in the form of a plan file, packed as
+// shared/packen.h packs) and the number of the last change the base holds;
+// kw36_log the changes after it, numbered one after the other, each with its
+// form, its planner (the database's session_user), its time, its step and its
+// bytes, packed as well.
 #include <memory>
 #include <string>
 

@@ -166,12 +166,6 @@ Antwort Verbindung::antwort() {
 
 Antwort Verbindung::ausfuehren(const Anweisung& a, std::initializer_list<Wert> werte) {
     if (!verbunden()) return Antwort(nullptr, true, fehlertext());
-    if (!vorbereitet_.contains(&a)) {
-        if (!PQsendPrepare(c_, a.name, a.sql, 0, nullptr)) return verlieren();
-        Antwort vorbereitung = antwort();
-        if (!vorbereitung.gut()) return vorbereitung;
-        vorbereitet_.insert(&a);
-    }
     std::vector<const char*> daten;
     std::vector<int> laengen, formen;
     for (const Wert& w : werte) {
@@ -179,8 +173,10 @@ Antwort Verbindung::ausfuehren(const Anweisung& a, std::initializer_list<Wert> w
         laengen.push_back(w.laenge());
         formen.push_back(w.binaer() ? 1 : 0);
     }
-    if (!PQsendQueryPrepared(c_, a.name, int(daten.size()), daten.data(), laengen.data(),
-                             formen.data(), 1))
+    // Parsed with its parameters and carried out in one exchange with the
+    // server.
+    if (!PQsendQueryParams(c_, a.sql, int(daten.size()), nullptr, daten.data(), laengen.data(),
+                           formen.data(), 1))
         return verlieren();
     return antwort();
 }

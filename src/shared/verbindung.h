@@ -1,16 +1,15 @@
 #pragma once
 // A connection to the PostgreSQL server of shared plans, through libpq. Every
-// statement is prepared once per connection with its parameters as $1, $2,
-// ...; no value is ever put into the text of a statement. Results come in
-// binary form: numbers as their text (the statements cast them), byte
-// columns as the bytes.
+// statement goes to the server as its text with parameters $1, $2, ..., and
+// the values apart from it (the extended query protocol); no value is ever
+// put into the text of a statement. Results come in binary form: numbers as
+// their text (the statements cast them), byte columns as the bytes.
 #include <libpq-fe.h>
 
 #include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,7 +17,7 @@
 
 namespace gemeinsam {
 
-// A statement of the program: its name for the server and its text.
+// A statement of the program: its name in the program and its text.
 struct Anweisung {
     const char* name;
     const char* sql;
@@ -89,9 +88,8 @@ public:
     Verbindung(const Verbindung&) = delete;
     Verbindung& operator=(const Verbindung&) = delete;
 
-    // The statement with its parameters; the statement is prepared first on
-    // this connection. A server from which nothing has come for frist counts
-    // as lost, and the connection is closed.
+    // The statement with its parameters. A server from which nothing has
+    // come for frist counts as lost, and the connection is closed.
     Antwort ausfuehren(const Anweisung& a, std::initializer_list<Wert> werte = {});
     // Reads what the server sent; the payloads of the notifications that
     // came on the channel "kw36". false when the connection is lost.
@@ -114,7 +112,6 @@ private:
     void schliessen();
 
     PGconn* c_;
-    std::set<const Anweisung*> vorbereitet_;
 };
 
 }  // namespace gemeinsam

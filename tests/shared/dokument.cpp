@@ -1,6 +1,7 @@
 #include "dokument.h"
 
 #include <poll.h>
+#include <stdlib.h>
 
 #include "format/datei.h"
 #include "plan/schritt.h"
@@ -173,7 +174,10 @@ std::string datenbankmitplan() {
     return datenbank;
 }
 
-GeteilterPlan::GeteilterPlan() : datenbank(datenbankmitplan()) {}
+GeteilterPlan::GeteilterPlan() : datenbank(datenbankmitplan()) {
+    // The copies of bases are the test's own, as its files are.
+    ::setenv("XDG_CACHE_HOME", p.files.folder.c_str(), 1);
+}
 
 gemeinsam::Adresse GeteilterPlan::adresse(const std::string& rolle, const std::string& name) const {
     return {pg::Server::der().uri(datenbank, rolle), name};

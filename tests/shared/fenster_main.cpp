@@ -15,10 +15,12 @@ int main(int argc, char** argv) {
     const bool planer = argc == 3 && std::strcmp(argv[1], "--planer") == 0;
     const std::string adresse = planer ? argv[2] : "";
     QApplication app(argc, argv);
-    // kw36.ini and the recovery copies of the tests are their own.
+    // kw36.ini, the recovery copies and the copies of bases of the tests are
+    // their own.
     const QTemporaryDir einstellungen;
     qputenv("XDG_CONFIG_HOME", einstellungen.path().toLocal8Bit());
     qputenv("XDG_STATE_HOME", einstellungen.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", einstellungen.path().toLocal8Bit());
     QApplication::setQuitOnLastWindowClosed(false);
     if (planer) return zweiterplaner(adresse);
     ::testing::InitGoogleTest(&argc, argv);

@@ -4,11 +4,14 @@
 #include <ostream>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "dokument.h"
 #include "format/datei.h"
 #include "server.h"
 #include "shared/freigabe.h"
+#include "shared/kopie.h"
+#include "shared/packen.h"
 #include "shared/schema.h"
 
 namespace geteilt {
@@ -63,6 +66,39 @@ TEST_F(Oeffnen, ABaseThatCannotBeReadIsRefusedWithItsReason) {
         sql(std::string("UPDATE kw36_plaene SET ") + f.aenderung);
         EXPECT_NE(std::string::npos, abgelehnt(adresse()).find(f.meldung)) << f.aenderung;
     }
+}
+
+TEST_F(Oeffnen, TheBaseIsReadFromItsCopyWhileItIsTheOneTheDatabaseHolds) {
+    const auto oeffnen = [&] {
+        Dokument d(adresse("anna"));
+        return planbytes(d.plan);
+    };
+    const std::vector<std::uint8_t> plan = oeffnen();
+    const std::filesystem::path ordner = gemeinsam::kopienordner();
+    ASSERT_EQ(std::filesystem::path(p.files.folder) / "kw36", ordner);
+    ASSERT_EQ(1, std::distance(std::filesystem::directory_iterator(ordner), {}));
+    EXPECT_EQ(std::filesystem::perms::owner_all,
+              std::filesystem::status(ordner).permissions() & std::filesystem::perms::all);
+    const std::filesystem::path kopie = std::filesystem::directory_iterator(ordner)->path();
+    // The database's base is not read again: one it could not read opens.
+    const auto beschaedigen = [&] { sql("UPDATE kw36_plaene SET basis = '\\x4051'"); };
+    beschaedigen();
+    EXPECT_EQ(plan, oeffnen());
+    // A copy that is not the base the database holds is not read.
+    std::filesystem::resize_file(kopie, 100);
+    EXPECT_NE(std::string::npos, abgelehnt(adresse()).find("besch\xE4"
+                                                           "digt"));
+    // Another base: its copy takes the old one's place.
+    Planer anderer;
+    testplan(anderer);
+    anderer.spalten.setztitel(0, "Sonntag");
+    Ergebnis e;
+    const auto v = gemeinsam::verbinden(adresse().uri, e);
+    ASSERT_TRUE(v && gemeinsam::freigeben(*v, anderer, "werkstatt", true));
+    EXPECT_EQ(planbytes(anderer), oeffnen());
+    beschaedigen();
+    EXPECT_EQ(planbytes(anderer), oeffnen());
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(ordner), {}));
 }
 
 TEST_F(Oeffnen, AddressesTakeTheNameFromTheFragmentAndShowNoPassword) {
@@ -154,6 +190,7 @@ struct Kaputt {
     int form;
     void (*daten)(Schreiber& d);  // what follows the kind byte of a step
     const char* meldung;
+    bool roh = false;  // the bytes as they are, not packed
 };
 
 void PrintTo(const Kaputt& f, std::ostream* os) {
@@ -188,9 +225,13 @@ protected:
     void eintragen(int nr) {
         const Kaputt& f = GetParam();
         Schreiber d;
+        d.b8(gemeinsam::artschritt);
         f.daten(d);
-        std::string hex = "01";
-        for (std::uint8_t b : d.bytes()) {
+        const std::vector<std::uint8_t> bytes =
+            f.roh ? std::vector<std::uint8_t>(d.bytes().begin() + 1, d.bytes().end())
+                  : gemeinsam::packen(d.bytes());
+        std::string hex;
+        for (std::uint8_t b : bytes) {
             char zwei[3];
             std::snprintf(zwei, sizeof zwei, "%02x", b);
             hex += zwei;
@@ -325,6 +366,36 @@ const Kaputt kaputte[] = {
      },
      "besch\xE4"
      "digt"},
+    // Bytes that are not packed as the program packs them.
+    {"UnpackedLongerThanItsPieces", 1,
+     [](Schreiber& d) {
+         d.b32(100);
+         d.b32(2);
+         d.b8(1);
+         d.b8(0);
+         d.b32(10);
+     },
+     "besch\xE4"
+     "digt",
+     true},
+    {"PieceLongerThanTheBytes", 1,
+     [](Schreiber& d) {
+         d.b32(10);
+         d.b32(9);
+         d.b8(1);
+     },
+     "besch\xE4"
+     "digt",
+     true},
+    {"MoreUnpackedThanMemory", 1,
+     [](Schreiber& d) {
+         d.b32(0x7FFFFFFF);
+         d.b32(0);
+         d.b32(0x7FFFFFFF);
+     },
+     "besch\xE4"
+     "digt",
+     true},
     // What the change found is not what the plan holds there.
     {"CardsNotAsFound", 1,
      [](Schreiber& d) {

@@ -11,6 +11,7 @@
 #include "plan/schrittform.h"
 #include "server.h"
 #include "shared/freigabe.h"
+#include "shared/packen.h"
 #include "shared/schema.h"
 
 namespace geteilt {
@@ -177,10 +178,12 @@ TEST_F(Zufall, EveryPlannerEndsWithThePlanThatTheBaseAndTheLogMake) {
     ASSERT_TRUE(nachgespielt.planlesen(d));
     nachgespielt.Zaehlersetzen();
     for (const auto& zeile : sql("SELECT encode(daten, 'hex') FROM kw36_log ORDER BY nr")) {
-        std::vector<std::uint8_t> bytes;
+        std::vector<std::uint8_t> gepackt;
         for (std::size_t i = 0; i + 1 < zeile[0].size(); i += 2)
-            bytes.push_back(std::uint8_t(std::stoi(zeile[0].substr(i, 2), nullptr, 16)));
-        Leser l(bytes);
+            gepackt.push_back(std::uint8_t(std::stoi(zeile[0].substr(i, 2), nullptr, 16)));
+        const std::optional<std::vector<std::uint8_t>> bytes = gemeinsam::entpacken(gepackt);
+        ASSERT_TRUE(bytes);
+        Leser l(*bytes);
         std::uint8_t art = 0;
         ASSERT_TRUE(l.b8(art) && art == gemeinsam::artschritt);
         std::optional<Fremdschritt> f = Fremdschritt::lesen(&nachgespielt, l);
