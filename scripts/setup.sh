@@ -5,7 +5,7 @@ kw36_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev qt6-translations-l10n
-    nlohmann-json3-dev libpng-dev
+    nlohmann-json3-dev libpng-dev libpq-dev postgresql postgresql-client
     desktop-file-utils shared-mime-info clang-format poppler-utils
     librsvg2-bin dpkg-dev file lintian man-db bash-completion appstream libglib2.0-bin
 )

@@ -67,8 +67,10 @@ public:
 
     // The tray section of the plan file (ablage_datei.cpp; absp writes, abla
     // reads, as every record of the plan does: ..sp and ..la): capacity, the
-    // last occupied place, the automatic removal and the cards.
-    void absp(Schreiber& datei) const;
+    // last occupied place, the automatic removal and the cards. Without
+    // sperre the removal is written as on (1): the deletion lock is an option
+    // of each program, not part of the cards.
+    void absp(Schreiber& datei, bool sperre = true) const;
     // Reads the section behind its tag into a new store; 0, after its
     // message, when the section is damaged or memory is short.
     int abla(Leser& datei);

@@ -7,11 +7,11 @@ constexpr std::size_t kartenbytes = sizeof(karte::Stored);
 
 }  // namespace
 
-void ABZelle::absp(Schreiber& datei) const {
+void ABZelle::absp(Schreiber& datei, bool sperre) const {
     datei.tag(abschnitt::ablage);
     datei.b16(gibanzrei());
     datei.b16(letztepos_);
-    datei.b16(loauto_);
+    datei.b16(sperre ? loauto_ : 1);
     for (int i = 0; i <= letztepos_; ++i) platz(i).speichern(datei.platz(kartenbytes));
 }
 

@@ -173,10 +173,12 @@ public:
     // ---- the section of the plan file (fzelle_datei.cpp)
     // Writes the tag, the palette, the display mode, one record per group
     // (kffvdsp), root first and then depth first as jedegruppe visits them,
-    // and four zero bytes.
-    void kfsp(Schreiber& datei);
+    // and four zero bytes. Each entry carries the low half of its count of
+    // the whole plan, which no reader takes; without zaehler it is 0, so that
+    // the bytes change only with the catalogue.
+    void kfsp(Schreiber& datei, bool zaehler = true);
     // One group's record: pfad and the group's ten entries.
-    void kffvdsp(Schreiber& datei, const farbe* gruppe) const;
+    void kffvdsp(Schreiber& datei, const farbe* gruppe, bool zaehler = true) const;
     // Reads the section behind its tag into a new tree. A record's path leads
     // from the root to the first entry that has no sub-group yet, which gets
     // the record as its new sub-group; the bytes behind that step do not

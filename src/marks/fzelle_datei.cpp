@@ -27,23 +27,23 @@ std::string_view FarbVier::dateitag() const {
     return abschnitt::viereckfarben;
 }
 
-void FZelle::kfsp(Schreiber& datei) {
+void FZelle::kfsp(Schreiber& datei, bool zaehler) {
     datei.tag(dateitag());
     for (std::uint32_t f : farben) datei.b32(static_cast<std::int32_t>(f));
     datei.b16(anzeige);
     jedegruppe([&](int, farbe* gruppe) {
-        kffvdsp(datei, gruppe);
+        kffvdsp(datei, gruppe, zaehler);
         return true;
     });
     datei.b32(0);
 }
 
-void FZelle::kffvdsp(Schreiber& datei, const farbe* gruppe) const {
+void FZelle::kffvdsp(Schreiber& datei, const farbe* gruppe, bool zaehler) const {
     for (std::uint8_t b : pfad) datei.b8(b);
     for (int i = 0; i < farbe::gruppengroesse; ++i) {
         const farbe& e = gruppe[i];
         e.nutzung.schreiben(datei);
-        datei.b16(e.nutzung.anzalles);  // not significant: the counter's low half
+        datei.b16(zaehler ? e.nutzung.anzalles : 0);  // not significant: the counter's low half
         datei.titel(e.titel);
         datei.text(e.text);
     }

@@ -463,6 +463,18 @@ void Markierung::setzend(Achse a) {
     ::setzend(lage(*this, a));
 }
 
+void Markierung::satz(Satz s) {
+    if (s != Satz::spalten && s != Satz::zeilen && s != Satz::blaetter) return;
+    const Lage l = lage(*this, s == Satz::spalten  ? Achse::x
+                               : s == Satz::zeilen ? Achse::y
+                                                   : Achse::z);
+    if (!l.markiert) return;
+    for (int o : achsversaetze(l)) {
+        l.titel.setzen(l.von + o);
+        titelneu(l, l.von + o);
+    }
+}
+
 void Markierung::loesch(Achse a) {
     ::loesch(lage(*this, a));
 }

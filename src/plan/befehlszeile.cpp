@@ -4,7 +4,8 @@ namespace {
 
 constexpr const char* gebrauch =
     "Usage: kw36 [OPTION] [PLAN]\n"
-    "The planning board KW36, with the plan file PLAN opened.\n"
+    "The planning board KW36, with the plan file PLAN opened, or the plan\n"
+    "shared on a database when PLAN is its address: postgresql://HOST/DB#NAME.\n"
     "\n"
     "  --hilfe      show only the help window, at its table of contents\n"
     "  --help       display this help and exit\n"

@@ -144,6 +144,9 @@ public:
 
     // ---- What the document tells
     void leer() override;
+    // A title list read anew (another planner changed it) lost the marking
+    // of its titles: those marked are marked again.
+    void satz(Satz s) override;
 
     Planer& plan;
     const Sicht& sicht;

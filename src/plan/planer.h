@@ -24,6 +24,7 @@
 #include "titles/achsentitel.h"
 
 class Leser;
+class Mitplaner;
 class Schreiber;
 
 // The plan document: what a plan file holds (the board, the title lists, the
@@ -142,6 +143,11 @@ public:
     // afresh: a failed load leaves no plan. A file without a tray gets an
     // empty one of 20 places. Done when the file held a whole plan.
     Ergebnis laden(Rueckfrage& frage, const std::string& pfad, const std::string& name);
+    // Reads a whole plan in the form of a plan file, in place of the plan
+    // held (the history ends); a plan without a tray gets an empty one of 20
+    // places. Done when d held a whole plan; else there is none. The counts
+    // are not made yet (Zaehlersetzen).
+    Ergebnis planlesen(Leser& d);
     // Reads the sections up to the end tag; summe adds up which were read,
     // ablagegelesen becomes 1 when the tray was. 1 when the file held a
     // whole plan whose titles fit its board.
@@ -219,6 +225,14 @@ public:
     // The steps that can be undone and redone (plan/verlauf.h); each change
     // records itself through an Aufzeichnung (plan/schritt.h).
     Verlauf verlauf{stand};
+
+    // The other planners while the plan is shared (plan/mitplaner.h), or
+    // nullptr; they are not the document's own.
+    Mitplaner* mitplaner = nullptr;
+    // What the document has to say that no operation gave back: a change
+    // refused by the other planners, a connection lost. The window shows
+    // them after the message it handles, and empties the list.
+    std::vector<Meldung> mitteilungen;
 
     // The block operations (copy, move and swap of a marked field area), the
     // content swap and the import of a card list count and check per mark

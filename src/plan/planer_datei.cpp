@@ -210,8 +210,27 @@ Ergebnis Planer::laden(Rueckfrage& frage, const std::string& pfad, const std::st
     platform::WaitCursor warten;
     Pruefleser datei(std::move(geoeffnet));
     Leser d(datei);
+    if (!e.dazu(planlesen(d))) {
+        sperre->freigeben();
+        meldeneu();
+        return e;
+    }
+    planpfad = pfad;
+    planname = name;
+    dateizustand.nurlesen = dateizustand.sperren && !sperre->gehalten();
+    dateizustand.sperre = std::move(*sperre);
+    if (marke) dateizustand.stand = Dateistand{*marke, datei.summe()};
+    stand.altdatei = 1;
+    verlauf.gespeichert();
+    Zaehlersetzen();
+    meldedatei();
+    return e;
+}
+
+Ergebnis Planer::planlesen(Leser& d) {
     int summe = 0, ablagegelesen = 0;
     const int ganz = ladenteil(d, summe, ablagegelesen);
+    Ergebnis e;
     e.dazu(d.meldungen());
     // A tray of no places holds no card and could take none: the file is
     // read as one without a tray.
@@ -222,21 +241,10 @@ Ergebnis Planer::laden(Rueckfrage& frage, const std::string& pfad, const std::st
     }
     init();
     if (!ganz) {
-        sperre->freigeben();
-        meldeneu();
         e.art = Ergebnis::Art::abgelehnt;
         return e;
     }
     angelegt = kenangelegt = 1;
-    planpfad = pfad;
-    planname = name;
-    dateizustand.nurlesen = dateizustand.sperren && !sperre->gehalten();
-    dateizustand.sperre = std::move(*sperre);
-    if (marke) dateizustand.stand = Dateistand{*marke, datei.summe()};
-    stand.altdatei = 1;
-    verlauf.gespeichert();
-    Zaehlersetzen();
-    meldedatei();
     return e;
 }
 
@@ -420,19 +428,28 @@ Ergebnis Planer::planerumbauen(Rueckfrage& frage, int x, int y, int z) {
     if (!AbfrageVorgaben(altx, alty, altz) || x < 1 || y < 1 || z < 1)
         return Ergebnis::abgebrochen();
     const int bx = std::min(altx, x), by = std::min(alty, y), bz = std::min(altz, z);
-    Aufzeichnung schritt(*this,
-                         "Planer Gr\xF6\xDF"
-                         "e \xE4ndern");
-    if (!schritt.groesse(x, y, z)) {
-        if (frage.frage("Diese Gr\xF6\xDF"
-                        "en\xE4nderung l\xE4sst sich nicht r\xFC"
-                        "ckg\xE4ngig machen: was sie entfernt, braucht mehr Speicher, als der "
-                        "Verlauf hat. Mit OK endet der Verlauf, und Sie k\xF6nnen auch die "
-                        "Schritte davor nicht mehr zur\xFC"
-                        "cknehmen.",
-                        "Planer \xC4nderung", platform::Buttons::okCancel) != platform::Answer::ok)
-            return Ergebnis::abgebrochen();
+    // A shared plan's size changes go to the other planners as a new version
+    // of the whole plan (the shell writes it), which ends every planner's
+    // history.
+    std::optional<Aufzeichnung> schritt;
+    if (mitplaner) {
         verlauf.leeren();
+    } else {
+        schritt.emplace(*this,
+                        "Planer Gr\xF6\xDF"
+                        "e \xE4ndern");
+        if (!schritt->groesse(x, y, z)) {
+            if (frage.frage("Diese Gr\xF6\xDF"
+                            "en\xE4nderung l\xE4sst sich nicht r\xFC"
+                            "ckg\xE4ngig machen: was sie entfernt, braucht mehr Speicher, als "
+                            "der Verlauf hat. Mit OK endet der Verlauf, und Sie k\xF6nnen auch "
+                            "die Schritte davor nicht mehr zur\xFC"
+                            "cknehmen.",
+                            "Planer \xC4nderung",
+                            platform::Buttons::okCancel) != platform::Answer::ok)
+                return Ergebnis::abgebrochen();
+            verlauf.leeren();
+        }
     }
     platform::WaitCursor warten;
     const std::string temp = platform::files().temporary("pla");

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "plan/mitplaner.h"
+#include "plan/planer.h"
+
 std::size_t Verlaufsschritt::bytes() const {
     std::size_t n = sizeof(Verlaufsschritt) + name.size();
     for (const auto& t : teile) n += t->bytes();
@@ -32,7 +35,7 @@ void Verlauf::fremdeaenderung() {
 void Verlauf::beginnen(const std::string& name) {
     if (tiefe_++ > 0) return;
     fremdeaenderung();
-    offen_ = Verlaufsschritt{name, {}};
+    offen_ = Verlaufsschritt{name, {}, {}};
     beginn_ = stand_.aenderungen;
     verworfen_ = false;
 }
@@ -41,14 +44,34 @@ void Verlauf::hinzufuegen(std::unique_ptr<Teil> teil) {
     if (tiefe_ > 0 && !verworfen_) offen_.teile.push_back(std::move(teil));
 }
 
+bool Verlauf::aufgenommen(const Quader& q) const {
+    return std::ranges::any_of(offen_.teile, [&q](const std::unique_ptr<Teil>& t) {
+        const Quader* k = t->zellen();
+        return k && k->x0 <= q.x0 && q.x1 <= k->x1 && k->y0 <= q.y0 && q.y1 <= k->y1 &&
+               k->z0 <= q.z0 && q.z1 <= k->z1;
+    });
+}
+
+bool Verlauf::aufgenommen(Satz s) const {
+    return std::ranges::any_of(offen_.teile, [s](const std::unique_ptr<Teil>& t) {
+        const Satz* k = t->satz();
+        return k && *k == s;
+    });
+}
+
 void Verlauf::beenden(Planer& p) {
     if (--tiefe_ > 0) return;
     Verlaufsschritt s = std::move(offen_);
     offen_ = Verlaufsschritt{};
-    if (verworfen_ || stand_.aenderungen == beginn_) return;
+    if (stand_.aenderungen == beginn_) return;
+    if (verworfen_) {
+        if (p.mitplaner) p.mitplaner->ohneschritt(p);
+        return;
+    }
     std::erase_if(s.teile, [&p](const std::unique_ptr<Teil>& t) { return !t->zuschneiden(p); });
     bekannt_ = stand_.aenderungen;
     if (s.teile.empty()) return;
+    if (p.mitplaner && !p.mitplaner->mitteilen(p, s, Mitplaner::Art::neu)) return;
     while (schritte_.size() > getan_) {
         bytes_ -= schritte_.back().bytes();
         schritte_.pop_back();
@@ -58,6 +81,13 @@ void Verlauf::beenden(Planer& p) {
     schritte_.push_back(std::move(s));
     ++getan_;
     begrenzen();
+    geteilt(p);
+}
+
+void Verlauf::geteilt(const Planer& p) {
+    if (!p.mitplaner) return;
+    stand_.altdatei = 1;
+    gespeichert();
 }
 
 void Verlauf::begrenzen() {
@@ -89,13 +119,19 @@ const Verlaufsschritt* Verlauf::nehmen(Planer& p, bool rueckwaerts) {
     if (!(rueckwaerts ? rueckschritt() : vorschritt())) return nullptr;
     fremdeaenderung();
     Verlaufsschritt& s = schritte_[rueckwaerts ? getan_ - 1 : getan_];
-    if (!tauschen(p, s, rueckwaerts)) return nullptr;
+    const std::size_t vorher = s.bytes();
+    const bool genommen =
+        tauschen(p, s, rueckwaerts) &&
+        (!p.mitplaner ||
+         p.mitplaner->mitteilen(p, s, rueckwaerts ? Mitplaner::Art::zurueck : Mitplaner::Art::vor));
+    bytes_ = bytes_ - vorher + s.bytes();
+    if (!genommen) return nullptr;
     stand(rueckwaerts ? getan_ - 1 : getan_ + 1);
+    geteilt(p);
     return &s;
 }
 
 bool Verlauf::tauschen(Planer& p, Verlaufsschritt& s, bool rueckwaerts) {
-    const std::size_t vorher = s.bytes();
     std::vector<Teil*> folge;
     for (const auto& t : s.teile) folge.push_back(t.get());
     if (rueckwaerts) std::ranges::reverse(folge);
@@ -105,7 +141,6 @@ bool Verlauf::tauschen(Planer& p, Verlaufsschritt& s, bool rueckwaerts) {
         while (i-- > 0) folge[i]->tauschen(p);
         return false;
     }
-    bytes_ = bytes_ - vorher + s.bytes();
     return true;
 }
 

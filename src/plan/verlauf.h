@@ -15,7 +15,10 @@
 #include "board/quader.h"
 #include "format/aenderungsstand.h"
 
+#include "plan/satz.h"
+
 class Planer;
+class Schreiber;
 
 // One piece of the plan that a step keeps: cells of the board or a record.
 class Teil {
@@ -29,11 +32,26 @@ public:
     virtual std::size_t bytes() const = 0;
     // The cells kept, for the view to show; nullptr for a record.
     virtual const Quader* zellen() const { return nullptr; }
+    // The record kept; nullptr for cells.
+    virtual const Satz* satz() const { return nullptr; }
+    // The plan holds in its place what is kept (marking flags aside).
+    virtual bool gleich(Planer& p) const = 0;
+    // A checksum of what is kept, or with p of what the plan holds in its
+    // place; the same for the same cards or the same record.
+    virtual std::uint64_t pruefsumme(Planer* p) const = 0;
+    // The part as a change for other planners (plan/schrittform.h): where it
+    // is, what is kept as it was, and what the plan holds as it became.
+    virtual void schreiben(Schreiber& d, Planer& p) const = 0;
 };
 
 struct Verlaufsschritt {
     std::string name;  // as the menu shows it: "Verschieben", "Karte \xE4ndern", ...
     std::vector<std::unique_ptr<Teil>> teile;
+    // On a plan shared with other planners: the checksums of what each part
+    // of the plan held (Teil::pruefsumme) when the step was last made,
+    // undone or redone there, so that it is undone or redone only while the
+    // plan still holds that; empty elsewhere.
+    std::vector<std::uint64_t> hinterlassen;
     std::size_t bytes() const;
 };
 
@@ -59,6 +77,10 @@ public:
     // drops the steps that could have been redone.
     void beginnen(const std::string& name);
     void hinzufuegen(std::unique_ptr<Teil> teil);
+    // The change under way keeps these cells or this record already, as
+    // they were before it.
+    bool aufgenommen(const Quader& q) const;
+    bool aufgenommen(Satz s) const;
     void beenden(Planer& p);
     // A change is under way whose step can be kept: what it touches is worth
     // recording.
@@ -69,17 +91,28 @@ public:
     const Verlaufsschritt* vorschritt() const;
     // Undoes or redoes that step; the plan counts as unchanged when it is
     // back at the point it was saved at, else as changed. nullptr when there
-    // was none, or when memory was short: then nothing changed.
+    // was none, or when memory was short, or when the other planners of a
+    // shared plan refused it (its mitteilungen say why): then nothing
+    // changed.
     const Verlaufsschritt* zurueck(Planer& p);
     const Verlaufsschritt* vor(Planer& p);
 
     std::size_t schritte() const { return schritte_.size(); }
     std::size_t bytes() const { return bytes_; }
+    // A change is under way: it has begun and not yet ended.
+    bool offen() const { return tiefe_ > 0; }
+
+    // Exchanges the parts of s with the plan: undoing (rueckwaerts) the last
+    // first, redoing the first first. False, with nothing changed, when
+    // memory is short.
+    static bool tauschen(Planer& p, Verlaufsschritt& s, bool rueckwaerts);
 
 private:
     // The step undone (rueckwaerts) or redone, for zurueck and vor.
     const Verlaufsschritt* nehmen(Planer& p, bool rueckwaerts);
-    bool tauschen(Planer& p, Verlaufsschritt& s, bool rueckwaerts);
+    // A shared plan is what its database holds after each step: it has
+    // nothing to save.
+    void geteilt(const Planer& p);
     // A change that no step recorded: the saved point can no longer be
     // reached by undo and redo.
     void fremdeaenderung();

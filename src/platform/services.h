@@ -17,6 +17,7 @@ class Files;
 class Help;
 class Printer;
 class LongWork;
+class Sockets;
 
 struct Services {
     Memory* memory = nullptr;
@@ -31,6 +32,7 @@ struct Services {
     Help* help = nullptr;          // the help window
     Printer* printer = nullptr;    // printing, the print and abort dialogs
     LongWork* longWork = nullptr;  // work the user may cancel
+    Sockets* sockets = nullptr;    // sockets watched; none: never heard
 };
 
 // The installed set. It starts with the implementations of platform/basic,

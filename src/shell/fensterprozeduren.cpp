@@ -75,9 +75,15 @@ int Tafel::WINPROC(WindowId haupt, const Message& m) {
             nameholen();
             sicht.Fenstergroesse(haupt);
             menue.Menuevor(haupt);
-            // The plan file named on the command line: the whole text is its
-            // path, the part after the last "/" its name.
-            if (!befehlszeile.empty()) {
+            // The plan named on the command line: a shared plan's address,
+            // or a plan file whose whole text is its path, the part after
+            // the last "/" its name.
+            if (gemeinsam::istadresse(befehlszeile)) {
+                Ergebnis e;
+                if (const std::optional<gemeinsam::Adresse> a = gemeinsam::adresse(befehlszeile, e))
+                    gemeinsamoeffnen(haupt, *a);
+                zeigen(haupt, e);
+            } else if (!befehlszeile.empty()) {
                 Fensterfrage frage(haupt);
                 const std::string name = std::filesystem::path(befehlszeile).filename().string();
                 if (zeigen(haupt, plan.laden(frage, befehlszeile, name)))

@@ -9,8 +9,11 @@ namespace idm {
 // "Datei"
 constexpr int neuerplaner = 1110;
 constexpr int oeffnen = 1120;
-constexpr int groesseaendern = 1125;   // "Planer Größe ändern"
-constexpr int vorgabenaendern = 1126;  // "Planer Vorgaben ändern"
+// A plan shared on a database (src/shared): opened, and the plan put there.
+constexpr int gemeinsamoeffnen = 1121;  // "Gemeinsamen Plan öffnen..."
+constexpr int freigeben = 1122;         // "Plan freigeben..."
+constexpr int groesseaendern = 1125;    // "Planer Größe ändern"
+constexpr int vorgabenaendern = 1126;   // "Planer Vorgaben ändern"
 constexpr int speichernunter = 1130;
 constexpr int speichern = 1140;
 constexpr int blattrand = 1155;
@@ -53,6 +56,7 @@ constexpr int masken = 1360;
 constexpr int maskeauswaehlen = 1370;
 constexpr int ablage = 1380;
 constexpr int planerdaten = 1390;
+constexpr int aenderungen = 1395;  // "Änderungen...": who changed the shared plan
 
 // "Optionen": the palettes of the popup "Kennfarben", the display of the
 // squares and triangles, the tray's deletion lock.

@@ -15,7 +15,7 @@ constexpr int mitplan[] = {
     idm::masken,          idm::maskeauswaehlen,  idm::ablage,           idm::planerdaten,
     idm::kennfarbekarte,  idm::kennfarbeviereck, idm::kennfarbedreieck, idm::vieroderzahl,
     idm::dreioderzahl,    idm::loeschsperre,     idm::tafeldrucken,     idm::blattbild,
-    idm::kartenexport,    idm::kartenimport};
+    idm::kartenexport,    idm::kartenimport,     idm::freigeben};
 
 // The position of the first item of m whose text is text, or -1.
 int position(platform::MenuHandle m, std::string_view text) {

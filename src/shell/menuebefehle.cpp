@@ -4,6 +4,7 @@
 #include "dialogs/blattrand.h"
 #include "dialogs/datum.h"
 #include "dialogs/farbdefinition.h"
+#include "dialogs/gemeinsam.h"
 #include "dialogs/kartenablage.h"
 #include "dialogs/kartenliste.h"
 #include "dialogs/loeschen.h"
@@ -14,6 +15,7 @@
 #include "dialogs/titelliste.h"
 #include "dialogs/uebertragen.h"
 #include "dialogs/vorgaben.h"
+#include "format/datei.h"
 #include "plan/schritt.h"
 #include "platform/basic/codepage.h"
 #include "platform/dateiwahl.h"
@@ -59,6 +61,7 @@ void neuerplaner(Tafel& t, WindowId haupt) {
     const int kennzeichen = plan.AbfrageKenAng();
     diavorgaben groesse(plan);
     if (!ReadDialog(haupt, "dialog_1", groesse)) return;
+    t.gemeinsamende();
     // The new board starts the plan's state afresh, which forgets the
     // catalogues; they are there still, untouched, and may be kept.
     plan.kenangelegt = kennzeichen;
@@ -76,12 +79,31 @@ void neuerplaner(Tafel& t, WindowId haupt) {
     plan.geaendert();
 }
 
-// A plan file loaded into the plan; what went wrong is shown.
+// A plan file loaded into the plan; what went wrong is shown. A shared plan
+// it replaces is shared no more.
 bool laden(Tafel& t, WindowId haupt, const std::string& pfad, const std::string& name) {
     Fensterfrage frage(haupt);
-    const bool geladen = zeigen(haupt, t.plan.laden(frage, pfad, name)).erledigt();
+    const Ergebnis e = zeigen(haupt, t.plan.laden(frage, pfad, name));
+    if (e.art != Ergebnis::Art::abgebrochen) t.gemeinsamende();
     gemerkt(t.plan);
-    return geladen;
+    return e.erledigt();
+}
+
+// The shared plan of an address, after the question whether to save.
+void gemeinsamoeffnen(Tafel& t, WindowId haupt, const std::string& text) {
+    if (!gesichert(t, haupt)) return;
+    Ergebnis e;
+    if (const std::optional<gemeinsam::Adresse> a = gemeinsam::adresse(text, e))
+        t.gemeinsamoeffnen(haupt, *a);
+    zeigen(haupt, e);
+}
+
+// A change of the plan's size or of its catalogues' sizes, which a shared
+// plan's history does not record: the plan goes to the others whole.
+template <class Dialog>
+void vorgaben(Tafel& t, WindowId haupt, const char* name) {
+    Dialog aendern(t.plan);
+    if (ReadDialog(haupt, name, aendern) && t.geteilt) zeigen(haupt, t.geteilt->neufassung());
 }
 
 // A plan loaded counts as saved; when none is, the plan open keeps its state.
@@ -99,6 +121,7 @@ void zuletztoeffnen(Tafel& t, WindowId haupt) {
     const std::vector<std::string> plaene = zuletzt::liste();
     if (nummer >= static_cast<int>(plaene.size())) return;
     const std::string pfad = plaene[nummer];
+    if (gemeinsam::istadresse(pfad)) return gemeinsamoeffnen(t, haupt, pfad);
     if (!platform::files().open(pfad)) {
         platform::messageBox(haupt,
                              codepage::fromUtf8(pfad) +
@@ -164,7 +187,8 @@ void verlaufzeigen(Tafel& t, WindowId haupt, const Verlaufsschritt& s, bool zuru
 
 // Undo or redo of one step, shown; the markings end first, and an
 // operation that waits for its target waits no more. A step that cannot be
-// taken for want of memory is reported.
+// taken for want of memory is reported; one that the other planners of a
+// shared plan refused, the document reports (Planer::mitteilungen).
 void schrittnehmen(Tafel& t, WindowId haupt, bool zurueck) {
     Planer& plan = t.plan;
     if (!plan.AbfrageAngelegt() ||
@@ -173,7 +197,7 @@ void schrittnehmen(Tafel& t, WindowId haupt, bool zurueck) {
     t.ziehen.abbrechen(platform::feld);
     if (const Verlaufsschritt* s = t.markierung.schrittnehmen(zurueck))
         verlaufzeigen(t, haupt, *s, zurueck);
-    else
+    else if (plan.mitteilungen.empty())
         platform::messageBox(haupt, "Zu wenig Speicher!!", "Fehler!");
 }
 
@@ -196,17 +220,20 @@ struct Befehl {
 constexpr Befehl befehle[] = {
     {idm::neuerplaner, neuerplaner},
     {idm::oeffnen, oeffnen},
+    {idm::gemeinsamoeffnen,
+     [](Tafel& t, WindowId haupt) {
+         if (!gesichert(t, haupt)) return;
+         if (const std::optional<gemeinsam::Adresse> a = ReadDiagemeinsam(haupt))
+             t.gemeinsamoeffnen(haupt, *a);
+     }},
+    {idm::freigeben, [](Tafel& t, WindowId haupt) { t.freigeben(haupt); }},
     {idm::groesseaendern,
      [](Tafel& t, WindowId haupt) {
-         if (!t.plan.AbfrageAngelegt()) return;
-         diavorgabenaendern aendern(t.plan);
-         ReadDialog(haupt, "dialog_1", aendern);
+         if (t.plan.AbfrageAngelegt()) vorgaben<diavorgabenaendern>(t, haupt, "dialog_1");
      }},
     {idm::vorgabenaendern,
      [](Tafel& t, WindowId haupt) {
-         if (!t.plan.AbfrageKenAng()) return;
-         diavorkenaendern aendern(t.plan);
-         ReadDialog(haupt, "dialog_6", aendern);
+         if (t.plan.AbfrageKenAng()) vorgaben<diavorkenaendern>(t, haupt, "dialog_6");
      }},
     {idm::speichernunter,
      [](Tafel& t, WindowId haupt) {
@@ -269,6 +296,10 @@ constexpr Befehl befehle[] = {
     {idm::ablage, [](Tafel& t, WindowId haupt) { ablageausw(t.markierung, haupt); },
      "Ablage \xE4ndern", bit(Satz::ablage)},
     {idm::planerdaten, [](Tafel& t, WindowId haupt) { ReadDiaplanerdaten(t.plan, haupt); }},
+    {idm::aenderungen,
+     [](Tafel& t, WindowId haupt) {
+         if (t.geteilt) ReadDiaaenderungen(*t.geteilt, haupt);
+     }},
     {idm::kennfarbekarte, palette<idm::kennfarbekarte>, "Kennfarbe Karte", bit(Satz::kartenfarben)},
     {idm::kennfarbeviereck, palette<idm::kennfarbeviereck>, "Kennfarbe Viereck",
      bit(Satz::viereckfarben)},
@@ -311,6 +342,9 @@ Ergebnis Tafel::speichernunter(WindowId haupt) {
     const std::optional<platform::ChosenFile> wahl =
         speicherziel(haupt, plandateifilter(), plan.planpfad, "Speichern unter");
     if (!wahl) return Ergebnis::abgebrochen();
+    // A copy of a shared plan: the plan stays shared.
+    if (geteilt)
+        return zeigen(haupt, dateispeichern(wahl->path, [this](Schreiber& d) { plan.plansp(d); }));
     Fensterfrage frage(haupt);
     if (wahl->path == plan.planpfad) return zeigen(haupt, plan.allesspeichern(frage, wahl->path));
     Ergebnis e = zeigen(haupt, plan.speichernals(frage, wahl->path, wahl->title));
@@ -319,6 +353,8 @@ Ergebnis Tafel::speichernunter(WindowId haupt) {
 }
 
 Ergebnis Tafel::nurspeichern(WindowId haupt) {
+    // A shared plan is in its database after every change.
+    if (geteilt) return {};
     if (plan.planpfad.empty()) return speichernunter(haupt);
     Fensterfrage frage(haupt);
     return zeigen(haupt, plan.allesspeichern(frage, plan.planpfad));

@@ -6,6 +6,7 @@
 
 #include "platform/basic/codepage.h"
 #include "platform/files.h"
+#include "platform/menus.h"
 #include "platform/profile.h"
 #include "shell/idm.h"
 
@@ -36,6 +37,19 @@ std::string Tafel::hilfedatei() const {
 
 void Tafel::ausgabename(platform::WindowId haupt) {
     sternchen_ = ungesichert();
+    if (geteilt) {
+        using Zustand = gemeinsam::GemeinsamerPlan::Zustand;
+        const Zustand z = geteilt->zustand();
+        const gemeinsam::Adresse& a = geteilt->adresse();
+        platform::windows().setCaption(
+            haupt, " KW36   Plan: " + codepage::fromUtf8(a.name) + " (" +
+                       codepage::fromUtf8(gemeinsam::ohnepasswort(a.uri)) + ")   " +
+                       (z == Zustand::unterbrochen
+                            ? std::string("Verbindung unterbrochen")
+                            : std::to_string(geteilt->planer()) + " Planer" +
+                                  (z == Zustand::verbunden ? "" : " [schreibgesch\xFCtzt]")));
+        return;
+    }
     platform::windows().setCaption(
         haupt, " KW36   Datei: " + codepage::fromUtf8(plan.planpfad) +
                    (plan.dateizustand.nurlesen ? " [schreibgesch\xFCtzt]" : "") +
@@ -53,6 +67,8 @@ platform::WindowProcedure Tafel::prozedur(int (Tafel::*p)(WindowId, const Messag
         const Stand vorher = jetzt();
         const int ergebnis = (this->*p)(w, m);
         nachfuehren(m, vorher);
+        // What the document has to say, after each message but a paint.
+        if (m.kind != Message::paint) mitteilen();
         return ergebnis;
     };
 }
@@ -137,4 +153,5 @@ void Tafel::verlauf() {
 
 void Tafel::datei() {
     ausgabename(platform::mainWindow);
+    platform::menus().enable(menue.hmenu, idm::aenderungen, geteilt != nullptr);
 }

@@ -4,6 +4,7 @@
 // messages of the main window and its children into them. The program makes
 // one for its document; a test makes one for its own.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "dialogs/umfeld.h"
@@ -13,13 +14,16 @@
 #include "plan/ziehen.h"
 #include "platform/message.h"
 #include "platform/messages.h"
+#include "platform/sockets.h"
 #include "print/seite.h"
+#include "shared/gemeinsamerplan.h"
 #include "shell/menu.h"
 #include "shell/statuszeile.h"
 
 class Tafel : public Planbeobachter {
 public:
-    // befehlszeile: the path of a plan file to open when the main window is
+    // befehlszeile: the path of a plan file, or the address of a shared
+    // plan ("postgresql://host/db#name"), to open when the main window is
     // made, or empty. The page setup comes from kw36.ini.
     Tafel(Planer& plan, std::string befehlszeile);
     ~Tafel() override;
@@ -63,8 +67,28 @@ public:
     // What the dialogs reach beyond what they show.
     Umfeld umfeld() { return {plan, seite, hilfedatei()}; }
     // The main window's caption: " KW36   Datei: " and the plan's file, and
-    // " *" at its end while the plan has changes that are not saved.
+    // " *" at its end while the plan has changes that are not saved; for a
+    // shared plan its name, database and planners, or that the connection
+    // is lost.
     void ausgabename(platform::WindowId haupt);
+
+    // ---- The plan shared with other planners (shell/gemeinsam.cpp)
+    // The shared plan of the address in place of the plan held, which the
+    // caller may save first; it joins the plans last used. Each shows what
+    // went wrong; true when opened.
+    bool gemeinsamoeffnen(platform::WindowId haupt, const gemeinsam::Adresse& a);
+    // The plan held put into a database ("Plan freigeben..."), and opened
+    // there.
+    void freigeben(platform::WindowId haupt);
+    // The plan stops being shared, before another takes its place.
+    void gemeinsamende();
+    // The others' changes taken in; then what the document has to say.
+    void horchen();
+    // Shows what the document has to say (Planer::mitteilungen) in message
+    // boxes owned by the main window: after each message the windows
+    // handle, and after the server was heard.
+    void mitteilen();
+    std::unique_ptr<gemeinsam::GemeinsamerPlan> geteilt;
 
     Planer& plan;
     Sicht sicht{plan};
@@ -104,6 +128,8 @@ private:
     void herunterfahren(platform::WindowId haupt);
     bool gezeigt_ = false;
     bool verborgen_ = false;
+    std::unique_ptr<platform::Watch> wache_;
+    bool teiltmit_ = false;  // mitteilen is showing its message boxes
 
     // ---- What the windows show of the state (shell/tafel.cpp)
     // A plan with changes that are not saved.

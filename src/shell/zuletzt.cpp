@@ -27,11 +27,18 @@ void schreiben(const std::vector<std::string>& plaene) {
     zeigen();
 }
 
-// The item of the i-th plan: its number as access key, then the file's name;
-// an "&" of the name is shown as itself.
+// A shared plan's address ("postgresql://host/db#name") rather than a file.
+bool adresse(const std::string& pfad) {
+    return pfad.find("://") != std::string::npos;
+}
+
+// The item of the i-th plan: its number as access key, then the file's name,
+// or the name of a shared plan; an "&" of the name is shown as itself.
 std::string menuetext(int i, const std::string& pfad) {
     std::string text = "&" + std::to_string(i + 1) + " ";
-    for (char c : codepage::fromUtf8(std::filesystem::path(pfad).filename().string())) {
+    const std::string name = adresse(pfad) ? pfad.substr(pfad.find('#') + 1)
+                                           : std::filesystem::path(pfad).filename().string();
+    for (char c : codepage::fromUtf8(name)) {
         if (c == '&') text += '&';
         text += c;
     }
@@ -58,7 +65,7 @@ std::vector<std::string> liste() {
 void merken(const std::string& pfad) {
     if (pfad.empty() || pfad.find_first_of("\r\n") != std::string::npos) return;
     // The path stays valid from another working folder.
-    const std::string eintrag = ganzerpfad(pfad);
+    const std::string eintrag = adresse(pfad) ? pfad : ganzerpfad(pfad);
     std::vector<std::string> plaene = liste();
     std::erase(plaene, eintrag);
     plaene.insert(plaene.begin(), eintrag);

@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
-// The plans last opened or saved, newest first, at most four. They are kept
+// The plans last opened or saved, newest first, at most four: plan files,
+// and shared plans by their address without a password
+// ("postgresql://host/db#name"). They are kept
 // in the section [RECENT] of kw36.ini (keys File1 to File4, the paths as the
 // file system spells them) and shown in the menu "Datei" above "Beenden" as
 // "&1 name" to "&4 name", with the command IDs idm::zuletzt1 on.

@@ -9,7 +9,7 @@
 using Argumente = std::vector<std::string>;
 
 struct Befehl {
-    const char* name;
+    const char* name;    // one word, or two: "shared init"
     const char* aufruf;  // the arguments, for the usage text
     const char* zweck;
     int (*ausfuehren)(const Argumente&);
@@ -47,3 +47,11 @@ int print(const Argumente& a);
 int board(const Argumente& a);
 int exportcsv(const Argumente& a);
 int importcsv(const Argumente& a);
+// kw36-tool shared ... (shared.cpp)
+int sharedinit(const Argumente& a);
+int sharedput(const Argumente& a);
+int sharedget(const Argumente& a);
+int sharedmove(const Argumente& a);
+int sharedlog(const Argumente& a);
+int sharedlist(const Argumente& a);
+int sharedcheckpoint(const Argumente& a);

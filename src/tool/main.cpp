@@ -2,6 +2,7 @@
 // and shows the program's messages on standard error as "caption: text".
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "tool/befehle.h"
 #include "tool/describe.h"
@@ -49,6 +50,29 @@ const Befehl befehle[] = {
      "adds the cards of the card list CSV to the plan and saves it as OUT, all or none; PLAN "
      "stays as it is",
      importcsv},
+    {"shared init", "URI",
+     "makes the tables of shared plans in the PostgreSQL database of the URI and tells which "
+     "rights a role needs that plans, and one that only reads",
+     sharedinit},
+    {"shared put", "FILE URI#NAME [--replace]",
+     "puts the plan file into the database as the shared plan NAME; one of that name is "
+     "replaced only with --replace (whoever has it open reads it anew)",
+     sharedput},
+    {"shared get", "URI#NAME OUT", "saves the shared plan as it is now as the plan file OUT",
+     sharedget},
+    {"shared move", "URI#NAME --from COLUMN,ROW,SHEET --to COLUMN,ROW,SHEET",
+     "moves the card as Verschieben moves it, as a change of the shared plan with the same "
+     "refusals; a refusal's message and exit code 1",
+     sharedmove},
+    {"shared log", "URI#NAME",
+     "lists the changes of the shared plan that the database keeps, oldest first: number, "
+     "time, planner, step, cells or records",
+     sharedlog},
+    {"shared list", "URI", "lists the shared plans of the database", sharedlist},
+    {"shared checkpoint", "URI#NAME",
+     "writes a new base of the shared plan now; changes before it that are older than the "
+     "plan keeps them go",
+     sharedcheckpoint},
 };
 const int befehlanzahl = sizeof befehle / sizeof befehle[0];
 
@@ -57,9 +81,16 @@ int main(int argc, char** argv) {
     if (argc < 2) return aufruf(stderr);
     if (std::strcmp(argv[1], "--help") == 0) return aufruf(stdout), 0;
     if (std::strcmp(argv[1], "--version") == 0) return std::puts("kw36-tool " KW36_VERSION), 0;
-    for (int i = 0; i < befehlanzahl; ++i)
-        if (std::strcmp(argv[1], befehle[i].name) == 0)
-            return befehle[i].ausfuehren(Argumente(argv + 2, argv + argc));
+    for (int i = 0; i < befehlanzahl; ++i) {
+        // A command of two words takes them both.
+        const std::string name = befehle[i].name;
+        const std::size_t leer = name.find(' ');
+        const int woerter = leer == std::string::npos ? 1 : 2;
+        if (argc < 1 + woerter || name.substr(0, leer) != argv[1] ||
+            (woerter == 2 && name.substr(leer + 1) != argv[2]))
+            continue;
+        return befehle[i].ausfuehren(Argumente(argv + 1 + woerter, argv + argc));
+    }
     std::fprintf(stderr, "kw36-tool: unknown command %s\n", argv[1]);
     return aufruf(stderr);
 }

@@ -33,6 +33,8 @@ const std::initializer_list<Punkt> hauptmenue = {
     {0, "Datei", false, {
         {idm::neuerplaner, "&Neuer Planer...", false},
         {idm::oeffnen, "&\xD6" "ffne Planer...", false},
+        {idm::gemeinsamoeffnen, "&Gemeinsamen Plan \xF6" "ffnen...", false},
+        {idm::freigeben, "Plan &freigeben...", true},
         {0, nullptr, false},
         {idm::groesseaendern, "&Planer Gr\xF6\xDF" "e \xE4ndern...", true},
         {idm::vorgabenaendern, "Planer &Vorgaben \xE4ndern...", true},
@@ -86,6 +88,7 @@ const std::initializer_list<Punkt> hauptmenue = {
         {idm::ablage, "&Ablage...", true},
         {0, nullptr, false},
         {idm::planerdaten, "&Planer Daten...", true},
+        {idm::aenderungen, "\xC4&nderungen...", true},
     }},
     {0, "Optionen", false, {
         {0, "&Kennfarben", false, {

@@ -805,7 +805,7 @@ TEST_F(Dateibefehle, ThePlanOnTheCommandLineJoinsTheList) {
     tafel.befehlszeile.clear();
     EXPECT_EQ(zuletzt::liste(), std::vector{pfad});
     EXPECT_EQ(p.menus.item(idm::zuletzt1).text, "&1 start.pla") << "shown once";
-    EXPECT_EQ(p.menus.itemCount(p.menus.popup(1, 0)), 17 + 2)
+    EXPECT_EQ(p.menus.itemCount(p.menus.popup(1, 0)), 19 + 2)
         << "the items of the resource, the plan and its separator, after the window was made twice";
 }
 

@@ -17,6 +17,7 @@
 #include "platform/messages.h"
 #include "platform/print.h"
 #include "platform/profile.h"
+#include "platform/sockets.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -112,6 +113,17 @@ public:
     void insert(MenuHandle, int, int, const std::string&) override {}
     void remove(MenuHandle, int) override {}
     void track(MenuHandle, WindowId, Point) override {}
+};
+
+// No event loop: a socket is never heard.
+class NoSockets : public Sockets {
+public:
+    std::unique_ptr<Watch> watch(std::chrono::milliseconds, std::function<void()>) override {
+        struct Nie : Watch {
+            void socket(int) override {}
+        };
+        return std::make_unique<Nie>();
+    }
 };
 
 // No help window.

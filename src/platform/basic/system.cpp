@@ -89,4 +89,10 @@ Services& services() {
     return installed;
 }
 
+Sockets& sockets() {
+    static NoSockets& keine = *new NoSockets;
+    Sockets* s = services().sockets;
+    return s ? *s : keine;
+}
+
 }  // namespace platform

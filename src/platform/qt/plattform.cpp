@@ -22,6 +22,7 @@ Services qtdienste(QtPlattform& q) {
     s.files = &q.files;
     s.printer = &q.drucker;
     s.longWork = &q.langearbeit;
+    s.sockets = &q.sockets;
     return s;
 }
 

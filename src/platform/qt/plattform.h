@@ -17,6 +17,7 @@
 #include "platform/qt/drucker.h"
 #include "platform/qt/fenster.h"
 #include "platform/qt/hilfe.h"
+#include "platform/qt/horchen.h"
 #include "platform/qt/menues.h"
 #include "platform/qt/takt.h"
 #include "platform/qt/zugang.h"
@@ -61,6 +62,7 @@ public:
     QtDrucker drucker{windows, dialogs};
     QtLongWork langearbeit{windows};
     QtTimer takt;
+    QtSockets sockets;
 
 private:
     QTranslator qttexte_;
