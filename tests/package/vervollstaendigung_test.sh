@@ -33,6 +33,14 @@ faelle=(
     "kw36-tool import-csv plan.pla |karten.csv unter"
     "kw36-tool import-csv plan.pla karten.csv |karten.csv notiz.txt plan.pla tafel.pdf teil.TPL unter"
     "kw36-tool board plan.pla --sheet 1 --pdf |tafel.pdf unter"
+    "kw36-tool s|shared"
+    "kw36-tool shared |checkpoint get init list log move put"
+    "kw36-tool shared p|put"
+    "kw36-tool shared put |plan.pla teil.TPL unter"
+    "kw36-tool shared put plan.pla db#plan -|--replace"
+    "kw36-tool shared move db#plan -|--from --to"
+    "kw36-tool shared move db#plan --from |"
+    "kw36-tool shared get db#plan |karten.csv notiz.txt plan.pla tafel.pdf teil.TPL unter"
     "kw36-tool nichts |"
 )
 fehler=0
