@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "dialogs/dialogschritt.h"
 #include "dialogs/kennzeichenwahl.h"
 #include "dialogs/readdialog.h"
 #include "dialogs/titelliste.h"
@@ -26,9 +27,6 @@ public:
     diaplaner(const Umfeld& u, int x, int y, int z) : u_(u), p_(u.plan), x_(x), y_(y), z_(z) {}
 
     void init(platform::Dialog& d) override {
-        p_.zeilesetzen(z_, x_);
-        p_.spaltesetzen(z_, y_);
-        p_.verdecktsetzen(x_, y_);
         char titel[80];
         std::snprintf(titel, sizeof titel, "Kartenbeschreibung von Blatt %3d Zeile %3d Spalte %3d.",
                       z_ + 1, y_ + 1, x_ + 1);
@@ -36,11 +34,9 @@ public:
         for (const char* b : {"Karte", "Spalte", "Zeile", "Hinter", "Blatt", "Alles"})
             d.addItem(bereichsliste, b);
         d.select(bereichsliste, 0);
-        const ZellMask& masken = p_.maskenkatalog;
-        for (int k = 0; k < masken.gibanz(); ++k) d.addItem(maskenliste, zeile(k));
-        maske_ = masken.gibpos(0);
-        d.select(maskenliste, maske_);
-        p_.tafel.sichern(x_, y_, z_);
+        maske_ = p_.maskenkatalog.gibpos(0);
+        maskenzeigen(d);
+        halten();
         auswerten(d);
     }
 
@@ -85,10 +81,21 @@ public:
                                                   Druckmodus::karte, titel ? titel : ""));
                 return;
             }
-            case ok:
+            case ok: {
                 u_.geaendert();
                 p_.meldezelle(x_, y_, z_);
-                return d.end(1);
+                const Ergebnis e = schritt_.beenden();
+                if (e) return d.end(1);
+                // The other planners refused the change, masks edited here
+                // included: the dialog goes on with the plan as they left it.
+                d.clearItems(maskenliste);
+                maskenzeigen(d);
+                halten();
+                d.invalidate();
+                auswerten(d);
+                zeigen(d.window(), e);
+                return;
+            }
             case abbrechen:
                 p_.senksammler(*k, alleBereiche);
                 p_.tafel.retursichern(x_, y_, z_);
@@ -100,6 +107,21 @@ public:
 
 private:
     karte& karte_() { return p_.tafel.gibkzelle(x_, y_, z_); }
+
+    // The card as the plan holds it now: areas 3 to 5 counted around its
+    // cell for the mark dialogs, and the card kept for "Abbrechen".
+    void halten() {
+        p_.zeilesetzen(z_, x_);
+        p_.spaltesetzen(z_, y_);
+        p_.verdecktsetzen(x_, y_);
+        p_.tafel.sichern(x_, y_, z_);
+    }
+
+    // The lines of the masks, maske_ selected.
+    void maskenzeigen(platform::Dialog& d) {
+        for (int k = 0; k < p_.maskenkatalog.gibanz(); ++k) d.addItem(maskenliste, zeile(k));
+        d.select(maskenliste, maske_);
+    }
 
     // The line of mask k: "> " when it has a text, else "- ", and its title.
     std::string zeile(int k) const {
@@ -128,6 +150,12 @@ private:
     const Umfeld& u_;
     Planer& p_;
     const int x_, y_, z_;
+    // The dialog is one step of the history; the mark dialogs may also
+    // change the catalogues whose entries they offer, and "Maske bearbeiten"
+    // the masks.
+    Dialogschritt schritt_{p_, "Karte \xE4ndern", [this](Aufzeichnung& a) {
+                               a.zellen({x_, x_, y_, y_, z_, z_}).kataloge().satz(Satz::masken);
+                           }};
     int bereich_ = 0;
     int maske_ = 0;
     std::string text_;  // the description shown

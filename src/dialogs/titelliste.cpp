@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "dialogs/beschreibung.h"
+#include "dialogs/dialogschritt.h"
 #include "dialogs/kennzeichenwahl.h"
 #include "dialogs/readdialog.h"
 #include "plan/planer.h"
@@ -40,7 +41,8 @@ public:
         bool zweizeilig;
         bool maske;
     };
-    diatitel(const Umfeld& u, TZelle& t, Art art) : u_(u), t_(t), art_(art) {}
+    diatitel(const Umfeld& u, TZelle& t, Art art, Dialogschritt* schritt = nullptr)
+        : u_(u), t_(t), art_(art), schritt_(schritt) {}
 
     void init(platform::Dialog& d) override {
         d.setMenu(art_.maske ? "menu_3" : "menu_2");
@@ -50,9 +52,7 @@ public:
         char text[40];
         std::snprintf(text, sizeof text, "%10s %4d", t_.gibrahmentitel(), t_.gibpos() + 1);
         d.setCaption(text);
-        d.setText(titel, t_.gibtitel());
-        if (art_.zweizeilig) d.setText(titel2, t_.gibtitel2());
-        beschreibungzeigen(d, t_.gibtext());
+        anzeigen(d);
         // A mask is written in its description.
         if (art_.maske) d.focus(beschreibung);
     }
@@ -80,6 +80,12 @@ public:
     }
 
 private:
+    void anzeigen(platform::Dialog& d) {
+        d.setText(titel, t_.gibtitel());
+        if (art_.zweizeilig) d.setText(titel2, t_.gibtitel2());
+        beschreibungzeigen(d, t_.gibtext());
+    }
+
     // The title lines and the description into the record; an empty
     // description becomes an empty text. When memory for it is short the
     // record keeps the titles and no description.
@@ -90,12 +96,17 @@ private:
         if (t_.neutext(static_cast<int>(text.size())))
             std::memcpy(t_.gibtext(), text.data(), text.size());
         u_.geaendert();
-        d.end(1);
+        const Ergebnis e = schritt_ ? schritt_->beenden() : Ergebnis();
+        if (e) return d.end(1);
+        // The other planners refused the change: the record as they left it.
+        anzeigen(d);
+        ::zeigen(d.window(), e);
     }
 
     const Umfeld& u_;
     TZelle& t_;
     Art art_;
+    Dialogschritt* schritt_;  // the step that OK ends, if the dialog is one
 };
 
 // The numbered list of the records; "Zeigen" or a double click opens the
@@ -140,24 +151,27 @@ bool istmaske(const TZelle& t) {
 
 }  // namespace
 
-int ReadDiatitel(const Umfeld& u, TZelle& t, platform::WindowId window) {
-    diatitel procedure(u, t, {true, false});
+int ReadDiatitel(const Umfeld& u, TZelle& t, platform::WindowId window, Dialogschritt* schritt) {
+    diatitel procedure(u, t, {true, false}, schritt);
     return ReadDialog(window, "dialog_2", procedure);
 }
 
-int ReadDiatitelx(const Umfeld& u, TZelleX& t, platform::WindowId window, int spalte) {
+int ReadDiatitelx(const Umfeld& u, TZelleX& t, platform::WindowId window, int spalte,
+                  Dialogschritt* schritt) {
     t.setzpos(spalte);
-    return ReadDiatitel(u, t, window);
+    return ReadDiatitel(u, t, window, schritt);
 }
 
-int ReadDiatitely(const Umfeld& u, TZelleY& t, platform::WindowId window, int zeile) {
+int ReadDiatitely(const Umfeld& u, TZelleY& t, platform::WindowId window, int zeile,
+                  Dialogschritt* schritt) {
     t.setzpos(zeile);
-    return ReadDiatitel(u, t, window);
+    return ReadDiatitel(u, t, window, schritt);
 }
 
-int ReadDiatitelz(const Umfeld& u, TZelleZ& t, platform::WindowId window, int blatt) {
+int ReadDiatitelz(const Umfeld& u, TZelleZ& t, platform::WindowId window, int blatt,
+                  Dialogschritt* schritt) {
     t.setzpos(blatt);
-    return ReadDiatitel(u, t, window);
+    return ReadDiatitel(u, t, window, schritt);
 }
 
 int ReadDiatitelt(const Umfeld& u, TZelle& t, platform::WindowId window) {

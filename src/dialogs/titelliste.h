@@ -5,18 +5,25 @@
 // maxima) and the numbered list of the texts or the masks ("dialog_3"). Each
 // gives 1 when its dialog ended with 1, else 0, also when it cannot be shown;
 // OK in an editor marks the plan changed, "Abbrechen" changes nothing.
+#include "dialogs/dialogschritt.h"
 #include "dialogs/umfeld.h"
 #include "marks/zelltext.h"
 #include "masks/zellmask.h"
 #include "platform/window.h"
 #include "titles/achsentitel.h"
 
-// The two-line editor on the record t.gibpos().
-int ReadDiatitel(const Umfeld& u, TZelle& t, platform::WindowId window);
+// The two-line editor on the record t.gibpos(). With a step, OK ends it
+// (dialogs/dialogschritt.h): a change that the other planners refused leaves
+// the editor open on the record as they left it, with their message.
+int ReadDiatitel(const Umfeld& u, TZelle& t, platform::WindowId window,
+                 Dialogschritt* schritt = nullptr);
 // The same on the title of a column, a row or a sheet.
-int ReadDiatitelx(const Umfeld& u, TZelleX& t, platform::WindowId window, int spalte);
-int ReadDiatitely(const Umfeld& u, TZelleY& t, platform::WindowId window, int zeile);
-int ReadDiatitelz(const Umfeld& u, TZelleZ& t, platform::WindowId window, int blatt);
+int ReadDiatitelx(const Umfeld& u, TZelleX& t, platform::WindowId window, int spalte,
+                  Dialogschritt* schritt = nullptr);
+int ReadDiatitely(const Umfeld& u, TZelleY& t, platform::WindowId window, int zeile,
+                  Dialogschritt* schritt = nullptr);
+int ReadDiatitelz(const Umfeld& u, TZelleZ& t, platform::WindowId window, int blatt,
+                  Dialogschritt* schritt = nullptr);
 // The title and description editor on the record t.gibpos(). The mask list
 // ("MASKE") gets the help on the mask functions and prints as a mask; a text
 // list gets "Maximal", its maxima checked against the plan's board.

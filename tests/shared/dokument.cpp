@@ -3,6 +3,8 @@
 #include <poll.h>
 #include <stdlib.h>
 
+#include <cstring>
+
 #include "format/datei.h"
 #include "plan/schritt.h"
 #include "server.h"
@@ -27,6 +29,11 @@ void testplan(Planer& p) {
     for (int x = 0; x < 3; ++x) p.tafel.gibkzelle(x, 0, 0) = karteMit(x + 1);
     p.tafel.gibkzelle(0, 1, 1) = karteMit(2);
     p.spalten.setztitel(0, "Montag");
+    ZellMask& m = p.maskenkatalog;
+    m.setzpos(0);
+    const char* karte = "{INDEX(TU)}";
+    ASSERT_TRUE(m.neutext(int(std::strlen(karte))));
+    std::strcpy(m.gibtext(), karte);
     p.Zaehlersetzen();
 }
 

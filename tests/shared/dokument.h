@@ -23,7 +23,8 @@ karte karteMit(int oben, int farbe = 0);
 
 // The plan of the tests: 6 columns, 5 rows, 2 sheets; top text 1 may be used
 // twice in the whole plan and once per row; cards with top texts 1, 2, 3 at
-// (0,0,0), (1,0,0), (2,0,0) and one with text 2 at (0,1,1).
+// (0,0,0), (1,0,0), (2,0,0) and one with text 2 at (0,1,1); the card dialog
+// describes a card by the number of its top text (mask 1).
 void testplan(Planer& p);
 
 // A document that has the shared plan open.
