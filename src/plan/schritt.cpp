@@ -4,7 +4,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -58,9 +57,9 @@ public:
                 const std::span<const karte> alt = kopie(y, z), neu = reihe(p, y, z);
                 const auto a = std::ranges::mismatch(alt, neu, gleich).in1;
                 if (a == alt.end()) continue;
-                const auto b = std::ranges::mismatch(alt | std::views::reverse,
-                                                     neu | std::views::reverse, gleich)
-                                   .in1.base();
+                const auto b =
+                    std::mismatch(alt.rbegin(), alt.rend(), neu.rbegin(), neu.rend(), gleich)
+                        .first.base();
                 const int x0 = q_.x0 + int(a - alt.begin()), x1 = q_.x0 + int(b - alt.begin()) - 1;
                 const Quader u = anders.value_or(Quader{x0, x1, y, y, z, z});
                 anders = {std::min(u.x0, x0),
