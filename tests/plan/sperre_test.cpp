@@ -109,7 +109,8 @@ TEST_F(SperreTest, NoOpensNothing) {
 
 // A lock whose process of this machine is gone is taken over without a
 // question; one that cannot be checked is someone's still, and fields that
-// do not parse are shown as unknown.
+// do not parse are shown as unknown. A number out of its range makes the
+// whole lock unreadable, held by an unknown program.
 TEST_F(SperreTest, ALockLeftByACrashIsTakenOverAnyOtherIsAsked) {
     struct Fall {
         std::string zeile;
@@ -132,6 +133,18 @@ TEST_F(SperreTest, ALockLeftByACrashIsTakenOverAnyOtherIsAsked) {
         {std::string(600, 'x') + "\n", false,
          "Der Plan wird seit ? von ? auf ? bearbeitet." + frage},
         {"", false, "Der Plan wird seit ? von ? auf ? bearbeitet." + frage},
+        {" u h 12345678901234567890 01.01.2027 10:00", false,
+         "Der Plan wird seit ? von ? auf ? bearbeitet." + frage},
+        {"u h 12345678901234567890 01.01.2027 10:00\n", false,
+         "Der Plan wird seit ? von ? auf ? bearbeitet." + frage},
+        {"carl pult2 2147483648 01.12.2026 08:00\n", false,
+         "Der Plan wird seit ? von ? auf ? bearbeitet." + frage},
+        {"carl pult2 0 01.12.2026 08:00\n", false,
+         "Der Plan wird seit ? von ? auf ? bearbeitet." + frage},
+        {"carl pult2 4711 32.12.2026 08:00\n", false,
+         "Der Plan wird seit ? von ? auf ? bearbeitet." + frage},
+        {"carl pult2 4711 01.12.2026 08:60\n", false,
+         "Der Plan wird seit ? von ? auf ? bearbeitet." + frage},
     };
     p.files.gone = {4711};
     for (const Fall& f : faelle) {
