@@ -7,6 +7,7 @@ kw36_packages=(
     qt6-base-dev libgl-dev qt6-translations-l10n
     nlohmann-json3-dev
     desktop-file-utils shared-mime-info clang-format poppler-utils
+    clang libclang-rt-14-dev
 )
 
 kw36_install_missing() {
