@@ -7,6 +7,7 @@
 
 #include "beispielplan.h"
 #include "csv/karten.h"
+#include "lauf.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Planer* plan = [] {
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string datei(reinterpret_cast<const char*>(data), size);
     const csv::Einlesung e = csv::karteneinlesen(*plan, datei);
+    fuzz::erreicht(e.fehler.empty() && e.karten != 0, "the list is not taken");
     if (!e.fehler.empty()) {
         if (e.karten != 0 || csv::kartenliste(*plan) != vorher) __builtin_trap();
         return 0;

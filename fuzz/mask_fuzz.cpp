@@ -7,23 +7,10 @@
 
 #include "beispielplan.h"
 #include "evaluator/maauf.h"
-#include "platform/messages.h"
-
-namespace {
-
-class Stumm : public platform::MessageBoxes {
-public:
-    platform::Answer show(platform::WindowId, std::string_view, std::string_view, platform::Buttons,
-                          platform::Icon) override {
-        return platform::Answer::ok;
-    }
-};
-
-}  // namespace
+#include "umgebung.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Stumm stumm;
-    static const bool still = (platform::services().messageBoxes = &stumm, true);
+    static const bool still = (fuzz::installieren(), true);
     static Planer* plan = [] {
         auto* p = new Planer;
         beispiel::anlegen(*p);
@@ -33,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)still;
 
     const std::string maske(reinterpret_cast<const char*>(data), size);
+    const int vorher = fuzz::stumm().gezeigt;
     for (beispiel::Pos k : {beispiel::A, beispiel::G}) {
         for (int bereich = 0; bereich < 6; ++bereich) {
             const char* text =
@@ -40,5 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (text && std::strlen(text) > maauf::puffergroesse - 1) __builtin_trap();
         }
     }
+    fuzz::erreicht(fuzz::stumm().gezeigt == vorher, "the mask does not evaluate");
     return 0;
 }

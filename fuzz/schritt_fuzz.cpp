@@ -9,25 +9,9 @@
 #include "format/datei.h"
 #include "plan/planer.h"
 #include "plan/schrittform.h"
-#include "platform/basic/basic.h"
+#include "umgebung.h"
 
 namespace {
-
-class Silent : public platform::MessageBoxes {
-public:
-    platform::Answer show(platform::WindowId, std::string_view, std::string_view, platform::Buttons,
-                          platform::Icon) override {
-        return platform::Answer::ok;
-    }
-};
-
-void installieren() {
-    static platform::SystemMemory memory(std::size_t{512} << 20);
-    static Silent messages;
-    platform::Services& s = platform::services();
-    s.memory = &memory;
-    s.messageBoxes = &messages;
-}
 
 void plan(Planer& p) {
     p.AnlegenSpeicher(6, 5, 2);
@@ -51,15 +35,18 @@ std::vector<std::int32_t> zaehler(Planer& p) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool bereit = (installieren(), true);
+    static const bool bereit = (fuzz::installieren(), true);
     (void)bereit;
     Planer p;
     plan(p);
     Leser d(std::span<const std::uint8_t>(data, size));
     std::optional<Fremdschritt> f = Fremdschritt::lesen(&p, d);
+    fuzz::erreicht(f.has_value(), "the change does not read");
     if (!f) return 0;
     f->beschreibung();
-    if (!f->anwenden(p)) return 0;
+    const bool angewandt = f->anwenden(p);
+    fuzz::erreicht(angewandt, "the change is not applied");
+    if (!angewandt) return 0;
     const std::vector<std::int32_t> gebucht = zaehler(p);
     p.gesamtsetzen();
     p.blattsetzen(p.blatt());

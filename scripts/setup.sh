@@ -8,6 +8,7 @@ kw36_packages=(
     nlohmann-json3-dev libpng-dev libpq-dev postgresql postgresql-client
     desktop-file-utils shared-mime-info clang-format poppler-utils
     librsvg2-bin dpkg-dev file lintian man-db bash-completion appstream libglib2.0-bin
+    clang libclang-rt-14-dev
 )
 
 kw36_install_missing() {

@@ -125,7 +125,11 @@ std::string execArgument(std::string_view argument) {
 
 std::string mitStandardanwendung(std::string_view mimeapps, std::string_view typ,
                                  std::string_view anwendung) {
-    const std::string zeile = std::string(typ) + "=" + std::string(anwendung) + ";\n";
+    // The file's line end, that of its first line, for the lines written here.
+    const std::string_view ende =
+        mimeapps.substr(0, mimeapps.find('\n')).ends_with('\r') ? "\r\n" : "\n";
+    const std::string zeile =
+        std::string(typ).append("=").append(anwendung).append(";").append(ende);
     std::string text;
     bool inGruppe = false;
     bool gesetzt = false;
@@ -135,9 +139,14 @@ std::string mitStandardanwendung(std::string_view mimeapps, std::string_view typ
         gesetzt = true;
     };
     while (!mimeapps.empty()) {
-        const std::size_t ende = mimeapps.find('\n');
-        const std::string_view z = mimeapps.substr(0, ende);
-        mimeapps.remove_prefix(ende == std::string_view::npos ? mimeapps.size() : ende + 1);
+        // The line and its own end; a last line without one ends as the
+        // file's lines do, or with the line feed after its carriage return.
+        const std::size_t lf = mimeapps.find('\n');
+        std::string_view z = mimeapps.substr(0, lf);
+        mimeapps.remove_prefix(lf == std::string_view::npos ? mimeapps.size() : lf + 1);
+        const bool cr = z.ends_with('\r');
+        if (cr) z.remove_suffix(1);
+        const std::string_view zende = cr ? "\r\n" : lf == std::string_view::npos ? ende : "\n";
         const std::string_view kern = ohneRand(z);
         if (kern.starts_with('[')) {
             if (inGruppe) setzen();
@@ -147,13 +156,13 @@ std::string mitStandardanwendung(std::string_view mimeapps, std::string_view typ
             if (gleich != std::string_view::npos && ohneRand(kern.substr(0, gleich)) == typ)
                 continue;  // the old default of the type
         }
-        text.append(z).append("\n");
+        text.append(z).append(zende);
         if (inGruppe && !kern.empty()) stelle = text.size();
     }
     if (inGruppe) setzen();
     if (!gesetzt) {
-        if (!text.empty() && !text.ends_with("\n\n")) text += "\n";
-        text.append("[Default Applications]\n").append(zeile);
+        if (!text.empty() && !text.ends_with(std::string(ende).append(ende))) text += ende;
+        text.append("[Default Applications]").append(ende).append(zeile);
     }
     return text;
 }

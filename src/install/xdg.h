@@ -19,8 +19,9 @@ std::string desktopWert(std::string_view wert);
 // unchanged whatever characters it holds (before desktopWert).
 std::string execArgument(std::string_view argument);
 
-// The text of a mimeapps.list with `anwendung` as the default application of `typ`;
-// every other line stays as it was.
+// The text of a mimeapps.list with `anwendung` as the default application of `typ`,
+// in the file's first group "[Default Applications]", whatever its line ends (a line
+// written here ends as the file's first line does); every other line stays as it was.
 std::string mitStandardanwendung(std::string_view mimeapps, std::string_view typ,
                                  std::string_view anwendung);
 

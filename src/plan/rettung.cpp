@@ -15,6 +15,7 @@
 #include "plan/dateistand.h"
 #include "plan/planer.h"
 #include "plan/sperre.h"
+#include "plan/textfeld.h"
 #include "platform/basic/basic.h"
 #include "platform/basic/codepage.h"
 #include "platform/clock.h"
@@ -104,15 +105,11 @@ std::optional<Kopie> lesen(platform::Files& files, const fs::path& plan, const f
         if (key == "pfad" && !steuer && (wert.empty() || wert.front() == '/')) {
             k.original = wert;
             bit = 1;
-        } else if (key == "pid" && !wert.empty() && wert.size() <= 9 &&
-                   std::all_of(wert.begin(), wert.end(),
-                               [](unsigned char c) { return std::isdigit(c); })) {
-            k.pid = std::stol(std::string(wert));
-            bit = 2;
-        } else if (key == "zeit" && !wert.empty() && wert.size() <= 16 &&
-                   std::all_of(wert.begin(), wert.end(), [](unsigned char c) {
-                       return std::isdigit(c) || c == '.' || c == ':' || c == ' ';
-                   })) {
+        } else if (key == "pid") {
+            const std::optional<long> pid = zahlfeld(wert, 1, hoechsterprozess);
+            k.pid = pid.value_or(0);
+            bit = pid ? 2 : 0;
+        } else if (key == "zeit" && zeitfeld(wert)) {
             k.zeit = wert;
             bit = 4;
         } else if (key == "stand" && (k.stand = standlesen(wert))) {
@@ -121,7 +118,7 @@ std::optional<Kopie> lesen(platform::Files& files, const fs::path& plan, const f
         if (!bit || gelesen & bit) return std::nullopt;
         gelesen |= bit;
     }
-    if ((gelesen & 7) != 7 || k.pid <= 0) return std::nullopt;
+    if ((gelesen & 7) != 7) return std::nullopt;
     return k;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "plan/textfeld.h"
 #include "platform/basic/codepage.h"
 #include "platform/clock.h"
 #include "platform/dateiwahl.h"
@@ -35,16 +36,9 @@ bool namenfeld(std::string_view s) {
     return true;
 }
 
-// "DD.MM.YYYY HH:MM" as sperrzeile writes it.
-bool zeitfeld(std::string_view s) {
-    constexpr std::string_view muster = "99.99.9999 99:99";
-    if (s.size() != muster.size()) return false;
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (muster[i] == '9' ? (s[i] < '0' || s[i] > '9') : s[i] != muster[i]) return false;
-    return true;
-}
-
-// The fields of a lock file's text; those that do not parse stay "" (0).
+// The fields of a lock file's text; those that do not parse stay "" (0). A
+// number out of its range is none that a program wrote: the lock is
+// unreadable, and none of its fields is taken.
 Sperrinhaber zerlegen(std::string_view text) {
     Sperrinhaber inhaber;
     if (text.size() > hoechstlaenge || text.empty() || text.back() != '\n') return inhaber;
@@ -56,17 +50,17 @@ Sperrinhaber zerlegen(std::string_view text) {
         feld = text.substr(0, ende);
         text.remove_prefix(ende + 1);
     }
+    if (ziffernfeld(felder[2])) {
+        const std::optional<long> prozess = zahlfeld(felder[2], 1, hoechsterprozess);
+        if (!prozess) return {};
+        inhaber.prozess = *prozess;
+    }
+    if (zeitform(text)) {
+        if (!zeitfeld(text)) return {};
+        inhaber.zeit = std::string(text);
+    }
     if (namenfeld(felder[0])) inhaber.benutzer = codepage::fromUtf8(felder[0]);
     if (namenfeld(felder[1])) inhaber.rechner = codepage::fromUtf8(felder[1]);
-    if (zeitfeld(text)) inhaber.zeit = std::string(text);
-    const std::string_view pid = felder[2];
-    long n = 0;
-    bool zahl = !pid.empty() && pid.size() <= 9;
-    for (char c : pid) {
-        if (c < '0' || c > '9') zahl = false;
-        n = n * 10 + (c - '0');
-    }
-    if (zahl) inhaber.prozess = n;
     return inhaber;
 }
 

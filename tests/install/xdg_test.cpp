@@ -63,6 +63,15 @@ TEST(Mimeapps, KW36BecomesTheDefaultAndEverythingElseStays) {
          "[Added Associations]\na/b=c.desktop;\n\n[Default Applications]\n" + unser},
         {"no line end at the end", "[Default Applications]\na/b=c.desktop;",
          "[Default Applications]\na/b=c.desktop;\n" + unser},
+        // Written by a desktop tool of another system: its line ends stay.
+        {"CR LF line ends",
+         "[Default Applications]\r\n" + typ + "=alt.desktop;\r\na/b=c.desktop;\r\n",
+         "[Default Applications]\r\na/b=c.desktop;\r\n" + typ + "=kw36.desktop;\r\n"},
+        {"CR LF, the group is missing", "[Added Associations]\r\na/b=c.desktop;\r\n",
+         "[Added Associations]\r\na/b=c.desktop;\r\n\r\n[Default Applications]\r\n" + typ +
+             "=kw36.desktop;\r\n"},
+        {"CR LF, no line end at the end", "[Default Applications]\r\na/b=c.desktop;",
+         "[Default Applications]\r\na/b=c.desktop;\r\n" + typ + "=kw36.desktop;\r\n"},
     };
     for (const Liste& fall : faelle) {
         EXPECT_EQ(install::mitStandardanwendung(fall.vorher, typ, "kw36.desktop"), fall.nachher)

@@ -340,6 +340,11 @@ TEST_F(RettungTest, DamagedTextFilesBesideACopyAreNotOffered) {
         "pfad=/a.pla\npid=12x\nzeit=24.12.2026 03:30\n",                  // not a number
         "pfad=/a.pla\npid=0\nzeit=24.12.2026 03:30\n",                    // no process
         "pfad=/a.pla\npid=9999999999999\nzeit=24.12.2026 03:30\n",        // too long
+        "pfad=/a.pla\npid=2147483648\nzeit=24.12.2026 03:30\n",           // out of range
+        "pfad=/a.pla\npid=999999999\nzeit=32.12.2026 03:30\n",            // no such day
+        "pfad=/a.pla\npid=999999999\nzeit=24.13.2026 03:30\n",            // no such month
+        "pfad=/a.pla\npid=999999999\nzeit=24.12.2026 24:00\n",            // no such hour
+        "pfad=/a.pla\npid=999999999\nzeit=24.12.2026 3:30\n",             // not the form
         "pfad=a.pla\npid=999999999\nzeit=24.12.2026 03:30\n",             // relative
         "pfad=/a\x1b.pla\npid=999999999\nzeit=24.12.2026 03:30\n",        // control character
         "pfad=/a.pla\npid=999999999\nzeit=<b>\n",                         // not a time

@@ -122,7 +122,8 @@ TEST_F(SperreTest, NoOpensNothing) {
 // names another machine or a process that runs (an older program, or an id
 // taken by another process after a restart), or that does not parse, may be
 // someone's still: the question warns and offers to edit the plan all the
-// same. Fields that do not parse are shown as unknown.
+// same. Fields that do not parse are shown as unknown; a number out of its
+// range makes the whole lock unreadable, held by an unknown program.
 TEST_F(SperreTest, ALockLeftByACrashIsTakenOverAnyOtherIsAskedAbout) {
     struct Fall {
         std::string zeile;
@@ -140,6 +141,17 @@ TEST_F(SperreTest, ALockLeftByACrashIsTakenOverAnyOtherIsAskedAbout) {
         {"carl pult2 4711 01.12.2026 08:00", false, "Der Plan wird seit ? von ? auf ? bearbeitet."},
         {std::string(600, 'x') + "\n", false, "Der Plan wird seit ? von ? auf ? bearbeitet."},
         {"", false, "Der Plan wird seit ? von ? auf ? bearbeitet."},
+        {" u h 12345678901234567890 01.01.2027 10:00", false,
+         "Der Plan wird seit ? von ? auf ? bearbeitet."},
+        {"u h 12345678901234567890 01.01.2027 10:00\n", false,
+         "Der Plan wird seit ? von ? auf ? bearbeitet."},
+        {"carl pult2 2147483648 01.12.2026 08:00\n", false,
+         "Der Plan wird seit ? von ? auf ? bearbeitet."},
+        {"carl pult2 0 01.12.2026 08:00\n", false, "Der Plan wird seit ? von ? auf ? bearbeitet."},
+        {"carl pult2 4711 32.12.2026 08:00\n", false,
+         "Der Plan wird seit ? von ? auf ? bearbeitet."},
+        {"carl pult2 4711 01.12.2026 08:60\n", false,
+         "Der Plan wird seit ? von ? auf ? bearbeitet."},
     };
     p.files.gone = {4711};
     for (const Fall& f : faelle) {

@@ -71,6 +71,8 @@ private:
 
 class Clock : public platform::Clock {
 public:
+    // Until it is set, at a moment that can be: 01.01.1900 00:00.
+    Clock() { time.tm_mday = 1; }
     std::tm now() override { return time; }
     // The clock stands at the day (month 1 to 12, full year) and minute given.
     void stellen(int tag, int monat, int jahr, int stunde, int minute) {

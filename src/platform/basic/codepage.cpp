@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -50,6 +51,11 @@ void appendUtf8(std::string& out, unsigned code) {
     out += static_cast<char>(0x80 | (code & 0x3F));
 }
 
+// The five bytes that code page 1252 leaves undefined.
+bool undefinedByte(unsigned code) {
+    return code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
+}
+
 size_t utf8Length(unsigned char lead) {
     if (lead < 0xC0) return 1;
     if (lead < 0xE0) return 2;
@@ -70,14 +76,15 @@ std::string toUtf8(std::string_view cp1252) {
 std::string fromUtf8(std::string_view utf8) {
     thread_local Converter c("CP1252", "UTF-8");
     return c.run(utf8, [](std::string_view rest, std::string& out) {
-        auto lead = static_cast<unsigned char>(rest[0]);
-        size_t n = std::min(utf8Length(lead), rest.size());
-        if (n == 2 && lead == 0xC2) {
-            // U+0080 ... U+009F: the undefined bytes come back as themselves.
-            out += static_cast<char>(0x80 | (static_cast<unsigned char>(rest[1]) & 0x3F));
-        } else {
-            out += '?';
-        }
+        const auto byte = [rest](size_t i) { return static_cast<unsigned char>(rest[i]); };
+        // The lead byte with the continuation bytes that follow it, at most as
+        // many as it announces: a byte that may begin a character stays.
+        const size_t length = std::min(utf8Length(byte(0)), rest.size());
+        size_t n = 1;
+        while (n < length && (byte(n) & 0xC0) == 0x80) ++n;
+        // U+0080 ... U+009F: the undefined bytes come back as themselves.
+        const unsigned code = n == 2 && byte(0) == 0xC2 ? byte(1) : 0;
+        out += undefinedByte(code) ? static_cast<char>(code) : '?';
         return n;
     });
 }

@@ -8,7 +8,8 @@
 namespace codepage {
 
 std::string toUtf8(std::string_view cp1252);
-// Characters that code page 1252 cannot hold become "?".
+// Characters that code page 1252 cannot hold become "?", and so does each
+// sequence that is not UTF-8, without the character after it.
 std::string fromUtf8(std::string_view utf8);
 
 }  // namespace codepage
