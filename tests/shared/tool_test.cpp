@@ -1,46 +1,21 @@
 // kw36-tool shared ..., run as its own program against the private server.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
 
 #include "dokument.h"
 #include "server.h"
+#include "support/programm.h"
 
 namespace geteilt {
 namespace {
 
-struct Lauf {
-    int code;
-    std::string out, err;
-};
-
-std::string lesen(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using scripted::Lauf;
 
 class Werkzeug : public GeteilterPlan {
 protected:
     Lauf tool(std::vector<std::string> args) {
-        const std::string out = p.files.path("stdout"), err = p.files.path("stderr");
         args.insert(args.begin(), KW36_TOOL);
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
-            ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(kind, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lesen(out), lesen(err)};
+        return scripted::ausfuehren(std::move(args), p.files.path("stdout"),
+                                    p.files.path("stderr"));
     }
     std::string plan(const char* rolle = "anna", const char* name = "werkstatt") {
         return adresse(rolle, name).uri + "#" + name;

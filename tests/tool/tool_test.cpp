@@ -1,9 +1,5 @@
 // kw36-tool, run as its own program on plan files.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,19 +12,12 @@
 
 #include "plan/planer.h"
 #include "support/bytes.h"
+#include "support/programm.h"
 #include "support/scripted_platform.h"
 
 namespace {
 
-struct Lauf {
-    int code;
-    std::string out, err;
-};
-
-std::string lesen(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using scripted::Lauf;
 
 class ToolTest : public ::testing::Test {
 protected:
@@ -36,23 +25,9 @@ protected:
     // when one is given; its output goes through files. The code is -1 when
     // the program did not end by itself.
     Lauf tool(std::vector<std::string> args, rlim_t dateigrenze = RLIM_INFINITY) {
-        const std::string out = p.files.path("stdout"), err = p.files.path("stderr");
         args.insert(args.begin(), KW36_TOOL);
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
-            ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-            const rlimit grenze{dateigrenze, dateigrenze};
-            ::setrlimit(RLIMIT_FSIZE, &grenze);
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(kind, &status, 0);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lesen(out), lesen(err)};
+        return scripted::ausfuehren(std::move(args), p.files.path("stdout"), p.files.path("stderr"),
+                                    dateigrenze);
     }
 
     // A 3 x 2 x 1 plan with two cards on the board and one in the tray.
@@ -236,7 +211,7 @@ TEST_F(ToolTest, ExportCsvWritesTheCardListToStandardOutputOrAFile) {
     const Lauf f = tool({"export-csv", plan, p.files.path("karten.csv")});
     EXPECT_EQ(f.code, 0) << f.err;
     EXPECT_EQ(f.out, "");
-    EXPECT_EQ(lesen(p.files.path("karten.csv")), l.out);
+    EXPECT_EQ(scripted::dateitext(p.files.path("karten.csv")), l.out);
 }
 
 std::vector<std::uint8_t> textbytes(const std::string& s) {
