@@ -72,7 +72,7 @@ public:
     // is lost.
     void ausgabename(platform::WindowId haupt);
 
-    // ---- The plan shared with other planners (shell/gemeinsam.cpp)
+    // ---- The plan shared with other planners (shell/tafel_gemeinsam.cpp)
     // The shared plan of the address in place of the plan held, which the
     // caller may save first; it joins the plans last used. Each shows what
     // went wrong; true when opened.
