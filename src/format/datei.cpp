@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <semaphore>
 #include <string>
+#include <thread>
 
 #include "platform/dateiwahl.h"
 
@@ -11,12 +13,70 @@ namespace {
 
 // The longest text a 16-bit length can hold with its NUL.
 constexpr std::size_t laengstertext = 32766;
-// What a writer holds before it passes it on to its file.
+// What a reader reads at once, and what a writer holds before it passes it
+// on to its file: a block, or, once a thread writes them, a large block.
 constexpr std::size_t block = 1 << 16;
+constexpr std::size_t grossblock = 1 << 20;
 
 }  // namespace
 
 // ---- Schreiber
+
+// The thread that sums and writes the blocks passed to it, one at a time,
+// while the writer fills the next.
+class Schreiber::Nachlauf {
+public:
+    // summe, when given, takes each block's bytes before they are written.
+    Nachlauf(platform::OutputFile& datei, Pruefsumme* summe)
+        : datei_(datei), summe_(summe), faden_([this] { laufen(); }) {
+        unterwegs_.reserve(grossblock);
+    }
+    ~Nachlauf() {
+        frei_.acquire();
+        ende_ = true;
+        voll_.release();
+    }
+    Nachlauf(const Nachlauf&) = delete;
+    Nachlauf& operator=(const Nachlauf&) = delete;
+
+    // Takes the bytes to be written and leaves an empty block in their place,
+    // once the block before is written.
+    void abgeben(std::vector<std::uint8_t>& bytes) {
+        frei_.acquire();
+        std::swap(bytes, unterwegs_);
+        bytes.clear();
+        voll_.release();
+    }
+    // Whether every block so far was summed and written, once the last one is.
+    bool geschrieben() {
+        frei_.acquire();
+        const bool ok = geschrieben_;
+        frei_.release();
+        return ok;
+    }
+
+private:
+    void laufen() {
+        for (;;) {
+            voll_.acquire();
+            if (ende_) return;
+            if (summe_) summe_->dazu(unterwegs_);
+            geschrieben_ = datei_.write(unterwegs_) && geschrieben_;
+            frei_.release();
+        }
+    }
+
+    platform::OutputFile& datei_;
+    Pruefsumme* summe_;
+    std::vector<std::uint8_t> unterwegs_;  // the block being written
+    bool geschrieben_ = true, ende_ = false;
+    std::binary_semaphore frei_{1}, voll_{0};
+    std::jthread faden_;  // the last member: joined before the rest goes
+};
+
+Schreiber::Schreiber() = default;
+Schreiber::Schreiber(platform::OutputFile& datei) : datei_(&datei) {}
+Schreiber::~Schreiber() = default;
 
 void Schreiber::tag(std::string_view t) {
     std::memcpy(platz(abschnitt::taglaenge), t.data(), abschnitt::taglaenge);
@@ -36,7 +96,7 @@ void Schreiber::b32(std::int32_t v) {
 }
 
 std::uint8_t* Schreiber::platz(std::size_t n) {
-    if (datei_ && bytes_.size() + n > block) weiter();
+    if (datei_ && bytes_.size() + n > (nachlauf_ ? grossblock : block)) weiter();
     const std::size_t alt = bytes_.size();
     bytes_.resize(alt + n);
     return bytes_.data() + alt;
@@ -44,12 +104,20 @@ std::uint8_t* Schreiber::platz(std::size_t n) {
 
 void Schreiber::weiter() {
     if (bytes_.empty()) return;
+    if (nachlauf_) {
+        nachlauf_->abgeben(bytes_);
+        return;
+    }
     if (summieren_) weitergegeben_.dazu(bytes_);
     geschrieben_ = datei_->write(bytes_) && geschrieben_;
     bytes_.clear();
+    // The first block is written here; a file of more has a thread for them.
+    nachlauf_ = std::make_unique<Nachlauf>(*datei_, summieren_ ? &weitergegeben_ : nullptr);
+    bytes_.reserve(grossblock);
 }
 
 std::uint64_t Schreiber::pruefsumme() const {
+    if (nachlauf_) nachlauf_->geschrieben();  // every block passed on is summed
     Pruefsumme s = weitergegeben_;
     s.dazu(bytes_);
     return s.wert();
@@ -57,6 +125,7 @@ std::uint64_t Schreiber::pruefsumme() const {
 
 bool Schreiber::ende() {
     if (datei_) weiter();
+    if (nachlauf_ && !nachlauf_->geschrieben()) geschrieben_ = false;
     return geschrieben_;
 }
 

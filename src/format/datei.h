@@ -43,10 +43,16 @@ inline constexpr std::string_view ende = "@QZPLA1.04";
 }  // namespace abschnitt
 
 // Writes into memory (bytes), or passes its bytes on to a file in blocks.
+// Once more than a block goes to the file, the blocks are written by a
+// thread of its own while the next is filled: nothing else writes to the
+// file until ende.
 class Schreiber {
 public:
-    Schreiber() = default;
-    explicit Schreiber(platform::OutputFile& datei) : datei_(&datei) {}
+    Schreiber();
+    explicit Schreiber(platform::OutputFile& datei);
+    ~Schreiber();
+    Schreiber(const Schreiber&) = delete;
+    Schreiber& operator=(const Schreiber&) = delete;
 
     void tag(std::string_view t);
     void b8(std::uint8_t v) { *platz(1) = v; }
@@ -72,6 +78,8 @@ public:
     bool ende();
 
 private:
+    class Nachlauf;
+
     void weiter();
 
     std::vector<std::uint8_t> bytes_;
@@ -79,6 +87,8 @@ private:
     Pruefsumme weitergegeben_;  // of the bytes passed on to the file
     bool summieren_ = false;
     bool geschrieben_ = true;
+    // Writes the blocks, into weitergegeben_: the last member, ended first.
+    std::unique_ptr<Nachlauf> nachlauf_;
 };
 
 // Every read that finds the file cut off, and every count or value that the

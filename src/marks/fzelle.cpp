@@ -47,23 +47,12 @@ bool werte(const farbe* e, bool maxima, std::int32_t& alles, std::int32_t& blatt
 // number and the first 0 found by the carry of a subtraction.
 template <class Laenge>
 int pfadschluessel(const karte& k, std::size_t lage, Laenge laenge) {
-    static_assert(sizeof(karte) >= 2 * sizeof(std::uint64_t));
-    const std::size_t anfang = std::min(lage, sizeof(karte) - sizeof(std::uint64_t));
-    std::uint64_t wort = 0;
-    std::memcpy(&wort, reinterpret_cast<const std::uint8_t*>(&k) + anfang, sizeof wort);
     const std::uint64_t maske = (std::uint64_t(1) << 8 * laenge) - 1;
     const std::uint64_t einsen = 0x0101010101010101 & maske, hoch = 0x8080808080808080 & maske;
-    std::uint64_t bytes = wort >> 8 * (lage - anfang) & maske;
+    std::uint64_t bytes = FZelle::pfadwort(k, lage, laenge);
     const std::uint64_t nullen = (bytes - einsen) & ~bytes & hoch;  // lowest: the first 0
     bytes &= ((nullen & (~nullen + 1)) >> 7) - 1;                   // the bytes before it
-    const std::uint64_t zugross = ((bytes + (0x7575757575757575 & maske)) | bytes) & hoch;
-    // The digits in base 11, pairs of lanes at a time: 8, 16, then 32 bits.
-    static_assert(farbe::gruppengroesse + 1 == 11 && FZelle::ebenen == 5);
-    const std::uint64_t paare = (bytes & 0x00FF00FF00FF) + (bytes >> 8 & 0x00FF00FF00FF) * 11;
-    const std::uint64_t vierer =
-        (paare & 0x0000FFFF0000FFFF) + (paare >> 16 & 0x0000FFFF0000FFFF) * 121;
-    const int schluessel = int((vierer & 0xFFFFFFFF) + (vierer >> 32) * 14641);
-    return zugross ? 0 : schluessel;
+    return FZelle::ueberzehn(bytes) ? 0 : FZelle::basis11(bytes);
 }
 
 // The place of the catalogue's bytes in every card.

@@ -1,7 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string>
@@ -116,6 +118,33 @@ public:
     // path that names no entry.
     int schluessel(const karte& k) const override;
     int schluesselanzahl() const override;
+    // The path bytes of a card as one number, the root's level in its lowest
+    // byte: laenge bytes (at most five) from byte lage of the record, read
+    // at once.
+    template <class Laenge>
+    static std::uint64_t pfadwort(const karte& k, std::size_t lage, Laenge laenge) {
+        static_assert(sizeof(karte) >= 2 * sizeof(std::uint64_t));
+        const std::size_t anfang = std::min(lage, sizeof(karte) - sizeof(std::uint64_t));
+        std::uint64_t wort = 0;
+        std::memcpy(&wort, reinterpret_cast<const std::uint8_t*>(&k) + anfang, sizeof wort);
+        return wort >> 8 * (lage - anfang) & ((std::uint64_t(1) << 8 * laenge) - 1);
+    }
+    // Of such a number of up to five path bytes: whether one of them is
+    // above 10 and so names no entry; and, when none is, the bytes as the
+    // digits of a number in base 11, below 11^5, which is the key of a path
+    // that ends at its first 0. Without a branch, for counting a large area.
+    static bool ueberzehn(std::uint64_t bytes) {
+        return (((bytes + 0x7575757575) | bytes) & 0x8080808080) != 0;
+    }
+    static int basis11(std::uint64_t bytes) {
+        static_assert(farbe::gruppengroesse + 1 == 11 && ebenen == 5);
+        // Pairs of lanes at a time: 8, 16, then 32 bits.
+        const std::uint64_t paare = (bytes & 0x00FF00FF00FF) + (bytes >> 8 & 0x00FF00FF00FF) * 11;
+        const std::uint64_t vierer =
+            (paare & 0x0000FFFF0000FFFF) + (paare >> 16 & 0x0000FFFF0000FFFF) * 121;
+        return int((vierer & 0xFFFFFFFF) + (vierer >> 32) * 14641);
+    }
+    static constexpr int basis11anzahl = 161051;  // 11^5
     void schluesselreihe(std::span<const karte> karten, int* aus) const override;
     Nutzung* schluesselnutzung(int schluessel) override;
 

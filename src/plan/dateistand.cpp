@@ -31,7 +31,10 @@ std::optional<Dateistand> dateistand(const std::string& pfad) {
 bool geaendert(const Dateistand& stand, const std::string& pfad) {
     const std::optional<platform::FileStamp> marke = platform::files().stamp(pfad);
     if (!marke) return false;
-    if (*marke != stand.marke) return true;
+    if (!platform::sameSizeAndTime(*marke, stand.marke)) return true;
+    // A file that nothing touched since has its bytes; any other is read
+    // (its rights changed, or the same bytes copied back, it is the same).
+    if (platform::untouched(*marke, stand.marke)) return false;
     const std::optional<Dateistand> jetzt = dateistand(pfad);
     return !jetzt || jetzt->pruefsumme != stand.pruefsumme;
 }

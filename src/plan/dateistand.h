@@ -42,6 +42,6 @@ private:
 std::optional<Dateistand> dateistand(const std::string& pfad);
 
 // Whether the file differs from the state: its size or time of change, or,
-// when those agree, its bytes. A file that is gone is not changed: a save
-// replaces nothing.
+// when those agree and something was done to the file since, its bytes. A
+// file that is gone is not changed: a save replaces nothing.
 bool geaendert(const Dateistand& stand, const std::string& pfad);

@@ -5,10 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <thread>
 #include <vector>
 
-#include "plan/schluesselwerte.h"
+#include "plan/wertezaehlung.h"
 
 void Planer::init() {
     angelegt = kenangelegt = 0;
@@ -120,71 +121,74 @@ void jedekarte(const KZelle& tafel, int x0, int x1, int y0, int y1, int z0, int 
         }
 }
 
-// How often each value of each mark occurs on the cards counted: a large
-// area is counted this way, and then each value's entry once. The rows of a
-// large area are shared out among up to four threads, each counting into
-// counts of its own, which are added up at the end; the board is only read
-// meanwhile. The counts are kept from one recount to the next with only the
-// keys used cleared, so a large catalogue costs nothing.
+// Columns x0 .. x1 - 1, rows y0 .. y1 - 1 and sheets z0 .. z1 - 1.
+struct Gebiet {
+    int x0, x1, y0, y1, z0, z1;
+    long zeilen() const { return long(y1 - y0) * (z1 - z0); }
+};
+
+// How often each value of each mark occurs on the cards of one or two
+// areas, each counted on its own (Wertezaehlung): a large area is counted
+// this way, and then each value's entry once. The rows of the areas are
+// shared out among up to four threads, each counting into counts of its
+// own, which are added up at the end; the board is only read meanwhile. The
+// counts are kept from one recount to the next with only the values used
+// cleared, so a large catalogue costs nothing.
 class Haeufigkeit {
 public:
-    explicit Haeufigkeit(Planer& p)
-        : p_(p), teile_(p.zaehltabellen.neuzaehlung), kataloge_(p.kennzeichen()) {
-        for (Schluesselwerte& t : teile_) t.vorbereiten(kataloge_);
+    Haeufigkeit(Planer& p, std::initializer_list<Gebiet> gebiete)
+        : p_(p), teile_(p.zaehltabellen.neuzaehlung), gebiete_(gebiete) {
+        long zeilen = 0;
+        for (const Gebiet& g : gebiete_) zeilen += g.zeilen();
+        if (zeilen == 0) return;
+        const long breite = gebiete_.front().x1 - gebiete_.front().x0;
+        constexpr long jefaden = 1 << 16;  // cells worth a thread of their own
+        const long moeglich = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        const int faeden = int(std::clamp(zeilen * breite / jefaden, 1L, moeglich));
+        std::vector<std::jthread> laeufe;
+        for (int t = 1; t < faeden; ++t)
+            laeufe.emplace_back(
+                [&, t] { zaehlezeilen(t, zeilen * t / faeden, zeilen * (t + 1) / faeden); });
+        zaehlezeilen(0, 0, zeilen / faeden);
+        laeufe.clear();  // joins them
+        for (std::size_t g = 0; g < gebiete_.size(); ++g)
+            for (int t = 1; t < faeden; ++t) teile_[g][0].dazu(teile_[g][t]);
     }
-    ~Haeufigkeit() { teile_[0].leeren(); }
+    ~Haeufigkeit() {
+        for (std::size_t g = 0; g < gebiete_.size(); ++g) teile_[g][0].leeren();
+    }
     Haeufigkeit(const Haeufigkeit&) = delete;
     Haeufigkeit& operator=(const Haeufigkeit&) = delete;
 
-    void zaehle(int x0, int x1, int y0, int y1, int z0, int z1) {
-        const Gebiet g{x0, x1, y0, y1, z0};
-        const long zeilen = long(y1 - y0) * (z1 - z0);
-        constexpr long jefaden = 1 << 18;  // cells worth a thread of their own
-        const long moeglich = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-        const int faeden = int(std::clamp(zeilen * (x1 - x0) / jefaden, 1L, moeglich));
-        {
-            std::vector<std::jthread> laeufe;
-            for (int t = 1; t < faeden; ++t)
-                laeufe.emplace_back([&, t] {
-                    zaehlezeilen(teile_[t], g, zeilen * (t - 1) / faeden, zeilen * t / faeden);
-                });
-            zaehlezeilen(teile_[0], g, zeilen * (faeden - 1) / faeden, zeilen);
-        }
-        for (int t = 1; t < faeden; ++t) {
-            Schluesselwerte& teil = teile_[t];
-            for (std::size_t c = 0; c < kataloge_.size(); ++c)
-                for (int s : teil.benutzt(int(c)))
-                    teile_[0].addieren(int(c), s, teil.wert(int(c), s));
-            teil.leeren();
-        }
-    }
-
-    // Adds all that was counted to the counters of the area.
-    void eintragen(int bereich) const {
-        const Schluesselwerte& h = teile_[0];
-        for (std::size_t c = 0; c < kataloge_.size(); ++c)
-            for (int s : h.benutzt(int(c)))
-                kataloge_[c]->zaehleschluessel(s, bereich, h.wert(int(c), s));
+    // Adds what was counted in the area g to the counters of the area bereich.
+    void eintragen(std::size_t g, int bereich) const {
+        const auto kataloge = p_.kennzeichen();
+        teile_[g][0].jederwert([&](int art, const karte& k, int n) {
+            kataloge[art]->zaehleschluessel(kataloge[art]->schluessel(k), bereich, n);
+        });
     }
 
 private:
-    // Columns x0 .. x1 - 1 of the rows counted from row y0 of sheet z0 on.
-    struct Gebiet {
-        int x0, x1, y0, y1, z0;
-    };
-
-    // Rows von .. bis - 1 of the area, counted sheet by sheet.
-    void zaehlezeilen(Schluesselwerte& h, const Gebiet& g, long von, long bis) const {
-        const int hoehe = g.y1 - g.y0;
-        for (long r = von; r < bis; ++r) {
-            const int y = g.y0 + int(r % hoehe), z = g.z0 + int(r / hoehe);
-            h.zaehlereihe(kataloge_, {&p_.tafel.gibkzelle(g.x0, y, z), std::size_t(g.x1 - g.x0)});
+    // Rows von .. bis - 1 of all the areas, one after the other, counted
+    // sheet by sheet by the thread t.
+    void zaehlezeilen(int t, long von, long bis) const {
+        long anfang = 0;
+        for (std::size_t i = 0; i < gebiete_.size(); ++i) {
+            const Gebiet& g = gebiete_[i];
+            const int hoehe = g.y1 - g.y0;
+            const std::size_t breite = std::size_t(g.x1 - g.x0);
+            for (long r = std::max(von, anfang); r < std::min(bis, anfang + g.zeilen()); ++r) {
+                const int y = g.y0 + int((r - anfang) % hoehe),
+                          z = g.z0 + int((r - anfang) / hoehe);
+                teile_[i][t].zaehle({&p_.tafel.gibkzelle(g.x0, y, z), breite});
+            }
+            anfang += g.zeilen();
         }
     }
 
-    const Planer& p_;
-    std::array<Schluesselwerte, 4>& teile_;  // one set of counts per thread
-    const std::array<Kennzeichen*, 5> kataloge_;
+    Planer& p_;
+    Planer::Zaehltabellen::Neuzaehlung& teile_;  // per area, one set of counts per thread
+    const std::vector<Gebiet> gebiete_;
 };
 
 }  // namespace
@@ -197,9 +201,7 @@ void Planer::neuzaehlen(int bereich, int x0, int x1, int y0, int y1, int z0, int
         jedekarte(tafel, x0, x1, y0, y1, z0, z1, [&](const karte& k) { setzsammler(k, bereich); });
         return;
     }
-    Haeufigkeit h(*this);
-    h.zaehle(x0, x1, y0, y1, z0, z1);
-    h.eintragen(bereich);
+    Haeufigkeit(*this, {{x0, x1, y0, y1, z0, z1}}).eintragen(0, bereich);
 }
 
 void Planer::gesamtsetzen() {
@@ -237,11 +239,11 @@ void Planer::Zaehlersetzen() {
         k->loeschzaehler(bereichBlatt);
     }
     const int nx = tafel.gibanzx(), ny = tafel.gibanzy(), nz = tafel.gibanzz();
-    Haeufigkeit h(*this);
-    h.zaehle(0, nx, 0, ny, 0, std::min(nz, 1));
-    h.eintragen(bereichBlatt);
-    h.zaehle(0, nx, 0, ny, 1, nz);
-    h.eintragen(bereichAlles);
+    const Haeufigkeit h(*this,
+                        {{0, nx, 0, ny, 0, std::min(nz, 1)}, {0, nx, 0, ny, 1, std::max(nz, 1)}});
+    h.eintragen(0, bereichBlatt);
+    h.eintragen(0, bereichAlles);
+    h.eintragen(1, bereichAlles);
     meldeneu();
 }
 

@@ -19,6 +19,7 @@
 #include "plan/schluesselwerte.h"
 #include "plan/sperre.h"
 #include "plan/verlauf.h"
+#include "plan/wertezaehlung.h"
 #include "platform/ergebnis.h"
 #include "platform/files.h"
 #include "titles/achsentitel.h"
@@ -241,12 +242,14 @@ public:
     // the result is the same, only slower.
     bool blockweise = true;
 
-    // The tables of the counting of many cards at once (plan/schluesselwerte.h),
-    // kept from one count to the next, so that a large catalogue costs
-    // nothing: those of a recount (one per thread), of the block operations,
-    // and the number of each value that an import checks.
+    // The tables of the counting of many cards at once (plan/wertezaehlung.h,
+    // plan/schluesselwerte.h), kept from one count to the next, so that a
+    // large catalogue costs nothing: those of a recount (of up to two areas,
+    // one per thread), of the block operations, and the number of each value
+    // that an import checks.
     struct Zaehltabellen {
-        std::array<Schluesselwerte, 4> neuzaehlung;
+        using Neuzaehlung = std::array<std::array<Wertezaehlung, 4>, 2>;
+        Neuzaehlung neuzaehlung;
         std::array<Schluesselwerte, 4> block;
         Schluesselwerte nummern;
     } zaehltabellen;

@@ -57,12 +57,26 @@ public:
 };
 
 // What a file is like on the disk: its size and the time it was last
-// changed, in nanoseconds.
+// changed, in nanoseconds, which a program can set back; and the time its
+// entry in the file system last changed, with the entry's number, which
+// none can: each write, a new file in its place, a change of its rights
+// moves that time on. 0 where the system gives none.
 struct FileStamp {
     std::uint64_t size = 0;
     std::int64_t modified = 0;
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    std::int64_t entryChanged = 0;
+    std::uint64_t device = 0, entry = 0;
 };
+
+// Whether the file has the size and time of change of the stamp.
+inline bool sameSizeAndTime(const FileStamp& a, const FileStamp& b) {
+    return a.size == b.size && a.modified == b.modified;
+}
+// Whether nothing at all was done to the file between the two stamps.
+inline bool untouched(const FileStamp& a, const FileStamp& b) {
+    return sameSizeAndTime(a, b) && a.entryChanged != 0 && a.entryChanged == b.entryChanged &&
+           a.device == b.device && a.entry == b.entry;
+}
 
 // A lock file held with the system's lock on it (flock): no other program
 // takes that lock while the object lives, and the system drops it when the
@@ -137,7 +151,7 @@ public:
     // and its lock at once, so that of two programs that try at once only one
     // has it, and none finds it empty.
     virtual LockAttempt lockFile(const std::string& path, std::string_view text) = 0;
-    // Size and time of change of the file; nothing when there is none.
+    // The stamp of the file; nothing when there is none.
     virtual std::optional<FileStamp> stamp(const std::string& path) = 0;
     virtual ProcessIdentity identity() = 0;
     // Whether a process of this machine with that id still runs.

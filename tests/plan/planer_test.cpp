@@ -228,9 +228,10 @@ TEST_F(PlanerTest, CountersFollowPlacementsAndRemovals) {
 }
 
 // A large area is recounted per mark value, the plan and a sheet each by
-// several threads; it must give what counting card by card gives, also for
-// paths that end early, lead below the tree or hold bytes that name no entry,
-// and for text numbers beyond the catalogue.
+// several threads, or both at once as after a load; it must give what
+// counting card by card gives, also for paths that end early, lead below the
+// tree or hold bytes that name no entry, and for text numbers beyond the
+// catalogue.
 TEST_F(PlanerTest, ALargeAreaIsCountedAsCardByCard) {
     constexpr int nx = 700, ny = 800;  // more than a million cells
     ASSERT_GT(plan.AnlegenSpeicher(nx, ny, 2), 0);
@@ -257,41 +258,50 @@ TEST_F(PlanerTest, ALargeAreaIsCountedAsCardByCard) {
                 k.untentext = static_cast<std::int16_t>(rng() % 6);
                 plan.tafel.gibkzelle(x, y, z) = k;
             }
-    plan.gesamtsetzen();
-    plan.blattsetzen(1);
-    Planer einzeln;  // the same cards counted one by one
-    ASSERT_GT(einzeln.AnlegenSpeicher(1, 1, 1), 0);
-    ASSERT_GT(einzeln.AnlegenSpeKen(5, 5, 10, 10), 0);
-    for (FZelle* f : {static_cast<FZelle*>(&einzeln.dreieckfarben),
-                      static_cast<FZelle*>(&einzeln.viereckfarben)}) {
-        farbe& e = f->gibwurzel()[2];
-        e.unter = FZelle::neub2();
-        e.unter[4].unter = FZelle::neub2();
-    }
-    for (int z = 0; z < 2; ++z)
-        for (int y = 0; y < ny; ++y)
-            for (int x = 0; x < nx; ++x) {
-                einzeln.setzsammler(plan.tafel.gibkzelle(x, y, z), bereichAlles);
-                if (z == 1) einzeln.setzsammler(plan.tafel.gibkzelle(x, y, z), bereichBlatt);
-            }
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(*plan.texteoben.gibnutzung(i), *einzeln.texteoben.gibnutzung(i)) << i;
-        EXPECT_EQ(*plan.texteunten.gibnutzung(i), *einzeln.texteunten.gibnutzung(i)) << i;
-    }
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(plan.kartenfarben.gibwurzel()[i].nutzung,
-                  einzeln.kartenfarben.gibwurzel()[i].nutzung)
-            << i;
-        for (auto [a, b] :
-             {std::pair{plan.dreieckfarben.gibwurzel(), einzeln.dreieckfarben.gibwurzel()},
-              {plan.viereckfarben.gibwurzel(), einzeln.viereckfarben.gibwurzel()}}) {
-            EXPECT_EQ(a[i].nutzung, b[i].nutzung) << i;
-            EXPECT_EQ(a[2].unter[i].nutzung, b[2].unter[i].nutzung) << i;
-            EXPECT_EQ(a[2].unter[4].unter[i].nutzung, b[2].unter[4].unter[i].nutzung) << i;
+    for (const bool geladen : {false, true}) {
+        SCOPED_TRACE(geladen);
+        const int blatt = geladen ? 0 : 1;
+        if (geladen) {
+            plan.Zaehlersetzen();
+        } else {
+            plan.gesamtsetzen();
+            plan.blattsetzen(blatt);
         }
+        Planer einzeln;  // the same cards counted one by one
+        ASSERT_GT(einzeln.AnlegenSpeicher(1, 1, 1), 0);
+        ASSERT_GT(einzeln.AnlegenSpeKen(5, 5, 10, 10), 0);
+        for (FZelle* f : {static_cast<FZelle*>(&einzeln.dreieckfarben),
+                          static_cast<FZelle*>(&einzeln.viereckfarben)}) {
+            farbe& e = f->gibwurzel()[2];
+            e.unter = FZelle::neub2();
+            e.unter[4].unter = FZelle::neub2();
+        }
+        for (int z = 0; z < 2; ++z)
+            for (int y = 0; y < ny; ++y)
+                for (int x = 0; x < nx; ++x) {
+                    einzeln.setzsammler(plan.tafel.gibkzelle(x, y, z), bereichAlles);
+                    if (z == blatt)
+                        einzeln.setzsammler(plan.tafel.gibkzelle(x, y, z), bereichBlatt);
+                }
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(*plan.texteoben.gibnutzung(i), *einzeln.texteoben.gibnutzung(i)) << i;
+            EXPECT_EQ(*plan.texteunten.gibnutzung(i), *einzeln.texteunten.gibnutzung(i)) << i;
+        }
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(plan.kartenfarben.gibwurzel()[i].nutzung,
+                      einzeln.kartenfarben.gibwurzel()[i].nutzung)
+                << i;
+            for (auto [a, b] :
+                 {std::pair{plan.dreieckfarben.gibwurzel(), einzeln.dreieckfarben.gibwurzel()},
+                  {plan.viereckfarben.gibwurzel(), einzeln.viereckfarben.gibwurzel()}}) {
+                EXPECT_EQ(a[i].nutzung, b[i].nutzung) << i;
+                EXPECT_EQ(a[2].unter[i].nutzung, b[2].unter[i].nutzung) << i;
+                EXPECT_EQ(a[2].unter[4].unter[i].nutzung, b[2].unter[4].unter[i].nutzung) << i;
+            }
+        }
+        EXPECT_GT(plan.dreieckfarben.gibwurzel()[2].unter[4].unter[0].nutzung.anzalles, 0)
+            << "the deep entries are used";
     }
-    EXPECT_GT(plan.dreieckfarben.gibwurzel()[2].unter[4].unter[0].nutzung.anzalles, 0)
-        << "the deep entries are used";
 }
 
 TEST_F(PlanerTest, ZaehlersetzenShowsTheFirstSheetFromItsStart) {

@@ -362,7 +362,10 @@ TEST_F(RettungTest, DamagedTextFilesBesideACopyAreNotOffered) {
     ASSERT_EQ(rettung::verwaiste(ordner).size(), 1u);
     const std::optional<Dateistand> stand = rettung::verwaiste(ordner)[0].stand;
     ASSERT_TRUE(stand);
-    EXPECT_EQ(stand->marke, (platform::FileStamp{1234, -5}));
+    EXPECT_EQ(stand->marke.size, 1234u);
+    EXPECT_EQ(stand->marke.modified, -5);
+    // No entry stamp: the file is always read before a save over it.
+    EXPECT_EQ(stand->marke.entryChanged, 0);
     EXPECT_EQ(stand->pruefsumme, 18446744073709551615u);
     info("0123456789abcdef-12", gut);
     EXPECT_EQ(rettung::verwaiste(ordner).size(), 1u);

@@ -333,6 +333,49 @@ TEST_F(SperreTest, NeuLadenOpensTheFileAsItIsNow) {
     EXPECT_EQ(p.files.get("plan.pla"), kaputt);
 }
 
+// Before a save under its own name, a file that nothing touched since it
+// was loaded or saved is not read again; one whose rights changed, or into
+// which the same bytes were copied back with its time, is read and saved
+// without a question.
+TEST_F(SperreTest, AnUntouchedPlanIsNotReadAgainBeforeItIsSaved) {
+    const struct {
+        const char* fall;
+        void (*anfassen)(const std::string& datei, const std::vector<std::uint8_t>& bytes,
+                         scripted::Files& dateien);
+        int gelesen;
+    } faelle[] = {
+        {"untouched", [](const std::string&, const std::vector<std::uint8_t>&, scripted::Files&) {},
+         0},
+        {"rights",
+         [](const std::string& datei, const std::vector<std::uint8_t>&, scripted::Files&) {
+             std::filesystem::permissions(datei, std::filesystem::perms::others_read,
+                                          std::filesystem::perm_options::remove);
+         },
+         1},
+        {"copied back",
+         [](const std::string& datei, const std::vector<std::uint8_t>& bytes,
+            scripted::Files& dateien) {
+             const auto zeit = std::filesystem::last_write_time(datei);
+             dateien.put("plan.pla", bytes);
+             std::filesystem::last_write_time(datei, zeit);
+         },
+         1},
+    };
+    ASSERT_EQ(oeffnen(a, anna), 1);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        // Saved once, so that the file holds what the plan writes.
+        ASSERT_TRUE(ta.nurspeichern(mainWindow));
+        const std::vector<std::uint8_t> gespeichert = p.files.get("plan.pla");
+        f.anfassen(pfad, gespeichert, p.files);
+        p.messages.shown.clear();
+        const int vorher = p.files.opened;
+        EXPECT_TRUE(ta.nurspeichern(mainWindow));
+        EXPECT_EQ(p.files.opened - vorher, f.gelesen);
+        EXPECT_TRUE(p.messages.shown.empty());
+    }
+}
+
 // Two processes: while the first holds the plan, the second opens it only
 // for reading; once the first is killed, its lock is taken over.
 TEST_F(SperreTest, TwoProcessesAndAKilledOne) {

@@ -137,6 +137,7 @@ platform::LockAttempt Files::lockFile(const std::string& path, std::string_view 
 
 std::unique_ptr<platform::InputFile> Files::open(const std::string& path) {
     std::unique_ptr<platform::InputFile> file = SystemFiles::open(path);
+    if (file) ++opened;
     if (!file || !readLimit) return file;
     return std::make_unique<Cut>(std::move(file), *readLimit);
 }

@@ -221,6 +221,8 @@ public:
     // When set, a file being read ends after this many bytes, as one that
     // became shorter while it was read; its size stays the one it had.
     std::optional<std::size_t> readLimit;
+    // The files opened for reading so far.
+    int opened = 0;
     int temporaries = 0;
     // When true, the folder takes no lock file, as on a read-only medium.
     bool noLocks = false;
