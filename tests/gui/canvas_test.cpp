@@ -170,4 +170,72 @@ TEST(CanvasPixel, ShapesDrawnTogetherGiveThePixelsOfEachDrawnAtOnce) {
     }
 }
 
+// On an image a text on the plain part of a fill is drawn, from its second
+// time on, as the picture of the pixels it left there the first time. On
+// random runs of fills, squares and texts, on a painter moved and clipped
+// or not, the pixels must be those of the same texts drawn onto the same
+// colours where the canvas knows nothing of what lies under them.
+TEST(CanvasPixel, TextsOnAFillGiveThePixelsOfTextsDrawnAtOnce) {
+    const char* const texte[] = {
+        "Montage", "Auftrag", "Wg", "j\xC4", "\xD6lwechsel", "WWWWWWWWWWWWWWWWWW", " ", "1"};
+    std::mt19937 zufall(11);
+    auto zahl = [&](int n) { return static_cast<int>(zufall() % unsigned(n)); };
+    for (int runde = 0; runde < 300; ++runde) {
+        QImage mitcanvas(160, 90, QImage::Format_RGB32), einzeln(160, 90, QImage::Format_RGB32);
+        mitcanvas.fill(Qt::white);
+        einzeln.fill(Qt::white);
+        QPainter p(&mitcanvas), q(&einzeln);
+        if (zahl(2)) {
+            const QRect clip(zahl(40), zahl(40), 40 + zahl(120), 20 + zahl(70));
+            p.setClipRect(clip);
+            q.setClipRect(clip);
+        }
+        if (zahl(2)) {
+            const int dx = zahl(21) - 10, dy = zahl(21) - 10;
+            p.translate(dx, dy);
+            q.translate(dx, dy);
+        }
+        {
+            platform::qt::QtCanvas c(p), d(q);
+            for (int n = zahl(6); n >= 0; --n) {
+                const auto farbe = [&] { return platform::rgb(zahl(2) * 200, zahl(2) * 150, 90); };
+                const auto qfarbe = [](platform::Colour f) {
+                    return QColor(platform::redOf(f), platform::greenOf(f), platform::blueOf(f));
+                };
+                const int x = zahl(100), y = zahl(60), w = 10 + zahl(90), h = 10 + zahl(40);
+                const platform::Colour grund = farbe();
+                c.setPen(Pen::empty());
+                c.setBrush(Brush::solid(grund));
+                c.rectangle({x, y, x + w, y + h});
+                q.fillRect(QRect(x, y, w, h), qfarbe(grund));
+                for (int t = zahl(3); t >= 0; --t) {
+                    if (zahl(4) == 0) {  // a square on it
+                        const platform::Colour f = farbe();
+                        const int sx = x + zahl(w), sy = y + zahl(h);
+                        c.setBrush(Brush::solid(f));
+                        c.rectangle({sx, sy, sx + 5, sy + 5});
+                        q.fillRect(QRect(sx, sy, 5, 5), qfarbe(f));
+                    }
+                    const int tx = x - 5 + zahl(w), ty = y - 5 + zahl(h);
+                    const platform::Rect box{tx, ty, tx + 20 + zahl(80), ty + 10 + zahl(20)};
+                    const char* text = texte[zahl(std::size(texte))];
+                    const auto ausrichtung =
+                        zahl(2) ? platform::Align::top : platform::Align::centre;
+                    const platform::Colour schrift = zahl(2) ? platform::black : platform::white;
+                    const bool durchsichtig = zahl(3) != 0;
+                    for (platform::Canvas* e :
+                         {static_cast<platform::Canvas*>(&c), static_cast<platform::Canvas*>(&d)}) {
+                        e->setTextColour(schrift);
+                        e->setTransparent(durchsichtig);
+                        e->text(box, text, ausrichtung);
+                    }
+                }
+            }
+        }
+        p.end();
+        q.end();
+        ASSERT_EQ(mitcanvas, einzeln) << runde;
+    }
+}
+
 }  // namespace

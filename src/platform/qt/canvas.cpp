@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPixmap>
 #include <QPolygon>
+#include <QRegion>
 #include <QStaticText>
 #include <QString>
 #include <algorithm>
@@ -20,10 +21,25 @@ namespace platform::qt {
 
 namespace {
 
+// A text as it was drawn onto a plain fill: the pixels it left there, taken
+// from the image, by the colours of text and fill, whether its own box was
+// filled white first, and the image's format.
+struct Textbild {
+    Colour farbe, grund;
+    bool deckend;
+    QImage::Format format;
+    QImage bild;
+};
+
 // Texts laid out once: a plan shows the same few titles again and again.
 struct Gesetzt {
     QStaticText text;
     int breite;
+    // The pixels its glyphs cover on an image of the format, from the top
+    // left corner of its box.
+    QImage::Format tinteformat = QImage::Format_Invalid;
+    QRect tinte;
+    std::vector<Textbild> bilder;
 };
 
 // Looked up by the text itself, without a copy.
@@ -32,17 +48,69 @@ struct TextStreuung {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-const Gesetzt& gesetzt(std::string_view text, const QFont& schrift) {
+// At most so many texts, and so many pictures of texts: each a few
+// kilobytes.
+constexpr std::size_t hoechstenstexte = 4096, hoechstensbilder = 1024;
+
+std::unordered_map<std::string, Gesetzt, TextStreuung, std::equal_to<>>& gesetzte() {
     static std::unordered_map<std::string, Gesetzt, TextStreuung, std::equal_to<>> fertig;
+    return fertig;
+}
+
+Gesetzt& gesetzt(std::string_view text, const QFont& schrift) {
+    auto& fertig = gesetzte();
     auto i = fertig.find(text);
     if (i != fertig.end()) return i->second;
-    if (fertig.size() > 4096) fertig.clear();
+    if (fertig.size() > hoechstenstexte) fertig.clear();
     QStaticText s(qtext(text));
     s.setTextFormat(Qt::PlainText);
     s.setPerformanceHint(QStaticText::AggressiveCaching);
     s.prepare(QTransform(), schrift);
     const int breite = static_cast<int>(std::ceil(s.size().width()));
-    return fertig.emplace(std::string(text), Gesetzt{s, breite}).first->second;
+    return fertig.emplace(std::string(text), Gesetzt{s, breite, QImage::Format_Invalid, {}, {}})
+        .first->second;
+}
+
+// The text drawn black on white with a wide margin, on an image of the
+// format: the box of the pixels it changed.
+const QRect& tinte(Gesetzt& g, const QFont& schrift, QImage::Format format) {
+    if (g.tinteformat == format) return g.tinte;
+    const int rand = QFontMetrics(schrift).height() * 2;
+    QImage bild(g.breite + 2 * rand, 3 * rand, format);
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(schrift);
+        p.setPen(Qt::black);
+        p.drawStaticText(QPoint(rand, rand), g.text);
+    }
+    const QRgb weiss = bild.pixel(0, 0);
+    QRect box;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) != weiss) box |= QRect(x - rand, y - rand, 1, 1);
+    g.tinteformat = format;
+    g.tinte = box;
+    return g.tinte;
+}
+
+const Textbild* bildvon(const Gesetzt& g, const Textbild& art) {
+    for (const Textbild& b : g.bilder)
+        if (b.farbe == art.farbe && b.grund == art.grund && b.deckend == art.deckend &&
+            b.format == art.format)
+            return &b;
+    return nullptr;
+}
+
+void bildbehalten(Gesetzt& g, Textbild b) {
+    static std::size_t anzahl = 0;
+    if (anzahl >= hoechstensbilder) {
+        for (auto& [text, h] : gesetzte()) h.bilder.clear();
+        anzahl = 0;
+    }
+    g.bilder.push_back(std::move(b));
+    ++anzahl;
 }
 
 // Small shapes filled without a pen, which the canvas gathers while they
@@ -125,6 +193,56 @@ QtCanvas::QtCanvas(QPainter& p)
     p_.setRenderHint(QPainter::Antialiasing, false);
     p_.setRenderHint(QPainter::TextAntialiasing, true);
     p_.setFont(schrift());
+    // A window's painter draws into the image of its backing store.
+    QPaintDevice* ziel = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    const QTransform t = p.deviceTransform();
+    if (pixelgenau_ && ziel && ziel->devType() == QInternal::Image &&
+        t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+        t.dy() == std::floor(t.dy())) {
+        geraet_ = static_cast<QImage*>(ziel);
+        versatz_ = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+    }
+}
+
+void QtCanvas::grundlegen(const QRect& box, Colour farbe) {
+    if (!geraet_) return;
+    grund_.emplace();
+    grund_->box = box;
+    grund_->farbe = farbe;
+}
+
+void QtCanvas::bemalt(const QRect& box) {
+    if (!grund_ || !grund_->box.intersects(box)) return;
+    if (grund_->anzahl == Grund::hoechstens)
+        grund_.reset();
+    else
+        grund_->darauf[grund_->anzahl++] = box;
+}
+
+bool QtCanvas::aufgrund(const QRect& box) const {
+    if (!grund_ || !grund_->box.contains(box)) return false;
+    for (std::size_t i = 0; i < grund_->anzahl; ++i)
+        if (grund_->darauf[i].intersects(box)) return false;
+    return true;
+}
+
+bool QtCanvas::rahmenunberuehrt(const QRect& box, QRgb grund) const {
+    const QRect r = box.translated(versatz_);
+    for (int x = r.left(); x <= r.right(); ++x)
+        if (geraet_->pixel(x, r.top()) != grund || geraet_->pixel(x, r.bottom()) != grund)
+            return false;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        if (geraet_->pixel(r.left(), y) != grund || geraet_->pixel(r.right(), y) != grund)
+            return false;
+    return true;
+}
+
+bool QtCanvas::lesbar(const QRect& box) const {
+    const QRect aufbild = box.translated(versatz_);
+    if (!geraet_->rect().contains(aufbild)) return false;
+    if (p_.hasClipping() && !QRegion(box).subtracted(p_.clipRegion()).isEmpty()) return false;
+    const QRegion system = p_.paintEngine()->systemClip();
+    return system.isEmpty() || QRegion(aufbild).subtracted(system).isEmpty();
 }
 
 // Pen and brush as Qt draws outlines: a 1-pixel pen is cosmetic, so that a
@@ -162,13 +280,19 @@ void QtCanvas::rectangle(const Rect& r) {
     const Point ecken[] = {{r.left, r.top}, {r.right, r.bottom}};
     if (sammeln(ecken, true)) return;
     zeichnen();
-    if (!brush_.none)
-        p_.fillRect(QRect(r.left, r.top, r.width(), r.height()), qfarbe(brush_.colour));
-    if (pen_.none || (pixelgenau_ && !brush_.none && brush_.colour == pen_.colour)) return;
+    const QRect box(r.left, r.top, r.width(), r.height());
+    if (!brush_.none) p_.fillRect(box, qfarbe(brush_.colour));
+    const bool umriss =
+        !pen_.none && !(pixelgenau_ && !brush_.none && brush_.colour == pen_.colour);
+    const int d = std::min({std::max(pen_.width, 1), r.width(), r.height()});
+    if (brush_.none)
+        bemalt(box);
+    else
+        grundlegen(umriss ? box.adjusted(d, d, -d, -d) : box, brush_.colour);
+    if (!umriss) return;
     if (pixelgenau_) rahmen_ = {r, pen_};
     // The outline inside the box, as wide as the pen.
     const QColor c = qfarbe(pen_.colour);
-    const int d = std::min({std::max(pen_.width, 1), r.width(), r.height()});
     p_.fillRect(QRect(r.left, r.top, r.width(), d), c);
     p_.fillRect(QRect(r.left, r.bottom - d, r.width(), d), c);
     p_.fillRect(QRect(r.left, r.top, d, r.height()), c);
@@ -180,6 +304,7 @@ void QtCanvas::ellipse(const Rect& box) {
     rahmen_.reset();
     zeichnen();
     stifteinsetzen(true);
+    bemalt(QRect(box.left, box.top, box.width(), box.height()));
     // The outline runs through the centres of the box's outermost pixels.
     p_.drawEllipse(QRectF(box.left + 0.5, box.top + 0.5, box.width() - 1, box.height() - 1));
 }
@@ -217,8 +342,9 @@ void QtCanvas::zeichnen() {
     for (Form& f : formen_)
         for (std::size_t e = 0; e < f.anzahl; ++e)
             f.ecken[e] = {f.ecken[e].x - sammelbox_.left, f.ecken[e].y - sammelbox_.top};
-    p_.drawImage(QPoint(sammelbox_.left, sammelbox_.top),
-                 formenbild(formen_, QSize(sammelbox_.width(), sammelbox_.height())));
+    const QRect box(sammelbox_.left, sammelbox_.top, sammelbox_.width(), sammelbox_.height());
+    p_.drawImage(box.topLeft(), formenbild(formen_, box.size()));
+    bemalt(box);
     formen_.clear();
 }
 
@@ -231,6 +357,8 @@ void QtCanvas::polygon(std::span<const Point> corners) {
     for (const Point& c : corners) q << QPoint(c.x, c.y);
     stifteinsetzen(true);
     p_.drawPolygon(q);
+    const int w = pen_.none ? 1 : std::max(pen_.width, 1);
+    bemalt(q.boundingRect().adjusted(-w, -w, w, w));
 }
 
 void QtCanvas::line(Point from, Point to) {
@@ -238,6 +366,10 @@ void QtCanvas::line(Point from, Point to) {
     rahmen_.reset();
     zeichnen();
     stifteinsetzen(false);
+    const int w = std::max(pen_.width, 1);
+    bemalt(QRect(QPoint(std::min(from.x, to.x), std::min(from.y, to.y)),
+                 QPoint(std::max(from.x, to.x), std::max(from.y, to.y)))
+               .adjusted(-w, -w, w, w));
     if (pen_.width > 1) {
         p_.drawLine(from.x, from.y, to.x, to.y);
         return;
@@ -258,7 +390,7 @@ void QtCanvas::text(const Rect& box, std::string_view text, Align align) {
     if (text.empty() || box.width() <= 0 || box.height() <= 0) return;
     rahmen_.reset();
     zeichnen();
-    const Gesetzt& g = gesetzt(text, p_.font());
+    Gesetzt& g = gesetzt(text, p_.font());
     const QRect kasten(box.left, box.top, box.width(), box.height());
     const int h = masse_.height();
     const QRect flaeche(box.left + (box.width() - g.breite) / 2,
@@ -266,6 +398,28 @@ void QtCanvas::text(const Rect& box, std::string_view text, Align align) {
                         h);
     // A text that does not fit is cut at its box.
     const bool schneiden = !kasten.contains(flaeche);
+    // On the plain part of a fill a text leaves the same pixels wherever it
+    // stands: they are taken from the image once, with a frame of the fill
+    // around them that it left as it was, and then drawn as a picture.
+    QRect bedeckt;
+    if (geraet_ && grund_ && !schneiden) {
+        bedeckt = tinte(g, p_.font(), geraet_->format()).translated(flaeche.topLeft());
+        if (!transparent_) bedeckt |= flaeche;
+    }
+    const QRect umher = bedeckt.adjusted(-1, -1, 1, 1);
+    const bool eben = !bedeckt.isEmpty() && aufgrund(umher);
+    const Textbild art{textColour_,
+                       eben ? grund_->farbe : 0,
+                       !transparent_,
+                       eben ? geraet_->format() : QImage::Format_Invalid,
+                       {}};
+    if (const Textbild* b = eben ? bildvon(g, art) : nullptr) {
+        p_.drawImage(bedeckt.topLeft(), b->bild);
+        bemalt(bedeckt);
+        return;
+    }
+    const bool nehmen = eben && lesbar(umher);
+    const QRgb grund = nehmen ? geraet_->pixel(umher.topLeft() + versatz_) : 0;
     if (schneiden) {
         p_.save();
         p_.setClipRect(kasten, Qt::IntersectClip);
@@ -280,6 +434,13 @@ void QtCanvas::text(const Rect& box, std::string_view text, Align align) {
         p_.restore();
         painterPen_.reset();
     }
+    if (nehmen && rahmenunberuehrt(umher, grund)) {
+        Textbild b = art;
+        b.bild = geraet_->copy(bedeckt.translated(versatz_));
+        bildbehalten(g, std::move(b));
+    }
+    // Glyphs may reach a little past the text's box.
+    bemalt(schneiden ? kasten : flaeche.adjusted(-h, -h, h, h) | umher);
 }
 
 void QtCanvas::picture(std::string_view resource, Point topLeft) {
@@ -287,8 +448,9 @@ void QtCanvas::picture(std::string_view resource, Point topLeft) {
     zeichnen();
     const QPixmap bild(QStringLiteral(":/bilder/") + qtext(resource) + QStringLiteral(".png"));
     // At most 200 x 200 pixels of it.
-    p_.drawPixmap(QPoint(topLeft.x, topLeft.y), bild,
-                  QRect(0, 0, std::min(bild.width(), 200), std::min(bild.height(), 200)));
+    const QRect teil(0, 0, std::min(bild.width(), 200), std::min(bild.height(), 200));
+    p_.drawPixmap(QPoint(topLeft.x, topLeft.y), bild, teil);
+    bemalt(teil.translated(topLeft.x, topLeft.y));
 }
 
 }  // namespace platform::qt

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <array>
 #include <cstdint>
@@ -56,6 +57,17 @@ private:
     bool sammeln(std::span<const Point> ecken, bool rechteck);
     // Draws the shapes kept.
     void zeichnen();
+    // A box filled in one colour, which is plain until something is drawn
+    // onto it; something drawn into a box, which is no longer plain there.
+    void grundlegen(const QRect& box, Colour farbe);
+    void bemalt(const QRect& box);
+    // Whether the box lies on the plain part of the last fill.
+    bool aufgrund(const QRect& box) const;
+    // Whether the pixels of the box can be read back as the painter left
+    // them: on the image, and not cut by a clip.
+    bool lesbar(const QRect& box) const;
+    // Whether the outermost pixels of the box all hold that pixel.
+    bool rahmenunberuehrt(const QRect& box, QRgb grund) const;
     QPainter& p_;
     QFontMetrics masse_;
     Pen pen_;
@@ -73,6 +85,21 @@ private:
     // The small shapes kept, and their box.
     std::vector<Kleinform> formen_;
     Rect sammelbox_;
+    // The image the painter draws into at a whole-pixel offset, whose
+    // pixels a text on a plain fill is taken from the first time, to be
+    // drawn as that picture of them after (canvas.cpp); none on a page.
+    QImage* geraet_ = nullptr;
+    QPoint versatz_;
+    // The box last filled in one colour on that image, and what has been
+    // drawn onto it since.
+    struct Grund {
+        static constexpr std::size_t hoechstens = 8;
+        QRect box;
+        Colour farbe = 0;
+        std::array<QRect, hoechstens> darauf{};
+        std::size_t anzahl = 0;
+    };
+    std::optional<Grund> grund_;
 };
 
 QColor qfarbe(Colour c);
