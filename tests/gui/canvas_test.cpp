@@ -103,8 +103,9 @@ TEST_F(CanvasTest, TextIsCutAtItsBoxAndItsBackgroundFollowsTheMode) {
 }
 
 // On an image the canvas keeps small shapes filled without a pen and draws
-// them together as a picture made once, skips an outline drawn again, and
-// sets the painter's pen and brush only when they change. On random runs
+// them together as a picture made once, skips an outline drawn again, draws
+// of a fill only what the next fill leaves of it, and sets the painter's
+// pen and brush only when they change. On random runs
 // of shapes, outlines and texts the pixels must be those of drawing each
 // call at once with the painter.
 TEST(CanvasPixel, ShapesDrawnTogetherGiveThePixelsOfEachDrawnAtOnce) {
@@ -118,11 +119,17 @@ TEST(CanvasPixel, ShapesDrawnTogetherGiveThePixelsOfEachDrawnAtOnce) {
         q.setRenderHint(QPainter::Antialiasing, false);
         {
             platform::qt::QtCanvas c(p);
+            QRect vorher(0, 0, 1, 1);
             for (int n = zahl(12); n >= 0; --n) {
                 const platform::Colour farbe = platform::rgb(zahl(3) * 120, zahl(3) * 120, 90);
                 const QColor qf(platform::redOf(farbe), platform::greenOf(farbe),
                                 platform::blueOf(farbe));
-                const int x = zahl(100), y = zahl(70), w = 1 + zahl(80), h = 1 + zahl(70);
+                const int y = zahl(70), h = 1 + zahl(70);
+                // As wide as the shape before it, or anywhere.
+                const bool breitwie = zahl(3) == 0;
+                const int x = breitwie ? vorher.x() : zahl(100);
+                const int w = breitwie ? vorher.width() : 1 + zahl(80);
+                vorher = QRect(x, y, w, h);
                 c.setBrush(Brush::solid(farbe));
                 switch (zahl(4)) {
                     case 0: {  // a triangle as a card's

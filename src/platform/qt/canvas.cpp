@@ -279,16 +279,23 @@ void QtCanvas::rectangle(const Rect& r) {
     rahmen_.reset();
     const Point ecken[] = {{r.left, r.top}, {r.right, r.bottom}};
     if (sammeln(ecken, true)) return;
-    zeichnen();
     const QRect box(r.left, r.top, r.width(), r.height());
-    if (!brush_.none) p_.fillRect(box, qfarbe(brush_.colour));
+    if (!brush_.none) verdecken(box);
+    zeichnen();
     const bool umriss =
         !pen_.none && !(pixelgenau_ && !brush_.none && brush_.colour == pen_.colour);
     const int d = std::min({std::max(pen_.width, 1), r.width(), r.height()});
-    if (brush_.none)
+    if (brush_.none) {
         bemalt(box);
-    else
-        grundlegen(umriss ? box.adjusted(d, d, -d, -d) : box, brush_.colour);
+    } else {
+        // The outline and the inside cover the box, each pixel once.
+        const QRect innen = umriss ? box.adjusted(d, d, -d, -d) : box;
+        if (geraet_ && !innen.isEmpty())
+            aufgeschoben_ = {innen, brush_.colour};
+        else
+            p_.fillRect(box, qfarbe(brush_.colour));
+        grundlegen(innen, brush_.colour);
+    }
     if (!umriss) return;
     if (pixelgenau_) rahmen_ = {r, pen_};
     // The outline inside the box, as wide as the pen.
@@ -337,7 +344,23 @@ bool QtCanvas::sammeln(std::span<const Point> ecken, bool rechteck) {
     return true;
 }
 
+void QtCanvas::verdecken(const QRect& box) {
+    if (!aufgeschoben_ || !formen_.empty()) return;
+    const QRect f = aufgeschoben_->first;
+    if (box.left() > f.left() || box.right() < f.right() || !box.intersects(f)) return;
+    const QColor c = qfarbe(aufgeschoben_->second);
+    if (box.top() > f.top())
+        p_.fillRect(QRect(f.left(), f.top(), f.width(), box.top() - f.top()), c);
+    if (box.bottom() < f.bottom())
+        p_.fillRect(QRect(f.left(), box.bottom() + 1, f.width(), f.bottom() - box.bottom()), c);
+    aufgeschoben_.reset();
+}
+
 void QtCanvas::zeichnen() {
+    if (aufgeschoben_) {
+        p_.fillRect(aufgeschoben_->first, qfarbe(aufgeschoben_->second));
+        aufgeschoben_.reset();
+    }
     if (formen_.empty()) return;
     for (Form& f : formen_)
         for (std::size_t e = 0; e < f.anzahl; ++e)

@@ -55,8 +55,11 @@ private:
     // Keeps a small shape filled without a pen (canvas.cpp) to be drawn with
     // those that follow it; false when it is to be drawn at once.
     bool sammeln(std::span<const Point> ecken, bool rechteck);
-    // Draws the shapes kept.
+    // Draws the fill put off and the shapes kept.
     void zeichnen();
+    // A fill of the box comes next: of the fill put off, only what it
+    // leaves is drawn, when it covers that one's whole width.
+    void verdecken(const QRect& box);
     // A box filled in one colour, which is plain until something is drawn
     // onto it; something drawn into a box, which is no longer plain there.
     void grundlegen(const QRect& box, Colour farbe);
@@ -100,6 +103,9 @@ private:
         std::size_t anzahl = 0;
     };
     std::optional<Grund> grund_;
+    // On that image the inside of a box filled last is drawn only with what
+    // comes after it, and only what that leaves of it.
+    std::optional<std::pair<QRect, Colour>> aufgeschoben_;
 };
 
 QColor qfarbe(Colour c);
