@@ -199,7 +199,7 @@ QtCanvas::QtCanvas(QPainter& p)
     if (pixelgenau_ && ziel && ziel->devType() == QInternal::Image &&
         t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
         t.dy() == std::floor(t.dy())) {
-        geraet_ = static_cast<QImage*>(ziel);
+        geraet_ = static_cast<const QImage*>(ziel);
         versatz_ = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
     }
 }

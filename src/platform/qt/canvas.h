@@ -91,7 +91,7 @@ private:
     // The image the painter draws into at a whole-pixel offset, whose
     // pixels a text on a plain fill is taken from the first time, to be
     // drawn as that picture of them after (canvas.cpp); none on a page.
-    QImage* geraet_ = nullptr;
+    const QImage* geraet_ = nullptr;
     QPoint versatz_;
     // The box last filled in one colour on that image, and what has been
     // drawn onto it since.
