@@ -23,11 +23,13 @@ namespace {
 
 // A text as it was drawn onto a plain fill: the pixels it left there, taken
 // from the image, by the colours of text and fill, whether its own box was
-// filled white first, and the image's format.
+// filled white first, the image's format and whether a window's painter
+// drew it (Qt may smooth glyphs there otherwise).
 struct Textbild {
     Colour farbe, grund;
     bool deckend;
     QImage::Format format;
+    bool fenster;
     QImage bild;
 };
 
@@ -98,7 +100,7 @@ const QRect& tinte(Gesetzt& g, const QFont& schrift, QImage::Format format) {
 const Textbild* bildvon(const Gesetzt& g, const Textbild& art) {
     for (const Textbild& b : g.bilder)
         if (b.farbe == art.farbe && b.grund == art.grund && b.deckend == art.deckend &&
-            b.format == art.format)
+            b.format == art.format && b.fenster == art.fenster)
             return &b;
     return nullptr;
 }
@@ -429,12 +431,13 @@ void QtCanvas::text(const Rect& box, std::string_view text, Align align) {
         bedeckt = tinte(g, p_.font(), geraet_->format()).translated(flaeche.topLeft());
         if (!transparent_) bedeckt |= flaeche;
     }
-    const QRect umher = bedeckt.adjusted(-1, -1, 1, 1);
+    const QRect umher = bedeckt.isEmpty() ? QRect() : bedeckt.adjusted(-1, -1, 1, 1);
     const bool eben = !bedeckt.isEmpty() && aufgrund(umher);
     const Textbild art{textColour_,
                        eben ? grund_->farbe : 0,
                        !transparent_,
                        eben ? geraet_->format() : QImage::Format_Invalid,
+                       p_.device()->devType() == QInternal::Widget,
                        {}};
     if (const Textbild* b = eben ? bildvon(g, art) : nullptr) {
         p_.drawImage(bedeckt.topLeft(), b->bild);
