@@ -2,11 +2,6 @@
 
 #include <array>
 
-std::uint64_t fnv1a(std::span<const std::uint8_t> bytes, std::uint64_t summe) {
-    for (std::uint8_t b : bytes) summe = (summe ^ b) * 1099511628211ull;
-    return summe;
-}
-
 std::size_t Pruefleser::read(std::span<std::uint8_t> puffer) {
     const std::size_t n = datei_->read(puffer);
     summe_.dazu(puffer.first(n));

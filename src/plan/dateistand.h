@@ -18,11 +18,6 @@ struct Dateistand {
 // A file whose state is not known: every file that exists differs from it.
 constexpr Dateistand unbekannterstand{{~std::uint64_t{0}, 0}, 0};
 
-// The FNV-1a sum (64 bits) of bytes, going on from summe: the names of the
-// recovery copies.
-constexpr std::uint64_t fnvanfang = 14695981039346656037ull;
-std::uint64_t fnv1a(std::span<const std::uint8_t> bytes, std::uint64_t summe = fnvanfang);
-
 // A file being read whose bytes are summed on the way, each block as it
 // arrives.
 class Pruefleser : public platform::InputFile {

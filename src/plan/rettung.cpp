@@ -30,10 +30,11 @@ namespace fs = std::filesystem;
 constexpr std::size_t infohoechstens = 8192;
 constexpr std::string_view plantyp = ".pla", infotyp = ".txt";
 
-// The FNV-1a sum of the plan's path, as 16 hex digits: the name of its copy.
+// The FNV-1a sum (64 bits) of the plan's path, as 16 hex digits: the name of
+// its copy, as earlier versions named it, so that their copies are found.
 std::string hash(std::string_view text) {
-    const std::uint64_t h =
-        fnv1a({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char b : text) h = (h ^ b) * 1099511628211ull;
     char name[17];
     std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
     return name;
