@@ -255,6 +255,11 @@ public:
     } zaehltabellen;
 
 private:
+    // allesspeichern, and where neu is given, the state of the file written
+    // into it, from the bytes as they were written.
+    Ergebnis speichernnach(Rueckfrage& frage, const std::string& pfad,
+                           std::optional<Dateistand>* neu);
+
     void neuzaehlen(int bereich, int x0, int x1, int y0, int y1, int z0, int z1);
 
     int blatt_ = 0;

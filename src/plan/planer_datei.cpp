@@ -255,14 +255,15 @@ Ergebnis Planer::speichernals(Rueckfrage& frage, const std::string& pfad, const 
     const Sperrlage lage = sperre.nehmen(pfad, inhaber);
     if (lage == Sperrlage::fremd || lage == Sperrlage::fraglich)
         return Ergebnis::abgelehnt(sperrtext(inhaber), "Speichern unter");
-    Ergebnis e = allesspeichern(frage, pfad);
+    std::optional<Dateistand> neu;
+    Ergebnis e = speichernnach(frage, pfad, &neu);
     if (!e) {
         sperre.freigeben();
         return e;
     }
     dateifreigeben();
     dateizustand.sperre = std::move(sperre);
-    dateizustand.stand = dateistand(pfad);
+    dateizustand.stand = std::move(neu);
     planpfad = pfad;
     planname = name;
     meldedatei();
@@ -270,6 +271,12 @@ Ergebnis Planer::speichernals(Rueckfrage& frage, const std::string& pfad, const 
 }
 
 Ergebnis Planer::allesspeichern(Rueckfrage& frage, const std::string& pfad) {
+    const bool eigene = !planpfad.empty() && pfad == planpfad;
+    return speichernnach(frage, pfad, eigene ? &dateizustand.stand : nullptr);
+}
+
+Ergebnis Planer::speichernnach(Rueckfrage& frage, const std::string& pfad,
+                               std::optional<Dateistand>* neu) {
     const bool eigene = !planpfad.empty() && pfad == planpfad;
     if (eigene && dateizustand.nurlesen)
         return Ergebnis::abgelehnt(
@@ -295,14 +302,14 @@ Ergebnis Planer::allesspeichern(Rueckfrage& frage, const std::string& pfad) {
     // The file's checksum is that of the bytes written: it is not read again.
     std::uint64_t summe = 0;
     Ergebnis e = dateispeichern(pfad, [&](Schreiber& d) {
-        if (eigene) d.summieren();
+        if (neu) d.summieren();
         plansp(d);
         summe = d.pruefsumme();
     });
     if (!e) return e;
-    if (eigene) {
+    if (neu) {
         const std::optional<platform::FileStamp> marke = platform::files().stamp(pfad);
-        dateizustand.stand = marke ? std::optional(Dateistand{*marke, summe}) : std::nullopt;
+        *neu = marke ? std::optional(Dateistand{*marke, summe}) : std::nullopt;
     }
     stand.altdatei = 1;
     verlauf.gespeichert();
