@@ -132,10 +132,7 @@ bool laeuft(platform::Files& files, long pid) {
 }  // namespace
 
 fs::path ordner() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state && *state == '/') return fs::path(state) / "kw36";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : "") / ".local" / "state" / "kw36";
+    return programmordner("XDG_STATE_HOME", ".local/state");
 }
 
 Schnappschuss::Schnappschuss(Planer& plan)

@@ -1,5 +1,6 @@
 #include "platform/dateiwahl.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -94,4 +95,11 @@ Ergebnis schreiben(const std::string& pfad,
             break;
     }
     return {};
+}
+
+std::filesystem::path programmordner(const char* variable, std::string_view vorgabe) {
+    const char* basis = std::getenv(variable);
+    if (basis && *basis == '/') return std::filesystem::path(basis) / "kw36";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : "") / vorgabe / "kw36";
 }

@@ -2,6 +2,7 @@
 // The files the user chooses and the program writes: plan files and the
 // files the cards are exported to; and the small text files the program
 // keeps beside them.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,12 @@ std::string ganzerpfad(const std::string& pfad);
 std::optional<platform::ChosenFile> speicherziel(platform::WindowId window,
                                                  std::span<const platform::FileFilter> filter,
                                                  const std::string& pfad, std::string_view titel);
+
+// The program's folder "kw36" in the base directory of the user's files
+// that the environment variable names (XDG_STATE_HOME, XDG_CACHE_HOME) when
+// it is an absolute path, else in the folder vorgabe of the home folder
+// (".local/state", ".cache").
+std::filesystem::path programmordner(const char* variable, std::string_view vorgabe);
 
 // The text of the file pfad; nothing when it cannot be read or holds more
 // than hoechstens bytes.

@@ -1,10 +1,10 @@
 #include "shared/kopie.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "format/pruefsumme.h"
+#include "platform/dateiwahl.h"
 #include "platform/files.h"
 
 namespace gemeinsam {
@@ -26,10 +26,7 @@ std::int64_t basissumme(std::span<const std::uint8_t> basis) {
 }
 
 std::filesystem::path kopienordner() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache && *cache == '/') return std::filesystem::path(cache) / "kw36";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : "") / ".cache" / "kw36";
+    return programmordner("XDG_CACHE_HOME", ".cache");
 }
 
 std::optional<std::vector<std::uint8_t>> kopieholen(const Adresse& a, std::int64_t summe) {
