@@ -42,9 +42,10 @@ public:
     explicit diaadresse(std::string vorschlag) : vorschlag_(std::move(vorschlag)) {}
 
     void init(platform::Dialog& d) override {
-        d.setText(datenbank, codepage::fromUtf8(zuletzt()));
+        const std::string letzte = zuletzt();
+        d.setText(datenbank, codepage::fromUtf8(letzte));
         d.setText(name, codepage::fromUtf8(vorschlag_));
-        d.focus(zuletzt().empty() ? datenbank : name);
+        d.focus(letzte.empty() ? datenbank : name);
     }
 
     void command(platform::Dialog& d, int id, platform::Notify n) override {

@@ -246,21 +246,19 @@ bool Satzbild::tauschen(Planer& p) {
     const int loeschsperre = p.gibautoab();
     std::vector<Nutzung> zaehler;
     p.jedenutzung([&](Nutzung& n) { zaehler.push_back(n); });
-    if (!lesen(p, bytes_)) {
-        lesen(p, jetzt);
-        zaehlerzurueck(p, zaehler);
-        if (satz_ == Satz::ablage) loeschsperre ? p.setautoab() : p.unsetautoab();
-        return false;
-    }
-    bytes_ = std::move(jetzt);
+    // A record that does not read leaves the one there as it was.
+    const bool gelesen = lesen(p, bytes_);
+    if (!gelesen) lesen(p, jetzt);
     zaehlerzurueck(p, zaehler);
     if (satz_ == Satz::ablage) loeschsperre ? p.setautoab() : p.unsetautoab();
+    if (!gelesen) return false;
+    bytes_ = std::move(jetzt);
     p.meldesatz(satz_);
     return true;
 }
 
 bool Satzbild::zuschneiden(Planer& p) {
-    return abschnitt(p, satz_) != bytes_;
+    return !gleich(p);
 }
 
 bool Satzbild::gleich(Planer& p) const {

@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "platform/basic/codepage.h"
+#include "shared/schema.h"
 
 namespace gemeinsam {
-namespace {
-
-constexpr const char* titel = "Gemeinsamer Plan";
-
-}  // namespace
 
 bool istadresse(std::string_view text) {
     return text.starts_with("postgresql://") || text.starts_with("postgres://");

@@ -19,16 +19,11 @@ Ergebnis plaene(Verbindung& v, std::vector<std::string>& namen) {
     return {};
 }
 
-namespace {
-
-// The plan file of p, packed.
 std::vector<std::uint8_t> basis(Planer& p) {
     Schreiber d;
     p.plansp(d);
     return packen(d.bytes());
 }
-
-}  // namespace
 
 Ergebnis freigeben(Verbindung& v, Planer& p, const std::string& name, bool ersetzen) {
     if (!p.AbfrageAngelegt())

@@ -1,5 +1,6 @@
 #pragma once
 // Plans put into a database and taken out again.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 class Planer;
 
 namespace gemeinsam {
+
+// The plan file of p, packed: a base of the plan in the database.
+std::vector<std::uint8_t> basis(Planer& p);
 
 // The names of the plans of the database, in their order.
 Ergebnis plaene(Verbindung& v, std::vector<std::string>& namen);

@@ -332,11 +332,9 @@ Ergebnis GemeinsamerPlan::neufassung() {
 
 Ergebnis GemeinsamerPlan::sichern() {
     if (!v_) return abgelehnt(Antwort(nullptr, true, ""));
-    Schreiber d;
-    p_.plansp(d);
-    const std::vector<std::uint8_t> basis = packen(d.bytes());
-    const Antwort a = v_->ausfuehren(sql::sichern, {a_.name, basisform, std::span(basis), bekannt_,
-                                                    std::to_string(basissumme(basis))});
+    const std::vector<std::uint8_t> neu = basis(p_);
+    const Antwort a = v_->ausfuehren(sql::sichern, {a_.name, basisform, std::span(neu), bekannt_,
+                                                    std::to_string(basissumme(neu))});
     if (a.verloren()) verlieren();
     return a.gut() ? Ergebnis() : abgelehnt(a);
 }

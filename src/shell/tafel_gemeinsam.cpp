@@ -23,7 +23,6 @@ bool Tafel::gemeinsamoeffnen(platform::WindowId haupt, const gemeinsam::Adresse&
     }
     gemeinsamende();
     geteilt = std::move(neu);
-    plan.mitplaner = geteilt.get();
     wache_ = platform::sockets().watch(std::chrono::seconds(1), [this] { horchen(); });
     wache_->socket(geteilt->socket());
     zuletzt::merken(a.text());
